@@ -1,0 +1,59 @@
+// vandrel-play: runs a game module headless and executes a walkthrough script.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/player.hpp"
+
+namespace {
+int usage() {
+    std::cerr << "usage: vandrel-play (--module FILE | --launcher [--modules DIR]) [--data-dir DIR] [SCRIPT]\n"
+                 "Reads SCRIPT, or standard input, one command a line.\n";
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::PlayerOptions opts;
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& dst) {
+            if (i + 1 >= argc) return false;
+            dst = argv[++i];
+            return true;
+        };
+        if (a == "--module") {
+            if (!value(opts.moduleFile)) return usage();
+        } else if (a == "--data-dir") {
+            if (!value(opts.dataDir)) return usage();
+        } else if (a == "--launcher") {
+            opts.launcher = true;
+        } else if (a == "--modules") {
+            if (!value(opts.modulesDir)) return usage();
+        } else if (a == "-h" || a == "--help") {
+            usage();
+            return 0;
+        } else if (!a.empty() && a[0] == '-') {
+            std::cerr << "vandrel-play: unknown option " << a << '\n';
+            return usage();
+        } else if (script.empty()) {
+            script = a;
+        } else {
+            return usage();
+        }
+    }
+    app::Player player(opts);
+    std::string err;
+    if (!player.start(err)) {
+        std::cerr << "vandrel-play: " << err << '\n';
+        return 2;
+    }
+    if (script.empty()) return player.run(std::cin, std::cout, true);
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << "vandrel-play: cannot read script " << script << '\n';
+        return 2;
+    }
+    return player.run(in, std::cout, false);
+}

@@ -1,0 +1,522 @@
+#include "app/player.hpp"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+namespace app {
+
+namespace fs = std::filesystem;
+using platform::Clip;
+using platform::Point;
+
+// ---------------------------------------------------------------- module file
+
+std::unique_ptr<LoadedModule> LoadedModule::open(const std::string& path, std::string& error) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(path, ec);
+    if (ec || !fs::is_regular_file(abs, ec)) {
+        error = "module file not found: " + path;
+        return nullptr;
+    }
+    void* h = dlopen(abs.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        const char* e = dlerror();
+        error = "module file cannot be loaded: " + path + (e ? std::string(": ") + e : "");
+        return nullptr;
+    }
+    auto abi = reinterpret_cast<VandrelModuleAbiFn>(dlsym(h, VANDREL_MODULE_ABI_SYMBOL));
+    auto create = reinterpret_cast<VandrelModuleCreateFn>(dlsym(h, VANDREL_MODULE_CREATE_SYMBOL));
+    if (!abi || !create) {
+        dlclose(h);
+        error = "not a game module (entry points missing): " + path;
+        return nullptr;
+    }
+    if (abi() != framework::kModuleAbi) {
+        uint32_t v = abi();
+        dlclose(h);
+        error = "incompatible game module " + path + ": version " + std::to_string(v) + ", expected " +
+                std::to_string(framework::kModuleAbi);
+        return nullptr;
+    }
+    auto m = std::unique_ptr<LoadedModule>(new LoadedModule());
+    m->handle_ = h;
+    m->create_ = create;
+    return m;
+}
+
+LoadedModule::~LoadedModule() {
+    if (handle_) dlclose(handle_);
+}
+
+std::shared_ptr<framework::ModuleRoot> LoadedModule::create(platform::Runtime& rt) {
+    framework::ModuleRoot* r = create_ ? create_(&rt) : nullptr;
+    return std::shared_ptr<framework::ModuleRoot>(r);
+}
+
+// ---------------------------------------------------------------- words
+
+bool splitWords(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '#') break;
+        if (line[i] == '"') {
+            std::string w;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    w += line[i + 1];
+                    i += 2;
+                    continue;
+                }
+                if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                w += line[i++];
+            }
+            if (!closed) return false;
+            words.push_back(w);
+        } else {
+            size_t s = i;
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+            words.push_back(line.substr(s, i - s));
+        }
+    }
+    return true;
+}
+
+namespace {
+std::string jsonEscape(const std::string& s) {
+    std::string o;
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"':
+                o += "\\\"";
+                break;
+            case '\\':
+                o += "\\\\";
+                break;
+            case '\n':
+                o += "\\n";
+                break;
+            default:
+                if (c < 0x20) {
+                    char b[8];
+                    std::snprintf(b, sizeof b, "\\u%04x", c);
+                    o += b;
+                } else {
+                    o += static_cast<char>(c);
+                }
+        }
+    }
+    return o;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+
+bool parseInt(const std::string& s, long& out) {
+    char* end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return !s.empty() && end && *end == '\0';
+}
+
+bool within(const Clip* t, const Clip* c) {
+    for (const Clip* a = t; a; a = a->parent())
+        if (a == c) return true;
+    return false;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- player
+
+Player::Player(PlayerOptions opts) : opts_(std::move(opts)) {
+    dataDir_ = opts_.dataDir;
+    if (dataDir_.empty()) {
+        std::string tmpl = (fs::temp_directory_path() / "vandrel-play-XXXXXX").string();
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data())) {
+            dataDir_ = buf.data();
+            ownDataDir_ = true;
+        } else {
+            dataDir_ = ".";
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    stores_ = std::make_unique<platform::StoreManager>((fs::path(dataDir_) / "vandrel.db").string());
+    services_.browser = &browser_;
+    services_.share = &share_;
+    services_.rating = &rating_;
+    services_.push = &push_;
+    services_.app = &app_;
+    rt_ = std::make_unique<platform::Runtime>(clock_, sound_, *stores_, services_);
+}
+
+Player::~Player() {
+    leave();
+    launcherRoot_.reset();
+    rt_.reset();
+    lib_.reset();
+    stores_.reset();
+    if (ownDataDir_) {
+        std::error_code ec;
+        fs::remove_all(dataDir_, ec);
+    }
+}
+
+framework::ModuleRoot* Player::module() const { return root_.get(); }
+
+Clip* Player::base() {
+    if (root_) return root_.get();
+    return launcherRoot_.get();
+}
+
+bool Player::start(std::string& error) {
+    if (opts_.launcher) {
+        error = "launcher mode is not available in this build";
+        return false;
+    }
+    if (opts_.moduleFile.empty()) {
+        error = "no module given (use --module FILE)";
+        return false;
+    }
+    return load(error);
+}
+
+bool Player::load(std::string& error) {
+    if (!lib_) {
+        lib_ = LoadedModule::open(opts_.moduleFile, error);
+        if (!lib_) return false;
+    }
+    root_ = lib_->create(*rt_);
+    if (!root_) {
+        error = "the module made no root clip";
+        return false;
+    }
+    root_->setName("module");
+    rt_->root().addChild(root_);
+    rt_->endTurn();
+    return true;
+}
+
+void Player::leave() {
+    if (!root_) return;
+    sound_.stopAll();
+    rt_->root().removeChild(root_.get());
+    root_.reset();
+    rt_->purgeDead();
+    rt_->endTurn();
+}
+
+Clip* Player::resolve(const std::string& path) {
+    Clip* b = base();
+    if (!b || path.empty()) return nullptr;
+    return b->find(path);
+}
+
+std::optional<Point> Player::clickPoint(Clip& c) {
+    platform::Rect r = c.bounds();
+    double x0 = std::max(0.0, r.x), y0 = std::max(0.0, r.y);
+    double x1 = std::min(platform::kStageWidth, r.x + r.w), y1 = std::min(platform::kStageHeight, r.y + r.h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    auto reaches = [&](double x, double y) {
+        Clip* t = rt_->hitTarget(x, y);
+        if (!t) return false;
+        // The click reaches c when the target is c or inside it, or an ancestor that takes its children's input.
+        if (within(t, &c)) return true;
+        return within(&c, t) && !t->mouseChildren;
+    };
+    double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    if (reaches(cx, cy)) return Point{cx, cy};
+    const int n = 7;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            double x = x0 + (x1 - x0) * (i + 0.5) / n, y = y0 + (y1 - y0) * (j + 0.5) / n;
+            if (reaches(x, y)) return Point{x, y};
+        }
+    return std::nullopt;
+}
+
+std::vector<std::string> Player::clickables() {
+    std::vector<std::string> out;
+    Clip* b = base();
+    if (!b) return out;
+    std::vector<Clip*> stack{b};
+    while (!stack.empty()) {
+        Clip* c = stack.back();
+        stack.pop_back();
+        if (!c->visible) continue;
+        bool takes = c->hasListener(platform::EventType::Click) || c->hasListener(platform::EventType::Press) ||
+                     c->hasListener(platform::EventType::Release);
+        if (c != b && takes && clickPoint(*c)) {
+            std::string p = c->path();
+            std::string prefix = b->path() + ".";
+            if (p.rfind(prefix, 0) == 0) p = p.substr(prefix.size());
+            out.push_back(p);
+        }
+        const auto& kids = c->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+std::string Player::stateJson() {
+    std::ostringstream o;
+    o << '{';
+    if (root_) {
+        o << "\"view\":\"" << jsonEscape(root_->viewLabel()) << "\"";
+        o << ",\"locked\":" << (root_->locked() ? "true" : "false");
+        o << ",\"seconds\":" << root_->seconds();
+    } else {
+        o << "\"view\":null,\"locked\":false,\"seconds\":0";
+    }
+    o << ",\"clickables\":[";
+    bool first = true;
+    for (auto& c : clickables()) {
+        o << (first ? "" : ",") << '"' << jsonEscape(c) << '"';
+        first = false;
+    }
+    o << "],\"slots\":[";
+    if (root_) {
+        first = true;
+        for (auto& s : root_->slots()) {
+            o << (first ? "" : ",") << "{\"slot\":" << s.slot << ",\"item\":" << s.item
+              << ",\"visible\":" << (s.visible ? "true" : "false") << '}';
+            first = false;
+        }
+    }
+    o << "],\"flags\":{";
+    if (root_) {
+        first = true;
+        for (auto& [k, v] : root_->flags()) {
+            o << (first ? "" : ",") << '"' << jsonEscape(k) << "\":";
+            double num;
+            if (v == "true" || v == "false" || parseNumber(v, num))
+                o << v;
+            else
+                o << '"' << jsonEscape(v) << '"';
+            first = false;
+        }
+    }
+    o << "}}";
+    return o.str();
+}
+
+bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
+    std::vector<std::string> w;
+    auto bad = [&](const std::string& msg) {
+        out << "error line " << lineNo << ": " << msg << std::endl;
+        return false;
+    };
+ auto fail = [&](const std::string& msg) {
+        expectFailed_ = true;
+        out << "FAIL line " << lineNo << ": " << msg << std::endl;
+        return false;
+    };
+    auto ok = [&](const std::string& msg) {
+        out << "ok " << msg << std::endl;
+        return true;
+    };
+    if (!splitWords(line, w)) return bad("unclosed quote");
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    auto need = [&](size_t n) { return w.size() == n; };
+    auto clipAt = [&](const std::string& path) -> Clip* { return resolve(path); };
+
+    if (cmd == "click" || cmd == "press" || cmd == "release") {
+        if (!need(2)) return bad(cmd + " needs one PATH");
+        Clip* c = clipAt(w[1]);
+        if (!c) return bad("unknown path " + w[1]);
+        auto p = clickPoint(*c);
+        Point at = p ? *p : Point{c->bounds().x + c->bounds().w / 2, c->bounds().y + c->bounds().h / 2};
+        if (cmd != "release") rt_->pointerMove(at.x, at.y);
+        if (cmd == "click" || cmd == "press") rt_->pointerDown(at.x, at.y);
+        if (cmd == "click" || cmd == "release") rt_->pointerUp(at.x, at.y);
+        app_.inputSeen(static_cast<double>(rt_->nowUs()) / 1e6);
+        return ok(cmd + " " + w[1] + (p ? "" : " (not reachable: covered or input off)"));
+    }
+    if (cmd == "drag") {
+        if (!need(3)) return bad("drag needs two PATHs");
+        Clip* a = clipAt(w[1]);
+        Clip* b = clipAt(w[2]);
+        if (!a) return bad("unknown path " + w[1]);
+        if (!b) return bad("unknown path " + w[2]);
+        auto p = clickPoint(*a);
+        Point from = p ? *p : Point{a->bounds().x + a->bounds().w / 2, a->bounds().y + a->bounds().h / 2};
+        platform::Rect tb = b->bounds();
+        Point to{tb.x + tb.w / 2, tb.y + tb.h / 2};
+        rt_->pointerMove(from.x, from.y);
+        rt_->pointerDown(from.x, from.y);
+        Point cur = from;
+        const int steps = 40;
+        for (int i = 1; i <= steps; ++i) {
+            cur = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+            rt_->pointerMove(cur.x, cur.y);
+            if (!a->discarded() && a->hitTestObject(*b)) break;
+        }
+        rt_->pointerUp(cur.x, cur.y);
+        app_.inputSeen(static_cast<double>(rt_->nowUs()) / 1e6);
+        return ok("drag " + w[1] + " " + w[2]);
+    }
+    if (cmd == "move") {
+        double x, y;
+        if (!need(3) || !parseNumber(w[1], x) || !parseNumber(w[2], y)) return bad("move needs X Y");
+        rt_->pointerMove(x, y);
+        return ok("move");
+    }
+    if (cmd == "wait") {
+        double ms;
+        if (!need(2) || !parseNumber(w[1], ms) || ms < 0) return bad("wait needs MS >= 0");
+        rt_->advance(ms);
+        return ok("wait " + w[1]);
+    }
+    if (cmd == "frames") {
+        long n;
+        if (!need(2) || !parseInt(w[1], n) || n < 0) return bad("frames needs N >= 0");
+        rt_->advanceFrames(static_cast<int>(n));
+        return ok("frames " + w[1]);
+    }
+    if (cmd == "expect") {
+        if (w.size() < 2) return bad("expect needs a kind");
+        const std::string& kind = w[1];
+        if (kind == "view") {
+            if (!need(3)) return bad("expect view LABEL");
+            if (!root_) return fail("no module loaded");
+            std::string v = root_->viewLabel();
+            return v == w[2] ? ok("view " + v) : fail("expected view " + w[2] + ", view is " + v);
+        }
+        if (kind == "frame") {
+            if (!need(4)) return bad("expect frame PATH N|LABEL");
+            Clip* c = clipAt(w[2]);
+            if (!c) return fail("unknown path " + w[2]);
+            long n;
+            bool match = parseInt(w[3], n) ? c->currentFrame() == n : c->currentLabel() == w[3];
+            std::string is = std::to_string(c->currentFrame()) + " (" + c->currentLabel() + ")";
+            return match ? ok("frame " + w[2] + " " + is) : fail("expected frame " + w[3] + " of " + w[2] + ", is " + is);
+        }
+        if (kind == "visible") {
+            if (!need(4) || (w[3] != "true" && w[3] != "false")) return bad("expect visible PATH true|false");
+            Clip* c = clipAt(w[2]);
+            bool want = w[3] == "true";
+            bool is = false;
+            if (c) {
+                is = true;
+                for (Clip* a = c; a && a != base()->parent(); a = a->parent())
+                    if (!a->visible) is = false;
+            }
+            if (!c && want) return fail("unknown path " + w[2]);
+            return is == want ? ok("visible " + w[2] + " " + w[3])
+                              : fail(w[2] + " is " + (is ? "visible" : "hidden"));
+        }
+        if (kind == "text") {
+            if (!need(4)) return bad("expect text PATH \"TEXT\"");
+            Clip* c = clipAt(w[2]);
+            if (!c) return fail("unknown path " + w[2]);
+            return c->text == w[3] ? ok("text " + w[2]) : fail("text of " + w[2] + " is \"" + c->text + "\"");
+        }
+        if (kind == "store") {
+            if (!need(4)) return bad("expect store KEY VALUE");
+            if (!root_) return fail("no module loaded");
+            auto st = stores_->open(std::to_string(root_->catalogueNumber()), root_->saveStoreName());
+            auto v = st.get(w[2]);
+            std::string is = v ? platform::describeValue(*v) : "absent";
+            // A quoted word arrives unquoted: it matches a text value of that content.
+            bool textMatch = v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == w[3];
+            return is == w[3] || textMatch ? ok("store " + w[2] + " " + is) : fail("store " + w[2] + " is " + is);
+        }
+        if (kind == "flag") {
+            if (!need(4) || (w[3] != "true" && w[3] != "false")) return bad("expect flag NAME true|false");
+            if (!root_) return fail("no module loaded");
+            for (auto& [k, v] : root_->flags())
+                if (k == w[2]) return v == w[3] ? ok("flag " + k + " " + v) : fail("flag " + k + " is " + v);
+            return fail("no flag " + w[2]);
+        }
+        if (kind == "slot") {
+            long k, item;
+            if (!need(4) || !parseInt(w[2], k) || !parseInt(w[3], item)) return bad("expect slot K ITEM");
+            if (!root_) return fail("no module loaded");
+            int is = 0;
+            for (auto& s : root_->slots())
+                if (s.slot == k) is = s.item;
+            return is == item ? ok("slot " + w[2] + " " + w[3])
+                              : fail("slot " + w[2] + " holds " + std::to_string(is));
+        }
+        if (kind == "sound") {
+            if (!need(3)) return bad("expect sound NAME");
+            return sound_.wasPlayed(w[2]) ? ok("sound " + w[2]) : fail("sound " + w[2] + " was not played");
+        }
+        return bad("unknown expect kind " + kind);
+    }
+    if (cmd == "state") {
+        if (w.size() == 2 && w[1] == "clickables") {
+            for (auto& c : clickables()) out << c << '\n';
+            out << std::endl;
+            return true;
+        }
+        if (!need(1)) return bad("state takes nothing, or clickables");
+        out << stateJson() << std::endl;
+        return true;
+    }
+    if (cmd == "clickables") {
+        for (auto& c : clickables()) out << c << '\n';
+        out << std::endl;
+        return true;
+    }
+    if (cmd == "leave") {
+        if (!need(1)) return bad("leave takes nothing");
+        leave();
+        return ok("leave");
+    }
+    if (cmd == "reload") {
+        if (!need(1)) return bad("reload takes nothing");
+        leave();
+        std::string err;
+        if (!load(err)) return fail("reload: " + err);
+        return ok("reload");
+    }
+    if (cmd == "continue") {
+        if (!need(1)) return bad("continue takes nothing");
+        return runLine("click gameMc.continuebtn", lineNo, out);
+    }
+    if (cmd == "quit") {
+        quit_ = true;
+        return ok("quit");
+    }
+    return bad("unknown command " + cmd);
+}
+
+int Player::run(std::istream& in, std::ostream& out, bool interactive) {
+    std::string line;
+    int n = 0;
+    int status = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        expectFailed_ = false;
+        bool good = runLine(line, n, out);
+        if (!good) {
+            status = 1;
+            // A failed expect always ends the run; a bad line ends only a script.
+            if (expectFailed_ || !interactive) break;
+        }
+        if (quit_) break;
+    }
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,420 @@
+#include "platform/clip.hpp"
+
+#include <algorithm>
+
+#include "platform/runtime.hpp"
+
+namespace platform {
+
+// ---------------------------------------------------------------- library
+
+Symbol& SymbolLibrary::define(const std::string& name, int frames) {
+    Symbol& s = symbols_[name];
+    s.name = name;
+    s.frames = std::max(1, frames);
+    return s;
+}
+
+const Symbol* SymbolLibrary::find(const std::string& name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : &it->second;
+}
+
+namespace {
+ClipPtr makeUnarrived(const SymbolLibrary& lib, const std::string& symbol, const std::string& instanceName,
+                      Runtime& rt) {
+    const Symbol* sym = lib.find(symbol);
+    ClipPtr c;
+    if (!sym) {
+        trace("unknown symbol \"" + symbol + "\" (instance \"" + instanceName + "\"): an empty clip stands in");
+        c = std::make_shared<Clip>();
+        c->bind(&lib, nullptr, &rt);
+    } else {
+        c = sym->factory ? sym->factory() : nullptr;
+        if (!c) c = std::make_shared<Clip>();
+        c->bind(&lib, sym, &rt);
+        c->role = sym->role;
+        c->isText = sym->isText;
+        c->text = sym->text;
+        if (!sym->stopAtStart) c->play();
+    }
+    c->setName(instanceName);
+    return c;
+}
+}  // namespace
+
+ClipPtr SymbolLibrary::create(const std::string& symbol, const std::string& instanceName) const {
+    ClipPtr c = makeUnarrived(*this, symbol, instanceName, rt_);
+    c->init();
+    c->arriveAtStart();
+    return c;
+}
+
+// ---------------------------------------------------------------- clip
+
+Clip::Clip() = default;
+
+Clip::~Clip() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Clip::bind(const SymbolLibrary* lib, const Symbol* sym, Runtime* rt) {
+    lib_ = lib;
+    symbol_ = sym;
+    rt_ = rt;
+}
+
+Runtime& Clip::runtime() const { return *rt_; }
+
+std::string Clip::currentLabel() const {
+    if (!symbol_) return {};
+    auto it = symbol_->labels.upper_bound(frame_);
+    if (it == symbol_->labels.begin()) return {};
+    return std::prev(it)->second;
+}
+
+std::string Clip::frameLabel() const {
+    if (!symbol_) return {};
+    auto it = symbol_->labels.find(frame_);
+    return it == symbol_->labels.end() ? std::string() : it->second;
+}
+
+std::optional<int> Clip::frameOf(const std::string& label) const {
+    if (!symbol_ || label.empty()) return std::nullopt;
+    for (const auto& [f, l] : symbol_->labels)
+        if (l == label) return f;
+    return std::nullopt;
+}
+
+void Clip::arriveAtStart() {
+    frame_ = 1;
+    arrive(1);
+}
+
+void Clip::gotoAndStop(int frame) {
+    playing_ = false;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame != frame_) arrive(frame);
+}
+
+void Clip::gotoAndStop(const std::string& label) {
+    auto f = frameOf(label);
+    if (!f) {
+        if (!label.empty()) trace("gotoAndStop: \"" + name_ + "\" has no label \"" + label + "\"");
+        return;
+    }
+    gotoAndStop(*f);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    playing_ = true;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame != frame_) arrive(frame);
+}
+
+void Clip::gotoAndPlay(const std::string& label) {
+    auto f = frameOf(label);
+    if (!f) {
+        if (!label.empty()) trace("gotoAndPlay: \"" + name_ + "\" has no label \"" + label + "\"");
+        return;
+    }
+    gotoAndPlay(*f);
+}
+
+void Clip::nextFrame() {
+    playing_ = false;
+    if (frame_ < totalFrames()) arrive(frame_ + 1);
+}
+
+void Clip::prevFrame() {
+    playing_ = false;
+    if (frame_ > 1) arrive(frame_ - 1);
+}
+
+void Clip::advance() {
+    if (!playing_ || discarded_) return;
+    int next = frame_ + 1 > totalFrames() ? 1 : frame_ + 1;
+    if (next != frame_) arrive(next);
+}
+
+void Clip::arrive(int f) {
+    ClipPtr keep = weak_from_this().lock();
+    const uint64_t my = ++arrivals_;
+    frame_ = f;
+    auto superseded = [&] { return arrivals_ != my || discarded_; };
+    if (symbol_ && lib_ && rt_) {
+        // Children whose span ends here leave first.
+        std::vector<Clip*> leaving;
+        for (auto& c : children_) {
+            if (c->placementIndex_ < 0) continue;
+            const Placement& p = symbol_->placements[c->placementIndex_];
+            if (f < p.first || f > p.last) leaving.push_back(c.get());
+        }
+        for (Clip* c : leaving) {
+            removeChild(c);
+            if (superseded()) return;
+        }
+        // Then entering children are made at their frame 1, in depth order.
+        for (int i = 0; i < static_cast<int>(symbol_->placements.size()); ++i) {
+            const Placement& p = symbol_->placements[i];
+            if (f < p.first || f > p.last) continue;
+            bool present = std::any_of(children_.begin(), children_.end(),
+                                       [i](const ClipPtr& c) { return c->placementIndex_ == i; });
+            if (present) continue;
+            ClipPtr c = makeUnarrived(*lib_, p.symbol, p.name, *rt_);
+            c->x = p.rect.x;
+            c->y = p.rect.y;
+            c->w = p.rect.w;
+            c->h = p.rect.h;
+            c->placementIndex_ = i;
+            // Depth: above every placed child of a lower placement index.
+            size_t at = 0;
+            for (size_t k = 0; k < children_.size(); ++k)
+                if (children_[k]->placementIndex_ >= 0 && children_[k]->placementIndex_ < i) at = k + 1;
+            children_.insert(children_.begin() + static_cast<long>(at), c);
+            c->parent_ = this;
+            c->init();
+            c->arriveAtStart();
+            if (superseded()) return;
+            if (!c->discarded_) {
+                Event e{EventType::Added, c.get(), c.get()};
+                c->dispatch(e);
+            }
+            if (superseded()) return;
+        }
+    }
+    if (symbol_) {
+        auto it = symbol_->scripts.find(f);
+        if (it != symbol_->scripts.end()) {
+            FrameScript s = it->second;
+            s(*this);
+            if (superseded()) return;
+        }
+    }
+    frameScript(f);
+}
+
+// ---------------------------------------------------------------- tree
+
+Clip* Clip::child(const std::string& n) const {
+    for (auto& c : children_)
+        if (c->name_ == n) return c.get();
+    return nullptr;
+}
+
+ClipPtr Clip::childPtr(const std::string& n) const {
+    for (auto& c : children_)
+        if (c->name_ == n) return c;
+    return nullptr;
+}
+
+Clip* Clip::find(const std::string& dottedPath) const {
+    const Clip* cur = this;
+    size_t start = 0;
+    while (cur && start <= dottedPath.size()) {
+        size_t dot = dottedPath.find('.', start);
+        std::string part = dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty()) return nullptr;
+        cur = cur->child(part);
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return const_cast<Clip*>(cur);
+}
+
+Clip* Clip::addChild(ClipPtr c) { return addChildAt(std::move(c), children_.size()); }
+
+Clip* Clip::addChildAt(ClipPtr c, size_t index) {
+    if (!c) return nullptr;
+    if (c->parent_) c->parent_->detach(c.get());
+    c->placementIndex_ = -1;
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<long>(index), c);
+    c->parent_ = this;
+    if (!c->rt_) c->rt_ = rt_;
+    Event e{EventType::Added, c.get(), c.get()};
+    c->dispatch(e);
+    return c.get();
+}
+
+void Clip::detach(Clip* c) {
+    auto it = std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
+    if (it == children_.end()) return;
+    ClipPtr keep = *it;
+    children_.erase(it);
+    keep->parent_ = nullptr;
+}
+
+void Clip::removeChild(Clip* c) {
+    auto it = std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
+    if (it == children_.end()) return;
+    ClipPtr keep = *it;
+    children_.erase(it);
+    Event e{EventType::Removed, c, c};
+    c->dispatch(e);
+    c->discardTree();
+    c->parent_ = nullptr;
+}
+
+void Clip::discardTree() {
+    if (discarded_) return;
+    discarded_ = true;
+    ++arrivals_;  // any arrival still running on this clip stops
+    playing_ = false;
+    if (rt_) rt_->clipDiscarded(*this);
+    listeners_.clear();
+    for (auto& c : children_) c->discardTree();
+}
+
+void Clip::bringToFront(Clip* c) {
+    auto it = std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
+    if (it == children_.end()) return;
+    ClipPtr keep = *it;
+    children_.erase(it);
+    children_.push_back(keep);
+}
+
+size_t Clip::childIndex(const Clip* c) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == c) return i;
+    return children_.size();
+}
+
+bool Clip::onStage() const {
+    if (!rt_ || discarded_) return false;
+    const Clip* top = this;
+    while (top->parent_) top = top->parent_;
+    return top == &rt_->root();
+}
+
+std::string Clip::path() const {
+    std::vector<const Clip*> chain;
+    for (const Clip* c = this; c && c->parent_; c = c->parent_) chain.push_back(c);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!out.empty()) out += '.';
+        out += (*it)->name_;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- geometry
+
+Point Clip::localToGlobal(Point p) const {
+    for (const Clip* c = this; c; c = c->parent_) {
+        p.x = p.x * c->scaleX + c->x;
+        p.y = p.y * c->scaleY + c->y;
+    }
+    return p;
+}
+
+Point Clip::globalToLocal(Point p) const {
+    std::vector<const Clip*> chain;
+    for (const Clip* c = this; c; c = c->parent_) chain.push_back(c);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Clip* c = *it;
+        p.x = c->scaleX != 0 ? (p.x - c->x) / c->scaleX : 0;
+        p.y = c->scaleY != 0 ? (p.y - c->y) / c->scaleY : 0;
+    }
+    return p;
+}
+
+namespace {
+void unite(Rect& acc, bool& any, const Rect& r) {
+    if (r.empty()) return;
+    if (!any) {
+        acc = r;
+        any = true;
+        return;
+    }
+    double x1 = std::min(acc.x, r.x), y1 = std::min(acc.y, r.y);
+    double x2 = std::max(acc.x + acc.w, r.x + r.w), y2 = std::max(acc.y + acc.h, r.y + r.h);
+    acc = {x1, y1, x2 - x1, y2 - y1};
+}
+}  // namespace
+
+Rect Clip::bounds() const {
+    Rect acc;
+    bool any = false;
+    if (w > 0 && h > 0) {
+        Point a = localToGlobal({0, 0}), b = localToGlobal({w, h});
+        unite(acc, any, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    for (auto& c : children_)
+        if (c->visible) unite(acc, any, c->bounds());
+    if (!any) {
+        Point a = localToGlobal({0, 0});
+        return {a.x, a.y, 0, 0};
+    }
+    return acc;
+}
+
+bool Clip::hitTestPoint(double sx, double sy) const {
+    if (!visible) return false;
+    if (w > 0 && h > 0) {
+        Point l = globalToLocal({sx, sy});
+        if (l.x >= 0 && l.x < w && l.y >= 0 && l.y < h) return true;
+    }
+    for (auto& c : children_)
+        if (c->hitTestPoint(sx, sy)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- drag
+
+void Clip::startDrag(std::optional<Rect> b) {
+    if (rt_) rt_->beginDrag(*this, b);
+}
+
+void Clip::stopDrag() {
+    if (rt_) rt_->endDrag(*this);
+}
+
+// ---------------------------------------------------------------- events
+
+void Clip::on(EventType t, const std::string& key, Handler h) {
+    if (discarded_) return;
+    for (auto& l : listeners_)
+        if (l.type == t && l.key == key) return;  // idempotent
+    listeners_.push_back({t, key, std::move(h)});
+}
+
+void Clip::off(EventType t, const std::string& key) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                    [&](const Listener& l) { return l.type == t && l.key == key; }),
+                     listeners_.end());
+}
+
+bool Clip::hasListener(EventType t) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [t](const Listener& l) { return l.type == t; });
+}
+
+void Clip::dispatch(Event& e) {
+    if (discarded_ && e.type != EventType::Removed) return;
+    // Handlers are copied: a handler may remove its own clip or listener.
+    std::vector<Handler> run;
+    for (auto& l : listeners_)
+        if (l.type == e.type) run.push_back(l.fn);
+    ClipPtr keep = weak_from_this().lock();
+    e.currentTarget = this;
+    for (auto& h : run) {
+        h(e);
+        if (discarded_ && e.type != EventType::Removed) break;
+    }
+}
+
+uint64_t Clip::delay(double ms, std::function<void()> fn) {
+    if (!rt_ || discarded_) return 0;
+    return rt_->setTimeout(this, ms, std::move(fn));
+}
+
+uint64_t Clip::every(double ms, std::function<void()> fn) {
+    if (!rt_ || discarded_) return 0;
+    return rt_->setInterval(this, ms, std::move(fn));
+}
+
+void Clip::cancelTimer(uint64_t id) {
+    if (rt_) rt_->cancel(id);
+}
+
+}  // namespace platform

@@ -1,0 +1,220 @@
+// Timeline clips: frames, labels, frame scripts, child placements, input switches.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Runtime;
+class Clip;
+class SymbolLibrary;
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool intersects(const Rect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+    bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
+// How the placeholder renderer colours a clip.
+enum class Role { Scene, Hotspot, Button, Slot, Item, Text, Panel };
+
+enum class EventType { Press, Release, Click, HoverIn, HoverOut, Added, Removed, EnterFrame };
+
+struct Event {
+    EventType type{};
+    Clip* target = nullptr;         // the clip the event started at
+    Clip* currentTarget = nullptr;  // the clip whose handler runs
+    double stageX = 0, stageY = 0;  // pointer in drawing-area coordinates
+    bool stopped = false;           // stopPropagation
+};
+
+using Handler = std::function<void(Event&)>;
+using FrameScript = std::function<void(Clip&)>;
+using ClipPtr = std::shared_ptr<Clip>;
+
+// One child placement of a symbol's timeline.
+struct Placement {
+    std::string name;    // instance name
+    std::string symbol;  // symbol to instantiate
+    Rect rect;           // position (x, y) in the parent and own size (w, h)
+    int first = 1;       // first frame of the span
+    int last = 1;        // last frame of the span (inclusive)
+};
+
+// A clip class: its frames, labels, scripts and children.
+struct Symbol {
+    std::string name;
+    int frames = 1;
+    std::map<int, std::string> labels;          // frame -> label
+    std::map<int, FrameScript> scripts;         // frame -> script
+    std::vector<Placement> placements;          // in depth order (first is bottom)
+    Role role = Role::Scene;
+    std::string text;                           // initial text of a text field
+    bool isText = false;
+    bool stopAtStart = true;                    // false: the clip plays from frame 1
+    std::function<ClipPtr()> factory;           // custom C++ class for the symbol; default Clip
+
+    Symbol& label(int frame, std::string l) { labels[frame] = std::move(l); return *this; }
+    Symbol& script(int frame, FrameScript s) { scripts[frame] = std::move(s); return *this; }
+    Symbol& place(std::string inst, std::string sym, Rect r, int first = 1, int last = -1) {
+        placements.push_back({std::move(inst), std::move(sym), r, first, last < 0 ? first : last});
+        return *this;
+    }
+};
+
+// The symbols of one module (or of the launcher). Lives as long as any clip made from it.
+class SymbolLibrary {
+public:
+    explicit SymbolLibrary(Runtime& rt) : rt_(rt) {}
+    Symbol& define(const std::string& name, int frames = 1);
+    const Symbol* find(const std::string& name) const;
+    bool has(const std::string& name) const { return find(name) != nullptr; }
+    // Creates a clip of the symbol at its frame 1 (children created, frame-1 script run).
+    // Unknown symbol: a trace and an empty clip of that name, never a crash.
+    ClipPtr create(const std::string& symbol, const std::string& instanceName = {}) const;
+    Runtime& runtime() const { return rt_; }
+    const std::map<std::string, Symbol>& all() const { return symbols_; }
+
+private:
+    Runtime& rt_;
+    std::map<std::string, Symbol> symbols_;
+};
+
+class Clip : public std::enable_shared_from_this<Clip> {
+public:
+    Clip();
+    virtual ~Clip();
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    // --- identity
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const Symbol* symbol() const { return symbol_; }
+    std::string symbolName() const { return symbol_ ? symbol_->name : std::string(); }
+    const SymbolLibrary* library() const { return lib_; }
+    Runtime& runtime() const;
+    bool hasRuntime() const { return rt_ != nullptr; }
+
+    // --- timeline
+    int currentFrame() const { return frame_; }
+    int totalFrames() const { return symbol_ ? symbol_->frames : 1; }
+    // Nearest label at or before the current frame; empty if none.
+    std::string currentLabel() const;
+    // Label exactly on the current frame; empty if none.
+    std::string frameLabel() const;
+    std::optional<int> frameOf(const std::string& label) const;
+    bool isPlaying() const { return playing_; }
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    void nextFrame();
+    void prevFrame();
+    // The timeline advance of one tick of a playing clip.
+    void advance();
+
+    // --- display
+    bool visible = true;
+    double x = 0, y = 0;
+    double w = 0, h = 0;  // own shape size (local units); 0 = no own shape
+    double scaleX = 1, scaleY = 1;
+    double alpha = 1;
+    bool mouseEnabled = true;   // own input
+    bool mouseChildren = true;  // children input
+    bool buttonMode = false;    // hand cursor
+    bool glow = false;
+    Role role = Role::Scene;
+    bool isText = false;
+    std::string text;
+
+    // --- tree
+    Clip* parent() const { return parent_; }
+    const std::vector<ClipPtr>& children() const { return children_; }
+    Clip* child(const std::string& name) const;       // direct child by instance name
+    Clip* find(const std::string& dottedPath) const;  // "a.b.c" below this clip
+    ClipPtr childPtr(const std::string& name) const;
+    Clip* addChild(ClipPtr c);                         // on top
+    Clip* addChildAt(ClipPtr c, size_t index);
+    void removeChild(Clip* c);                         // discards it (removed event)
+    void bringToFront(Clip* c);
+    size_t childIndex(const Clip* c) const;
+    bool discarded() const { return discarded_; }
+    bool onStage() const;                              // reachable from the runtime's root
+    std::string path() const;                          // dotted instance path from the root
+
+    // --- geometry
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    Rect bounds() const;  // bounding box of own shape and visible children, drawing-area coordinates
+    bool hitTestObject(const Clip& other) const { return bounds().intersects(other.bounds()); }
+    bool hitTestPoint(double sx, double sy) const;  // own shape or any visible child, drawing-area coords
+
+    // --- dragging
+    void startDrag(std::optional<Rect> bounds = std::nullopt);  // follows the pointer from the grab point
+    void stopDrag();
+
+    // --- events
+    void on(EventType t, const std::string& key, Handler h);  // idempotent per (type, key)
+    void off(EventType t, const std::string& key);
+    bool hasListener(EventType t) const;
+    void dispatch(Event& e);  // runs own handlers for e (no bubbling)
+
+    // --- timers and tweens owned by this clip (die with it)
+    uint64_t delay(double ms, std::function<void()> fn);
+    uint64_t every(double ms, std::function<void()> fn);
+    void cancelTimer(uint64_t id);
+
+    // Hook for C++ clip classes: runs on arrival at a frame after the symbol's own script.
+    virtual void frameScript(int /*frame*/) {}
+    // Called once when the clip is created from its symbol, before its first arrival.
+    virtual void init() {}
+
+    // Internal: set by SymbolLibrary.
+    void bind(const SymbolLibrary* lib, const Symbol* sym, Runtime* rt);
+    void arriveAtStart();
+
+protected:
+    void arrive(int frame);
+
+private:
+    friend class Runtime;
+    friend class SymbolLibrary;
+    void discardTree();
+    void detach(Clip* c);
+
+    std::string name_;
+    const Symbol* symbol_ = nullptr;
+    const SymbolLibrary* lib_ = nullptr;
+    Runtime* rt_ = nullptr;
+    int frame_ = 1;
+    bool playing_ = false;
+    bool discarded_ = false;
+    uint64_t arrivals_ = 0;
+    Clip* parent_ = nullptr;
+    std::vector<ClipPtr> children_;
+    int placementIndex_ = -1;  // index of the parent's placement that made it; -1 if added at run time
+    struct Listener {
+        EventType type;
+        std::string key;
+        Handler fn;
+    };
+    std::vector<Listener> listeners_;
+};
+
+}  // namespace platform

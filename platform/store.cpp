@@ -1,0 +1,598 @@
+#include "platform/store.hpp"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <pwd.h>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/runtime.hpp"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+// ---------------------------------------------------------------------------------------------
+// Value encoding
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+std::string realText(double d) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, r.ptr);
+}
+
+template <class T>
+std::string intText(T n) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    return std::string(buf, r.ptr);
+}
+
+std::string encodeScalar(const Scalar& s) {
+    return std::visit(Overloaded{[](bool b) { return std::string(b ? "b1" : "b0"); },
+                                 [](int32_t i) { return "i" + intText(i); },
+                                 [](double d) { return "r" + realText(d); },
+                                 [](const std::string& t) { return "t" + t; }},
+                      s);
+}
+
+std::optional<Scalar> decodeScalar(std::string_view s) {
+    if (s.empty()) return std::nullopt;
+    const char tag = s[0];
+    const std::string_view body = s.substr(1);
+    const char* first = body.data();
+    const char* last = body.data() + body.size();
+    switch (tag) {
+        case 'b':
+            if (body == "0") return Scalar(false);
+            if (body == "1") return Scalar(true);
+            return std::nullopt;
+        case 'i': {
+            int32_t i = 0;
+            auto r = std::from_chars(first, last, i);
+            if (body.empty() || r.ec != std::errc() || r.ptr != last) return std::nullopt;
+            return Scalar(i);
+        }
+        case 'r': {
+            double d = 0;
+            auto r = std::from_chars(first, last, d, std::chars_format::general);
+            if (body.empty() || r.ec != std::errc() || r.ptr != last) return std::nullopt;
+            return Scalar(d);
+        }
+        case 't':
+            return Scalar(std::string(body));
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<List> decodeList(std::string_view s) {
+    List items;
+    while (!s.empty()) {
+        // <length>:<scalar>, the length in decimal without leading zeros (an item is never empty).
+        const size_t colon = s.find(':');
+        if (colon == std::string_view::npos || colon == 0 || colon > 10 || s[0] == '0') return std::nullopt;
+        uint64_t len = 0;
+        auto r = std::from_chars(s.data(), s.data() + colon, len);
+        if (r.ec != std::errc() || r.ptr != s.data() + colon) return std::nullopt;
+        s.remove_prefix(colon + 1);
+        if (len > s.size()) return std::nullopt;
+        auto item = decodeScalar(s.substr(0, len));
+        if (!item) return std::nullopt;
+        items.push_back(std::move(*item));
+        s.remove_prefix(len);
+    }
+    return items;
+}
+
+Value toValue(Scalar s) {
+    return std::visit([](auto&& x) { return Value(std::forward<decltype(x)>(x)); }, std::move(s));
+}
+
+std::string quoted(const std::string& t) {
+    std::string out = "\"";
+    for (unsigned char c : t) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    static const char hex[] = "0123456789abcdef";
+                    out += "\\x";
+                    out += hex[c >> 4];
+                    out += hex[c & 0xf];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string describeReal(double d) {
+    std::string s = realText(d);
+    if (s.find_first_not_of("-0123456789") == std::string::npos) s += ".0";
+    return s;
+}
+
+std::string describeScalar(const Scalar& s) {
+    return std::visit(Overloaded{[](bool b) { return std::string(b ? "true" : "false"); },
+                                 [](int32_t i) { return intText(i); },
+                                 [](double d) { return describeReal(d); },
+                                 [](const std::string& t) { return quoted(t); }},
+                      s);
+}
+
+}  // namespace
+
+std::string encodeValue(const Value& v) {
+    if (const List* l = std::get_if<List>(&v)) {
+        std::string out = "l";
+        for (const Scalar& item : *l) {
+            const std::string e = encodeScalar(item);
+            out += intText(e.size());
+            out += ':';
+            out += e;
+        }
+        return out;
+    }
+    return std::visit(Overloaded{[](const List&) { return std::string(); },
+                                 [](const auto& x) { return encodeScalar(Scalar(x)); }},
+                      v);
+}
+
+std::optional<Value> decodeValue(const std::string& s) {
+    if (!s.empty() && s[0] == 'l') {
+        auto l = decodeList(std::string_view(s).substr(1));
+        if (!l) return std::nullopt;
+        return Value(std::move(*l));
+    }
+    auto scalar = decodeScalar(s);
+    if (!scalar) return std::nullopt;
+    return toValue(std::move(*scalar));
+}
+
+std::string describeValue(const Value& v) {
+    if (const List* l = std::get_if<List>(&v)) {
+        std::string out = "[";
+        for (size_t i = 0; i < l->size(); ++i) {
+            if (i) out += ',';
+            out += describeScalar((*l)[i]);
+        }
+        return out + "]";
+    }
+    return std::visit(Overloaded{[](const List&) { return std::string(); },
+                                 [](const auto& x) { return describeScalar(Scalar(x)); }},
+                      v);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Store
+
+std::optional<Value> Store::get(const std::string& key) const {
+    auto raw = m_->read(owner_, name_, key);
+    if (!raw) return std::nullopt;
+    return decodeValue(*raw);
+}
+
+void Store::set(const std::string& key, const Value& v) {
+    const std::string e = encodeValue(v);
+    m_->write(owner_, name_, key, &e);
+}
+
+void Store::remove(const std::string& key) { m_->write(owner_, name_, key, nullptr); }
+
+void Store::clear() { m_->clearStore(owner_, name_); }
+
+std::vector<std::string> Store::keys() const { return m_->list(owner_, name_); }
+
+namespace {
+template <class T>
+std::optional<T> getAs(const std::optional<Value>& v) {
+    if (v)
+        if (const T* x = std::get_if<T>(&*v)) return *x;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<bool> Store::getBool(const std::string& key) const { return getAs<bool>(get(key)); }
+std::optional<int32_t> Store::getInt(const std::string& key) const { return getAs<int32_t>(get(key)); }
+std::optional<std::string> Store::getText(const std::string& key) const {
+    return getAs<std::string>(get(key));
+}
+std::optional<List> Store::getList(const std::string& key) const { return getAs<List>(get(key)); }
+std::optional<double> Store::getReal(const std::string& key) const {
+    auto v = get(key);
+    if (auto i = getAs<int32_t>(v)) return static_cast<double>(*i);
+    return getAs<double>(v);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+// Every column is a BLOB so that owners, names, keys and values are kept byte for byte.
+constexpr const char* kCreateSchema =
+    "BEGIN; CREATE TABLE store_values(owner BLOB NOT NULL, store BLOB NOT NULL, key BLOB NOT NULL, "
+    "value BLOB NOT NULL, PRIMARY KEY(owner, store, key)) WITHOUT ROWID;"
+    "PRAGMA user_version = 1; COMMIT;";
+
+// A statement in use: resets on scope exit, binds byte strings.
+class Query {
+public:
+    explicit Query(sqlite3_stmt* s) : s_(s) {}
+    ~Query() { sqlite3_reset(s_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    int bind(int i, const std::string& v) {
+        return sqlite3_bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+    }
+    int step() { return sqlite3_step(s_); }
+    std::string column(int i) {
+        const void* p = sqlite3_column_blob(s_, i);
+        const int n = sqlite3_column_bytes(s_, i);
+        return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+    }
+
+private:
+    sqlite3_stmt* s_;
+};
+
+struct Failure {
+    std::string why;
+    bool busy = false;
+};
+
+// Runs a statement that yields at most one text value; returns the SQLite result code.
+int singleText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(s, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "";
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        out.clear();
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    return rc;
+}
+
+bool fail(sqlite3* db, int rc, const std::string& what, Failure& f) {
+    f.why = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    f.busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    return false;
+}
+
+// Checks that the database holds our schema (creating it in an empty database).
+bool checkSchema(sqlite3* db, Failure& f) {
+    std::string version, objects;
+    int rc = singleText(db, "PRAGMA user_version", version);
+    if (rc != SQLITE_OK) return fail(db, rc, "reading the schema version", f);
+    rc = singleText(db, "SELECT count(*) FROM sqlite_master", objects);
+    if (rc != SQLITE_OK) return fail(db, rc, "reading the schema", f);
+    if (version == "0" && objects == "0") {
+        rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(db, rc, "creating the schema", f);
+        return true;
+    }
+    if (version != std::to_string(kSchemaVersion)) {
+        f.why = "unknown schema version " + version;
+        return false;
+    }
+    // Columns in order, with their primary-key positions.
+    sqlite3_stmt* s = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('store_values')", -1, &s, nullptr);
+    if (rc != SQLITE_OK) return fail(db, rc, "reading the schema", f);
+    std::string columns;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(s, 0);
+        columns += std::string(name ? reinterpret_cast<const char*>(name) : "") + "/" +
+                   std::to_string(sqlite3_column_int(s, 1)) + " ";
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) return fail(db, rc, "reading the schema", f);
+    if (columns != "owner/1 store/2 key/3 value/0 ") {
+        f.why = "unexpected table layout";
+        return false;
+    }
+    return true;
+}
+
+// Opens a database file ready for use, or returns null with the reason.
+sqlite3* openChecked(const std::string& file, Failure& f) {
+    std::error_code ec;
+    const fs::path parent = fs::path(file).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool ok = rc == SQLITE_OK || fail(db, rc, "opening", f);
+    if (ok && sqlite3_db_readonly(db, "main") == 1) {
+        f.why = "the file is read-only";
+        ok = false;
+    }
+    if (ok) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        std::string mode, check;
+        rc = singleText(db, "PRAGMA journal_mode=WAL", mode);
+        ok = rc == SQLITE_OK || fail(db, rc, "switching to WAL", f);
+        if (ok && mode != "wal") {
+            f.why = "WAL mode not available (journal mode " + mode + ")";
+            ok = false;
+        }
+        if (ok) {
+            rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+            ok = rc == SQLITE_OK || fail(db, rc, "setting synchronous mode", f);
+        }
+        if (ok) {
+            rc = singleText(db, "PRAGMA quick_check", check);
+            ok = rc == SQLITE_OK || fail(db, rc, "checking", f);
+            if (ok && check != "ok") {
+                f.why = "integrity check failed: " + check;
+                ok = false;
+            }
+        }
+        ok = ok && checkSchema(db, f);
+    }
+    if (!ok) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+bool present(const std::string& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+// Renames the database and its -wal/-shm companions aside; returns the new name, or empty.
+std::string setAside(const std::string& file, std::string& why) {
+    const std::string base = file + ".corrupt-" + timestamp();
+    std::string aside = base;
+    for (int n = 2; present(aside) || present(aside + "-wal") || present(aside + "-shm"); ++n)
+        aside = base + "-" + std::to_string(n);
+    std::error_code ec;
+    if (present(file)) {
+        fs::rename(file, aside, ec);
+        if (ec) {
+            why = "cannot move it aside: " + ec.message();
+            return {};
+        }
+    }
+    // A stale log must never be replayed onto the fresh database.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!present(file + suffix)) continue;
+        fs::rename(file + suffix, aside + suffix, ec);
+        if (ec) {
+            why = std::string("cannot move its ") + (suffix + 1) + " file aside: " + ec.message();
+            return {};
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+struct StoreManager::Statements {
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* clear = nullptr;
+    sqlite3_stmt* list = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+
+    bool prepare(sqlite3* db) {
+        const std::pair<sqlite3_stmt**, const char*> all[] = {
+            {&get, "SELECT value FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
+            {&put, "INSERT OR REPLACE INTO store_values(owner, store, key, value) VALUES(?1, ?2, ?3, ?4)"},
+            {&del, "DELETE FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
+            {&clear, "DELETE FROM store_values WHERE owner=?1 AND store=?2"},
+            {&list, "SELECT key, value FROM store_values WHERE owner=?1 AND store=?2 ORDER BY key"},
+            {&begin, "BEGIN IMMEDIATE"},
+            {&commit, "COMMIT"},
+        };
+        for (auto [stmt, sql] : all)
+            if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK)
+                return false;
+        return true;
+    }
+    void finalize() {
+        for (sqlite3_stmt** s : {&get, &put, &del, &clear, &list, &begin, &commit}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+    }
+};
+
+StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make_unique<Statements>()) {
+    if (openDb() && st_->prepare(db_)) return;
+    closeDb();
+    if (!path_.empty()) {
+        if (recovery_.empty()) recovery_ = "Store database " + path_ + " could not be prepared for use";
+        recovery_ += "; stores are kept in memory for this session only and will not be saved.";
+        trace(recovery_);
+    }
+    // In memory: durability is moot, and there is nothing to check.
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
+        sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !st_->prepare(db_)) {
+        closeDb();
+        const std::string msg = "Stores are unavailable: cannot create an in-memory database.";
+        recovery_ = recovery_.empty() ? msg : recovery_ + " " + msg;
+        trace(msg);
+    }
+}
+
+StoreManager::~StoreManager() {
+    commit();
+    closeDb();
+}
+
+void StoreManager::closeDb() {
+    st_->finalize();
+    sqlite3_close(db_);
+    db_ = nullptr;
+    inTxn_ = false;
+}
+
+bool StoreManager::openDb() {
+    if (path_.empty()) return false;
+    Failure first;
+    db_ = openChecked(path_, first);
+    if (db_) return true;
+    if (first.busy) {
+        // Another program holds the database: it may well be healthy, so it stays where it is.
+        recovery_ = "Store database " + path_ + " is in use (" + first.why + ")";
+        return false;
+    }
+    const bool existed = present(path_) || present(path_ + "-wal");
+    if (existed) {
+        std::string why;
+        const std::string aside = setAside(path_, why);
+        if (aside.empty()) {
+            recovery_ = "Store database " + path_ + " is unreadable (" + first.why + ") and " + why;
+            return false;
+        }
+        Failure fresh;
+        db_ = openChecked(path_, fresh);
+        if (!db_) {
+            recovery_ = "Store database " + path_ + " was unreadable (" + first.why + ") and was moved to " +
+                        aside + ", but a fresh one cannot be created (" + fresh.why + ")";
+            return false;
+        }
+        recovery_ = "Store database " + path_ + " was unreadable (" + first.why + "); it was moved to " + aside +
+                    " and a fresh one was started.";
+        trace(recovery_);
+        return true;
+    }
+    recovery_ = "Store database " + path_ + " cannot be opened (" + first.why + ")";
+    return false;
+}
+
+void StoreManager::failWrite(const char* what) {
+    const std::string msg = std::string("Store write failed (") + what + ": " + sqlite3_errmsg(db_) + ")" +
+                            "; the latest progress may not be saved.";
+    // SQLite may have rolled the transaction back; if not, the next commit tries again.
+    inTxn_ = sqlite3_get_autocommit(db_) == 0;
+    if (failing_) return;  // said once until a commit succeeds again
+    failing_ = true;
+    recovery_ = msg;
+    trace(msg);
+}
+
+void StoreManager::beginIfNeeded() {
+    if (inTxn_) return;
+    Query q(st_->begin);
+    if (q.step() == SQLITE_DONE)
+        inTxn_ = true;
+    else
+        failWrite("begin");
+}
+
+std::optional<std::string> StoreManager::read(const std::string& o, const std::string& n, const std::string& k) {
+    if (!db_) return std::nullopt;
+    Query q(st_->get);
+    q.bind(1, o);
+    q.bind(2, n);
+    q.bind(3, k);
+    const int rc = q.step();
+    if (rc == SQLITE_ROW) return q.column(0);
+    if (rc != SQLITE_DONE) trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
+    return std::nullopt;
+}
+
+void StoreManager::write(const std::string& o, const std::string& n, const std::string& k, const std::string* v) {
+    if (!db_) return;
+    beginIfNeeded();
+    Query q(v ? st_->put : st_->del);
+    q.bind(1, o);
+    q.bind(2, n);
+    q.bind(3, k);
+    if (v) q.bind(4, *v);
+    if (q.step() != SQLITE_DONE) failWrite(v ? "write" : "remove");
+}
+
+void StoreManager::clearStore(const std::string& o, const std::string& n) {
+    if (!db_) return;
+    beginIfNeeded();
+    Query q(st_->clear);
+    q.bind(1, o);
+    q.bind(2, n);
+    if (q.step() != SQLITE_DONE) failWrite("clear");
+}
+
+std::vector<std::string> StoreManager::list(const std::string& o, const std::string& n) {
+    std::vector<std::string> keys;
+    if (!db_) return keys;
+    Query q(st_->list);
+    q.bind(1, o);
+    q.bind(2, n);
+    int rc;
+    while ((rc = q.step()) == SQLITE_ROW)
+        if (decodeValue(q.column(1))) keys.push_back(q.column(0));  // malformed values read as absent
+    if (rc != SQLITE_DONE) trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
+    return keys;
+}
+
+void StoreManager::commit() {
+    if (!inTxn_ || !db_) return;
+    Query q(st_->commit);
+    if (q.step() != SQLITE_DONE) {
+        failWrite("commit");
+        return;
+    }
+    inTxn_ = false;
+    failing_ = false;
+    ++commits_;
+}
+
+std::string StoreManager::defaultDir() {
+    auto env = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    if (std::string d = env("VANDREL_DATA_DIR"); !d.empty()) return d;
+    if (std::string x = env("XDG_DATA_HOME"); !x.empty() && x[0] == '/') return x + "/vandrel";
+    std::string home = env("HOME");
+    if (home.empty())
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    if (home.empty()) home = ".";
+    return home + "/.local/share/vandrel";
+}
+
+}  // namespace platform

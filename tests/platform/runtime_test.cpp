@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime.hpp"
+#include "platform/scrollbar.hpp"
+#include "platform/services.hpp"
+#include "platform/sound.hpp"
+#include "platform/store.hpp"
+
+using namespace platform;
+
+namespace {
+
+struct World {
+    VirtualClock clock;
+    Sound sound;
+    StoreManager stores{""};
+    Services services;
+    Runtime rt{clock, sound, stores, services};
+    SymbolLibrary lib{rt};
+    std::vector<std::string> log;
+
+    Clip* show(const std::string& symbol, const std::string& name = "top") {
+        return rt.root().addChild(lib.create(symbol, name));
+    }
+    void click(Clip& c) {
+        Rect b = c.bounds();
+        rt.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+        rt.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+    }
+};
+
+TEST(Timeline, ScriptsRunOnPlayAndJumpButNotOnSameFrameOrPastTheEnd) {
+    World w;
+    Symbol& s = w.lib.define("counter", 3);
+    s.label(2, "two");
+    for (int f = 1; f <= 3; ++f) s.script(f, [&w, f](Clip&) { w.log.push_back("f" + std::to_string(f)); });
+    Clip* c = w.show("counter");
+    EXPECT_EQ(w.log, (std::vector<std::string>{"f1"}));
+
+    c->gotoAndStop("two");  // jump
+    c->gotoAndStop(2);      // same frame: no arrival
+    c->nextFrame();         // to 3
+    c->nextFrame();         // last frame: stays, runs nothing
+    EXPECT_EQ(c->currentFrame(), 3);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"f1", "f2", "f3"}));
+
+    // Unknown and empty labels change nothing; numbers are clamped.
+    c->gotoAndStop("nope");
+    c->gotoAndStop("");
+    EXPECT_EQ(c->currentFrame(), 3);
+    c->gotoAndStop(99);
+    EXPECT_EQ(c->currentFrame(), 3);
+    c->gotoAndStop(-4);
+    EXPECT_EQ(c->currentFrame(), 1);
+
+    // Playing wraps past the last frame, one frame per tick, scripts on every arrival.
+    w.log.clear();
+    c->gotoAndPlay(2);
+    w.rt.advanceFrames(3);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"f2", "f3", "f1", "f2"}));
+    EXPECT_EQ(c->currentLabel(), "two");
+}
+
+TEST(Timeline, CurrentLabelIsNearestAtOrBefore) {
+    World w;
+    Symbol& s = w.lib.define("l", 10);
+    s.label(3, "a").label(7, "b");
+    Clip* c = w.show("l");
+    std::vector<std::pair<int, std::string>> cases{{1, ""}, {3, "a"}, {5, "a"}, {7, "b"}, {10, "b"}};
+    for (auto& [f, want] : cases) {
+        c->gotoAndStop(f);
+        EXPECT_EQ(c->currentLabel(), want) << "frame " << f;
+    }
+}
+
+TEST(Timeline, ViewChildrenAreMadeAfreshWhileSpanningChildrenKeepState) {
+    World w;
+    w.lib.define("door", 5);
+    Symbol& view = w.lib.define("game", 3);
+    view.label(1, "v1").label(2, "v2").label(3, "v3");
+    view.place("door", "door", {10, 10, 50, 50}, 1, 1);   // view 1 only
+    view.place("door", "door", {10, 10, 50, 50}, 2, 2);   // a separate placement on view 2
+    view.place("panel", "door", {0, 400, 800, 80}, 1, 3); // spans every view
+    Clip* g = w.show("game");
+    g->child("door")->gotoAndStop(4);
+    g->child("panel")->gotoAndStop(5);
+    ClipPtr firstDoor = g->childPtr("door");
+
+    g->gotoAndStop("v2");
+    ASSERT_NE(g->child("door"), nullptr);
+    EXPECT_TRUE(firstDoor->discarded());
+    EXPECT_NE(g->child("door"), firstDoor.get());
+    EXPECT_EQ(g->child("door")->currentFrame(), 1);
+    EXPECT_EQ(g->child("panel")->currentFrame(), 5);
+
+    g->gotoAndStop("v3");
+    EXPECT_EQ(g->child("door"), nullptr);
+    g->gotoAndStop("v1");
+    EXPECT_EQ(g->child("door")->currentFrame(), 1);
+    // Depth follows the placement order: the door stays below the panel.
+    EXPECT_LT(g->childIndex(g->child("door")), g->childIndex(g->child("panel")));
+}
+
+TEST(Timeline, ChildSendingItsParentElsewhereSupersedesTheArrival) {
+    World w;
+    w.lib.define("bouncer").script(1, [&w](Clip& c) {
+        w.log.push_back("bouncer");
+        c.parent()->gotoAndStop("main1");
+    });
+    Symbol& g = w.lib.define("game", 3);
+    g.label(1, "start").label(2, "saved").label(3, "main1");
+    g.place("bouncer", "bouncer", {0, 0, 10, 10}, 2, 2);
+    g.place("late", "bouncer", {0, 0, 10, 10}, 2, 2);
+    g.script(2, [&w](Clip&) { w.log.push_back("saved-script"); });
+    g.script(3, [&w](Clip&) { w.log.push_back("main1-script"); });
+    Clip* c = w.show("game");
+    c->gotoAndStop("saved");
+    EXPECT_EQ(c->currentLabel(), "main1");
+    EXPECT_EQ(w.log, (std::vector<std::string>{"bouncer", "main1-script"}));
+    EXPECT_EQ(c->child("bouncer"), nullptr);
+    EXPECT_EQ(c->child("late"), nullptr);
+}
+
+TEST(Input, ClickBubblesWithTargetAndRespectsSwitchesAndVisibility) {
+    World w;
+    w.lib.define("btn").role = Role::Button;
+    Symbol& panel = w.lib.define("panel");
+    panel.place("btn", "btn", {10, 10, 40, 40});
+    panel.place("cover", "btn", {10, 10, 40, 40});
+    Clip* p = w.show("panel", "panel");
+    Clip* btn = p->child("btn");
+    Clip* cover = p->child("cover");
+    std::vector<std::string> seen;
+    auto rec = [&](const char* who) {
+        return [&seen, who](Event& e) {
+            seen.push_back(std::string(who) + ":" + e.target->name() + "/" + e.currentTarget->name());
+        };
+    };
+    btn->on(EventType::Click, "k", rec("btn"));
+    btn->on(EventType::Click, "k", rec("dup"));  // same key: ignored
+    p->on(EventType::Click, "k", rec("panel"));
+
+    cover->visible = false;  // hidden clips are transparent
+    w.click(*btn);
+    EXPECT_EQ(seen, (std::vector<std::string>{"btn:btn/btn", "panel:btn/panel"}));
+
+    seen.clear();
+    cover->visible = true;  // topmost now takes it
+    w.click(*btn);
+    EXPECT_EQ(seen, (std::vector<std::string>{"panel:cover/panel"}));
+
+    seen.clear();
+    cover->mouseEnabled = false;  // own input off: the click falls through to the button
+    w.click(*btn);
+    EXPECT_EQ(seen, (std::vector<std::string>{"btn:btn/btn", "panel:btn/panel"}));
+
+    seen.clear();
+    p->mouseChildren = false;  // the panel takes its children's events
+    w.click(*btn);
+    EXPECT_EQ(seen, (std::vector<std::string>{"panel:panel/panel"}));
+
+    seen.clear();
+    p->mouseEnabled = false;  // both switches off: nothing inside gets anything
+    w.click(*btn);
+    EXPECT_TRUE(seen.empty());
+
+    seen.clear();
+    p->mouseEnabled = p->mouseChildren = true;
+    btn->off(EventType::Click, "k");
+    w.click(*btn);
+    EXPECT_EQ(seen, (std::vector<std::string>{"panel:btn/panel"}));
+}
+
+TEST(Input, ClickNeedsPressAndReleaseOnTheSameTarget) {
+    World w;
+    Symbol& s = w.lib.define("two");
+    s.place("a", "x", {0, 0, 50, 50});
+    s.place("b", "x", {100, 0, 50, 50});
+    w.lib.define("x");
+    Clip* t = w.show("two");
+    std::vector<std::string> seen;
+    for (auto n : {"a", "b"})
+        for (auto ev : {EventType::Press, EventType::Release, EventType::Click})
+            t->child(n)->on(ev, "k", [&seen, n, ev](Event&) {
+                seen.push_back(std::string(n) + (ev == EventType::Press ? "P" : ev == EventType::Release ? "R" : "C"));
+            });
+    w.rt.pointerDown(10, 10);
+    w.rt.pointerUp(110, 10);
+    EXPECT_EQ(seen, (std::vector<std::string>{"aP", "bR"}));
+    seen.clear();
+    w.rt.pointerDown(10, 10);
+    w.rt.pointerUp(10, 10);
+    EXPECT_EQ(seen, (std::vector<std::string>{"aP", "aR", "aC"}));
+}
+
+TEST(Input, HandlerRemovingItsOwnClipIsSafe) {
+    World w;
+    Symbol& g = w.lib.define("g", 2);
+    g.place("hot", "x", {0, 0, 50, 50}, 1, 1);
+    w.lib.define("x");
+    Clip* c = w.show("g");
+    int clicks = 0;
+    c->child("hot")->on(EventType::Click, "k", [&](Event& e) {
+        ++clicks;
+        e.currentTarget->parent()->gotoAndStop(2);  // discards this very clip
+    });
+    w.click(*c->child("hot"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(c->child("hot"), nullptr);
+}
+
+TEST(Input, HoverInAndOut) {
+    World w;
+    w.lib.define("x");
+    Clip* a = w.show("x", "a");
+    a->w = a->h = 20;
+    std::vector<std::string> seen;
+    a->on(EventType::HoverIn, "k", [&](Event&) { seen.push_back("in"); });
+    a->on(EventType::HoverOut, "k", [&](Event&) { seen.push_back("out"); });
+    w.rt.pointerMove(5, 5);
+    w.rt.pointerMove(6, 6);
+    w.rt.pointerMove(50, 50);
+    EXPECT_EQ(seen, (std::vector<std::string>{"in", "out"}));
+}
+
+TEST(Drag, FollowsTheGrabPointWithinBoundsUntilStopped) {
+    World w;
+    w.lib.define("x");
+    Clip* a = w.show("x", "a");
+    a->x = 100;
+    a->y = 100;
+    a->w = a->h = 20;
+    a->on(EventType::Press, "k", [a](Event&) { a->startDrag(Rect{50, 50, 100, 100}); });
+    w.rt.pointerMove(105, 110);
+    w.rt.pointerDown(105, 110);  // grab 5, 10 inside the clip
+    w.rt.pointerMove(125, 130);
+    EXPECT_DOUBLE_EQ(a->x, 120);
+    EXPECT_DOUBLE_EQ(a->y, 120);
+    w.rt.pointerMove(500, 0);  // clamped to the bounds
+    EXPECT_DOUBLE_EQ(a->x, 150);
+    EXPECT_DOUBLE_EQ(a->y, 50);
+    w.rt.pointerUp(500, 0);  // a release alone does not end the drag
+    w.rt.pointerMove(100, 100);
+    EXPECT_DOUBLE_EQ(a->x, 95);
+    a->stopDrag();
+    w.rt.pointerMove(300, 300);
+    EXPECT_DOUBLE_EQ(a->x, 95);
+}
+
+TEST(Geometry, BoundsAndHitTestInDrawingAreaCoordinates) {
+    World w;
+    w.lib.define("x");
+    Clip* p = w.show("x", "p");
+    p->x = 100;
+    p->scaleX = p->scaleY = 2;
+    auto c = w.lib.create("x", "c");
+    c->x = 10;
+    c->w = c->h = 10;
+    Clip* ch = p->addChild(c);
+    Rect b = ch->bounds();
+    EXPECT_DOUBLE_EQ(b.x, 120);
+    EXPECT_DOUBLE_EQ(b.w, 20);
+    Clip* o = w.show("x", "o");
+    o->x = 135;
+    o->w = o->h = 5;
+    EXPECT_TRUE(ch->hitTestObject(*o));
+    o->x = 140;
+    EXPECT_FALSE(ch->hitTestObject(*o));
+    Point l = ch->globalToLocal({130, 10});
+    EXPECT_DOUBLE_EQ(l.x, 5);
+    EXPECT_DOUBLE_EQ(l.y, 5);
+}
+
+TEST(Time, TimersOfADiscardedClipNeverFireAndOrderIsKept) {
+    World w;
+    w.lib.define("x");
+    Clip* a = w.show("x", "a");
+    Clip* b = w.show("x", "b");
+    std::vector<std::string> fired;
+    a->delay(100, [&] { fired.push_back("a100"); });
+    b->delay(50, [&] { fired.push_back("b50"); });
+    b->delay(50, [&] { fired.push_back("b50-second"); });
+    uint64_t rep = b->every(30, [&] { fired.push_back("rep"); });
+    w.rt.root().removeChild(a);
+    w.rt.advance(70);
+    b->cancelTimer(rep);
+    w.rt.advance(100);
+    EXPECT_EQ(fired, (std::vector<std::string>{"rep", "b50", "b50-second", "rep"}));
+    EXPECT_EQ(w.rt.pendingTimers(), 0u);
+}
+
+TEST(Time, TweenCompletesAtItsDurationAndANewOneReplacesIt) {
+    World w;
+    w.lib.define("x");
+    Clip* a = w.show("x", "a");
+    int64_t doneAt = -1;
+    w.rt.tween(*a, TweenProp::X, 100, 500, Ease::ExpoOut, [&] { doneAt = w.clock.nowUs(); });
+    w.rt.advance(250);
+    EXPECT_GT(a->x, 50);  // exponential ease-out is past half way at half time
+    EXPECT_LT(a->x, 100);
+    w.rt.advance(250);
+    EXPECT_EQ(doneAt, 500000);
+    EXPECT_DOUBLE_EQ(a->x, 100);
+
+    bool firstDone = false, secondDone = false;
+    w.rt.tween(*a, TweenProp::Y, 50, 500, Ease::Default, [&] { firstDone = true; });
+    w.rt.advance(100);
+    w.rt.tween(*a, TweenProp::Y, 10, 200, Ease::Default, [&] { secondDone = true; });
+    w.rt.advance(600);
+    EXPECT_FALSE(firstDone);
+    EXPECT_TRUE(secondDone);
+    EXPECT_DOUBLE_EQ(a->y, 10);
+}
+
+TEST(Time, TickOrderIsTimersThenTweensThenPlayThenEnterFrame) {
+    World w;
+    w.lib.define("anim", 4).stopAtStart = false;
+    Clip* a = w.show("anim", "a");
+    std::vector<std::string> order;
+    // Due within the first frame period.
+    a->delay(40, [&] { order.push_back("timer@" + std::to_string(a->currentFrame())); });
+    a->on(EventType::EnterFrame, "k", [&](Event&) { order.push_back("enter@" + std::to_string(a->currentFrame())); });
+    w.rt.advanceFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"timer@1", "enter@2"}));
+}
+
+TEST(Symbols, UnknownSymbolGivesAnEmptyClipAndATrace) {
+    World w;
+    std::vector<std::string> traces;
+    setTraceSink([&](const std::string& m) { traces.push_back(m); });
+    auto c = w.lib.create("nothing-here", "n");
+    setTraceSink(nullptr);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->name(), "n");
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("nothing-here"), std::string::npos);
+}
+
+TEST(Services, BrowserAcceptsOnlyWebAddresses) {
+    struct Case {
+        const char* url;
+        bool ok;
+    } cases[] = {{"https://example.org/a?b=c", true}, {"HTTP://example.org", true},  {"http://", false},
+                 {"file:///etc/passwd", false},       {"javascript:alert(1)", false}, {"https://a b", false},
+                 {"-https://x", false},               {"", false},                    {"https://x\n--x", false}};
+    for (auto& c : cases) EXPECT_EQ(Browser::acceptable(c.url), c.ok) << c.url;
+    RecordingBrowser b;
+    EXPECT_FALSE(b.open("ftp://x"));
+    EXPECT_TRUE(b.open("https://x"));
+    EXPECT_EQ(b.opened, (std::vector<std::string>{"https://x"}));
+}
+
+TEST(Services, IdleFiresOncePerIdlePeriod) {
+    Application app;
+    int idles = 0;
+    app.setIdleThreshold(40);
+    app.onIdle([&] { ++idles; });
+    app.inputSeen(0);
+    app.tick(39.9);
+    app.tick(40);
+    app.tick(80);
+    EXPECT_EQ(idles, 1);
+    app.inputSeen(81);
+    app.tick(121);
+    EXPECT_EQ(idles, 2);
+}
+
+TEST(Sound, UnknownNamesPlayNothingAndStopAllClearsChannels) {
+    Sound s;
+    s.registerName("button");
+    EXPECT_EQ(s.play("nope"), -1);
+    int ch = s.play("button", true, 2.0);
+    EXPECT_TRUE(s.playing(ch));
+    EXPECT_DOUBLE_EQ(s.history().back().volume, 1.0);
+    s.stopAll();
+    EXPECT_FALSE(s.playing(ch));
+    EXPECT_TRUE(s.wasPlayed("button"));
+    EXPECT_FALSE(s.wasPlayed("nope"));
+}
+
+TEST(ScrollBar, ReportsFractionWhileDragged) {
+    World w;
+    auto bar = ScrollBar::create(w.rt, 20, 200, 50);
+    w.rt.root().addChild(bar);
+    double last = -1;
+    bar->onChange([&](double f) { last = f; });
+    w.rt.pointerMove(10, 10);
+    w.rt.pointerDown(10, 10);
+    w.rt.pointerMove(10, 85);  // thumb top at 75 of 150
+    w.rt.advanceFrames(1);
+    EXPECT_NEAR(last, 0.5, 1e-9);
+    w.rt.pointerUp(10, 400);
+    EXPECT_DOUBLE_EQ(bar->position(), 1.0);
+    EXPECT_DOUBLE_EQ(last, 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,572 @@
+#include "platform/store.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <random>
+#include <set>
+
+#include "platform/runtime.hpp"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// A fresh directory per test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "store-test-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        dir_ = tmpl;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    const fs::path& path() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+// Collects trace lines while alive.
+class TraceCapture {
+public:
+    TraceCapture() {
+        setTraceSink([this](const std::string& m) { lines.push_back(m); });
+    }
+    ~TraceCapture() { setTraceSink(nullptr); }
+    std::vector<std::string> lines;
+};
+
+std::string readFile(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string garbage(size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(rng());
+    return s;
+}
+
+// Files in dir whose name starts with prefix.
+std::vector<std::string> filesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) out.push_back(e.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Runs SQL on a database file directly, outside the manager.
+void rawSql(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    const std::string msg = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << msg;
+}
+
+// Waits for a forked child and returns its wait status.
+int waitChild(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+const std::vector<Value>& sampleValues() {
+    static const std::vector<Value> values = {
+        false,
+        true,
+        int32_t{0},
+        int32_t{-1},
+        int32_t{42},
+        std::numeric_limits<int32_t>::min(),
+        std::numeric_limits<int32_t>::max(),
+        0.0,
+        0.5,
+        -2.0,
+        0.1,
+        1e300,
+        5e-324,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        ""s,
+        "main1"s,
+        "b1"s,
+        "i5"s,
+        "l2:b1"s,
+        "with:colons:and,commas"s,
+        "line1\nline2\r\n"s,
+        "nul\0byte"s,
+        "quote\" back\\slash"s,
+        "\xc3\xbcnicode and \xff\xfe invalid"s,
+        List{},
+        List{true, true, int32_t{5}, "i5"s},
+        List{"a:b"s, "3:tb"s, ""s, "\n"s, "l1:t"s},
+        List{int32_t{-7}, 0.25, false, "x\0y"s},
+        List{List::value_type("1:b1"s)},
+    };
+    return values;
+}
+
+TEST(StoreEncoding, RoundTripsAndIsUnambiguous) {
+    const auto& values = sampleValues();
+    std::set<std::string> encodings;
+    for (const Value& v : values) {
+        const std::string e = encodeValue(v);
+        SCOPED_TRACE(describeValue(v) + " encoded as " + e);
+        auto back = decodeValue(e);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, v);
+        EXPECT_TRUE(encodings.insert(e).second) << "two values share an encoding";
+    }
+    // The slot record shape, compactly.
+    EXPECT_EQ(encodeValue(List{true, true, int32_t{5}, "i5"s}), "l2:b12:b12:i53:ti5");
+
+    auto nan = decodeValue(encodeValue(std::numeric_limits<double>::quiet_NaN()));
+    ASSERT_TRUE(nan && std::holds_alternative<double>(*nan));
+    EXPECT_TRUE(std::isnan(std::get<double>(*nan)));
+}
+
+TEST(StoreEncoding, MalformedReadsAsAbsent) {
+    const std::vector<std::string> bad = {
+        "",
+        "x",
+        "B1",
+        "b",
+        "b2",
+        "b10",
+        "btrue",
+        "i",
+        "i-",
+        "i+5",
+        "i 5",
+        "i5 ",
+        "i1.5",
+        "i0x10",
+        "i2147483648",
+        "i-2147483649",
+        "r",
+        "rabc",
+        "r1.5x",
+        "r 1",
+        "r1e999",
+        "r0x1p3",
+        "l:",
+        "lb1",
+        "l2b1",
+        "l:b1",
+        "l0:",
+        "l02:b1",
+        "l-1:b1",
+        "l3:b1",
+        "l2:b1x",
+        "l2:b13:b1",
+        "l2:x1",
+        "l5:l2:b1",  // a list inside a list
+        "l99999999999:t",
+        "l18446744073709551617:t",
+        "nul\0"s,
+    };
+    for (const std::string& s : bad) EXPECT_FALSE(decodeValue(s).has_value()) << "accepted: " << s;
+}
+
+TEST(StoreEncoding, DescribeIsStable) {
+    const std::vector<std::pair<Value, std::string>> cases = {
+        {true, "true"},
+        {false, "false"},
+        {int32_t{12}, "12"},
+        {int32_t{-3}, "-3"},
+        {0.5, "0.5"},
+        {2.0, "2.0"},
+        {-0.0, "-0.0"},
+        {1e30, "1e+30"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {"main1"s, "\"main1\""},
+        {""s, "\"\""},
+        {"say \"hi\"\\\n\t\r\x01\x7f"s, R"("say \"hi\"\\\n\t\r\x01\x7f")"},
+        {List{}, "[]"},
+        {List{true, int32_t{1}, "i4"s}, R"([true,1,"i4"])"},
+        {List{0.5, false, "a,b"s}, R"([0.5,false,"a,b"])"},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(describeValue(v), text);
+}
+
+TEST(Store, TypedGettersReadOtherTypesAsAbsent) {
+    StoreManager m("");
+    Store s = m.open("1", "save");
+    s.set("b", true);
+    s.set("i", int32_t{7});
+    s.set("r", 0.25);
+    s.set("t", "x"s);
+    s.set("l", List{int32_t{1}});
+    struct Row {
+        const char* key;
+        bool b, i, r, t, l;
+    };
+    const Row rows[] = {
+        {"b", true, false, false, false, false},  {"i", false, true, true, false, false},
+        {"r", false, false, true, false, false},  {"t", false, false, false, true, false},
+        {"l", false, false, false, false, true},  {"absent", false, false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(s.getBool(row.key).has_value(), row.b);
+        EXPECT_EQ(s.getInt(row.key).has_value(), row.i);
+        EXPECT_EQ(s.getReal(row.key).has_value(), row.r);
+        EXPECT_EQ(s.getText(row.key).has_value(), row.t);
+        EXPECT_EQ(s.getList(row.key).has_value(), row.l);
+    }
+    EXPECT_EQ(s.getReal("i"), 7.0);
+    EXPECT_EQ(s.getBool("b"), true);
+    s.set("f", false);
+    EXPECT_EQ(s.getBool("f"), false);  // false is a value, not absence
+}
+
+TEST(Store, ValuesSurviveReopenByteForByte) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    const auto& values = sampleValues();
+    {
+        StoreManager m(db);
+        EXPECT_EQ(m.recoveryMessage(), "");
+        Store s = m.open("7", "save");
+        for (size_t i = 0; i < values.size(); ++i) s.set("k" + std::to_string(i), values[i]);
+        s.set("nul\0key"s, int32_t{1});
+        s.set("", int32_t{2});
+        m.commit();
+    }
+    StoreManager m(db);
+    EXPECT_EQ(m.recoveryMessage(), "");
+    Store s = m.open("7", "save");
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(s.get("k" + std::to_string(i)), values[i]) << i;
+    EXPECT_EQ(s.getInt("nul\0key"s), 1);
+    EXPECT_EQ(s.getInt("nul"), std::nullopt);
+    EXPECT_EQ(s.getInt(""), 2);
+}
+
+TEST(Store, OwnersNeverShareKeysAndBothSurviveReopen) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    // Names that would do harm as SQL text or as a path are plain names here.
+    const std::vector<std::pair<std::string, std::string>> ids = {
+        {"3", "save"},
+        {"launcher", "save"},
+        {"4", "save'); DROP TABLE store_values; --"},
+        {"5", "../../escape"},
+        {"5", "/tmp/abs"},
+    };
+    {
+        StoreManager m(db);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            Store s = m.open(ids[i].first, ids[i].second);
+            s.set("view", "v" + std::to_string(i));
+            s.set("only" + std::to_string(i), int32_t(i));
+        }
+        m.commit();
+    }
+    StoreManager m(db);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        Store s = m.open(ids[i].first, ids[i].second);
+        SCOPED_TRACE(s.owner() + "/" + s.name());
+        EXPECT_EQ(s.getText("view"), "v" + std::to_string(i));
+        EXPECT_EQ(s.keys(), (std::vector<std::string>{"only" + std::to_string(i), "view"}));
+    }
+    EXPECT_TRUE(m.open("6", "save").empty());
+    // Nothing but the database and its companions was created.
+    for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().rfind("stores.db", 0), 0u) << e.path();
+}
+
+TEST(Store, WritesAreVisibleAtOnceAndClearTouchesOneStore) {
+    StoreManager m("");
+    Store save = m.open("2", "save");
+    Store other = m.open("2", "options");
+    Store foreign = m.open("9", "save");
+    for (int i = 0; i < 70; ++i) save.set("r" + std::to_string(i), int32_t{i});
+    other.set("volume", 0.5);
+    foreign.set("r0", int32_t{-1});
+    EXPECT_EQ(save.getInt("r69"), 69);  // before any commit
+    m.commit();
+
+    const uint64_t before = m.commits();
+    m.commit();
+    EXPECT_EQ(m.commits(), before) << "a turn without writes commits nothing";
+
+    // A compaction: clear, then 66 records again, is one commit.
+    save.clear();
+    EXPECT_TRUE(save.empty());
+    for (int i = 0; i < 66; ++i) save.set("s" + std::to_string(i), List{true, true, int32_t{i}, "i5"s});
+    save.remove("s65");
+    save.remove("never-there");
+    m.commit();
+    EXPECT_EQ(m.commits(), before + 1);
+
+    EXPECT_EQ(save.keys().size(), 65u);
+    EXPECT_EQ(save.get("r0"), std::nullopt);
+    EXPECT_EQ(save.get("s65"), std::nullopt);
+    EXPECT_EQ(save.getList("s3"), (List{true, true, int32_t{3}, "i5"s}));
+    EXPECT_EQ(other.getReal("volume"), 0.5);
+    EXPECT_EQ(foreign.getInt("r0"), -1);
+}
+
+TEST(Store, MalformedStoredValueReadsAsAbsent) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    {
+        StoreManager m(db);
+        m.open("1", "save").set("good", int32_t{1});
+        m.commit();
+    }
+    rawSql(db,
+           "INSERT INTO store_values VALUES (CAST('1' AS BLOB), CAST('save' AS BLOB), CAST('bad' AS BLOB), "
+           "CAST('l3:b1' AS BLOB));"
+           "INSERT INTO store_values VALUES (CAST('1' AS BLOB), CAST('save' AS BLOB), CAST('num' AS BLOB), 42);");
+    StoreManager m(db);
+    EXPECT_EQ(m.recoveryMessage(), "");
+    Store s = m.open("1", "save");
+    EXPECT_EQ(s.get("bad"), std::nullopt);
+    EXPECT_EQ(s.getList("bad"), std::nullopt);
+    EXPECT_EQ(s.get("num"), std::nullopt);
+    EXPECT_EQ(s.keys(), std::vector<std::string>{"good"});
+    s.set("bad", "fixed"s);
+    EXPECT_EQ(s.getText("bad"), "fixed");
+}
+
+// The child writes and commits one turn, starts another, and is killed before that one ends.
+TEST(Store, CommittedTurnSurvivesSigkillAndUncommittedTurnIsGone) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        StoreManager m(db);
+        Store save = m.open("5", "save");
+        Store other = m.open("5", "other");
+        for (int i = 0; i < 66; ++i) save.set("slot" + std::to_string(i), List{true, true, int32_t{i}, "i5"s});
+        other.set("kept", true);
+        m.commit();
+        if (m.commits() != 1 || !m.recoveryMessage().empty()) _exit(3);
+
+        save.set("pending", int32_t{1});
+        save.set("slot0", "overwritten"s);
+        other.clear();
+        raise(SIGKILL);
+        _exit(4);
+    }
+    const int status = waitChild(pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    StoreManager m(db);
+    EXPECT_EQ(m.recoveryMessage(), "");
+    Store save = m.open("5", "save");
+    EXPECT_EQ(save.keys().size(), 66u);
+    for (int i = 0; i < 66; ++i)
+        EXPECT_EQ(save.getList("slot" + std::to_string(i)), (List{true, true, int32_t{i}, "i5"s})) << i;
+    EXPECT_EQ(save.get("pending"), std::nullopt);
+    EXPECT_EQ(m.open("5", "other").getBool("kept"), true);
+}
+
+// A database with a wrong page in the middle of its data.
+void damagedDatabase(const std::string& db) {
+    {
+        StoreManager m(db);
+        Store s = m.open("1", "save");
+        for (int i = 0; i < 400; ++i) s.set("key" + std::to_string(i), std::string(100, 'v'));
+        m.commit();
+    }  // closing the last connection moves everything into the main file
+    ASSERT_FALSE(fs::exists(db + "-wal"));
+    std::string bytes = readFile(db);
+    ASSERT_GT(bytes.size(), 8u * 4096);
+    bytes.replace(4 * 4096, 4096, garbage(4096, 7));
+    writeFile(db, bytes);
+}
+
+TEST(Store, CorruptDatabaseIsSetAsideAndAFreshOneIsUsed) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [](const std::string& db) {
+             writeFile(db, garbage(8192, 1));
+             writeFile(db + "-wal", garbage(4096, 2));
+         }},
+        {"header then garbage",
+         [](const std::string& db) {
+             writeFile(db, "SQLite format 3\0"s + garbage(8192, 3));
+         }},
+        {"damaged page", damagedDatabase},
+        {"foreign schema", [](const std::string& db) { rawSql(db, "CREATE TABLE other(x); INSERT INTO other VALUES(1);"); }},
+        {"wrong table layout",
+         [](const std::string& db) {
+             rawSql(db, "CREATE TABLE store_values(owner, key, value); PRAGMA user_version = 1;");
+         }},
+        {"newer schema version", [](const std::string& db) { rawSql(db, "PRAGMA user_version = 99;"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string db = dir.file("stores.db");
+        c.make(db);
+        const std::string original = readFile(db);
+        const bool hadWal = fs::exists(db + "-wal");
+        const std::string originalWal = readFile(db + "-wal");
+        {
+            TraceCapture traces;
+            StoreManager m(db);
+            EXPECT_NE(m.recoveryMessage().find(db), std::string::npos) << m.recoveryMessage();
+            EXPECT_NE(m.recoveryMessage().find("fresh"), std::string::npos) << m.recoveryMessage();
+            ASSERT_EQ(traces.lines, std::vector<std::string>{m.recoveryMessage()});
+
+            const auto aside = filesStartingWith(dir.path(), "stores.db.corrupt-");
+            ASSERT_EQ(aside.size(), hadWal ? 2u : 1u);
+            EXPECT_EQ(readFile(aside[0]), original);
+            if (hadWal) {
+                EXPECT_EQ(aside[1], aside[0] + "-wal");
+                EXPECT_EQ(readFile(aside[1]), originalWal);
+            }
+            m.open("1", "save").set("fresh", true);
+            m.commit();
+            EXPECT_EQ(m.commits(), 1u);
+        }
+        StoreManager again(db);
+        EXPECT_EQ(again.recoveryMessage(), "");
+        EXPECT_EQ(again.open("1", "save").getBool("fresh"), true);
+        EXPECT_EQ(again.open("1", "save").keys(), std::vector<std::string>{"fresh"});
+    }
+}
+
+TEST(Store, UnopenablePathFallsBackToMemory) {
+    TempDir dir;
+    writeFile(dir.file("plainfile"), "not a directory");
+    const std::string paths[] = {
+        dir.file("plainfile/stores.db"),        // the parent cannot be a directory
+        dir.file("plainfile/deeper/stores.db"),  // nor can it be created
+    };
+    for (const std::string& db : paths) {
+        SCOPED_TRACE(db);
+        TraceCapture traces;
+        StoreManager m(db);
+        EXPECT_NE(m.recoveryMessage().find(db), std::string::npos) << m.recoveryMessage();
+        EXPECT_NE(m.recoveryMessage().find("memory"), std::string::npos) << m.recoveryMessage();
+        EXPECT_EQ(traces.lines, std::vector<std::string>{m.recoveryMessage()});
+        Store s = m.open("1", "save");
+        s.set("k", int32_t{3});
+        m.commit();
+        EXPECT_EQ(s.getInt("k"), 3);
+    }
+    EXPECT_EQ(readFile(dir.file("plainfile")), "not a directory");
+}
+
+TEST(Store, OpeningCreatesTheDataDirectory) {
+    TempDir dir;
+    const std::string db = dir.file("a/b/stores.db");
+    {
+        StoreManager m(db);
+        EXPECT_EQ(m.recoveryMessage(), "");
+        m.open("1", "save").set("k", true);
+        m.commit();
+    }
+    EXPECT_TRUE(fs::is_regular_file(db));
+    EXPECT_EQ(StoreManager(db).open("1", "save").getBool("k"), true);
+}
+
+// The file size limit stands in for a full disk; the child reports by exit code.
+TEST(Store, WriteFailureMidRunIsReportedWithoutCrash) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::vector<std::string> traces;
+        setTraceSink([&](const std::string& m) { traces.push_back(m); });
+        StoreManager m(db);
+        Store s = m.open("1", "save");
+        s.set("early", int32_t{1});
+        m.commit();
+        if (!m.recoveryMessage().empty()) _exit(3);
+
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{64 * 1024, 64 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(4);
+        s.set("big", std::string(1 << 20, 'x'));
+        m.commit();
+        m.commit();  // retried: no second trace
+        if (m.recoveryMessage().find("failed") == std::string::npos) _exit(5);
+        if (traces.size() != 1 || traces[0] != m.recoveryMessage()) _exit(6);
+        if (s.getInt("early") != 1) _exit(7);
+        _exit(0);
+    }
+    const int status = waitChild(pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    StoreManager m(db);
+    EXPECT_EQ(m.recoveryMessage(), "");
+    EXPECT_EQ(m.open("1", "save").getInt("early"), 1);
+    EXPECT_EQ(m.open("1", "save").get("big"), std::nullopt);
+}
+
+TEST(Store, DefaultDirFollowsTheEnvironment) {
+    const char* names[] = {"VANDREL_DATA_DIR", "XDG_DATA_HOME", "HOME"};
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* n : names)
+        saved[n] = std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt;
+
+    struct Case {
+        const char* vandrel;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/v", "/xdg", "/home/u", "/data/v"},
+        {nullptr, "/xdg", "/home/u", "/xdg/vandrel"},
+        {"", "/xdg", "/home/u", "/xdg/vandrel"},
+        {nullptr, nullptr, "/home/u", "/home/u/.local/share/vandrel"},
+        {nullptr, "", "/home/u", "/home/u/.local/share/vandrel"},
+        {nullptr, "relative", "/home/u", "/home/u/.local/share/vandrel"},
+    };
+    for (const Case& c : cases) {
+        const char* values[] = {c.vandrel, c.xdg, c.home};
+        for (int i = 0; i < 3; ++i) values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
+        EXPECT_EQ(StoreManager::defaultDir(), c.expected);
+    }
+    for (const auto& [n, v] : saved) v ? setenv(n.c_str(), v->c_str(), 1) : unsetenv(n.c_str());
+}
+
+}  // namespace
+}  // namespace platform
