@@ -17,11 +17,13 @@ class StoreManager;
 namespace framework {
 
 // Bumped whenever this header or a type it names changes layout.
-constexpr uint32_t kModuleAbi = 1;
+constexpr uint32_t kModuleAbi = 2;
 
 // The settings record handed to every game.
 struct Settings {
     bool ycon = true;
+    // Link-button addresses by setting key (other applications, the social page).
+    std::map<std::string, std::string> addresses;
 };
 
 // The launcher root's services to a game.

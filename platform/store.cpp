@@ -1,16 +1,17 @@
 #include "platform/store.hpp"
 
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <pwd.h>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/runtime.hpp"
 
@@ -43,11 +44,19 @@ std::string intText(T n) {
     return std::string(buf, r.ptr);
 }
 
+std::string tagged(char tag, std::string_view body) {
+    std::string out;
+    out.reserve(body.size() + 1);
+    out.push_back(tag);
+    out.append(body);
+    return out;
+}
+
 std::string encodeScalar(const Scalar& s) {
     return std::visit(Overloaded{[](bool b) { return std::string(b ? "b1" : "b0"); },
-                                 [](int32_t i) { return "i" + intText(i); },
-                                 [](double d) { return "r" + realText(d); },
-                                 [](const std::string& t) { return "t" + t; }},
+                                 [](int32_t i) { return tagged('i', intText(i)); },
+                                 [](double d) { return tagged('r', realText(d)); },
+                                 [](const std::string& t) { return tagged('t', t); }},
                       s);
 }
 
@@ -108,11 +117,21 @@ std::string quoted(const std::string& t) {
     std::string out = "\"";
     for (unsigned char c : t) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20 || c == 0x7f) {
                     static const char hex[] = "0123456789abcdef";
@@ -134,11 +153,11 @@ std::string describeReal(double d) {
 }
 
 std::string describeScalar(const Scalar& s) {
-    return std::visit(Overloaded{[](bool b) { return std::string(b ? "true" : "false"); },
-                                 [](int32_t i) { return intText(i); },
-                                 [](double d) { return describeReal(d); },
-                                 [](const std::string& t) { return quoted(t); }},
-                      s);
+    return std::visit(
+        Overloaded{[](bool b) { return std::string(b ? "true" : "false"); },
+                   [](int32_t i) { return intText(i); }, [](double d) { return describeReal(d); },
+                   [](const std::string& t) { return quoted(t); }},
+        s);
 }
 
 }  // namespace
@@ -244,8 +263,9 @@ public:
     ~Query() { sqlite3_reset(s_); }
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
-    int bind(int i, const std::string& v) {
-        return sqlite3_bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+    // Fails for a value beyond SQLite's size limit.
+    bool bind(int i, const std::string& v) {
+        return sqlite3_bind_blob64(s_, i, v.data(), v.size(), SQLITE_STATIC) == SQLITE_OK;
     }
     int step() { return sqlite3_step(s_); }
     std::string column(int i) {
@@ -283,24 +303,23 @@ int singleText(sqlite3* db, const char* sql, std::string& out) {
 
 bool fail(sqlite3* db, int rc, const std::string& what, Failure& f) {
     f.why = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (const int err = db ? sqlite3_system_errno(db) : 0)
+        f.why += std::string(" (") + std::strerror(err) + ")";
     f.busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
     return false;
 }
 
-// Checks that the database holds our schema (creating it in an empty database).
-bool checkSchema(sqlite3* db, Failure& f) {
+// Checks that the database holds our schema, or nothing at all (empty is set).
+bool checkSchema(sqlite3* db, bool& empty, Failure& f) {
     std::string version, objects;
     int rc = singleText(db, "PRAGMA user_version", version);
     if (rc != SQLITE_OK) return fail(db, rc, "reading the schema version", f);
     rc = singleText(db, "SELECT count(*) FROM sqlite_master", objects);
     if (rc != SQLITE_OK) return fail(db, rc, "reading the schema", f);
-    if (version == "0" && objects == "0") {
-        rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(db, rc, "creating the schema", f);
-        return true;
-    }
+    empty = version == "0" && objects == "0";
+    if (empty) return true;
     if (version != std::to_string(kSchemaVersion)) {
-        f.why = "unknown schema version " + version;
+        f.why = version == "0" ? "it holds other data" : "unknown schema version " + version;
         return false;
     }
     // Columns in order, with their primary-key positions.
@@ -322,7 +341,8 @@ bool checkSchema(sqlite3* db, Failure& f) {
     return true;
 }
 
-// Opens a database file ready for use, or returns null with the reason.
+// Opens a database file ready for use, or returns null with the reason. A file that fails the
+// checks is left as it was found.
 sqlite3* openChecked(const std::string& file, Failure& f) {
     std::error_code ec;
     const fs::path parent = fs::path(file).parent_path();
@@ -335,34 +355,48 @@ sqlite3* openChecked(const std::string& file, Failure& f) {
         f.why = "the file is read-only";
         ok = false;
     }
+    bool empty = false;
     if (ok) {
+        // Until the checks pass, closing must neither checkpoint into nor delete a log we may set aside.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
-        std::string mode, check;
+        std::string check;
+        rc = singleText(db, "PRAGMA quick_check", check);
+        ok = rc == SQLITE_OK || fail(db, rc, "checking", f);
+        if (ok && check != "ok") {
+            for (char& c : check)
+                if (c == '\n') c = ' ';
+            f.why = "integrity check failed: " + check;
+            ok = false;
+        }
+        ok = ok && checkSchema(db, empty, f);
+    }
+    if (ok) {
+        std::string mode;
         rc = singleText(db, "PRAGMA journal_mode=WAL", mode);
         ok = rc == SQLITE_OK || fail(db, rc, "switching to WAL", f);
         if (ok && mode != "wal") {
             f.why = "WAL mode not available (journal mode " + mode + ")";
             ok = false;
         }
-        if (ok) {
-            rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-            ok = rc == SQLITE_OK || fail(db, rc, "setting synchronous mode", f);
-        }
-        if (ok) {
-            rc = singleText(db, "PRAGMA quick_check", check);
-            ok = rc == SQLITE_OK || fail(db, rc, "checking", f);
-            if (ok && check != "ok") {
-                f.why = "integrity check failed: " + check;
-                ok = false;
-            }
-        }
-        ok = ok && checkSchema(db, f);
+    }
+    if (ok) {
+        // Every commit is synced. A short log keeps commits overwriting blocks already on disk,
+        // which syncs faster than appending, after the first hundred commits of a session.
+        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=100", nullptr, nullptr,
+                          nullptr);
+        ok = rc == SQLITE_OK || fail(db, rc, "setting synchronous mode", f);
+    }
+    if (ok && empty) {
+        rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+        ok = rc == SQLITE_OK || fail(db, rc, "creating the schema", f);
     }
     if (!ok) {
         sqlite3_close(db);
         return nullptr;
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return db;
 }
 
@@ -410,7 +444,8 @@ std::string setAside(const std::string& file, std::string& why) {
 
 struct StoreManager::Statements {
     sqlite3_stmt* get = nullptr;
-    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* update = nullptr;
+    sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* clear = nullptr;
     sqlite3_stmt* list = nullptr;
@@ -420,7 +455,8 @@ struct StoreManager::Statements {
     bool prepare(sqlite3* db) {
         const std::pair<sqlite3_stmt**, const char*> all[] = {
             {&get, "SELECT value FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
-            {&put, "INSERT OR REPLACE INTO store_values(owner, store, key, value) VALUES(?1, ?2, ?3, ?4)"},
+            {&update, "UPDATE store_values SET value=?4 WHERE owner=?1 AND store=?2 AND key=?3"},
+            {&insert, "INSERT INTO store_values(owner, store, key, value) VALUES(?1, ?2, ?3, ?4)"},
             {&del, "DELETE FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
             {&clear, "DELETE FROM store_values WHERE owner=?1 AND store=?2"},
             {&list, "SELECT key, value FROM store_values WHERE owner=?1 AND store=?2 ORDER BY key"},
@@ -433,7 +469,7 @@ struct StoreManager::Statements {
         return true;
     }
     void finalize() {
-        for (sqlite3_stmt** s : {&get, &put, &del, &clear, &list, &begin, &commit}) {
+        for (sqlite3_stmt** s : {&get, &update, &insert, &del, &clear, &list, &begin, &commit}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -441,10 +477,12 @@ struct StoreManager::Statements {
 };
 
 StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make_unique<Statements>()) {
-    if (openDb() && st_->prepare(db_)) return;
+    if (openDb()) {
+        if (st_->prepare(db_)) return;
+        recovery_ = "Store database " + path_ + " cannot be used (" + sqlite3_errmsg(db_) + ")";
+    }
     closeDb();
     if (!path_.empty()) {
-        if (recovery_.empty()) recovery_ = "Store database " + path_ + " could not be prepared for use";
         recovery_ += "; stores are kept in memory for this session only and will not be saved.";
         trace(recovery_);
     }
@@ -485,18 +523,19 @@ bool StoreManager::openDb() {
         std::string why;
         const std::string aside = setAside(path_, why);
         if (aside.empty()) {
-            recovery_ = "Store database " + path_ + " is unreadable (" + first.why + ") and " + why;
+            recovery_ = "Store database " + path_ + " cannot be used (" + first.why + ") and " + why;
             return false;
         }
         Failure fresh;
         db_ = openChecked(path_, fresh);
         if (!db_) {
-            recovery_ = "Store database " + path_ + " was unreadable (" + first.why + ") and was moved to " +
-                        aside + ", but a fresh one cannot be created (" + fresh.why + ")";
+            recovery_ = "Store database " + path_ + " could not be used (" + first.why +
+                        ") and was moved to " + aside + ", but a fresh one cannot be created (" + fresh.why +
+                        ")";
             return false;
         }
-        recovery_ = "Store database " + path_ + " was unreadable (" + first.why + "); it was moved to " + aside +
-                    " and a fresh one was started.";
+        recovery_ = "Store database " + path_ + " could not be used (" + first.why + "); it was moved to " +
+                    aside + " and a fresh one was started.";
         trace(recovery_);
         return true;
     }
@@ -524,7 +563,8 @@ void StoreManager::beginIfNeeded() {
         failWrite("begin");
 }
 
-std::optional<std::string> StoreManager::read(const std::string& o, const std::string& n, const std::string& k) {
+std::optional<std::string> StoreManager::read(const std::string& o, const std::string& n,
+                                              const std::string& k) {
     if (!db_) return std::nullopt;
     Query q(st_->get);
     q.bind(1, o);
@@ -536,15 +576,25 @@ std::optional<std::string> StoreManager::read(const std::string& o, const std::s
     return std::nullopt;
 }
 
-void StoreManager::write(const std::string& o, const std::string& n, const std::string& k, const std::string* v) {
+void StoreManager::write(const std::string& o, const std::string& n, const std::string& k,
+                         const std::string* v) {
     if (!db_) return;
     beginIfNeeded();
-    Query q(v ? st_->put : st_->del);
-    q.bind(1, o);
-    q.bind(2, n);
-    q.bind(3, k);
-    if (v) q.bind(4, *v);
-    if (q.step() != SQLITE_DONE) failWrite(v ? "write" : "remove");
+    auto run = [&](sqlite3_stmt* s) {
+        Query q(s);
+        return q.bind(1, o) && q.bind(2, n) && q.bind(3, k) && (!v || q.bind(4, *v)) &&
+               q.step() == SQLITE_DONE;
+    };
+    if (!v) {
+        if (!run(st_->del)) failWrite("remove");
+        return;
+    }
+    // Most writes replace a value; updating in place is about twice as fast as a replacing insert.
+    if (!run(st_->update)) {
+        failWrite("write");
+        return;
+    }
+    if (sqlite3_changes(db_) == 0 && !run(st_->insert)) failWrite("write");
 }
 
 void StoreManager::clearStore(const std::string& o, const std::string& n) {

@@ -74,9 +74,11 @@ public:
     StoreManager& operator=(const StoreManager&) = delete;
 
     Store open(const std::string& owner, const std::string& name) { return Store(*this, owner, name); }
-    // Commits the writes of this turn in one durable transaction.
+    // Commits the writes of this turn in one durable transaction; nothing written, nothing done.
+    // The destructor commits what is pending.
     void commit();
-    // A message when the database had to be set aside (corrupt or unreadable), else empty.
+    // A message when the database had to be set aside (corrupt or unreadable), could not be
+    // opened at all (stores then live in memory only), or a write failed; else empty.
     const std::string& recoveryMessage() const { return recovery_; }
     const std::string& path() const { return path_; }
     uint64_t commits() const { return commits_; }

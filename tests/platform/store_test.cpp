@@ -235,9 +235,9 @@ TEST(Store, TypedGettersReadOtherTypesAsAbsent) {
         bool b, i, r, t, l;
     };
     const Row rows[] = {
-        {"b", true, false, false, false, false},  {"i", false, true, true, false, false},
-        {"r", false, false, true, false, false},  {"t", false, false, false, true, false},
-        {"l", false, false, false, false, true},  {"absent", false, false, false, false, false},
+        {"b", true, false, false, false, false}, {"i", false, true, true, false, false},
+        {"r", false, false, true, false, false}, {"t", false, false, false, true, false},
+        {"l", false, false, false, false, true}, {"absent", false, false, false, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
@@ -280,11 +280,8 @@ TEST(Store, OwnersNeverShareKeysAndBothSurviveReopen) {
     const std::string db = dir.file("stores.db");
     // Names that would do harm as SQL text or as a path are plain names here.
     const std::vector<std::pair<std::string, std::string>> ids = {
-        {"3", "save"},
-        {"launcher", "save"},
-        {"4", "save'); DROP TABLE store_values; --"},
-        {"5", "../../escape"},
-        {"5", "/tmp/abs"},
+        {"3", "save"},         {"launcher", "save"}, {"4", "save'); DROP TABLE store_values; --"},
+        {"5", "../../escape"}, {"5", "/tmp/abs"},
     };
     {
         StoreManager m(db);
@@ -351,7 +348,8 @@ TEST(Store, MalformedStoredValueReadsAsAbsent) {
     rawSql(db,
            "INSERT INTO store_values VALUES (CAST('1' AS BLOB), CAST('save' AS BLOB), CAST('bad' AS BLOB), "
            "CAST('l3:b1' AS BLOB));"
-           "INSERT INTO store_values VALUES (CAST('1' AS BLOB), CAST('save' AS BLOB), CAST('num' AS BLOB), 42);");
+           "INSERT INTO store_values VALUES (CAST('1' AS BLOB), CAST('save' AS BLOB), CAST('num' AS BLOB), "
+           "42);");
     StoreManager m(db);
     EXPECT_EQ(m.recoveryMessage(), "");
     Store s = m.open("1", "save");
@@ -373,7 +371,8 @@ TEST(Store, CommittedTurnSurvivesSigkillAndUncommittedTurnIsGone) {
         StoreManager m(db);
         Store save = m.open("5", "save");
         Store other = m.open("5", "other");
-        for (int i = 0; i < 66; ++i) save.set("slot" + std::to_string(i), List{true, true, int32_t{i}, "i5"s});
+        for (int i = 0; i < 66; ++i)
+            save.set("slot" + std::to_string(i), List{true, true, int32_t{i}, "i5"s});
         other.set("kept", true);
         m.commit();
         if (m.commits() != 1 || !m.recoveryMessage().empty()) _exit(3);
@@ -425,11 +424,10 @@ TEST(Store, CorruptDatabaseIsSetAsideAndAFreshOneIsUsed) {
              writeFile(db + "-wal", garbage(4096, 2));
          }},
         {"header then garbage",
-         [](const std::string& db) {
-             writeFile(db, "SQLite format 3\0"s + garbage(8192, 3));
-         }},
+         [](const std::string& db) { writeFile(db, "SQLite format 3\0"s + garbage(8192, 3)); }},
         {"damaged page", damagedDatabase},
-        {"foreign schema", [](const std::string& db) { rawSql(db, "CREATE TABLE other(x); INSERT INTO other VALUES(1);"); }},
+        {"foreign schema",
+         [](const std::string& db) { rawSql(db, "CREATE TABLE other(x); INSERT INTO other VALUES(1);"); }},
         {"wrong table layout",
          [](const std::string& db) {
              rawSql(db, "CREATE TABLE store_values(owner, key, value); PRAGMA user_version = 1;");
@@ -451,12 +449,14 @@ TEST(Store, CorruptDatabaseIsSetAsideAndAFreshOneIsUsed) {
             EXPECT_NE(m.recoveryMessage().find("fresh"), std::string::npos) << m.recoveryMessage();
             ASSERT_EQ(traces.lines, std::vector<std::string>{m.recoveryMessage()});
 
+            // The file and its companions, moved under one new name.
             const auto aside = filesStartingWith(dir.path(), "stores.db.corrupt-");
-            ASSERT_EQ(aside.size(), hadWal ? 2u : 1u);
-            EXPECT_EQ(readFile(aside[0]), original);
+            ASSERT_FALSE(aside.empty());
+            for (size_t i = 1; i < aside.size(); ++i)
+                EXPECT_TRUE(aside[i] == aside[0] + "-wal" || aside[i] == aside[0] + "-shm") << aside[i];
+            EXPECT_TRUE(readFile(aside[0]) == original) << "the file was changed before it was set aside";
             if (hadWal) {
-                EXPECT_EQ(aside[1], aside[0] + "-wal");
-                EXPECT_EQ(readFile(aside[1]), originalWal);
+                EXPECT_TRUE(readFile(aside[0] + "-wal") == originalWal) << "the log was changed";
             }
             m.open("1", "save").set("fresh", true);
             m.commit();
@@ -473,7 +473,7 @@ TEST(Store, UnopenablePathFallsBackToMemory) {
     TempDir dir;
     writeFile(dir.file("plainfile"), "not a directory");
     const std::string paths[] = {
-        dir.file("plainfile/stores.db"),        // the parent cannot be a directory
+        dir.file("plainfile/stores.db"),         // the parent cannot be a directory
         dir.file("plainfile/deeper/stores.db"),  // nor can it be created
     };
     for (const std::string& db : paths) {

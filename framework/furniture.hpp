@@ -1,0 +1,103 @@
+// The sound panel and the screen furniture every game carries.
+#pragma once
+
+#include <string>
+
+#include "platform/clip.hpp"
+
+namespace framework {
+
+class GameMc;
+
+// `soundmc`: music and effects switches, volume slider, close button.
+class SoundPanelMc : public platform::Clip {
+public:
+    void init() override;
+    void Soundinit();
+    void effectfun();
+    void bgcontrol();
+    void effectcontrol();
+    void closefun();
+    void checkSlider();
+    double num1 = 0;
+    double trackX = 0;  // the knob's track start (the knob's authored x)
+
+private:
+    void born();
+    void died();
+    GameMc* game() const;
+};
+
+// `pauseMc`: frame 1 off, frame 2 on with the resume button `MC`.
+class PauseOverlayMc : public platform::Clip {
+public:
+    void frameScript(int frame) override;
+    void resetpause();
+};
+
+// Main-menu button with its yes/no confirm.
+class MenuConfirmMc : public platform::Clip {
+public:
+    void frameScript(int frame) override;
+    void coll();
+};
+
+// Hint panel: 1 closed, 3 hints (with the walkthrough button), 4 text hint.
+class HintPanelMc : public platform::Clip {
+public:
+    void frameScript(int frame) override;
+};
+
+class WalkthroughBtn : public platform::Clip {
+public:
+    void frameScript(int frame) override;
+    void linkClick();
+};
+
+class RateBtn : public platform::Clip {
+public:
+    void frameScript(int frame) override;
+};
+
+// A text panel scrolled by dragging its scroller.
+class DragScrollMc : public platform::Clip {
+public:
+    void frameScript(int frame) override;
+    void dragIt();
+    void dropIt();
+    void scrollIt();
+    double scrollerMinY = 0;
+    double contentMaxY = 0;
+    double padding = 40;
+    platform::Rect rect{4, 3, 0, 378};
+    double windowHeight() const;
+
+private:
+    bool dragging_ = false;
+};
+
+// Opens its address (a setting) in the system browser.
+class LinkButton : public platform::Clip {
+public:
+    explicit LinkButton(std::string settingKey, bool social) : key_(std::move(settingKey)), social_(social) {}
+    void frameScript(int frame) override;
+    void linkClick();
+
+private:
+    std::string key_;
+    bool social_;
+};
+using MoreGamesBtn = LinkButton;
+using SocialBtn = LinkButton;
+
+class HandCursorMc : public platform::Clip {
+public:
+    void frameScript(int frame) override;
+};
+
+class MouseOffMc : public platform::Clip {
+public:
+    void frameScript(int frame) override;
+};
+
+}  // namespace framework

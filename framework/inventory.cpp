@@ -1,0 +1,383 @@
+// The inventory column, drag and drop, drop rules and inner windows of the game clip.
+#include <algorithm>
+#include <cmath>
+
+#include "framework/game.hpp"
+#include "platform/runtime.hpp"
+#include "platform/scrollbar.hpp"
+
+namespace framework {
+
+using platform::Clip;
+using platform::Event;
+using platform::EventType;
+using platform::List;
+using platform::TweenProp;
+using platform::Value;
+
+int ContainerMc::number() const {
+    const std::string& n = name();
+    if (n.size() < 2 || n.size() > 3 || n[0] != 'i') return 0;
+    int k = 0;
+    for (size_t i = 1; i < n.size(); ++i) {
+        if (n[i] < '0' || n[i] > '9') return 0;
+        k = k * 10 + (n[i] - '0');
+    }
+    return k >= 1 && k <= kSlots ? k : 0;
+}
+
+ContainerMc* GameMc::slot(int k) const {
+    if (k < 1 || k > kSlots) return nullptr;
+    if (slotCache_.size() == kSlots + 1) {
+        auto c = slotCache_[k].lock();
+        if (c && !c->discarded()) return static_cast<ContainerMc*>(c.get());
+    }
+    Clip* container = find("mcContent.mcContainer");
+    if (!container) return nullptr;
+    slotCache_.assign(kSlots + 1, {});
+    for (int i = 1; i <= kSlots; ++i)
+        if (auto* s = dynamic_cast<ContainerMc*>(container->child("i" + std::to_string(i))))
+            slotCache_[i] = s->weak_from_this();
+    auto c = slotCache_[k].lock();
+    return c ? static_cast<ContainerMc*>(c.get()) : nullptr;
+}
+
+std::optional<List> GameMc::slotRecord(int k) const {
+    if (!sharedobj) return std::nullopt;
+    auto l = sharedobj->getList("inven" + std::to_string(k));
+    if (!l || l->size() < 4) return std::nullopt;
+    const auto* placedV = std::get_if<bool>(&(*l)[0]);
+    const auto* visibleV = std::get_if<bool>(&(*l)[1]);
+    const auto* idV = std::get_if<int32_t>(&(*l)[2]);
+    const auto* tagV = std::get_if<std::string>(&(*l)[3]);
+    if (!placedV || !visibleV || !idV || !tagV || !*placedV) return std::nullopt;
+    ContainerMc* s = slot(k);
+    if (*idV < 1 || (s && *idV > s->totalFrames())) return std::nullopt;  // no picture for that id
+    if (*tagV != "i" + std::to_string(*idV)) return std::nullopt;
+    return l;
+}
+
+int GameMc::checkEmpyplace() const {
+    const int n = std::min(inventaryitemcount, kSlots);
+    for (int k = 1; k <= n; ++k)
+        if (!placed(k)) return k;
+    return 0;
+}
+
+// ---------------------------------------------------------------- pickup
+
+void GameMc::clickFunction(int itemId, const std::string& flagName) {
+    Data& d = data();
+    if (!flagName.empty() && d.flag(flagName)) return;  // already taken from another source
+    const int k = checkEmpyplace();
+    ContainerMc* target = slot(k);
+    if (k == 0 || !target) {
+        platform::trace("pickup of item " + std::to_string(itemId) + " refused: no free slot");
+        d.enabletrue();
+        return;
+    }
+    d.enablefalse();
+    platform::ClipPtr flyer = library()->create("tweenMc", "tweenMc");
+    flyer->gotoAndStop(itemId);
+    flyer->w = 60;
+    flyer->h = 60;
+    platform::Point p = globalToLocal(runtime().pointer());
+    flyer->x = p.x;
+    flyer->y = p.y;
+    addChild(flyer);
+    Clip* content = child("mcContent");
+    const double tx = (content ? content->x : 0) + 70;
+    const double ty = nums + target->y + 70;
+    auto& rt = runtime();
+    std::weak_ptr<Clip> wf = flyer;
+    rt.tween(*flyer, TweenProp::Y, ty, 500);
+    rt.tween(*flyer, TweenProp::ScaleX, 0.5, 500);
+    rt.tween(*flyer, TweenProp::ScaleY, 0.5, 500);
+    rt.tween(*flyer, TweenProp::X, tx, 500, platform::Ease::Default, [this, k, itemId, wf, flagName] {
+        if (auto f = wf.lock()) OncompleteFunction(k, itemId, f.get(), flagName);
+    });
+}
+
+void GameMc::OncompleteFunction(int place, int itemId, Clip* flyer, const std::string& flagName) {
+    ContainerMc* s = slot(place);
+    setPlaced(place, true);
+    if (s) {
+        s->visible = true;
+        s->gotoAndStop(itemId);
+        s->scaleX = 0;
+        s->scaleY = 0;
+        runtime().tween(*s, TweenProp::ScaleY, 1, 200);
+        runtime().tween(*s, TweenProp::ScaleX, 1, 200, platform::Ease::Default, [this] { OncompleteFunction1(); });
+    } else {
+        OncompleteFunction1();
+    }
+    const std::string tag = "i" + std::to_string(itemId);
+    storeSet("inven" + std::to_string(place), List{true, true, static_cast<int32_t>(itemId), tag});
+    if (!flagName.empty()) setFlag(flagName);
+    if (s) s->strName = tag;
+    if (flyer) {
+        flyer->visible = false;
+        if (flyer->parent()) flyer->parent()->removeChild(flyer);
+    }
+    storeSet("saved", std::string("saved"));
+}
+
+void GameMc::OncompleteFunction1() { data().enabletrue(); }
+
+// ---------------------------------------------------------------- removal and compaction
+
+void GameMc::visiblefalse(int itemId) {
+    for (int k = 1; k <= kSlots; ++k) {
+        ContainerMc* s = slot(k);
+        if (!s || s->currentFrame() != itemId) continue;
+        s->visible = false;
+        setPlaced(k, false);
+        rearrange();
+        return;
+    }
+}
+
+void GameMc::visibletrue(int itemId) {
+    for (int k = 1; k <= kSlots; ++k) {
+        ContainerMc* s = slot(k);
+        if (!s || !placed(k) || s->currentFrame() != itemId) continue;
+        s->visible = true;
+        rearrange();
+        if (config_.visibletrueUnlocks) data().enabletrue();
+        return;
+    }
+}
+
+void GameMc::rearrange() {
+    for (int k = 1; k < kSlots; ++k) {
+        if (placed(k)) continue;
+        if (!placed(k + 1)) break;
+        ContainerMc* to = slot(k);
+        ContainerMc* from = slot(k + 1);
+        if (!to || !from) break;
+        const bool hidden = !from->visible;
+        const int frame = from->currentFrame();
+        const std::string tag = from->strName;
+        from->visible = false;
+        if (hidden) {
+            to->visible = false;
+            lastobj = "i" + std::to_string(k);  // the hidden item is the opener slot now
+        } else {
+            to->visible = true;
+        }
+        to->gotoAndStop(frame);
+        to->strName = tag;
+        setPlaced(k + 1, false);
+        setPlaced(k, true);
+    }
+    restore();
+}
+
+void GameMc::restore() {
+    if (!sharedobj) return;
+    for (int k = 1; k <= kSlots; ++k) {
+        ContainerMc* s = slot(k);
+        List rec;
+        if (placed(k) && s) rec = List{true, true, static_cast<int32_t>(s->currentFrame()), s->strName};
+        const std::string key = "inven" + std::to_string(k);
+        // Reading is cheaper than writing: records that already hold the value stay as they are.
+        auto stored = sharedobj->get(key);
+        if (!stored || *stored != Value{rec}) sharedobj->set(key, rec);
+    }
+}
+
+// ---------------------------------------------------------------- building the column
+
+void GameMc::hideinventary() {
+    posXarray.assign(1, 0);
+    posYarray.assign(1, 0);
+    slotCache_.clear();
+    const bool saved = hasSaved();
+    for (int k = 1; k <= kSlots; ++k) {
+        ContainerMc* s = slot(k);
+        if (!s) {
+            setPlaced(k, false);
+            posXarray.push_back(0);
+            posYarray.push_back(0);
+            continue;
+        }
+        std::optional<List> rec;
+        if (!saved) {
+            storeSet("inven" + std::to_string(k), List{});
+        } else {
+            rec = slotRecord(k);
+        }
+        if (rec) {
+            setPlaced(k, true);
+            s->visible = std::get<bool>((*rec)[1]);
+            s->gotoAndStop(std::get<int32_t>((*rec)[2]));
+            s->strName = std::get<std::string>((*rec)[3]);
+        } else {
+            setPlaced(k, false);
+            s->visible = false;
+        }
+        s->mouseChildren = false;
+        s->buttonMode = true;
+        s->on(EventType::Press, "downFun", [this](Event& e) { downFun(e); });
+        s->on(EventType::HoverIn, "mouseOver", [this](Event& e) { mouseOver(e); });
+        s->on(EventType::HoverOut, "mouseOut", [this](Event& e) { mouseOut(e); });
+        posXarray.push_back(s->x);
+        posYarray.push_back(s->y);
+    }
+    on(EventType::Release, "upFun", [this](Event& e) { upFun(e); });
+}
+
+// ---------------------------------------------------------------- scrolling and captions
+
+void GameMc::ScrollbarContentExampleView() {
+    if (auto* bar = dynamic_cast<platform::ScrollBar*>(child("mcScrollbar")))
+        bar->onChange([this](double f) { update(f); });
+}
+
+void GameMc::update(double fraction) {
+    Clip* container = find("mcContent.mcContainer");
+    if (!container) return;
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    const double span = std::max(0.0, container->h - config_.scrollWindow);
+    const double y = -std::floor(span * fraction + 0.5);
+    nums = y;
+    runtime().tween(*container, TweenProp::Y, y, 500, platform::Ease::ExpoOut);
+}
+
+void GameMc::setCaption(ContainerMc* s, bool in) {
+    if (!s) return;
+    const int item = s->currentFrame();
+    auto caption = [&]() -> std::string {
+        return item >= 0 && static_cast<size_t>(item) < strInventoryObject.size() ? strInventoryObject[item] : "";
+    };
+    switch (config_.captions) {
+        case CaptionStyle::Pages:
+            if (Clip* t = child("text_mc")) {
+                t->visible = in;
+                if (in) {
+                    t->gotoAndStop(data().langvar);
+                    if (Clip* e = t->child("e")) e->gotoAndStop(item);
+                }
+            }
+            break;
+        case CaptionStyle::Text:
+            if (Clip* t = child("txtObject")) t->text = in ? caption() : "";
+            break;
+        case CaptionStyle::TextShown:
+            if (Clip* t = child("txtObject")) {
+                t->visible = in;
+                if (in) t->text = caption();
+            }
+            break;
+    }
+}
+
+void GameMc::mouseOver(Event& e) { setCaption(dynamic_cast<ContainerMc*>(e.currentTarget), true); }
+void GameMc::mouseOut(Event& e) { setCaption(dynamic_cast<ContainerMc*>(e.currentTarget), false); }
+
+// ---------------------------------------------------------------- press and release
+
+void GameMc::downFun(Event& e) {
+    if (clicked) return;
+    auto* s = dynamic_cast<ContainerMc*>(e.currentTarget);
+    if (!s) return;
+    globalMc = s;
+    clicked = true;
+    if (s->parent()) s->parent()->bringToFront(s);
+    lastobj1 = std::to_string(s->number());
+    auto w = windowByTag_.find(s->strName);
+    if (w != windowByTag_.end()) {
+        if (view().rfind("iner", 0) == 0) return;  // inert inside a window
+        lastFrame = view();
+        s->visible = false;
+        lastobj = s->name();
+        showView(w->second);
+        return;
+    }
+    s->startDrag();
+}
+
+bool GameMc::dropMatches(const DropRule& r, ContainerMc* s, const std::string& tag, const std::string& label) {
+    if (r.view != label) return false;
+    if (std::find(r.items.begin(), r.items.end(), tag) == r.items.end()) return false;
+    for (const auto& f : r.flagsFalse)
+        if (flag(f)) return false;
+    for (const auto& f : r.flagsTrue)
+        if (!flag(f)) return false;
+    for (const auto& g : r.state) {
+        Clip* c = find(g.clip);
+        if (!c || c->isPlaying()) return false;  // only while it stands stopped there
+        if (g.frame > 0 && c->currentFrame() != g.frame) return false;
+        if (!g.label.empty() && c->currentLabel() != g.label) return false;
+    }
+    if (r.test && !r.test(*this)) return false;
+    Clip* target = find(r.target);
+    Clip* hit = r.hit.empty() ? target : find(r.hit);
+    if (!target || !hit) return false;
+    for (Clip* c = hit; c && c != this; c = c->parent())
+        if (!c->visible) return false;
+    return hit->hitTestObject(*s);
+}
+
+void GameMc::runCompletion(const Completion& c) {
+    for (const auto& s : c.steps) runStep(s, "");
+    if (!c.view.empty()) showView(c.view);
+    if (c.custom) c.custom(*this);
+}
+
+void GameMc::applyDrop(const DropRule& r, ContainerMc* s, int k) {
+    s->visible = false;
+    if (r.slot == SlotUse::Use) setPlaced(k, false);
+    for (const auto& f : r.flagsSet) setFlag(f);
+    if (r.steps.empty()) {
+        runStep(TargetStep{r.target, Step::PlayFrom, 2, {}}, r.target);
+    } else {
+        for (const auto& st : r.steps) runStep(st, r.target);
+    }
+    if (r.slot == SlotUse::Use) rearrange();
+    if (r.completion) {
+        const Completion& c = *r.completion;
+        bool ok = true;
+        for (const auto& f : c.allFlags) ok = ok && flag(f);
+        if (c.count > 0) ok = ok && checkvariables(c.count, c.prefix);
+        if (c.test) ok = ok && c.test(*this);
+        if (ok) {
+            if (!c.groupFlag.empty()) setFlag(c.groupFlag);
+            if (c.delayMs > 0) {
+                // Copy: the rule table outlives the delay, but keep the step self-contained.
+                Completion copy = c;
+                delayInView(c.delayMs, [this, copy] { runCompletion(copy); });
+            } else {
+                runCompletion(c);
+            }
+        }
+    }
+    if (r.after) r.after(*this);
+}
+
+void GameMc::upFun(Event&) {
+    if (!clicked) return;
+    clicked = false;
+    ContainerMc* s = globalMc;
+    globalMc = nullptr;
+    if (!s || s->discarded()) return;
+    platform::ClipPtr keep = s->weak_from_this().lock();
+    const std::string tag = s->strName;  // captured once for the whole release
+    const int k = s->number();
+    s->stopDrag();
+    // A hidden slot (the opener of a window this press opened) was not dragged: no rule tests it.
+    if (s->visible) {
+        const std::string label = view();
+        for (const auto& r : spec().drops) {
+            if (!dropMatches(r, s, tag, label)) continue;
+            applyDrop(r, s, k);
+            break;  // the item was used or lent: no later rule tests it
+        }
+    }
+    if (k >= 1 && static_cast<size_t>(k) < posXarray.size()) {
+        s->x = posXarray[k];
+        s->y = posYarray[k];
+    }
+}
+
+}  // namespace framework

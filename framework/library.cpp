@@ -1,0 +1,387 @@
+#include <algorithm>
+#include <set>
+
+#include "framework/furniture.hpp"
+#include "framework/game.hpp"
+#include "platform/scrollbar.hpp"
+
+namespace framework {
+
+using platform::Rect;
+using platform::Role;
+using platform::Symbol;
+using platform::SymbolLibrary;
+
+namespace {
+
+constexpr double kSlotPitch = 70;
+
+int maxItem(const GameSpec& s) {
+    int m = 1;
+    for (const auto& i : s.items) m = std::max(m, i.id);
+    return m;
+}
+
+Rect rectOr(const GameSpec& s, const std::string& name, Rect def) {
+    auto it = s.furniture.rects.find(name);
+    return it == s.furniture.rects.end() ? def : it->second;
+}
+
+template <class T>
+void classSymbol(SymbolLibrary& lib, const std::string& name, int frames, Role role = Role::Scene) {
+    Symbol& s = lib.define(name, frames);
+    s.role = role;
+    s.factory = [] { return std::make_shared<T>(); };
+}
+
+Symbol& simple(SymbolLibrary& lib, const std::string& name, int frames, Role role) {
+    Symbol& s = lib.define(name, frames);
+    s.role = role;
+    return s;
+}
+
+Symbol& text(SymbolLibrary& lib, const std::string& name, const std::string& initial = {}) {
+    Symbol& s = lib.define(name, 1);
+    s.role = Role::Text;
+    s.isText = true;
+    s.text = initial;
+    return s;
+}
+
+void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
+    const int items = maxItem(spec);
+    simple(lib, "fw.button", 1, Role::Button);
+    simple(lib, "fw.switch", 2, Role::Button);
+    simple(lib, "fw.indicator", 2, Role::Panel);
+    text(lib, "fw.text");
+    text(lib, "fw.timeText");  // empty until "0:0" or the first tick of a continued game
+
+    // Inventory column.
+    classSymbol<ContainerMc>(lib, "containermc", items, Role::Slot);
+    simple(lib, "tweenMc", items, Role::Item);
+    Symbol& container = lib.define("fw.mcContainer", 1);
+    container.role = Role::Panel;
+    for (int k = 1; k <= kSlots; ++k)
+        container.place("i" + std::to_string(k), "containermc", {5, (k - 1) * kSlotPitch + 5, 60, 60});
+    Symbol& content = lib.define("fw.mcContent", 1);
+    content.role = Role::Panel;
+    content.place("mcContainer", "fw.mcContainer", {0, 0, 70, kSlots * kSlotPitch});
+    Symbol& bar = lib.define("fw.scrollbar", 1);
+    bar.role = Role::Panel;
+    platform::Runtime* rt = &lib.runtime();
+    Rect barRect = rectOr(spec, "mcScrollbar", {704, 40, 14, 410});
+    bar.factory = [rt, barRect] { return platform::ScrollBar::create(*rt, barRect.w, barRect.h, 40); };
+    simple(lib, "fw.captionPics", items, Role::Item);
+    Symbol& pages = lib.define("fw.text_mc", 1);
+    pages.role = Role::Panel;
+    pages.place("e", "fw.captionPics", {0, 0, 60, 24});
+
+    // Sound panel.
+    Symbol& slider = lib.define("fw.volumeslider", 1);
+    slider.role = Role::Panel;
+    slider.place("mc", "fw.button", {0, 0, 20, 20});
+    Symbol& panel = lib.define("soundMc", 1);
+    panel.role = Role::Panel;
+    panel.factory = [] { return std::make_shared<SoundPanelMc>(); };
+    panel.place("bgsoundBtn", "fw.switch", {20, 20, 60, 30});
+    panel.place("musicMc", "fw.indicator", {90, 20, 30, 30});
+    panel.place("effectsoundBtn", "fw.switch", {20, 70, 60, 30});
+    panel.place("effectMc", "fw.indicator", {90, 70, 30, 30});
+    panel.place("volumeslider", "fw.volumeslider", {20, 130, 220, 20});
+    panel.place("_closeBtn", "fw.button", {250, 10, 40, 30});
+
+    // Furniture.
+    Symbol& pause = lib.define("PauseOverlayMc", 2);
+    pause.role = Role::Panel;
+    pause.factory = [] { return std::make_shared<PauseOverlayMc>(); };
+    pause.place("MC", "fw.button", {350, 220, 100, 40}, 2, 2);
+    Symbol& menu = lib.define("MenuConfirmMc", 2);
+    menu.factory = [] { return std::make_shared<MenuConfirmMc>(); };
+    menu.place("MainMeneumc", "fw.button", {0, 0, 80, 28}, 1, 1);
+    menu.place("yesBtn", "fw.button", {0, 36, 60, 28}, 2, 2);
+    menu.place("noBtn", "fw.button", {70, 36, 60, 28}, 2, 2);
+    classSymbol<WalkthroughBtn>(lib, "WalkthroughBtn", 1, Role::Button);
+    classSymbol<RateBtn>(lib, "RateBtn", 1, Role::Button);
+    classSymbol<HandCursorMc>(lib, "HandCursorMc", 1, Role::Hotspot);
+    classSymbol<MouseOffMc>(lib, "MouseOffMc", 1, Role::Scene);
+    Symbol& hint = lib.define("HintPanelMc", 4);
+    hint.factory = [] { return std::make_shared<HintPanelMc>(); };
+    hint.place("mcc", "fw.button", {0, 0, 60, 28}, 1, 1);
+    hint.place("buttonMc", "fw.button", {0, 0, 60, 28}, 3, 3);
+    hint.place("txtBtn", "fw.button", {70, 0, 60, 28}, 3, 3);
+    hint.place("videobtn", "WalkthroughBtn", {140, 0, 80, 28}, 3, 3);
+    hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
+    simple(lib, "fw.dragContent", 1, Role::Text).isText = true;
+    simple(lib, "fw.scroller", 1, Role::Button);
+    Symbol& track = lib.define("fw.dragTrack", 1);
+    track.role = Role::Panel;
+    track.place("scroller_mc", "fw.scroller", {4, 3, 12, 30});
+    Symbol& drag = lib.define("DragScrollMc", 1);
+    drag.role = Role::Panel;
+    drag.factory = [] { return std::make_shared<DragScrollMc>(); };
+    drag.place("content_mc", "fw.dragContent", {0, 0, 260, 800});
+    drag.place("mask_mc", "fw.button", {0, 0, 260, 384});
+    drag.place("scrollbar_mc", "fw.dragTrack", {264, 0, 20, 384});
+    for (const auto& l : spec.furniture.links) {
+        Symbol& s = lib.define("fw.link." + l.name, 1);
+        s.role = Role::Button;
+        std::string key = l.settingKey;
+        bool social = l.social;
+        s.factory = [key, social] { return std::make_shared<LinkButton>(key, social); };
+    }
+}
+
+bool isPlayFrame(const GameSpec& s, int f) { return f >= s.shell.game && f < s.shell.cong; }
+
+}  // namespace
+
+namespace {
+int gameFrames(const GameSpec& spec) {
+    int n = std::max(spec.frames, spec.shell.cong);
+    for (const auto& v : spec.views) n = std::max(n, v.frame);
+    return n;
+}
+}  // namespace
+
+void buildLibrary(SymbolLibrary& lib, const GameSpec& spec) {
+    defineGeneric(lib, spec);
+    if (spec.symbols) spec.symbols(lib);
+
+    const int frames = gameFrames(spec);
+    Symbol& g = lib.define("GameMc", frames);
+    g.role = Role::Scene;
+    g.label(spec.shell.start, "start").label(spec.shell.inst, "inst").label(spec.shell.game, "game");
+    g.label(spec.shell.cong, "cong");
+    std::map<std::string, int> frameOf = {{"start", spec.shell.start},
+                                          {"inst", spec.shell.inst},
+                                          {"game", spec.shell.game},
+                                          {"cong", spec.shell.cong}};
+    for (const auto& v : spec.views) {
+        if (v.frame < 1 || v.frame > frames) continue;
+        g.label(v.frame, v.label);
+        frameOf[v.label] = v.frame;
+    }
+    const int firstPlay = spec.shell.game, lastPlay = spec.shell.cong - 1;
+
+    // The game's own clips, below the furniture.
+    for (const auto& c : spec.layout) {
+        if (c.play) {
+            g.place(c.name, c.symbol, c.rect, firstPlay, lastPlay);
+            continue;
+        }
+        for (const auto& view : c.views) {
+            auto it = frameOf.find(view);
+            if (it == frameOf.end()) {
+                platform::trace("layout: \"" + c.name + "\" names an unknown view \"" + view + "\"");
+                continue;
+            }
+            g.place(c.name, c.symbol, c.rect, it->second, it->second);
+        }
+    }
+    std::set<std::string> windows;
+    for (const auto& w : spec.windows) windows.insert(w.label);
+    for (const auto& v : spec.views) {
+        if (v.frame < 1 || v.frame > frames) continue;
+        if (spec.autoBackButtons && !v.back.empty())
+            g.place("downbtn", "fw.button", rectOr(spec, "downbtn", {10, 440, 90, 34}), v.frame, v.frame);
+        if (spec.autoCloseButtons && windows.count(v.label))
+            g.place("closeBtn", "fw.button", rectOr(spec, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
+    }
+    for (const auto& l : spec.furniture.links)
+        for (const auto& view : l.views)
+            if (auto it = frameOf.find(view); it != frameOf.end())
+                g.place(l.name, "fw.link." + l.name, l.rect, it->second, it->second);
+
+    // Shell clips.
+    g.place("playbtn", "fw.button", rectOr(spec, "playbtn", {340, 200, 120, 40}), spec.shell.start, spec.shell.start);
+    g.place("continuebtn", "fw.button", rectOr(spec, "continuebtn", {340, 260, 120, 40}), spec.shell.start,
+            spec.shell.start);
+    g.place("backbtn", "fw.button", rectOr(spec, "backbtn", {340, 400, 120, 40}), spec.shell.inst, spec.shell.inst);
+    g.place("score", "fw.text", rectOr(spec, "score", {340, 150, 120, 40}), spec.shell.cong, spec.shell.cong);
+    g.place("playagnbtn", "fw.button", rectOr(spec, "playagnbtn", {260, 300, 120, 40}), spec.shell.cong,
+            spec.shell.cong);
+    g.place("MainMeneumc", "fw.button", rectOr(spec, "MainMeneumc", {420, 300, 120, 40}), spec.shell.cong,
+            spec.shell.cong);
+
+    // Play furniture, on every frame from the set-up frame to the one before "cong".
+    if (lastPlay >= firstPlay) {
+        g.place("timeText", "fw.timeText", rectOr(spec, "timeText", {10, 8, 80, 26}), firstPlay, lastPlay);
+        g.place("pausebut", "fw.button", rectOr(spec, "pausebut", {100, 8, 60, 28}), firstPlay, lastPlay);
+        g.place("btnMute", "fw.button", rectOr(spec, "btnMute", {170, 8, 60, 28}), firstPlay, lastPlay);
+        if (spec.furniture.menuConfirm)
+            g.place("menuMc", "MenuConfirmMc", rectOr(spec, "menuMc", {240, 8, 0, 0}), firstPlay, lastPlay);
+        if (spec.furniture.hintPanel)
+            g.place("hintMc", "HintPanelMc", rectOr(spec, "hintMc", {400, 8, 0, 0}), firstPlay, lastPlay);
+        if (spec.furniture.rateButton)
+            g.place("rateBtn", "RateBtn", rectOr(spec, "rateBtn", {630, 8, 60, 28}), firstPlay, lastPlay);
+        if (spec.family == Family::A)
+            g.place("text_mc", "fw.text_mc", rectOr(spec, "text_mc", {200, 452, 300, 24}), firstPlay, lastPlay);
+        else
+            g.place("txtObject", "fw.text", rectOr(spec, "txtObject", {200, 452, 300, 24}), firstPlay, lastPlay);
+        g.place("mcContent", "fw.mcContent", rectOr(spec, "mcContent", {720, 40, 0, 0}), firstPlay, lastPlay);
+        g.place("mcScrollbar", "fw.scrollbar", rectOr(spec, "mcScrollbar", {704, 40, 14, 410}), firstPlay,
+                lastPlay);
+        g.place("soundmc", "soundMc", rectOr(spec, "soundmc", {250, 120, 300, 200}), firstPlay, lastPlay);
+        g.place("pauseMc", "PauseOverlayMc", rectOr(spec, "pauseMc", {0, 0, 800, 480}), firstPlay, lastPlay);
+    }
+    (void)isPlayFrame;
+}
+
+// ---------------------------------------------------------------- layout check
+
+namespace {
+
+struct Checker {
+    const GameSpec& spec;
+    const SymbolLibrary& lib;
+    const Symbol* game = nullptr;
+    std::map<std::string, int> frameOf;
+    std::vector<std::string> problems;
+
+    void problem(std::string s) { problems.push_back(std::move(s)); }
+
+    // A child named `name` placed by `sym` on frame f (any frame when f is 0).
+    const platform::Placement* placed(const Symbol& sym, const std::string& name, int f) const {
+        for (const auto& p : sym.placements)
+            if (p.name == name && (f == 0 || (f >= p.first && f <= p.last))) return &p;
+        return nullptr;
+    }
+
+    bool exists(const std::string& view, const std::string& path) const {
+        auto it = frameOf.find(view);
+        if (it == frameOf.end() || path.empty()) return false;
+        const Symbol* sym = game;
+        int f = it->second;
+        size_t start = 0;
+        while (true) {
+            size_t dot = path.find('.', start);
+            std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            if (!sym) return false;
+            const platform::Placement* p = placed(*sym, part, f);
+            if (!p) return false;
+            if (dot == std::string::npos) return true;
+            sym = lib.find(p->symbol);
+            f = 0;  // nested children may appear on any frame of their parent
+            start = dot + 1;
+        }
+    }
+
+    void need(const std::string& what, const std::string& view, const std::string& path) {
+        if (!frameOf.count(view)) {
+            problem(what + ": unknown view \"" + view + "\"");
+            return;
+        }
+        if (!exists(view, path)) problem(what + ": \"" + path + "\" is not placed in view \"" + view + "\"");
+    }
+
+    void needView(const std::string& what, const std::string& view) {
+        if (!view.empty() && !frameOf.count(view)) problem(what + ": unknown view \"" + view + "\"");
+    }
+};
+
+bool hasItem(const GameSpec& s, int id) {
+    return std::any_of(s.items.begin(), s.items.end(), [id](const ItemSpec& i) { return i.id == id; });
+}
+
+bool tagIsItem(const GameSpec& s, const std::string& tag) {
+    if (tag.size() < 2 || tag[0] != 'i') return false;
+    for (size_t i = 1; i < tag.size(); ++i)
+        if (tag[i] < '0' || tag[i] > '9') return false;
+    if (tag.size() > 6) return false;
+    return hasItem(s, std::stoi(tag.substr(1)));
+}
+
+}  // namespace
+
+std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& lib) {
+    Checker c{spec, lib};
+    c.game = lib.find("GameMc");
+    if (!c.game) return {"no GameMc symbol in the library"};
+    for (const auto& [f, l] : c.game->labels) {
+        if (c.frameOf.count(l)) c.problem("label \"" + l + "\" is on two frames");
+        c.frameOf[l] = f;
+    }
+    const int frames = c.game->frames;
+    std::set<int> shellFrames = {spec.shell.start, spec.shell.inst, spec.shell.game, spec.shell.cong};
+    if (spec.shell.start != 1) c.problem("the title view must be frame 1");
+    if (!(spec.shell.start < spec.shell.inst && spec.shell.inst < spec.shell.game && spec.shell.game < spec.shell.cong))
+        c.problem("shell frames out of order");
+    std::set<std::string> seen;
+    for (const auto& v : spec.views) {
+        if (v.frame < 1 || v.frame > frames) c.problem("view \"" + v.label + "\": frame out of range");
+        if (shellFrames.count(v.frame)) c.problem("view \"" + v.label + "\": on a shell frame");
+        if (v.frame <= spec.shell.game || v.frame >= spec.shell.cong)
+            c.problem("view \"" + v.label + "\": outside the play frames");
+        if (!seen.insert(v.label).second) c.problem("view \"" + v.label + "\" listed twice");
+        c.needView("back target of \"" + v.label + "\"", v.back);
+        if (!v.back.empty()) c.need("back button", v.label, "downbtn");
+        for (const auto& f : v.funClips) c.need("view hook", v.label, f);
+        for (const auto& p : v.pickups) c.need("game-clip pickup", v.label, "pt" + std::to_string(p.id));
+    }
+    if (!c.frameOf.count("main1")) c.problem("no view \"main1\"");
+    for (const auto& w : spec.windows) {
+        c.needView("inner window", w.label);
+        if (w.label.rfind("iner", 0) != 0) c.problem("inner window \"" + w.label + "\" must be labelled iner...");
+        if (c.frameOf.count(w.label) && !c.exists(w.label, "closeBtn") && !c.exists(w.label, "clstn"))
+            c.problem("inner window \"" + w.label + "\" has no close button");
+        for (const auto& t : w.tags)
+            if (!tagIsItem(spec, t)) c.problem("inner window \"" + w.label + "\": unknown item tag \"" + t + "\"");
+    }
+    for (const auto& r : spec.startRemovals)
+        if (!hasItem(spec, r.item)) c.problem("start removal: unknown item " + std::to_string(r.item));
+    for (const auto& r : spec.closeRemovals)
+        if (!hasItem(spec, r.item)) c.problem("close removal: unknown item " + std::to_string(r.item));
+    FamilyConfig cfg = familyConfig(spec.family, spec.catalogue);
+    const auto& routes = spec.routes ? *spec.routes : cfg.routes;
+    if (spec.routes)
+        for (const auto& r : *spec.routes) {
+            c.needView("route \"" + r.name + "\"", r.view);
+            c.needView("route \"" + r.name + "\"", r.otherwise);
+        }
+    size_t n = 0;
+    for (const auto& d : spec.drops) {
+        std::string what = "drop rule " + std::to_string(++n);
+        for (const auto& t : d.items)
+            if (!tagIsItem(spec, t)) c.problem(what + ": unknown item tag \"" + t + "\"");
+        if (d.target.empty()) c.problem(what + ": no target");
+        c.need(what + " target", d.view, d.target);
+        if (!d.hit.empty()) c.need(what + " hit clip", d.view, d.hit);
+        for (const auto& g : d.state) c.need(what + " guard", d.view, g.clip);
+        for (const auto& s : d.steps)
+            if (s.kind != Step::None) c.need(what + " step", d.view, s.clip.empty() ? d.target : s.clip);
+        if (d.completion) {
+            for (const auto& s : d.completion->steps)
+                if (s.kind != Step::None) c.need(what + " completion", d.view, s.clip.empty() ? d.target : s.clip);
+            c.needView(what + " completion view", d.completion->view);
+        }
+    }
+    for (const auto& a : spec.addressed) c.need("addressed", a.view, a.path);
+    // Every placement must name a known symbol; names containing "zoom" must lead to a view.
+    std::set<std::string> routeNames;
+    for (const auto& r : routes) routeNames.insert(r.name);
+    std::vector<const Symbol*> todo = {c.game};
+    std::set<std::string> visited = {"GameMc"};
+    while (!todo.empty()) {
+        const Symbol* s = todo.back();
+        todo.pop_back();
+        for (const auto& p : s->placements) {
+            const Symbol* child = lib.find(p.symbol);
+            if (!child) {
+                c.problem("\"" + p.name + "\" in " + s->name + ": unknown symbol \"" + p.symbol + "\"");
+                continue;
+            }
+            if (p.name.find("zoom") != std::string::npos && !routeNames.count(p.name) && !c.frameOf.count(p.name))
+                c.problem("hotspot \"" + p.name + "\" in " + s->name + " names no view");
+            for (const auto& r : routes)
+                if (r.name == p.name)
+                    for (const std::string* v : {&r.view, &r.otherwise})
+                        if (!v->empty() && !c.frameOf.count(*v))
+                            c.problem("hotspot \"" + p.name + "\" in " + s->name + " routes to unknown view \"" + *v +
+                                      "\"");
+            if (visited.insert(child->name).second) todo.push_back(child);
+        }
+    }
+    return c.problems;
+}
+
+}  // namespace framework

@@ -1,0 +1,622 @@
+#include "framework/patterns/scene.hpp"
+
+#include <algorithm>
+
+#include "framework/patterns/rowcheck.hpp"
+#include "platform/runtime.hpp"
+
+namespace framework::patterns {
+
+using platform::Clip;
+using platform::EventType;
+
+namespace {
+
+bool contains(const std::vector<int>& v, int f) { return std::find(v.begin(), v.end(), f) != v.end(); }
+
+template <class Mc, class Row>
+RowCheck finish(platform::SymbolLibrary& lib, const Layout& layout, const Row& row, Checker& c) {
+    RowCheck r = c.done();
+    if (!r) return r;
+    attachFactory<Mc>(defineLayout(lib, layout), row);
+    return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- PickupMc
+
+void PickupMc::frameScript(int frame) {
+    if (frame != 1) return;
+    stop();
+    if (row_->f1Unlock.value_or(style().f1Unlock)) unlock();
+    wirePickup(row_->pickup, false, row_->after);
+}
+
+// ---------------------------------------------------------------- ItemPropMc
+
+void ItemPropMc::frameScript(int frame) {
+    if (frame != 1) return;
+    stop();
+    mouseEnabled = false;
+    mouseChildren = false;
+    if (row_->hideIf.empty() || !holds(row_->hideIf)) return;
+    if (Clip* p = resolve(row_->part)) p->visible = false;
+}
+
+// ---------------------------------------------------------------- FlagShowMc
+
+void FlagShowMc::frameScript(int frame) {
+    if (frame != 1) return;
+    if (row_->stops) stop();
+    buttonMode = row_->handCursor;
+    if (!row_->byFun) visible = holds(row_->shownIf);
+}
+
+void FlagShowMc::fun() { visible = holds(row_->shownIf); }
+
+// ---------------------------------------------------------------- RevealMc
+
+void RevealMc::frameScript(int frame) {
+    const RevealRow& r = *row_;
+    int rest = restFrame(r.restoreTo);
+    runTimeline(frame, r.timeline, rest);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        if (r.f1Unlock.value_or(false)) unlock();
+        if (!r.restoreIf.empty() && holds(r.restoreIf)) restoreTo(r.restoreTo);
+        return;
+    }
+    if (frame == rest) {
+        stop();
+        giveReward(r.reward, r.twin);
+    }
+}
+
+// ---------------------------------------------------------------- StateMc
+
+void StateMc::frameScript(int frame) {
+    const StateRow& r = *row_;
+    int rest = restFrame(r.restoreTo);
+    runTimeline(frame, r.timeline, rest);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        visible = holds(r.shownIf);
+        if (r.f1Unlock.value_or(false)) unlock();
+        if (!r.restoreIf.empty() && holds(r.restoreIf)) restoreTo(r.restoreTo);
+        return;
+    }
+    if (frame == rest) stop();
+}
+
+// ---------------------------------------------------------------- ClickClipMc
+
+void ClickClipMc::frameScript(int frame) {
+    const ClickClipRow& r = *row_;
+    int rest = restFrame(r.restoreTo);
+    runTimeline(frame, r.timeline, rest);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        if (r.f1Unlock.value_or(style().f1Unlock)) unlock();
+        if (r.restore && flag(r.openedFlag)) {
+            restoreTo(r.restoreTo);
+            return;
+        }
+        if (r.twin) return;
+        part_ = resolve(r.clickable.empty() ? style().clickPart : r.clickable);
+        if (!part_) return;
+        part_->buttonMode = r.handCursor.value_or(style().clickHandCursor);
+        std::weak_ptr<Clip> self = weak_from_this();
+        part_->on(EventType::Click, "open", [this, self](platform::Event&) {
+            if (auto keep = self.lock(); keep && !discarded()) clicked();
+        });
+        return;
+    }
+    if (frame == rest) {
+        stop();
+        giveReward(r.reward, r.twin);
+    }
+}
+
+void ClickClipMc::clicked() {
+    const ClickClipRow& r = *row_;
+    if (!holds(r.guard)) return;  // stays wired
+    sound(r.clickSound.value_or(style().clickSound));
+    setFlag(r.openedFlag);
+    if (part_) {
+        part_->off(EventType::Click, "open");
+        part_->buttonMode = false;
+    }
+    Goto g = r.opens.value_or(style().clickOpens);
+    later(r.openDelayMs.value_or(r.opens ? 0 : style().clickDelayMs), [this, g] { apply(*this, g); });
+    if (!discarded()) run(r.also);
+}
+
+// ---------------------------------------------------------------- FirstViewMc
+
+void FirstViewMc::frameScript(int frame) {
+    const FirstViewRow& r = *row_;
+    int rest = frameOf(r.restoreTo);
+    runTimeline(frame, r.timeline, rest);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        if (r.f1Unlock.value_or(false)) unlock();
+        if (r.waitFrame > 1) {
+            if (holds(r.waitIf)) gotoAndStop(r.waitFrame);
+            return;
+        }
+        if (r.start != FirstViewRow::Start::ViewHook) startTest();
+        return;
+    }
+    if (r.waitFrame > 1 && frame == r.waitFrame) {
+        stop();
+        if (r.start != FirstViewRow::Start::ViewHook) startTest();
+        return;
+    }
+    if (frame == rest) {
+        stop();
+        if (!r.flagAtStart && !r.twin) setFlag(r.openedFlag);
+        giveReward(r.reward, r.twin);
+    }
+}
+
+void FirstViewMc::fun() {
+    if (row_->start != FirstViewRow::Start::Frame1) startTest();
+}
+
+void FirstViewMc::startTest() {
+    const FirstViewRow& r = *row_;
+    int from = r.waitFrame > 1 ? r.waitFrame : 1;
+    if (currentFrame() != from || isPlaying()) return;  // already started on this showing
+    if (!holds(r.condition)) return;
+    if (flag(r.openedFlag)) {
+        restoreTo(r.restoreTo);
+        return;
+    }
+    if (r.twin) return;
+    if (r.flagAtStart) setFlag(r.openedFlag);
+    gotoAndPlay(from + 1);
+}
+
+// ---------------------------------------------------------------- TriggeredAnimMc
+
+void TriggeredAnimMc::frameScript(int frame) {
+    const TriggeredAnimRow& r = *row_;
+    if (contains(r.lockOn, frame)) lock();
+    if (r.lockOff ? contains(*r.lockOff, frame) : (frame > 1 && frame == totalFrames() - 1)) unlock();
+    if (auto it = r.sounds.find(frame); it != r.sounds.end()) sound(it->second);
+    if (frame == 1 || frame == totalFrames()) stop();
+}
+
+// ---------------------------------------------------------------- HandBackMc
+
+void HandBackMc::frameScript(int frame) {
+    const HandBackRow& r = *row_;
+    int end = r.handBack.end > 0 ? r.handBack.end : totalFrames();
+    Timeline tl = r.timeline;
+    if (tl.lockOn.empty()) tl.lockOn = {2};
+    tl.handBacks.push_back(r.handBack);
+    if (frame == 1) stop();
+    runTimeline(frame, tl, end);
+}
+
+// ---------------------------------------------------------------- LockClipMc
+
+void LockClipMc::frameScript(int frame) {
+    const LockClipRow& r = *row_;
+    int last = totalFrames();
+    runTimeline(frame, r.timeline, last);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        if (!r.restoreIf.empty() && holds(r.restoreIf)) restoreTo(r.restoreTo);
+        return;
+    }
+    if (frame == last) stop();
+    if (r.twin) return;
+    if (frame == last || (r.sendAt > 1 && frame == r.sendAt)) {
+        if (Host* h = host()) h->showView(r.view);
+    }
+}
+
+// ---------------------------------------------------------------- StagedTargetMc
+
+int StagedTargetMc::stopFrame(size_t i) { return frameOf(row_->stops[i].at); }
+
+int StagedTargetMc::stopIndex() {
+    for (size_t i = 0; i < row_->stops.size(); ++i)
+        if (stopFrame(i) == currentFrame()) return static_cast<int>(i);
+    return -1;
+}
+
+void StagedTargetMc::frameScript(int frame) {
+    const StagedTargetRow& r = *row_;
+    const size_t n = r.stops.size();
+    // Segment locks: on at a segment's first frame, off at the frame before the next stop.
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const StagedStop& s = r.stops[i];
+        if (!s.segmentLock) continue;
+        int first = s.segment.kind == Goto::Kind::PlayOn ? stopFrame(i) + 1
+                    : s.segment.label.empty()            ? s.segment.frame
+                                                         : frameOf(Target::label(s.segment.label));
+        int next = stopFrame(i + 1);
+        if (frame == first && !restoring()) lock();
+        if (next - 1 > first && frame == next - 1) unlock();
+    }
+    runTimeline(frame, r.timeline, 0);
+    if (discarded()) return;
+    int i = -1;
+    for (size_t k = 0; k < n; ++k)
+        if (stopFrame(k) == frame) {
+            i = static_cast<int>(k);
+            break;
+        }
+    if (i < 0) return;
+    const StagedStop& s = r.stops[i];
+    stop();
+    bool clicks = std::any_of(r.stops.begin(), r.stops.end(),
+                              [](const StagedStop& x) { return x.by == StagedStop::By::Click; });
+    if (r.f1Unlock.value_or(clicks && style().f1Unlock)) unlock();
+    if (static_cast<size_t>(i) + 1 == n) {
+        giveReward(r.reward, false);
+        return;
+    }
+    if (!s.flag.empty() && flag(s.flag)) {
+        restoreTo(r.stops[i + 1].at);
+        return;
+    }
+    if (s.by != StagedStop::By::Click) return;
+    Clip* part = resolve(s.part);
+    if (!part) return;
+    part->buttonMode = true;
+    std::weak_ptr<Clip> self = weak_from_this(), wpart = part->weak_from_this();
+    StagedStop st = s;
+    part->on(EventType::Click, "stage", [this, self, wpart, st](platform::Event&) {
+        auto keep = self.lock();
+        auto p = wpart.lock();
+        if (!keep || !p || discarded()) return;
+        sound(st.clickSound);
+        setFlag(st.flag);
+        p->off(EventType::Click, "stage");
+        p->buttonMode = false;
+        apply(*this, st.segment);
+    });
+}
+
+// ---------------------------------------------------------------- SlotMc and SlotBoardMc
+
+SlotBoardMc* SlotMc::board() {
+    for (Clip* c = parent(); c; c = c->parent())
+        if (auto* b = dynamic_cast<SlotBoardMc*>(c)) return b;
+    return nullptr;
+}
+
+void SlotMc::frameScript(int frame) {
+    const SlotRow& r = *row_;
+    int rest = frameOf(r.restoreTo);
+    runTimeline(frame, r.timeline, rest);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        if (flag(r.positionFlag)) restoreTo(r.restoreTo);
+        return;
+    }
+    if (frame != rest) return;
+    stop();
+    if (!r.asksBoard) return;
+    if (!r.ownFlag.empty()) setFlag(r.ownFlag);
+    SlotBoardMc* b = board();
+    if (!b) {
+        platform::trace("slot \"" + name() + "\" asks a board but stands in none");
+        return;
+    }
+    if (!b->groupDone()) b->check();
+}
+
+BoardCompletion SlotBoardMc::completion() { return row_->completion.value_or(style().board); }
+
+bool SlotBoardMc::filled() {
+    return std::all_of(row_->positionFlags.begin(), row_->positionFlags.end(),
+                       [this](const std::string& f) { return flag(f); });
+}
+
+bool SlotBoardMc::groupDone() { return row_->groupFlag.empty() ? filled() : flag(row_->groupFlag); }
+
+void SlotBoardMc::open(int delayMs) {
+    if (opening_) return;
+    opening_ = true;
+    Goto g = row_->opens;
+    later(delayMs, [this, g] {
+        if (currentFrame() == 1 && !isPlaying()) apply(*this, g);
+    });
+}
+
+void SlotBoardMc::check() {
+    if (!filled()) return;
+    setFlag(row_->groupFlag);
+    open(0);
+}
+
+bool SlotBoardMc::slotFilled() {
+    const SlotBoardRow& r = *row_;
+    int ms = r.delayMs.value_or(style().boardDelayMs);
+    switch (completion()) {
+        case BoardCompletion::RuleOneByOne:
+            if (!filled()) return false;
+            setFlag(r.groupFlag);
+            open(ms);
+            return true;
+        case BoardCompletion::RuleCheckvariables: {
+            Host* h = host();
+            bool pass = r.prefix.empty() || !h
+                            ? filled()
+                            : h->checkvariables(static_cast<int>(r.positionFlags.size()), r.prefix);
+            if (!pass) return false;
+            setFlag(r.groupFlag);
+            open(ms);
+            return true;
+        }
+        case BoardCompletion::SelfCheck:
+        default:
+            check();
+            return filled();
+    }
+}
+
+bool SlotBoardMc::invoke(const std::string& op) {
+    if (op == "check" || (!row_->checkName.empty() && op == row_->checkName)) {
+        check();
+        return true;
+    }
+    if (op == "slotFilled") {
+        slotFilled();
+        return true;
+    }
+    return PatternClip::invoke(op);
+}
+
+void SlotBoardMc::frameScript(int frame) {
+    const SlotBoardRow& r = *row_;
+    int rest = frameOf(r.restoreTo);
+    runTimeline(frame, r.timeline, rest);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        opening_ = false;
+        bool done = !r.restoreIf.empty() ? holds(r.restoreIf) : groupDone();
+        if (done) {
+            restoreTo(r.restoreTo);
+            return;
+        }
+        if (completion() == BoardCompletion::SelfCheck) check();
+        return;
+    }
+    if (frame == rest) {
+        stop();
+        giveReward(r.reward, false);
+    }
+}
+
+// ---------------------------------------------------------------- ExitDoorMc
+
+int ExitDoorMc::endFrame() {
+    return row_->endFrame > 0 ? std::min(row_->endFrame, totalFrames()) : totalFrames();
+}
+
+void ExitDoorMc::frameScript(int frame) {
+    const ExitDoorRow& r = *row_;
+    runTimeline(frame, r.timeline, 0);
+    if (discarded()) return;
+    const int end = endFrame();
+    if (!r.flagFirst.empty() && frame == end - 1) setFlag(r.flagFirst);
+    if (frame == end) {
+        endGame(r.end.value_or(style().exit), r.delayMs.value_or(-1));
+        return;
+    }
+    for (const auto& g : r.stops) {
+        if (g.frame != frame) continue;
+        stop();
+        if (g.unlock) unlock();
+        if (holds(g.when)) apply(*this, g.go);
+        return;
+    }
+    if (frame != 1) return;
+    switch (r.start) {
+        case ExitDoorRow::Start::ViewHook:
+            stop();
+            break;
+        case ExitDoorRow::Start::Drop:
+            stop();
+            if (!r.trigger.empty() && holds(r.trigger)) restoreTo(Target::frameNo(end));
+            break;
+        case ExitDoorRow::Start::Shown:
+            break;
+        case ExitDoorRow::Start::Flag:
+            stop();
+            if (holds(r.trigger)) play();
+            break;
+    }
+}
+
+void ExitDoorMc::fun() {
+    if (row_->start != ExitDoorRow::Start::ViewHook) return;
+    if (currentFrame() != 1 || isPlaying()) return;
+    if (holds(row_->trigger)) gotoAndPlay(2);
+}
+
+// ---------------------------------------------------------------- registration
+
+RowCheck registerPickup(platform::SymbolLibrary& lib, const Layout& layout, const PickupRow& row) {
+    Checker c(layout, "PickupMc");
+    c.pickup(row.pickup);
+    c.steps(row.after);
+    return finish<PickupMc>(lib, layout, row, c);
+}
+
+RowCheck registerItemProp(platform::SymbolLibrary& lib, const Layout& layout, const ItemPropRow& row) {
+    Checker c(layout, "ItemPropMc");
+    c.cond(row.hideIf, "hide condition");
+    return finish<ItemPropMc>(lib, layout, row, c);
+}
+
+RowCheck registerFlagShow(platform::SymbolLibrary& lib, const Layout& layout, const FlagShowRow& row) {
+    Checker c(layout, "FlagShowMc");
+    c.cond(row.shownIf, "shown condition");
+    Layout l = layout;
+    if (!row.stops) l.stopAtStart = false;  // its own frames keep playing
+    return finish<FlagShowMc>(lib, l, row, c);
+}
+
+RowCheck registerReveal(platform::SymbolLibrary& lib, const Layout& layout, const RevealRow& row) {
+    Checker c(layout, "RevealMc");
+    c.cond(row.restoreIf, "restore condition");
+    c.target(row.restoreTo, "restore target");
+    c.timeline(row.timeline);
+    c.reward(row.reward);
+    return finish<RevealMc>(lib, layout, row, c);
+}
+
+RowCheck registerState(platform::SymbolLibrary& lib, const Layout& layout, const StateRow& row) {
+    Checker c(layout, "StateMc");
+    c.cond(row.restoreIf, "restore condition");
+    c.cond(row.shownIf, "shown condition");
+    c.target(row.restoreTo, "restore target");
+    c.timeline(row.timeline);
+    return finish<StateMc>(lib, layout, row, c);
+}
+
+RowCheck registerClickClip(platform::SymbolLibrary& lib, const Layout& layout, const ClickClipRow& row) {
+    Checker c(layout, "ClickClipMc");
+    c.require(!row.openedFlag.empty() || !row.restore, "a click clip with a restore needs its opened flag");
+    c.cond(row.guard, "guard");
+    c.target(row.restoreTo, "restore target");
+    if (row.opens) c.go(*row.opens, "opening");
+    c.steps(row.also);
+    c.timeline(row.timeline);
+    c.reward(row.reward);
+    return finish<ClickClipMc>(lib, layout, row, c);
+}
+
+RowCheck registerFirstView(platform::SymbolLibrary& lib, const Layout& layout, const FirstViewRow& row) {
+    Checker c(layout, "FirstViewMc");
+    c.require(!row.openedFlag.empty(), "no opened flag");
+    c.cond(row.condition, "condition");
+    c.cond(row.waitIf, "waiting condition");
+    if (row.waitFrame > 0) c.frame(row.waitFrame, "waiting frame");
+    c.target(row.restoreTo, "restore target");
+    c.require(row.restoreTo.kind != Target::Kind::View, "a first-view clip restores to a frame, not a view");
+    c.timeline(row.timeline);
+    c.reward(row.reward);
+    return finish<FirstViewMc>(lib, layout, row, c);
+}
+
+RowCheck registerTriggeredAnim(platform::SymbolLibrary& lib, const Layout& layout,
+                               const TriggeredAnimRow& row) {
+    Checker c(layout, "TriggeredAnimMc");
+    for (int f : row.lockOn) c.frame(f, "lock-on frame");
+    if (row.lockOff)
+        for (int f : *row.lockOff) c.frame(f, "lock-off frame");
+    for (const auto& [f, s] : row.sounds) c.frame(f, "sound frame");
+    return finish<TriggeredAnimMc>(lib, layout, row, c);
+}
+
+RowCheck registerHandBack(platform::SymbolLibrary& lib, const Layout& layout, const HandBackRow& row) {
+    Checker c(layout, "HandBackMc");
+    Timeline tl = row.timeline;
+    tl.handBacks.push_back(row.handBack);
+    c.timeline(tl);
+    return finish<HandBackMc>(lib, layout, row, c);
+}
+
+RowCheck registerLockClip(platform::SymbolLibrary& lib, const Layout& layout, const LockClipRow& row) {
+    Checker c(layout, "LockClipMc");
+    c.require(row.twin || !row.view.empty(), "no view to send the player to");
+    c.cond(row.restoreIf, "restore condition");
+    c.target(row.restoreTo, "restore target");
+    c.require(row.restoreTo.kind != Target::Kind::View, "a lock clip restores to a frame, not a view");
+    if (row.sendAt > 0) c.frame(row.sendAt, "sending frame");
+    c.timeline(row.timeline);
+    return finish<LockClipMc>(lib, layout, row, c);
+}
+
+RowCheck registerStagedTarget(platform::SymbolLibrary& lib, const Layout& layout,
+                              const StagedTargetRow& row) {
+    Checker c(layout, "StagedTargetMc");
+    c.require(row.stops.size() >= 2, "a staged target needs two stops or more");
+    for (size_t i = 0; i < row.stops.size(); ++i) {
+        const StagedStop& s = row.stops[i];
+        c.target(s.at, "stop frame");
+        c.require(s.at.kind == Target::Kind::Frame || s.at.kind == Target::Kind::Label,
+                  "a stop is a frame number or a label");
+        if (i + 1 == row.stops.size()) break;
+        c.require(s.by == StagedStop::By::Drop || !s.flag.empty(),
+                  "a click or flag stage needs its stage flag");
+        if (s.by == StagedStop::By::Click) c.go(s.segment, "segment start");
+    }
+    c.timeline(row.timeline);
+    c.reward(row.reward);
+    return finish<StagedTargetMc>(lib, layout, row, c);
+}
+
+RowCheck registerSlot(platform::SymbolLibrary& lib, const Layout& layout, const SlotRow& row) {
+    Checker c(layout, "SlotMc");
+    c.require(!row.positionFlag.empty(), "no position flag");
+    c.target(row.restoreTo, "restore target");
+    c.require(row.restoreTo.kind != Target::Kind::View, "a slot restores to a frame, not a view");
+    c.timeline(row.timeline);
+    return finish<SlotMc>(lib, layout, row, c);
+}
+
+RowCheck registerSlotBoard(platform::SymbolLibrary& lib, const Layout& layout, const SlotBoardRow& row) {
+    Checker c(layout, "SlotBoardMc");
+    c.require(!row.positionFlags.empty(), "no position flags");
+    c.require(row.slots.empty() || row.slots.size() == row.positionFlags.size(),
+              "slots and position flags differ in number");
+    if (row.completion == BoardCompletion::SelfCheck)
+        c.require(!row.groupFlag.empty(), "a self-checking board needs its group flag");
+    c.cond(row.restoreIf, "restore condition");
+    c.target(row.restoreTo, "restore target");
+    c.require(row.restoreTo.kind != Target::Kind::View, "a board restores to a frame, not a view");
+    c.go(row.opens, "opening");
+    c.timeline(row.timeline);
+    c.reward(row.reward);
+    return finish<SlotBoardMc>(lib, layout, row, c);
+}
+
+RowCheck registerExitDoor(platform::SymbolLibrary& lib, const Layout& layout, const ExitDoorRow& row) {
+    Checker c(layout, "ExitDoorMc");
+    c.cond(row.trigger, "trigger");
+    c.require(row.start == ExitDoorRow::Start::Shown || row.start == ExitDoorRow::Start::Drop ||
+                  !row.trigger.empty() || !row.stops.empty(),
+              "a view-hook or flag start needs its trigger");
+    if (row.endFrame > 0) c.frame(row.endFrame, "end frame");
+    for (const auto& g : row.stops) {
+        c.frame(g.frame, "stop frame");
+        c.cond(g.when, "stop condition");
+        c.go(g.go, "stop move");
+    }
+    c.timeline(row.timeline);
+    RowCheck r = c.done();
+    if (!r) return r;
+    Layout l = layout;
+    l.stopAtStart = row.start != ExitDoorRow::Start::Shown;
+    attachFactory<ExitDoorMc>(defineLayout(lib, l), row);
+    return r;
+}
+
+bool callFun(Clip& from, const std::string& path) {
+    Clip* c = from.find(path);
+    auto* p = dynamic_cast<SceneClip*>(c);
+    if (!p) {
+        platform::trace("no scene clip \"" + path + "\" below \"" + from.name() + "\" for its view hook");
+        return false;
+    }
+    p->fun();
+    return true;
+}
+
+}  // namespace framework::patterns

@@ -1,0 +1,344 @@
+// Scene-clip patterns. Each is one clip class parameterised by a row; a game registers a
+// row with its layout and places instances of the symbol in its views.
+//
+// Every pattern rebuilds its state from the flags at frame 1 (its view shows it afresh each
+// time), writes every flag it sets to the flag record and the save store before any delay,
+// plays sounds on the frames that name them, and switches the input lock on the frames its
+// row gives. Optional row fields take the family's value (ClipStyle) when left empty.
+#pragma once
+
+#include "framework/patterns/common.hpp"
+
+namespace framework::patterns {
+
+// ---------------------------------------------------------------- rows
+
+struct PickupRow {
+    PickupPart pickup;             // guard: the extra guard
+    std::optional<bool> f1Unlock;  // family
+    std::vector<Effect> after;     // steps that follow the pickup in the same click
+};
+
+struct ItemPropRow {
+    std::string part = "self";  // or "oc"
+    Cond hideIf;                // usually the taken flag
+};
+
+struct FlagShowRow {
+    Cond shownIf;
+    bool handCursor = false;
+    bool byFun = false;  // the view hook decides, not frame 1
+    bool stops = true;   // false: frame 1 leaves the clip playing
+};
+
+struct RevealRow {
+    Cond restoreIf;
+    Target restoreTo = Target::last();
+    std::optional<bool> f1Unlock;  // default no: a reveal takes no clicks
+    Timeline timeline;
+    Reward reward;
+    bool twin = false;  // display twin: hides the taken item, wires nothing
+};
+
+struct StateRow {
+    Cond restoreIf;
+    Target restoreTo = Target::last();
+    std::optional<bool> f1Unlock;
+    Timeline timeline;  // its steps start other clips at given frames
+    Cond shownIf;       // visibility at frame 1; empty: always shown
+};
+
+struct ClickClipRow {
+    std::string clickable;  // empty: the family's click part ("self" or "mc")
+    std::string openedFlag;
+    Cond guard;
+    std::optional<std::string> clickSound;
+    std::optional<Goto> opens;  // play from 2 / show frame 2 / play on / show "a2"
+    std::optional<int> openDelayMs;
+    std::vector<Effect> also;  // at the same moment: another clip started, a parent's fun()
+    Target restoreTo = Target::family();
+    bool restore = true;  // false: opens again on every visit
+    std::optional<bool> f1Unlock;
+    std::optional<bool> handCursor;
+    Timeline timeline;
+    Reward reward;
+    bool twin = false;
+};
+
+struct FirstViewRow {
+    enum class Start { Frame1, ViewHook, Both };
+    Start start = Start::Frame1;
+    Cond condition;
+    std::string openedFlag;
+    bool flagAtStart = false;  // false: set at the last frame
+    Target restoreTo = Target::last();
+    std::optional<bool> f1Unlock;
+    // A waiting stage: frame 1 shows waitFrame once waitIf holds; the start test runs there and
+    // the animation plays from the frame after it. 0: none.
+    int waitFrame = 0;
+    Cond waitIf;
+    Timeline timeline;
+    Reward reward;
+    bool twin = false;
+};
+
+struct TriggeredAnimRow {
+    std::vector<int> lockOn = {2};
+    std::optional<std::vector<int>> lockOff;  // nullopt: the frame before the last
+    std::map<int, std::string> sounds;
+};
+
+struct HandBackRow {
+    HandBack handBack;  // item, hand-back frame, used-up condition, end
+    Timeline timeline;  // default lock on at 2; lock off per family next to the end frame
+};
+
+struct LockClipRow {
+    Cond restoreIf;
+    // Where the restore rests. The last frame sends the player on; another frame stays there.
+    Target restoreTo = Target::last();
+    Timeline timeline;
+    std::string view;
+    int sendAt = 0;  // 0: the last frame; else a frame inside the animation
+    bool twin = false;
+};
+
+struct StagedStop {
+    enum class By { Drop, Click, Flag, None };
+    Target at = Target::frameNo(1);
+    By by = By::Drop;
+    std::string flag;                  // the stage flag that leaves this stop
+    std::string part;                  // Click: the child clicked ("self" or a path)
+    Goto segment = Goto::playFrom(2);  // Click: where the clip plays on
+    std::string clickSound;
+    bool segmentLock = true;  // lock at the segment's first frame, unlock before the next stop
+};
+
+struct StagedTargetRow {
+    std::vector<StagedStop> stops;  // the last one is the final rest frame
+    std::optional<bool> f1Unlock;
+    Timeline timeline;                    // extra lock frames, sounds, steps, hand-back segments
+    Reward reward;                        // at the final stop (may end the game: Effect::endGame)
+    std::vector<PickupPart> stopPickups;  // pickups wired at every stop they stand on
+};
+
+struct SlotRow {
+    std::string positionFlag;
+    Target restoreTo = Target::last();
+    Timeline timeline;
+    bool asksBoard = false;
+    std::string ownFlag;  // set and stored before asking the board
+};
+
+struct SlotBoardRow {
+    std::vector<std::string> slots;
+    std::vector<std::string> positionFlags;
+    std::string prefix;     // the flag prefix checkvariables uses (prefix + 1..K)
+    std::string groupFlag;  // may be empty (family A boards)
+    std::optional<BoardCompletion> completion;
+    std::optional<int> delayMs;
+    std::string checkName;  // the board's check operation (self-checking boards)
+    Cond restoreIf;         // empty: the group flag, else all position flags
+    Target restoreTo = Target::last();
+    Goto opens = Goto::playFrom(2);
+    Timeline timeline;
+    Reward reward;
+};
+
+struct GatedStop {
+    int frame = 1;
+    Cond when;
+    Goto go = Goto::playOn();
+    bool unlock = false;
+};
+
+struct ExitDoorRow {
+    enum class Start { ViewHook, Drop, Shown, Flag };
+    Start start = Start::ViewHook;
+    Cond trigger;
+    Timeline timeline;  // lock-on frames (2 and the renewals), sounds
+    std::optional<EndStep> end;
+    std::optional<int> delayMs;
+    std::string flagFirst;  // set and stored in the frame before the last
+    std::vector<GatedStop> stops;
+    int endFrame = 0;  // 0: the last frame
+};
+
+// ---------------------------------------------------------------- classes
+
+class PickupMc : public PatternClip {
+public:
+    explicit PickupMc(std::shared_ptr<const PickupRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    std::shared_ptr<const PickupRow> row_;
+};
+
+class ItemPropMc : public PatternClip {
+public:
+    explicit ItemPropMc(std::shared_ptr<const ItemPropRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    std::shared_ptr<const ItemPropRow> row_;
+};
+
+class FlagShowMc : public PatternClip {
+public:
+    explicit FlagShowMc(std::shared_ptr<const FlagShowRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+    void fun() override;
+
+private:
+    std::shared_ptr<const FlagShowRow> row_;
+};
+
+class RevealMc : public PatternClip {
+public:
+    explicit RevealMc(std::shared_ptr<const RevealRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    std::shared_ptr<const RevealRow> row_;
+};
+
+class StateMc : public PatternClip {
+public:
+    explicit StateMc(std::shared_ptr<const StateRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    std::shared_ptr<const StateRow> row_;
+};
+
+class ClickClipMc : public PatternClip {
+public:
+    explicit ClickClipMc(std::shared_ptr<const ClickClipRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    void clicked();
+    std::shared_ptr<const ClickClipRow> row_;
+    platform::Clip* part_ = nullptr;
+};
+
+class FirstViewMc : public PatternClip {
+public:
+    explicit FirstViewMc(std::shared_ptr<const FirstViewRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+    void fun() override;
+
+private:
+    void startTest();
+    std::shared_ptr<const FirstViewRow> row_;
+};
+
+class TriggeredAnimMc : public PatternClip {
+public:
+    explicit TriggeredAnimMc(std::shared_ptr<const TriggeredAnimRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    std::shared_ptr<const TriggeredAnimRow> row_;
+};
+
+class HandBackMc : public PatternClip {
+public:
+    explicit HandBackMc(std::shared_ptr<const HandBackRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    std::shared_ptr<const HandBackRow> row_;
+};
+
+class LockClipMc : public PatternClip {
+public:
+    explicit LockClipMc(std::shared_ptr<const LockClipRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    std::shared_ptr<const LockClipRow> row_;
+};
+
+class StagedTargetMc : public PatternClip {
+public:
+    explicit StagedTargetMc(std::shared_ptr<const StagedTargetRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+    // Index of the stop the clip stands on, or -1 between stops.
+    int stopIndex();
+
+private:
+    int stopFrame(size_t i);
+    std::shared_ptr<const StagedTargetRow> row_;
+};
+
+class SlotBoardMc;
+
+class SlotMc : public PatternClip {
+public:
+    explicit SlotMc(std::shared_ptr<const SlotRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+
+private:
+    SlotBoardMc* board();
+    std::shared_ptr<const SlotRow> row_;
+};
+
+class SlotBoardMc : public PatternClip {
+public:
+    explicit SlotBoardMc(std::shared_ptr<const SlotBoardRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+    bool invoke(const std::string& op) override;
+    // All position flags set.
+    bool filled();
+    // The board's check (self-checking boards): every position flag set -> group flag set and
+    // stored, the board opens at once.
+    void check();
+    // Completion after a filling drop (rule-tested boards): the row's test; when it passes the
+    // group flag (if any) is set and stored and the board opens after the row's delay.
+    // Returns whether it passed.
+    bool slotFilled();
+    bool groupDone();
+    BoardCompletion completion();
+
+private:
+    void open(int delayMs);
+    std::shared_ptr<const SlotBoardRow> row_;
+    bool opening_ = false;
+};
+
+class ExitDoorMc : public PatternClip {
+public:
+    explicit ExitDoorMc(std::shared_ptr<const ExitDoorRow> r) : row_(std::move(r)) {}
+    void frameScript(int frame) override;
+    void fun() override;
+
+private:
+    int endFrame();
+    std::shared_ptr<const ExitDoorRow> row_;
+};
+
+// ---------------------------------------------------------------- registration
+
+RowCheck registerPickup(platform::SymbolLibrary& lib, const Layout& layout, const PickupRow& row);
+RowCheck registerItemProp(platform::SymbolLibrary& lib, const Layout& layout, const ItemPropRow& row);
+RowCheck registerFlagShow(platform::SymbolLibrary& lib, const Layout& layout, const FlagShowRow& row);
+RowCheck registerReveal(platform::SymbolLibrary& lib, const Layout& layout, const RevealRow& row);
+RowCheck registerState(platform::SymbolLibrary& lib, const Layout& layout, const StateRow& row);
+RowCheck registerClickClip(platform::SymbolLibrary& lib, const Layout& layout, const ClickClipRow& row);
+RowCheck registerFirstView(platform::SymbolLibrary& lib, const Layout& layout, const FirstViewRow& row);
+RowCheck registerTriggeredAnim(platform::SymbolLibrary& lib, const Layout& layout,
+                               const TriggeredAnimRow& row);
+RowCheck registerHandBack(platform::SymbolLibrary& lib, const Layout& layout, const HandBackRow& row);
+RowCheck registerLockClip(platform::SymbolLibrary& lib, const Layout& layout, const LockClipRow& row);
+RowCheck registerStagedTarget(platform::SymbolLibrary& lib, const Layout& layout, const StagedTargetRow& row);
+RowCheck registerSlot(platform::SymbolLibrary& lib, const Layout& layout, const SlotRow& row);
+RowCheck registerSlotBoard(platform::SymbolLibrary& lib, const Layout& layout, const SlotBoardRow& row);
+RowCheck registerExitDoor(platform::SymbolLibrary& lib, const Layout& layout, const ExitDoorRow& row);
+
+// Calls the view hook of the pattern clip at a path below a clip (a view's script calls
+// door.fun()); false with a trace when there is none.
+bool callFun(platform::Clip& from, const std::string& path);
+
+}  // namespace framework::patterns

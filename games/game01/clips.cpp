@@ -1,0 +1,250 @@
+// Game 1's scene clips: one pattern row per clip, registered with its layout.
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game01/game01.hpp"
+#include "games/game01/layout.hpp"
+
+namespace game01 {
+
+using namespace framework::patterns;
+
+namespace {
+
+Timeline unlockAt(int frame, std::vector<int> lockOn = {}, std::map<int, std::string> sounds = {}) {
+    Timeline t;
+    t.lockOn = std::move(lockOn);
+    t.lockOff = std::vector<int>{frame};
+    t.sounds = std::move(sounds);
+    return t;
+}
+
+Timeline noLock() {
+    Timeline t;
+    t.lockOff = std::vector<int>{};
+    return t;
+}
+
+Reward pickupOn(std::string part, int item, std::string taken) {
+    Reward r;
+    r.pickups.push_back({std::move(part), item, std::move(taken), {}});
+    return r;
+}
+
+struct Pickup {
+    const char* symbol;
+    int item;
+    const char* taken;
+};
+
+const Pickup kPickups[] = {
+    {"g1.pouchPickup", 1, "pouch_taken"},         {"g1.stickPickup", 6, "stick_taken"},
+    {"g1.shoe1Pickup", 7, "shoe1_taken"},         {"g1.shoe2Pickup", 8, "shoe2_taken"},
+    {"g1.balancePickup", 13, "balance_taken"},    {"g1.rectanglePickup", 14, "rectangle_taken"},
+    {"g1.savolPickup", 15, "savol_taken"},        {"g1.scale1Pickup", 16, "scale1_taken"},
+    {"g1.scale2Pickup", 17, "scale2_taken"},
+};
+
+struct Slot {
+    const char* symbol;
+    const char* flag;
+    int frames;  // its last frame is its rest frame
+};
+
+const Slot kSlots[] = {
+    {"g1.rectSlot1", "i20_Hit", 19},  {"g1.rectSlot2", "i21_Hit", 21},  {"g1.rectSlot3", "i22_Hit", 21},
+    {"g1.rectSlot4", "i23_Hit", 22},  {"g1.scaleSlot1", "i16_Hit", 21}, {"g1.scaleSlot2", "i17_Hit", 21},
+    {"g1.chiselSlot1", "i9_Hit", 25}, {"g1.chiselSlot2", "i10_Hit", 25}, {"g1.chiselSlot3", "i11_Hit", 26},
+    {"g1.chiselSlot4", "i12_Hit", 26},
+};
+
+// The "end" frame (the last) of dial puzzles 1 to 5.
+const int kDialEnds[] = {24, 25, 22, 22, 24};
+
+const int kDoorLockOn[] = {2, 3, 7, 12, 17, 21, 25, 28, 33, 38, 43, 47, 51, 56, 62, 67, 72, 77, 81, 84};
+
+}  // namespace
+
+std::vector<DialPuzzleRow> dialPuzzles() {
+    auto row = [](int n, std::vector<int> answer, const char* needs, const char* solved, std::vector<int> removes,
+                  int item, const char* taken) {
+        const int endFrame = kDialEnds[n];
+        DialPuzzleRow r;
+        r.dials = static_cast<int>(answer.size());
+        r.answer = std::move(answer);
+        r.needs = needs;
+        r.clickSound = "click";
+        r.solvedFlag = solved;
+        r.removes = std::move(removes);
+        r.delayMs = 300;
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        r.timeline = unlockAt(endFrame, {}, {{2, "slide"}});
+        r.reward = pickupOn("mc", item, taken);
+        return r;
+    };
+    return {
+        row(0, {3, 5, 4, 2}, "Ahit2", "puzzlesolved1", {19}, 2, "rope_taken"),
+        row(1, {5, 7, 9, 10}, "i2_Hit", "puzzlesolved2", {2}, 3, "wood_taken"),
+        row(2, {2, 1, 3, 4}, "i5_Hit", "puzzlesolved3", {7, 8}, 9, "chisel1_taken"),
+        row(3, {9, 10, 3}, "Bhit1 & Bhit2 & Bhit3", "puzzlesolved4", {}, 10, "chisel2_taken"),
+        row(4, {9, 10, 4, 6}, "Bhit4 & Bhit5 & Bhit6 & Bhit7", "puzzlesolved5", {}, 11, "chisel3_taken"),
+    };
+}
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    art::definePlainSymbols(lib);
+
+    for (const auto& p : kPickups) {
+        PickupRow r;
+        r.pickup = {"self", p.item, p.taken, {}};
+        r.f1Unlock = true;
+        keep(registerPickup(lib, art::pickup(p.symbol), r));
+    }
+
+    {  // "zoom5" A: reveals the hammer head.
+        RevealRow r;
+        r.restoreIf = "i3_Hit";
+        r.timeline = unlockAt(23, {}, {{2, "slide"}});
+        r.reward = pickupOn("mc", 4, "hammerhead_taken");
+        keep(registerReveal(lib, art::hammerHeadReveal(), r));
+    }
+    {  // "iner3" A: reveals the hammer.
+        RevealRow r;
+        r.restoreIf = "i4_Hit";
+        r.timeline = unlockAt(20, {2});
+        r.reward = pickupOn("mc", 5, "hammer_taken");
+        keep(registerReveal(lib, art::hammerReveal(), r));
+    }
+    {  // "iner5" A: reveals rectangles 1 to 4.
+        RevealRow r;
+        r.restoreIf = "i15_Hit";
+        r.timeline = unlockAt(96, {2});
+        r.reward.pickups = {{"mc", 20, "rectangle1_taken", {}},
+                            {"mc2", 21, "rectangle2_taken", {}},
+                            {"mc3", 22, "rectangle3_taken", {}},
+                            {"mc4", 23, "rectangle4_taken", {}}};
+        keep(registerReveal(lib, art::rectanglesReveal(), r));
+    }
+
+    {  // "zoom11" A: the balance target, opening on the clue hotspots.
+        StateRow r;
+        r.restoreIf = "i13_Hit";
+        r.f1Unlock = false;
+        r.timeline = unlockAt(28);
+        keep(registerState(lib, art::balanceTarget(), r));
+    }
+    {  // "iner4" A: shoe 1, which starts shoe 2 at its frame 68.
+        StateRow r;
+        r.restoreIf = "i5_Hit";
+        r.f1Unlock = true;
+        r.timeline = unlockAt(76, {2});
+        r.timeline.effects = {{68, Effect::start("parent.B", Goto::playFrom(2))}};
+        r.shownIf = "shoe1_taken";
+        keep(registerState(lib, art::shoe1(), r));
+    }
+    {  // "iner4" B: shoe 2.
+        StateRow r;
+        r.restoreIf = "i5_Hit";
+        r.f1Unlock = false;
+        r.timeline = unlockAt(70, {2});
+        r.shownIf = "shoe2_taken";
+        keep(registerState(lib, art::shoe2(), r));
+    }
+
+    {  // "iner1": the pouch opens on the clue paper.
+        ClickClipRow r;
+        r.openedFlag = "Ahit1";
+        r.clickSound = "click";
+        r.opens = Goto::playFrom(2);
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        r.timeline = unlockAt(31);
+        r.reward = pickupOn("mc", 19, "cluepaper_taken");
+        keep(registerClickClip(lib, art::pouchClick(), r));
+    }
+    {  // The cover whose opening the first dial puzzle needs.
+        ClickClipRow r;
+        r.openedFlag = "Ahit2";
+        r.clickSound = "click";
+        r.opens = Goto::playFrom(2);
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        r.timeline = unlockAt(30);
+        keep(registerClickClip(lib, art::coverClick(), r));
+    }
+
+    for (const auto& s : kSlots) {
+        SlotRow r;
+        r.positionFlag = s.flag;
+        r.timeline = unlockAt(s.frames);
+        keep(registerSlot(lib, art::boardSlot(s.symbol, s.frames), r));
+    }
+    {  // "zoom15" A: the rectangle board.
+        SlotBoardRow r;
+        r.slots = {"a1", "a2", "a3", "a4"};
+        r.positionFlags = {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"};
+        r.completion = BoardCompletion::RuleOneByOne;
+        r.delayMs = 0;
+        r.timeline = unlockAt(21, {}, {{2, "slide"}});
+        r.reward = pickupOn("mc", 12, "chisel4_taken");
+        keep(registerSlotBoard(lib, art::rectangleBoard(), r));
+    }
+    {  // "zoom18" A: the scale board, opening on the clue hotspots.
+        SlotBoardRow r;
+        r.slots = {"a1", "a2"};
+        r.positionFlags = {"i16_Hit", "i17_Hit"};
+        r.completion = BoardCompletion::RuleOneByOne;
+        r.delayMs = 0;
+        r.timeline = unlockAt(22);
+        keep(registerSlotBoard(lib, art::scaleBoard(), r));
+    }
+    {  // "zoom20" A: the chisel board.
+        SlotBoardRow r;
+        r.slots = {"a1", "a2", "a3", "a4"};
+        r.positionFlags = {"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"};
+        r.completion = BoardCompletion::RuleOneByOne;
+        r.delayMs = 300;
+        r.timeline = unlockAt(4);
+        r.reward = pickupOn("mc", 18, "key_taken");
+        keep(registerSlotBoard(lib, art::chiselBoard(), r));
+    }
+
+    const auto dials = dialPuzzles();
+    for (size_t i = 0; i < dials.size(); ++i) {
+        const std::string symbol = "g1.dialPuzzle" + std::to_string(i + 1);
+        keep(registerDialPuzzle(lib, art::dialPuzzle(symbol.c_str(), dials[i].dials, kDialEnds[i]), dials[i]));
+    }
+
+    {  // "zoom3" A: the rope is lent and handed back.
+        HandBackRow r;
+        r.handBack.item = 2;
+        r.handBack.frame = 135;
+        r.handBack.end = 137;
+        r.handBack.backTo = Target::frameNo(1);
+        r.timeline = unlockAt(137, {2});
+        keep(registerHandBack(lib, art::ropeHandBack(), r));
+    }
+    {  // "zoom21" A: the door lock.
+        LockClipRow r;
+        r.restoreIf = "i18_Hit";
+        r.timeline = noLock();
+        r.view = "main2";
+        keep(registerLockClip(lib, art::doorLock(), r));
+    }
+    {  // "main2" door: the exit.
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::ViewHook;
+        r.trigger = "i18_Hit";
+        r.timeline = noLock();
+        r.timeline.lockOn.assign(std::begin(kDoorLockOn), std::end(kDoorLockOn));
+        r.end = EndStep::A;
+        keep(registerExitDoor(lib, art::exitDoor(), r));
+    }
+    return errors;
+}
+
+}  // namespace game01

@@ -1,0 +1,37 @@
+// Catalogue game 3: three rooms, seven dial puzzles, a sixteen-button sequence lock and a
+// holder for four fans whose sockets end the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/spec.hpp"
+
+namespace game03 {
+
+constexpr int kCatalogue = 3;
+
+// The whole game as tables.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> progressFlags();  // the 55 flags that are reset and restored
+std::vector<std::string> unusedFlags();    // declared by the record, never set or read
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// Scene clips (clips.cpp): registers every clip symbol of the game into the library and
+// returns the problems of rows that could not be registered.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+// The sixteen-button lock's row.
+framework::patterns::SequenceLockRow paperLockRow();
+
+// Layout (layout.cpp).
+std::vector<framework::LayoutClip> viewLayout();
+// The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
+const framework::patterns::Layout& clipLayout(const std::string& symbol);
+// Instance paths that the clip rows and drop rules address, per view.
+std::vector<framework::AddressedPath> addressedPaths();
+
+}  // namespace game03

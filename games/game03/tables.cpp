@@ -1,0 +1,153 @@
+// Game 3's flags, items, inner windows, views and drop rules.
+#include "games/game03/game03.hpp"
+#include "platform/runtime.hpp"
+
+namespace game03 {
+
+using namespace framework;
+
+namespace {
+
+void numbered(std::vector<std::string>& out, const std::string& prefix, int from, int to,
+              const std::string& suffix = "") {
+    for (int k = from; k <= to; ++k) out.push_back(prefix + std::to_string(k) + suffix);
+}
+
+}  // namespace
+
+std::vector<std::string> progressFlags() {
+    std::vector<std::string> f = {"puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "puzzlesolved4",
+                                  "puzzlesolved5", "puzzlesolved6", "puzzlesolved8", "puzzlesolved9"};
+    numbered(f, "i", 2, 10, "_Hit");
+    f.push_back("i14_Hit");
+    numbered(f, "Ahit", 1, 6);
+    numbered(f, "Ahit", 8, 13);
+    numbered(f, "Bhit", 1, 7);
+    numbered(f, "Chit", 1, 5);
+    for (const char* t : {"stand", "fan1", "fan2", "fan3", "fan4", "star", "clock", "moon", "arrow", "sparay",
+                          "book", "cluepaper2", "paper"})
+        f.push_back(std::string(t) + "_taken");
+    return f;
+}
+
+std::vector<std::string> unusedFlags() {
+    std::vector<std::string> f = {"puzzlesolved7"};
+    numbered(f, "puzzlesolved", 10, 19);
+    f.push_back("i1_Hit");
+    numbered(f, "i", 11, 13, "_Hit");
+    numbered(f, "i", 15, 45, "_Hit");
+    numbered(f, "num", 1, 19, "_Corrected");
+    for (const char* s : {"Asolved", "Bsolved", "Csolved", "Dsolved", "Esolved", "Fsolved", "Gsolved",
+                          "Ssolved", "Ahit7", "Chit6"})
+        f.push_back(s);
+    numbered(f, "Dhit", 1, 10);
+    numbered(f, "Ehit", 1, 4);
+    numbered(f, "Fhit", 1, 4);
+    numbered(f, "Ghit", 1, 10);
+    numbered(f, "Shit", 1, 7);
+    f.push_back("cluepaper1_taken");
+    return f;
+}
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v;
+    for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 22 + k, Records::LabelAndSaved});
+    for (int k = 1; k <= 4; ++k) v.push_back({"iner" + std::to_string(k), 25 + k, Records::No});
+    // Back target of "zoom1" ... "zoom23".
+    static const int back[] = {2, 2, 3, 1, 1, 2, 1, 1, 1, 2, 3, 3, 1, 2, 3, 3, 2, 2, 1, 3, 3, 3, 1};
+    for (int k = 1; k <= 23; ++k)
+        v.push_back({"zoom" + std::to_string(k), 29 + k, Records::LabelAndSaved,
+                     "main" + std::to_string(back[k - 1])});
+    return v;
+}
+
+std::vector<DropRule> drops() {
+    std::vector<DropRule> d;
+    // The star, the clock, the moon and the arrow, each on its own slot of the board.
+    Completion board;
+    board.allFlags = {"i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit"};
+    board.delayMs = 300;
+    board.steps = {{"A", Step::PlayFrom, 2}};
+    for (int k = 1; k <= 4; ++k) {
+        std::string flag = "i" + std::to_string(5 + k) + "_Hit";
+        std::string slot = "A.a" + std::to_string(k);
+        DropRule r;
+        r.view = "zoom12";
+        r.items = {"i" + std::to_string(5 + k)};
+        r.flagsFalse = {flag};
+        r.state = {{"A", 1, {}}};
+        r.target = "A";
+        r.hit = slot;
+        r.flagsSet = {flag};
+        r.steps = {{slot, Step::PlayFrom, 2}};
+        r.completion = board;
+        d.push_back(r);
+    }
+    // The paper, in either of its two views, once.
+    auto paper = [](const std::string& view) {
+        DropRule r;
+        r.view = view;
+        r.items = {"i14"};
+        r.flagsFalse = {"i14_Hit"};
+        r.state = {{"A", 1, {}}};
+        r.target = "A";
+        r.flagsSet = {"i14_Hit"};
+        return r;
+    };
+    d.push_back(paper("zoom27"));
+    // The spray on the book, only while the book stands at "s1".
+    DropRule spray;
+    spray.view = "iner2";
+    spray.items = {"i10"};
+    spray.flagsFalse = {"i10_Hit"};
+    spray.state = {{"A", 0, "s1"}};
+    spray.target = "A";
+    spray.flagsSet = {"i10_Hit"};
+    spray.steps = {{"", Step::PlayFrom, 3}};
+    d.push_back(spray);
+    d.push_back(paper("zoom20"));
+    // Any fan on the holder fills the first empty socket.
+    for (int k = 1; k <= 4; ++k) {
+        std::string flag = "i" + std::to_string(1 + k) + "_Hit";
+        DropRule r;
+        r.view = "zoom22";
+        r.items = {"i2", "i3", "i4", "i5"};
+        r.flagsFalse = {flag};
+        r.state = {{"A", 1, {}}};
+        r.target = "A";
+        r.flagsSet = {flag};
+        r.steps = {{"A.a" + std::to_string(k), Step::PlayFrom, 2}};
+        d.push_back(r);
+    }
+    return d;
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = kCatalogue;
+    s.family = Family::A;
+    s.storeName = "abcd";
+    s.frames = 76;
+    s.adjust = [](FamilyConfig& c) { c.scrollWindow = 450; };
+
+    s.flags = progressFlags();
+    s.resetList = s.flags;
+    s.restoreList = s.flags;
+    for (auto& f : unusedFlags()) s.flags.push_back(f);
+
+    s.items = {{1, "stand"}, {2, "fan 1"},         {3, "fan 2"}, {4, "fan 3"}, {5, "fan 4"},
+               {6, "star"},  {7, "clock"},         {8, "moon"},  {9, "arrow"}, {10, "spray"},
+               {11, "book"}, {13, "clue paper 2"}, {14, "paper"}};
+    s.windows = {{{"i1"}, "iner1"}, {{"i11"}, "iner2"}, {{"i12"}, "iner3"}, {{"i13"}, "iner4"}};
+
+    s.views = views();
+    s.drops = drops();
+    s.layout = viewLayout();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& p : registerClips(lib)) platform::trace("game 3: " + p);
+    };
+    s.addressed = addressedPaths();
+    return s;
+}
+
+}  // namespace game03

@@ -1,0 +1,78 @@
+// Loads one game module: a local module file, or a remote one fetched over HTTPS and verified
+// against the trusted key before any of it is written or opened. Moved on by poll() from the
+// frame tick; every outcome is reported from poll(), never from inside load().
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/module.hpp"
+#include "platform/modules.hpp"
+#include "platform/net.hpp"
+#include "platform/signature.hpp"
+
+namespace platform {
+class Runtime;
+}
+
+namespace launcher {
+
+struct LoaderConfig {
+    std::string cacheDir;  // verified remote modules are written here
+    platform::net::FetchOptions fetch;
+    std::optional<platform::signature::PublicKey> trustedKey;  // none: every remote load fails
+};
+
+class ModuleLoader {
+public:
+    struct Handlers {
+        std::function<void()> complete;
+        std::function<void(uint64_t loaded, uint64_t total)> progress;
+        std::function<void(const std::string& why)> error;
+    };
+
+    ModuleLoader(platform::Runtime& rt, LoaderConfig cfg, Handlers h);
+    ~ModuleLoader();  // releases the module root first, then closes its library
+    ModuleLoader(const ModuleLoader&) = delete;
+    ModuleLoader& operator=(const ModuleLoader&) = delete;
+
+    // Starts loading game `number`: address is an absolute file path for a local game and an
+    // https address for a remote one. A load in progress is dropped.
+    void load(int number, const std::string& address, bool remote);
+    void poll();
+    // Waits up to ms for network activity of a remote load (tests); touches no clip.
+    void wait(int ms);
+    bool busy() const { return state_ != State::Idle; }
+
+    // The loaded module root, after complete.
+    const std::shared_ptr<framework::ModuleRoot>& content() const { return root_; }
+
+    // The module entry points every game module exports.
+    static const platform::ModuleEntry& gameEntry();
+
+private:
+    enum class State { Idle, Local, FetchSignature, FetchModule };
+    void fail(const std::string& why);
+    void finishRemote();
+    void open(const std::string& path);
+
+    platform::Runtime& rt_;
+    LoaderConfig cfg_;
+    Handlers h_;
+    State state_ = State::Idle;
+    int number_ = 0;
+    std::string address_;
+    std::string signatureText_;
+    std::unique_ptr<platform::net::Fetch> fetch_;
+    uint64_t lastLoaded_ = ~0ull, lastTotal_ = ~0ull;
+    // Declared before root_: the library closes after the root is gone.
+    std::unique_ptr<platform::ModuleFile> file_;
+    std::shared_ptr<framework::ModuleRoot> root_;
+};
+
+// Writes data as dir/name with mode 0600 through a temporary file; dir is made private (0700).
+bool writePrivateFile(const std::string& dir, const std::string& name, const std::string& data, std::string& error);
+
+}  // namespace launcher

@@ -1,0 +1,549 @@
+#include "platform/sdl/window.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "platform/sdl/assets.hpp"
+#include "platform/sdl/png.hpp"
+
+namespace platform::sdl {
+
+namespace {
+
+struct Colour {
+    uint8_t r, g, b, a;
+};
+
+constexpr Colour kBackground{24, 26, 32, 255};
+constexpr Colour kGlow{255, 250, 150, 255};
+
+Colour fillOf(Role r) {
+    switch (r) {
+        case Role::Scene: return {58, 70, 92, 255};
+        case Role::Panel: return {92, 78, 124, 235};
+        case Role::Hotspot: return {226, 122, 44, 150};
+        case Role::Button: return {42, 150, 222, 230};
+        case Role::Slot: return {118, 118, 118, 230};
+        case Role::Item: return {72, 176, 92, 240};
+        case Role::Text: return {236, 234, 220, 170};
+    }
+    return {128, 128, 128, 255};
+}
+
+Colour outlineOf(Colour c) {
+    return {uint8_t(std::min(255, c.r / 2 + 128)), uint8_t(std::min(255, c.g / 2 + 128)),
+            uint8_t(std::min(255, c.b / 2 + 128)), 255};
+}
+
+uint8_t scaled(uint8_t a, double alpha) { return uint8_t(std::lround(std::clamp(alpha, 0.0, 1.0) * a)); }
+
+// Position and scale of a clip's local coordinates in the drawing area.
+struct Transform {
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    Transform child(const Clip& c) const { return {ox + c.x * sx, oy + c.y * sy, sx * c.scaleX, sy * c.scaleY}; }
+};
+
+constexpr int kLabelSize = 11;  // drawing-area pixels
+constexpr int kTextSize = 14;
+
+}  // namespace
+
+struct Window::Impl {
+    Runtime& rt;
+    Application& app;
+    WindowOptions opts;
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    bool videoUp = false, ttfUp = false, fontMissing = false;
+    bool closed = false;
+    bool background = false;
+    int frames = 0;
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+    SDL_Cursor* arrow = nullptr;
+    SDL_Cursor* hand = nullptr;
+    bool handShown = false;
+
+    // Output scale: drawing area -> renderer pixels.
+    double kx = 1, ky = 1;
+
+    std::map<int, TTF_Font*> fonts;  // by pixel size
+    struct TextKey {
+        std::string text;
+        int size;
+        int wrap;
+        uint32_t colour;
+        bool centred;
+        bool operator==(const TextKey& o) const {
+            return size == o.size && wrap == o.wrap && colour == o.colour && centred == o.centred && text == o.text;
+        }
+    };
+    struct TextKeyHash {
+        size_t operator()(const TextKey& k) const {
+            return std::hash<std::string>()(k.text) ^ (size_t(k.size) << 1) ^ (size_t(k.wrap) << 9) ^
+                   (size_t(k.colour) << 17) ^ size_t(k.centred);
+        }
+    };
+    struct Tex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        bool used = false;
+    };
+    std::unordered_map<TextKey, Tex, TextKeyHash> texts;
+    std::map<std::string, Tex> pictures;  // "<symbol>/<frame>" -> texture (null: no file)
+
+    Impl(Runtime& r, Application& a, WindowOptions o) : rt(r), app(a), opts(std::move(o)) {}
+
+    ~Impl() {
+        for (auto& [k, t] : texts)
+            if (t.tex) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : pictures)
+            if (t.tex) SDL_DestroyTexture(t.tex);
+        for (auto& [s, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        if (arrow) SDL_FreeCursor(arrow);
+        if (hand) SDL_FreeCursor(hand);
+        if (ren) SDL_DestroyRenderer(ren);
+        if (win) SDL_DestroyWindow(win);
+        if (ttfUp) TTF_Quit();
+        if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    double now() const { return double(rt.nowUs()) / 1e6; }
+
+    Point toStage(double wx, double wy) const {
+        int w = 0, h = 0;
+        if (win) SDL_GetWindowSize(win, &w, &h);
+        if (w <= 0 || h <= 0) return {wx, wy};
+        return {wx * kStageWidth / w, wy * kStageHeight / h};
+    }
+
+    // ------------------------------------------------------------ input
+
+    void pointer(Uint32 type, Point p) {
+        app.inputSeen(now());
+        switch (type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_FINGERDOWN: rt.pointerDown(p.x, p.y); break;
+            case SDL_MOUSEBUTTONUP:
+            case SDL_FINGERUP: rt.pointerUp(p.x, p.y); break;
+            default: rt.pointerMove(p.x, p.y); break;
+        }
+    }
+
+    void goBackground() {
+        if (background) return;
+        background = true;
+        app.wentToBackground();
+        rt.endTurn();
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: closed = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events; their mouse copies are dropped.
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (e.button.button != SDL_BUTTON_LEFT) {
+                    app.inputSeen(now());
+                    break;
+                }
+                pointer(e.type, toStage(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                pointer(e.type, toStage(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // One finger is the pointer; others count only as input.
+                if (e.type == SDL_FINGERDOWN && !fingerDown) {
+                    fingerDown = true;
+                    finger = e.tfinger.fingerId;
+                } else if (!fingerDown || e.tfinger.fingerId != finger) {
+                    app.inputSeen(now());
+                    break;
+                }
+                if (e.type == SDL_FINGERUP) fingerDown = false;
+                pointer(e.type, {double(e.tfinger.x) * kStageWidth, double(e.tfinger.y) * kStageHeight});
+                break;
+            }
+            case SDL_KEYDOWN: app.inputSeen(now()); break;
+            case SDL_WINDOWEVENT:
+                if (win && e.window.windowID != SDL_GetWindowID(win)) break;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: goBackground(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: background = false; break;
+                    case SDL_WINDOWEVENT_CLOSE: closed = true; break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+
+    void updateCursor() {
+        if (!hand || !arrow) return;
+        bool inside = SDL_GetMouseFocus() == win;
+        Point p = rt.pointer();
+        bool want = inside && rt.handCursorAt(p.x, p.y);
+        if (want != handShown) {
+            SDL_SetCursor(want ? hand : arrow);
+            handShown = want;
+        }
+    }
+
+    // ------------------------------------------------------------ drawing
+
+    SDL_Rect toPixels(double x, double y, double w, double h) const {
+        if (w < 0) {
+            x += w;
+            w = -w;
+        }
+        if (h < 0) {
+            y += h;
+            h = -h;
+        }
+        int x0 = int(std::lround(x * kx)), y0 = int(std::lround(y * ky));
+        int x1 = int(std::lround((x + w) * kx)), y1 = int(std::lround((y + h) * ky));
+        return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    }
+
+    void setColour(Colour c, double alpha) { SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, scaled(c.a, alpha)); }
+
+    TTF_Font* font(int px) {
+        if (!ttfUp || fontMissing) return nullptr;
+        px = std::clamp(px, 4, 200);
+        auto it = fonts.find(px);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(opts.fontFile.c_str(), px);
+        if (!f) {
+            trace("window: cannot open font " + opts.fontFile + " (" + TTF_GetError() + "); no text is drawn");
+            fontMissing = true;
+            return nullptr;
+        }
+        fonts[px] = f;
+        return f;
+    }
+
+    // A cached texture of the text at `size` drawing-area pixels, wrapped at `wrap` output pixels (0: one line).
+    Tex* text(const std::string& s, int size, int wrap, Colour c, bool centred = false) {
+        if (s.empty()) return nullptr;
+        int px = int(std::lround(size * ky));
+        TextKey key{s, px, wrap, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b, centred};
+        auto it = texts.find(key);
+        if (it != texts.end()) {
+            it->second.used = true;
+            return it->second.tex ? &it->second : nullptr;
+        }
+        Tex t;
+        t.used = true;
+        if (TTF_Font* f = font(px)) {
+            SDL_Color col{c.r, c.g, c.b, 255};
+            TTF_SetFontWrappedAlign(f, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
+            SDL_Surface* surf = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), col, Uint32(wrap))
+                                         : TTF_RenderUTF8_Blended(f, s.c_str(), col);
+            if (surf) {
+                t.tex = SDL_CreateTextureFromSurface(ren, surf);
+                t.w = surf->w;
+                t.h = surf->h;
+                SDL_FreeSurface(surf);
+            }
+        }
+        auto& slot = texts[key];
+        slot = t;
+        return slot.tex ? &slot : nullptr;
+    }
+
+    // Drops the text textures not used by the last frame once the cache grows large.
+    void trimTexts() {
+        if (texts.size() < 1024) {
+            for (auto& [k, t] : texts) t.used = false;
+            return;
+        }
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (!it->second.used) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = texts.erase(it);
+            } else {
+                it->second.used = false;
+                ++it;
+            }
+        }
+    }
+
+    void drawText(Tex* t, int x, int y, double alpha) {
+        if (!t) return;
+        SDL_SetTextureAlphaMod(t->tex, scaled(255, alpha));
+        // Text is rendered at the vertical scale and stretched horizontally like everything else.
+        SDL_Rect dst{x, y, std::max(1, int(std::lround(t->w * kx / ky))), t->h};
+        SDL_RenderCopy(ren, t->tex, nullptr, &dst);
+    }
+
+    Tex* picture(const Clip& c) {
+        std::string sym = c.symbolName();
+        if (!safeAssetName(sym)) return nullptr;
+        std::string key = sym + "/" + std::to_string(c.currentFrame());
+        auto it = pictures.find(key);
+        if (it != pictures.end()) return it->second.tex ? &it->second : nullptr;
+        Tex t;
+        std::string file = opts.assetsDir + "/pictures/" + key + ".bmp";
+        if (std::filesystem::is_regular_file(file)) {
+            if (SDL_Surface* s = SDL_LoadBMP(file.c_str())) {
+                t.tex = SDL_CreateTextureFromSurface(ren, s);
+                t.w = s->w;
+                t.h = s->h;
+                SDL_FreeSurface(s);
+            } else {
+                trace("window: cannot read picture " + file + ": " + SDL_GetError());
+            }
+        }
+        auto& slot = pictures[key];
+        slot = t;
+        return slot.tex ? &slot : nullptr;
+    }
+
+    std::string caption(const Clip& c) const {
+        std::string s = c.name().empty() ? c.symbolName() : c.name();
+        std::string label = c.currentLabel();
+        if (!label.empty())
+            s += " [" + label + "]";
+        else if (c.totalFrames() > 1)
+            s += " #" + std::to_string(c.currentFrame());
+        return s;
+    }
+
+    void drawClip(const Clip& c, const Transform& t, double alpha) {
+        if (!c.visible) return;
+        alpha *= c.alpha;
+        if (alpha <= 0) return;
+        Tex* pic = picture(c);
+        double w = c.w, h = c.h;
+        if (pic && (w <= 0 || h <= 0)) {
+            w = pic->w;
+            h = pic->h;
+        }
+        if (w > 0 && h > 0) {
+            SDL_Rect r = toPixels(t.ox, t.oy, w * t.sx, h * t.sy);
+            if (pic) {
+                SDL_SetTextureAlphaMod(pic->tex, scaled(255, alpha));
+                SDL_RenderCopy(ren, pic->tex, nullptr, &r);
+            } else {
+                drawPlaceholder(c, r, alpha);
+            }
+            if (c.glow) {
+                setColour(kGlow, alpha);
+                for (int i = 0; i < 3 && r.w > 2 * i && r.h > 2 * i; ++i) {
+                    SDL_Rect in{r.x + i, r.y + i, r.w - 2 * i, r.h - 2 * i};
+                    SDL_RenderDrawRect(ren, &in);
+                }
+            }
+        }
+        for (const auto& ch : c.children()) drawClip(*ch, t.child(*ch), alpha);
+    }
+
+    void drawPlaceholder(const Clip& c, const SDL_Rect& r, double alpha) {
+        const bool textField = c.isText || c.role == Role::Text;
+        Colour fill = fillOf(textField ? Role::Text : c.role);
+        setColour(fill, alpha);
+        SDL_RenderFillRect(ren, &r);
+        setColour(outlineOf(fill), alpha);
+        SDL_RenderDrawRect(ren, &r);
+
+        SDL_Rect clip = r;
+        SDL_RenderSetClipRect(ren, &clip);
+        const int pad = std::max(1, int(std::lround(2 * ky)));
+        if (textField) {
+            // A text field shows its text, not its name.
+            drawText(text(c.text, kTextSize, std::max(1, int(r.w * ky / kx) - 2 * pad), {20, 20, 24, 255}),
+                     r.x + pad, r.y + pad, alpha);
+        } else {
+            Tex* name = text(caption(c), kLabelSize, 0, {255, 255, 255, 255});
+            drawText(name, r.x + pad, r.y + pad, alpha);
+            // Clips with text (slots: the item id and caption) show it centred below the name.
+            const int wrap = std::max(1, int(r.w * ky / kx) - 2 * pad);
+            if (Tex* t = text(c.text, kTextSize, wrap, {255, 255, 230, 255}, true)) {
+                int tw = int(std::lround(t->w * kx / ky));
+                int top = pad + (name ? name->h : 0);
+                drawText(t, r.x + (r.w - tw) / 2, r.y + std::max(top, (r.h - t->h) / 2), alpha);
+            }
+        }
+        SDL_RenderSetClipRect(ren, nullptr);
+    }
+
+    void draw() {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(ren, &ow, &oh);
+        kx = ow > 0 ? ow / kStageWidth : 1;
+        ky = oh > 0 ? oh / kStageHeight : 1;
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(ren, kBackground.r, kBackground.g, kBackground.b, 255);
+        SDL_RenderClear(ren);
+        Clip& root = rt.root();
+        drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0);
+        trimTexts();
+    }
+};
+
+Window::Window(Runtime& rt, Application& app, WindowOptions opts)
+    : impl_(std::make_unique<Impl>(rt, app, std::move(opts))) {}
+
+Window::~Window() = default;
+
+bool Window::open(std::string& error) {
+    Impl& m = *impl_;
+    if (m.win) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a display: ") + SDL_GetError();
+        return false;
+    }
+    m.videoUp = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (m.opts.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    m.win = SDL_CreateWindow(m.opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, m.opts.width), std::max(1, m.opts.height), flags);
+    if (!m.win) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    m.ren = SDL_CreateRenderer(m.win, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!m.ren) m.ren = SDL_CreateRenderer(m.win, -1, SDL_RENDERER_SOFTWARE);
+    if (!m.ren) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return false;
+    }
+    if (TTF_Init() == 0)
+        m.ttfUp = true;
+    else
+        trace(std::string("window: no text rendering: ") + TTF_GetError());
+    m.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    m.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return true;
+}
+
+bool Window::step() {
+    Impl& m = *impl_;
+    if (!m.win) return false;
+    SDL_Event e;
+    while (!m.closed && SDL_PollEvent(&e)) m.handle(e);
+    if (m.closed && !m.app.exitRequested()) m.app.exit();
+    if (!m.app.exitRequested()) {
+        m.app.tick(m.now());
+        m.rt.pump();
+    }
+    if (!m.app.exitRequested()) {
+        render();
+        m.updateCursor();
+    }
+    m.rt.endTurn();
+    return !m.app.exitRequested();
+}
+
+int Window::run() {
+    Impl& m = *impl_;
+    while (step()) {
+        if (!m.opts.screenshotFile.empty() && m.frames >= m.opts.screenshotAfterFrames)
+            return saveScreenshot(m.opts.screenshotFile) ? 0 : 1;
+        // Sleep until the next frame tick or timer, or the next event.
+        int64_t wait = m.rt.nextDueUs() - m.rt.nowUs();
+        wait = std::clamp<int64_t>(wait, 0, 1000000 / kFrameRate);
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, int((wait + 999) / 1000));
+    }
+    return 0;
+}
+
+void Window::render() {
+    Impl& m = *impl_;
+    if (!m.ren) return;
+    m.draw();
+    SDL_RenderPresent(m.ren);
+    ++m.frames;
+}
+
+std::vector<uint32_t> Window::readPixels(int& width, int& height) {
+    Impl& m = *impl_;
+    width = height = 0;
+    if (!m.ren) return {};
+    // Pixels are read from a fresh drawing, before it is presented.
+    m.draw();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m.ren, &w, &h);
+    if (w <= 0 || h <= 0) return {};
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    if (SDL_RenderReadPixels(m.ren, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) {
+        trace(std::string("window: cannot read the window: ") + SDL_GetError());
+        return {};
+    }
+    for (auto& p : px) p &= 0xffffff;
+    width = w;
+    height = h;
+    return px;
+}
+
+bool Window::saveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px = readPixels(w, h);
+    if (px.empty()) return false;
+    if (!writePng(path, w, h, px)) {
+        trace("window: cannot write the screenshot " + path);
+        return false;
+    }
+    return true;
+}
+
+void Window::resize(int width, int height) {
+    Impl& m = *impl_;
+    if (!m.win) return;
+    SDL_SetWindowSize(m.win, std::max(1, width), std::max(1, height));
+    // The X server applies the size asynchronously; wait a bounded time for it.
+    for (int i = 0; i < 200; ++i) {
+        SDL_PumpEvents();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m.win, &w, &h);
+        if (w == width && h == height) break;
+        SDL_Delay(5);
+    }
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    if (impl_->win) SDL_GetWindowSize(impl_->win, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    if (impl_->win) SDL_GetWindowSize(impl_->win, &w, &h);
+    return h;
+}
+
+Point Window::toStage(double windowX, double windowY) const { return impl_->toStage(windowX, windowY); }
+
+uint32_t Window::windowId() const { return impl_->win ? SDL_GetWindowID(impl_->win) : 0; }
+
+int Window::framesDrawn() const { return impl_->frames; }
+
+int runWindow(Runtime& rt, Application& app, const WindowOptions& opts) {
+    Window w(rt, app, opts);
+    std::string error;
+    if (!w.open(error)) {
+        trace("vandrel: " + error);
+        return 1;
+    }
+    int status = w.run();
+    rt.endTurn();
+    return status;
+}
+
+}  // namespace platform::sdl

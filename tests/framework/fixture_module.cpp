@@ -1,0 +1,8 @@
+// The fixture game built as a module library, as the loader opens games.
+#include "fixture.hpp"
+
+namespace {
+framework::GameSpec fixtureGame() { return fixture::spec(framework::Family::A, 5); }
+}  // namespace
+
+VANDREL_GAME_MODULE(fixtureGame)

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+
+using namespace fixture;
+using platform::List;
+using platform::Value;
+
+namespace {
+
+// Fills slots 1..n with the given items as the end of a pickup does.
+void fill(World& w, const std::vector<int>& items) {
+    int k = 1;
+    for (int id : items) w.g().OncompleteFunction(k++, id, nullptr, "");
+    w.rt.advance(200);
+}
+
+std::vector<int> held(World& w) {
+    std::vector<int> out;
+    for (int k = 1; k <= kSlots; ++k)
+        if (w.g().placed(k)) out.push_back(w.slotItem(k));
+    return out;
+}
+
+// The stored records agree with the slots.
+void expectRecordsMatch(World& w) {
+    auto st = w.store();
+    for (int k = 1; k <= kSlots; ++k) {
+        auto rec = st.getList("inven" + std::to_string(k));
+        ASSERT_TRUE(rec) << k;
+        if (!w.g().placed(k)) {
+            EXPECT_EQ(*rec, List{}) << k;
+            continue;
+        }
+        int id = w.slotItem(k);
+        EXPECT_EQ(*rec, (List{true, true, int32_t{id}, "i" + std::to_string(id)})) << k;
+    }
+}
+
+World& started(World& w, Family f = Family::A, int game = 1) {
+    w.load(spec(f, game));
+    w.newGame();
+    return w;
+}
+
+TEST(Inventory, CompactionMovesLaterItemsUpAndRewritesRecords) {
+    struct Case {
+        const char* name;
+        std::vector<int> items;
+        int hiddenSlot;  // 0: none
+        int remove;
+        std::vector<int> after;
+        std::string lastobj;
+        int lastSlotFrame;  // picture left in the slot the last item left (0: not checked)
+    } cases[] = {
+        {"middle", {1, 2, 3, 4}, 0, 2, {1, 3, 4}, "", 4},
+        {"last", {1, 2, 3, 4}, 0, 4, {1, 2, 3}, "", 4},
+        {"hidden opener follows", {1, 2, 3}, 3, 2, {1, 3}, "i2", 3},
+        {"not shown", {1, 2}, 0, 5, {1, 2}, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        started(w);
+        fill(w, c.items);
+        if (c.hiddenSlot) w.g().slot(c.hiddenSlot)->visible = false;
+        w.g().visiblefalse(c.remove);
+        EXPECT_EQ(held(w), c.after);
+        EXPECT_EQ(w.g().lastobj, c.lastobj);
+        const int freed = static_cast<int>(c.after.size()) + 1;
+        if (c.lastSlotFrame) {
+            EXPECT_FALSE(w.g().slot(freed)->visible);
+            EXPECT_EQ(w.g().slot(freed)->currentFrame(), c.lastSlotFrame);
+        }
+        if (c.hiddenSlot) {
+            EXPECT_FALSE(w.g().slot(2)->visible);
+        }
+        expectRecordsMatch(w);
+    }
+}
+
+TEST(Inventory, RemovalAndGiveBackGuards) {
+    World w;
+    started(w);
+    fill(w, {1, 2});
+    w.g().visiblefalse(2);
+    // The emptied slot still shows item 2: removing it again changes nothing.
+    w.g().visiblefalse(2);
+    EXPECT_EQ(held(w), std::vector<int>{1});
+    // visibletrue acts only on a held slot.
+    w.g().visibletrue(2);
+    EXPECT_EQ(held(w), std::vector<int>{1});
+    EXPECT_FALSE(w.g().slot(2)->visible);
+    w.g().slot(1)->visible = false;
+    w.g().visibletrue(1);
+    EXPECT_TRUE(w.g().slot(1)->visible);
+    expectRecordsMatch(w);
+
+    // A full column refuses a pickup and releases the lock; a compaction of 66 rewrites all.
+    World full;
+    started(full);
+    std::vector<int> many;
+    for (int k = 0; k < kSlots; ++k) many.push_back(k % 5 + 1);
+    fill(full, many);
+    EXPECT_EQ(full.g().checkEmpyplace(), 0);
+    full.data().enablefalse();
+    full.g().clickFunction(3, "coin_taken");
+    EXPECT_FALSE(full.data().locked());
+    EXPECT_FALSE(full.data().flag("coin_taken"));
+    full.g().visiblefalse(1);
+    EXPECT_EQ(held(full).size(), 65u);
+    expectRecordsMatch(full);
+}
+
+TEST(Inventory, PickupAimsAtTheFirstFreeSlotWhileScrolled) {
+    World w;
+    started(w);
+    fill(w, {1, 2, 3, 4, 5});
+    w.g().update(1);
+    const double nums = w.g().nums;
+    EXPECT_EQ(nums, -(kSlots * 70.0 - 410));
+    w.rt.advance(500);
+    EXPECT_EQ(w.at("mcContent.mcContainer")->y, nums);
+    w.g().update(0);
+    EXPECT_EQ(w.g().nums, 0);
+    w.g().update(1);
+    w.g().clickFunction(4, "gem_taken");
+    Clip* flyer = w.g().child("tweenMc");
+    ASSERT_TRUE(flyer);
+    w.rt.advance(499);
+    w.rt.advance(1);
+    EXPECT_EQ(w.slotItem(6), 4);
+    EXPECT_TRUE(w.data().flag("gem_taken"));
+    EXPECT_EQ(w.g().child("tweenMc"), nullptr);
+
+    // Games 3, 15 and 17 scroll 40 units less.
+    World g3;
+    started(g3, Family::A, 3);
+    g3.g().update(1);
+    EXPECT_EQ(g3.g().nums, -(kSlots * 70.0 - 450));
+}
+
+TEST(DropRules, MatchOnViewItemGuardsTargetStateAndHitBox) {
+    struct Case {
+        const char* name;
+        int item;
+        std::function<void(World&)> before;
+        std::string onto;  // empty: released far from any target
+        bool fires;
+    } cases[] = {
+        {"fires", 1, {}, "A", true},
+        {"own flag set", 1, [](World& w) { w.g().setFlag("door_Hit"); }, "A", false},
+        {"target stopped elsewhere", 1, [](World& w) { w.at("A")->gotoAndStop(3); }, "A", false},
+        {"target playing through frame 1", 1, [](World& w) { w.at("A")->play(); }, "A", false},
+        {"other item", 4, {}, "A", false},
+        {"no overlap", 1, {}, "", false},
+        {"hidden target", 1, [](World& w) { w.at("A")->visible = false; }, "A", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        started(w);
+        fill(w, {c.item, 3});
+        w.click("zoom1");
+        if (c.before) c.before(w);
+        Clip* s = w.g().slot(1);
+        const double hx = s->x, hy = s->y;
+        const bool flagBefore = w.data().flag("door_Hit");
+        w.press("mcContent.mcContainer.i1");
+        w.releaseAt(c.onto.empty() ? platform::Point{600, 150} : World::centre(*w.at(c.onto)));
+        EXPECT_EQ(w.data().flag("door_Hit") && !flagBefore, c.fires);
+        EXPECT_EQ(s->x, hx);
+        EXPECT_EQ(s->y, hy);
+        if (c.fires) {
+            EXPECT_EQ(held(w), std::vector<int>{3});  // the coin moved up into the slot
+            EXPECT_TRUE(s->visible);
+            EXPECT_EQ(w.store().getBool("door_Hit"), true);
+        } else {
+            EXPECT_EQ(held(w), (std::vector<int>{c.item, 3}));
+            EXPECT_TRUE(s->visible);
+        }
+        expectRecordsMatch(w);
+    }
+}
+
+TEST(DropRules, KeepRuleLendsTheItemWithoutWritingRecords) {
+    World w;
+    started(w);
+    fill(w, {3});
+    auto before = w.store().getList("inven1");
+    w.drag(1, "C");
+    EXPECT_TRUE(w.data().flag("coin_Hit"));
+    EXPECT_TRUE(w.g().placed(1));
+    EXPECT_FALSE(w.g().slot(1)->visible);
+    EXPECT_EQ(w.store().getList("inven1"), before);
+    w.g().visibletrue(3);
+    EXPECT_TRUE(w.g().slot(1)->visible);
+    // No flag guard: lending again fires again.
+    w.data().setFlag("coin_Hit", false);
+    w.drag(1, "C");
+    EXPECT_TRUE(w.data().flag("coin_Hit"));
+}
+
+TEST(DropRules, FillingOrderTakesOnePositionAndCompletesAfterTheDelayOfTheVisit) {
+    struct Case {
+        const char* name;
+        bool leave;  // leave the view within the delay
+    } cases[] = {{"stays", false}, {"leaves", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        started(w);
+        fill(w, {3, 4});
+        w.click("main2");
+        w.drag(1, "B");
+        EXPECT_TRUE(w.data().flag("a1_Hit"));
+        EXPECT_FALSE(w.data().flag("a2_Hit"));  // one release, one position
+        EXPECT_TRUE(w.at("B.a1")->isPlaying());
+        EXPECT_EQ(held(w), std::vector<int>{4});
+        w.drag(1, "B");
+        EXPECT_TRUE(w.data().flag("a2_Hit"));
+        EXPECT_TRUE(w.data().flag("board_done"));
+        EXPECT_EQ(w.at("B")->currentFrame(), 1);
+        if (c.leave) {
+            w.click("main1");
+            w.rt.advance(100);
+            w.click("main2");  // shown again before the delay ends
+        }
+        w.rt.advance(300);
+        EXPECT_EQ(w.at("B")->currentFrame() > 1, !c.leave);
+        EXPECT_EQ(w.store().getBool("board_done"), true);
+    }
+}
+
+TEST(Windows, PressOpensInsideIsInertAndContinueRemovesEmptiedContainers) {
+    World w;
+    started(w);
+    w.pick("pk2");
+    w.pick("pk6");
+    ASSERT_EQ(held(w), (std::vector<int>{2, 5}));
+    w.click("mcContent.mcContainer.i1");
+    ASSERT_EQ(w.view(), "iner1");
+    // A press on the map (which has a window too) inside a window does nothing.
+    Clip* map = w.g().slot(2);
+    const double mx = map->x, my = map->y;
+    w.press("mcContent.mcContainer.i2");
+    w.rt.pointerMove(300, 300);
+    w.rt.pointerUp(300, 300);
+    EXPECT_EQ(w.view(), "iner1");
+    EXPECT_TRUE(map->visible);
+    EXPECT_EQ(map->x, mx);
+    EXPECT_EQ(map->y, my);
+    EXPECT_EQ(w.g().lastobj, "i1");
+    // Take the coin and leave inside the window: Continue resumes at main1 without the box.
+    w.pick("pk3");
+    w.load(spec());
+    w.click("continuebtn");
+    w.rt.advance(205);
+    EXPECT_EQ(w.view(), "main1");
+    EXPECT_EQ(held(w), (std::vector<int>{5, 3}));
+    EXPECT_TRUE(w.g().slot(1)->visible);
+}
+
+TEST(Windows, CloseShowsTheOpenerOnlyWhileItHoldsAnItem) {
+    World w;
+    started(w);
+    w.pick("pk6");
+    w.click("mcContent.mcContainer.i1");
+    ASSERT_EQ(w.view(), "iner1");
+    w.g().visiblefalse(5);  // used up inside its own window
+    w.click("closeBtn");
+    EXPECT_EQ(w.view(), "main1");
+    EXPECT_FALSE(w.g().slot(1)->visible);
+    EXPECT_TRUE(held(w).empty());
+}
+
+TEST(Continue, SlotRecordsAreValidated) {
+    struct Case {
+        const char* name;
+        Value record;
+        int item;  // 0: empty slot
+    } cases[] = {
+        {"good", List{true, true, int32_t{4}, std::string("i4")}, 4},
+        {"three elements", List{true, true, int32_t{4}}, 0},
+        {"wrong types", List{std::string("x"), true, int32_t{4}, std::string("i4")}, 0},
+        {"no frame for the id", List{true, true, int32_t{99}, std::string("i99")}, 0},
+        {"tag of another item", List{true, true, int32_t{4}, std::string("i3")}, 0},
+        {"not a list", int32_t{4}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        started(w);
+        fill(w, {1, 2, 3, 5});
+        auto st = w.store();
+        st.set("inven3", c.record);
+        w.load(spec());
+        w.click("continuebtn");
+        w.rt.advance(205);
+        EXPECT_EQ(w.slotItem(3), c.item);
+        EXPECT_EQ(w.slotItem(4), 5);
+        EXPECT_EQ(w.g().slot(3)->visible, c.item != 0);
+    }
+}
+
+TEST(Captions, EachFamilyShowsItsForm) {
+    struct Case {
+        Family family;
+        int game;
+        const char* field;
+    } cases[] = {{Family::A, 1, "text_mc"}, {Family::B, 2, "txtObject"}, {Family::APrime, 15, "txtObject"},
+                 {Family::C, 10, "txtObject"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        World w;
+        started(w, c.family, c.game);
+        fill(w, {4});
+        Clip* caption = w.at(c.field);
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->visible, c.family == Family::B || c.family == Family::APrime);
+        auto p = World::centre(*w.g().slot(1));
+        w.rt.pointerMove(p.x, p.y);
+        EXPECT_TRUE(caption->visible);
+        if (c.family == Family::A) {
+            EXPECT_EQ(caption->child("e")->currentFrame(), 4);
+        } else {
+            EXPECT_EQ(caption->text, "a gem");
+        }
+        w.rt.pointerMove(300, 300);
+        if (c.family == Family::A || c.family == Family::C) {
+            EXPECT_FALSE(caption->visible);
+        } else {
+            EXPECT_EQ(caption->text, "");
+        }
+    }
+}
+
+TEST(Data, FlagsByNameMembersAndResets) {
+    World w;
+    w.load(spec());
+    Data& d = w.data();
+    EXPECT_FALSE(d.flag("nothere"));
+    EXPECT_FALSE(d.setFlag("nothere", true));
+    EXPECT_FALSE(d.has("nothere"));
+    EXPECT_TRUE(d.setFlag("spare", true));
+    EXPECT_TRUE(d.setFlag("door_Hit", true));
+    EXPECT_EQ(d.value("door_Hit"), Value{true});
+    EXPECT_TRUE(d.setValue("counter", int32_t{7}));
+    EXPECT_FALSE(d.setValue("counter", std::string("7")));
+    EXPECT_TRUE(d.setValue("timeCount", int32_t{12}));
+    EXPECT_EQ(d.timeCount, 12);
+    d.volumse = 0.25;
+    d.bgsoundon = true;
+    d.resets();
+    EXPECT_FALSE(d.flag("door_Hit"));
+    EXPECT_TRUE(d.flag("spare"));  // not on the reset list
+    EXPECT_EQ(d.value("counter"), Value{int32_t{0}});
+    EXPECT_EQ(d.volumse, 1);
+    EXPECT_FALSE(d.bgsoundon);
+    EXPECT_EQ(d.currentlabel, "main1");
+    EXPECT_EQ(d.stageIns, &w.g());
+    EXPECT_TRUE(w.store().empty());  // resets writes nothing
+
+    EXPECT_FALSE(w.g().checkvariables(0, "pen"));
+    d.setFlag("pen1", true);
+    EXPECT_TRUE(w.g().checkvariables(1, "pen"));
+    EXPECT_FALSE(w.g().checkvariables(2, "pen"));
+    d.setFlag("pen2", true);
+    EXPECT_TRUE(w.g().checkvariables(2, "pen"));
+}
+
+}  // namespace

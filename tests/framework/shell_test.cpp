@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include "fixture.hpp"
+
+using namespace fixture;
+using platform::List;
+
+namespace {
+
+TEST(Shell, PlaysThroughNewGameZoomPickupDropWindowContinuePauseAndEnd) {
+    World w;
+    w.load(spec());
+    ASSERT_EQ(w.view(), "start");
+    EXPECT_FALSE(w.at("continuebtn")->visible);
+    EXPECT_EQ(w.launcher.calls, std::vector<std::string>{"responseFun"});
+
+    // New game -> instructions -> set-up after 500 ms -> main1 5 ms later, "0:0".
+    w.click("playbtn");
+    EXPECT_EQ(w.view(), "inst");
+    w.click("backbtn");
+    w.click("backbtn");  // a second press changes nothing
+    w.rt.advance(499);
+    EXPECT_EQ(w.view(), "inst");
+    w.rt.advance(1);
+    EXPECT_EQ(w.view(), "game");
+    w.rt.advance(5);
+    EXPECT_EQ(w.view(), "main1");
+    EXPECT_EQ(w.at("timeText")->text, "0:0");
+    EXPECT_EQ(w.store().getText("labelname"), "main1");
+    EXPECT_EQ(w.store().getText("saved"), "saved");
+    EXPECT_EQ(w.data().currentlabel, "main1");
+    EXPECT_EQ(static_cast<Hooked*>(w.at("hooked"))->calls, 1);
+    EXPECT_TRUE(w.data().bgsoundon && w.data().effctsound);
+    EXPECT_TRUE(w.sound.wasPlayed("soundBg"));
+
+    // Zoom and back: recorded with its back target, navigation sound.
+    w.sound.clearHistory();
+    ASSERT_TRUE(w.click("zoom1"));
+    EXPECT_EQ(w.view(), "zoom1");
+    EXPECT_EQ(w.g().backFrame, "main1");
+    EXPECT_EQ(w.store().getText("labelname"), "zoom1");
+    EXPECT_TRUE(w.sound.wasPlayed("button"));
+    w.click("zoom2");
+    EXPECT_TRUE(w.data().flag("clue1"));
+    EXPECT_EQ(w.store().getBool("clue1"), true);
+    w.click("downbtn");
+    EXPECT_EQ(w.view(), "zoom1");
+    w.click("downbtn");
+    EXPECT_EQ(w.view(), "main1");
+
+    // Pickup: slot 1, its record, flag and "saved"; locked until 700 ms.
+    w.click("pk1");
+    EXPECT_TRUE(w.data().locked());
+    w.rt.advance(500);
+    EXPECT_EQ(w.slotItem(1), 1);
+    EXPECT_EQ(w.store().getList("inven1"), (List{true, true, int32_t{1}, std::string("i1")}));
+    EXPECT_EQ(w.store().getBool("key_taken"), true);
+    w.rt.advance(199);
+    EXPECT_TRUE(w.data().locked());
+    w.rt.advance(1);
+    EXPECT_FALSE(w.data().locked());
+    // A second source of the same item gives nothing.
+    w.pick("pk5");
+    EXPECT_EQ(w.slotItem(2), 0);
+
+    // Drop the key on A in zoom1: used, flag set, A plays from 2, slot home and hidden.
+    w.click("zoom1");
+    Clip* slot1 = w.at("mcContent.mcContainer.i1");
+    const double homeX = slot1->x, homeY = slot1->y;
+    ASSERT_TRUE(w.drag(1, "A"));
+    EXPECT_TRUE(w.data().flag("door_Hit"));
+    EXPECT_EQ(w.store().getBool("door_Hit"), true);
+    EXPECT_TRUE(w.at("A")->isPlaying());
+    EXPECT_EQ(w.at("A")->currentFrame(), 2);
+    EXPECT_FALSE(w.g().placed(1));
+    EXPECT_FALSE(slot1->visible);
+    EXPECT_EQ(slot1->x, homeX);
+    EXPECT_EQ(slot1->y, homeY);
+    EXPECT_EQ(w.store().getList("inven1"), List{});
+
+    // Inner window: the box opens iner1, the coin inside is taken, closing removes the box.
+    w.click("downbtn");
+    w.pick("pk2");
+    ASSERT_EQ(w.slotItem(1), 2);
+    w.click("mcContent.mcContainer.i1");
+    EXPECT_EQ(w.view(), "iner1");
+    EXPECT_EQ(w.g().lastFrame, "main1");
+    EXPECT_EQ(w.g().lastobj, "i1");
+    EXPECT_FALSE(w.at("mcContent.mcContainer.i1")->visible);
+    w.pick("pk3");
+    EXPECT_EQ(w.slotItem(2), 3);
+    w.click("closeBtn");
+    EXPECT_EQ(w.view(), "main1");
+    EXPECT_EQ(w.slotItem(1), 3);
+    EXPECT_EQ(w.slotItem(2), 0);
+    EXPECT_TRUE(w.at("mcContent.mcContainer.i1")->visible);
+    EXPECT_EQ(w.store().getList("inven1"), (List{true, true, int32_t{3}, std::string("i3")}));
+    EXPECT_EQ(w.store().getList("inven2"), List{});
+
+    // Leave at zoom1 after some seconds and load again: Continue restores everything.
+    w.click("zoom1");
+    w.rt.advance(65000 - w.data().timeCount * 1000.0);
+    const int seconds = w.data().timeCount;
+    EXPECT_GE(seconds, 65);
+    w.load(spec());
+    ASSERT_EQ(w.view(), "start");
+    EXPECT_TRUE(w.at("continuebtn")->visible);
+    EXPECT_EQ(w.data().currentlabel, "zoom1");
+    EXPECT_EQ(w.data().timeCount, seconds);
+    EXPECT_TRUE(w.data().flag("door_Hit"));
+    w.click("continuebtn");
+    w.click("continuebtn");
+    w.rt.advance(205);
+    EXPECT_EQ(w.view(), "zoom1");
+    EXPECT_EQ(w.slotItem(1), 3);
+    EXPECT_EQ(w.at("A")->currentFrame(), 1);  // the fixture's target has no restore of its own
+    EXPECT_NE(w.at("timeText")->text, "0:0");
+    w.rt.advance(1000);
+    EXPECT_EQ(w.data().timeCount, seconds + 1);  // one timer only
+    EXPECT_EQ(w.at("timeText")->text, GameMc::timeText(seconds + 1));
+
+    // Pause: 30 s add nothing, music stopped; resume restarts it.
+    w.click("pausebut");
+    EXPECT_TRUE(w.g().pausevar);
+    EXPECT_EQ(w.at("pauseMc")->currentFrame(), 2);
+    w.rt.advance(30000);
+    EXPECT_EQ(w.data().timeCount, seconds + 1);
+    w.sound.clearHistory();
+    w.click("pauseMc.MC");
+    EXPECT_FALSE(w.g().pausevar);
+    EXPECT_TRUE(w.sound.wasPlayed("soundBg"));
+    w.rt.advance(1000);
+    EXPECT_EQ(w.data().timeCount, seconds + 2);
+
+    // Exit: end view with the score, store empty, rating check before the completion mark.
+    w.click("downbtn");
+    w.click("main2");
+    w.launcher.calls.clear();
+    const int at = w.data().timeCount;
+    w.click("exit");
+    EXPECT_EQ(w.view(), "cong");
+    EXPECT_EQ(w.at("score")->text, std::to_string(GameMc::score(at)));
+    EXPECT_TRUE(w.store().empty());
+    EXPECT_EQ(w.launcher.calls, (std::vector<std::string>{"checkRFun", "shared_object(1)"}));
+    w.click("MainMeneumc");
+    EXPECT_EQ(w.launcher.calls.back(), "MainMenu");
+    w.click("playagnbtn");
+    EXPECT_EQ(w.view(), "start");
+    EXPECT_FALSE(w.at("continuebtn")->visible);
+}
+
+TEST(Shell, ScoreAndTimeText) {
+    struct Case {
+        int seconds;
+        int score;
+    } cases[] = {{0, 1001000}, {1, 1001000}, {128, 8813}, {3600, 1278}, {3, 334333}};
+    for (const auto& c : cases) EXPECT_EQ(GameMc::score(c.seconds), c.score) << c.seconds;
+    struct Text {
+        int seconds;
+        const char* text;
+    } texts[] = {{5, "00:05"}, {60, "01:00"}, {65, "01:05"}, {599, "09:59"}, {6000, "100:00"}};
+    for (const auto& t : texts) EXPECT_EQ(GameMc::timeText(t.seconds), t.text);
+}
+
+TEST(Shell, FamiliesDifferInDelaysSoundsAndRecording) {
+    struct Case {
+        Family family;
+        int game;
+        double instDelay;
+        const char* nav;
+        bool main1Saved;    // "saved" after entering main1 only
+        bool savedByTimer;  // "saved" after one counted tick in main2
+    } cases[] = {
+        {Family::A, 1, 500, "button", true, true},
+        {Family::APrime, 15, 200, "arrowsnd", false, true},
+        {Family::B, 2, 200, "arrowsnd", false, false},
+        {Family::C, 10, 0, "arrowsnd", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        World w;
+        w.load(spec(c.family, c.game));
+        w.click("playbtn");
+        w.click("backbtn");
+        if (c.instDelay > 0) {
+            w.rt.advance(c.instDelay - 1);
+            EXPECT_EQ(w.view(), "inst");
+        }
+        w.rt.advance(6);
+        EXPECT_EQ(w.view(), "main1");
+        EXPECT_EQ(w.store().getText("saved").has_value(), c.main1Saved);
+        w.sound.clearHistory();
+        w.click("main2");
+        EXPECT_TRUE(w.sound.wasPlayed(c.nav));
+        w.store().remove("saved");
+        w.rt.advance(1000);
+        EXPECT_EQ(w.store().getText("saved").has_value(), c.savedByTimer);
+        EXPECT_EQ(w.store().getInt("timeCount"), 1);
+    }
+}
+
+TEST(Shell, NewGameClearsAnyStoredKeyAndTwoGamesNeverShareAStore) {
+    World w;
+    w.load(spec(Family::B, 2));
+    w.newGame();
+    w.click("main2");
+    w.rt.advance(3000);
+    w.g().setFlag("door_Hit");
+    EXPECT_FALSE(w.store().getText("saved"));  // family B rooms write no marker
+    w.load(spec(Family::B, 2));
+    EXPECT_FALSE(w.at("continuebtn")->visible);
+    w.click("playbtn");
+    EXPECT_FALSE(w.store().getBool("door_Hit"));
+    EXPECT_EQ(w.store().keys(), std::vector<std::string>{"langvar"});
+
+    // Game 3 and game 1 both name their store "abcd".
+    World a;
+    a.load(spec(Family::A, 1));
+    a.newGame();
+    a.g().setFlag("door_Hit");
+    auto other = a.stores.open("3", "abcd");
+    EXPECT_TRUE(other.empty());
+    a.load(spec(Family::A, 3));
+    EXPECT_FALSE(a.at("continuebtn")->visible);
+    EXPECT_FALSE(a.data().flag("door_Hit"));
+}
+
+TEST(Shell, ContinueValidatesTheStoredLabel) {
+    struct Case {
+        platform::Value label;
+        const char* view;
+    } cases[] = {
+        {std::string("zoom1"), "zoom1"}, {std::string("zoom9"), "main1"},  // unknown
+        {std::string("iner1"), "main1"},                                   // no recording view
+        {std::string("cong"), "main1"},  {int32_t{4}, "main1"},            // malformed
+    };
+    for (const auto& c : cases) {
+        World w;
+        w.load(spec());
+        auto st = w.store();
+        st.set("saved", std::string("saved"));
+        st.set("labelname", c.label);
+        st.set("timeCount", int32_t{-5});
+        w.load(spec());
+        EXPECT_EQ(w.data().timeCount, 0);
+        w.click("continuebtn");
+        w.rt.advance(205);
+        EXPECT_EQ(w.view(), c.view) << platform::describeValue(c.label);
+    }
+}
+
+TEST(Shell, LauncherPauseAndContinueWithAndWithoutTheOverlay) {
+    World w;
+    w.load(spec());
+    // On the title: nothing plays after the launcher's Continue.
+    w.root->setPausevar(true);
+    w.sound.clearHistory();
+    w.root->soundreset();
+    EXPECT_FALSE(w.g().pausevar);
+    EXPECT_TRUE(w.sound.history().empty());
+    w.newGame();
+    struct Case {
+        bool overlay;
+        bool pausedAfter;
+        bool music;
+    } cases[] = {{false, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        if (c.overlay) w.click("pausebut");
+        w.root->setPausevar(true);
+        const int t = w.data().timeCount;
+        w.rt.advance(3000);
+        EXPECT_EQ(w.data().timeCount, t);
+        w.sound.clearHistory();
+        w.root->soundreset();
+        EXPECT_EQ(w.g().pausevar, c.pausedAfter);
+        EXPECT_EQ(w.sound.wasPlayed("soundBg"), c.music);
+    }
+    w.click("pauseMc.MC");
+    EXPECT_FALSE(w.g().pausevar);
+}
+
+TEST(Shell, MenuConfirmAndFurnitureReachTheLauncher) {
+    World w;
+    w.load(spec(Family::A, 7));
+    w.newGame();
+    w.click("menuMc.MainMeneumc");
+    w.click("menuMc.noBtn");
+    EXPECT_EQ(w.at("menuMc")->currentFrame(), 1);
+    w.click("hintMc.mcc");
+    w.click("hintMc.videobtn");
+    w.click("rateBtn");
+    w.click("menuMc.MainMeneumc");
+    w.launcher.calls.clear();
+    const int before = w.data().timeCount;
+    w.click("menuMc.yesBtn");
+    EXPECT_EQ(w.launcher.calls, std::vector<std::string>{"MainMenu"});
+    w.rt.advance(3000);
+    EXPECT_EQ(w.data().timeCount, before);  // removel stopped the timer
+    EXPECT_TRUE(w.store().getText("saved"));
+
+    // Alone: every launcher call is a no-op, the game still plays.
+    World alone;
+    alone.load(spec(Family::A, 7), false);
+    alone.newGame();
+    alone.click("rateBtn");
+    alone.click("hintMc.mcc");
+    alone.click("hintMc.videobtn");
+    alone.click("main2");
+    alone.click("exit");
+    EXPECT_EQ(alone.view(), "cong");
+    alone.click("MainMeneumc");
+    EXPECT_TRUE(alone.launcher.calls.empty());
+}
+
+TEST(Shell, HintPanelFramesAndLinkButtons) {
+    World w;
+    GameSpec s = spec();
+    s.furniture.links = {{"more1", false, "more1", {450, 400, 60, 30}, {"main1"}},
+                         {"social", true, "social", {520, 400, 60, 30}, {"main1"}}};
+    w.load(std::move(s));
+    w.newGame();
+    w.click("hintMc.mcc");
+    EXPECT_EQ(w.at("hintMc")->currentFrame(), 3);
+    w.click("hintMc.txtBtn");
+    EXPECT_EQ(w.at("hintMc")->currentFrame(), 4);
+    w.click("hintMc.buttonMc1");
+    EXPECT_EQ(w.at("hintMc")->currentFrame(), 1);
+    w.click("hintMc.mcc");
+    EXPECT_EQ(w.at("hintMc")->currentFrame(), 3);
+    w.click("more1");
+    w.click("social");  // no address in the settings: nothing opens
+    EXPECT_EQ(w.browser.opened, std::vector<std::string>{"https://example.org/more"});
+}
+
+TEST(Shell, VolumeSliderMovesInSteps) {
+    World w;
+    w.load(spec(Family::B, 2));
+    w.newGame();
+    w.click("btnMute");
+    ASSERT_TRUE(w.at("soundmc")->visible);
+    Clip* knob = w.at("soundmc.volumeslider.mc");
+    auto p = World::centre(*knob);
+    w.rt.pointerDown(p.x, p.y);
+    w.rt.pointerMove(p.x - 100.4, p.y);
+    w.rt.advanceFrames(1);
+    EXPECT_DOUBLE_EQ(w.data().volumse, 0.5);
+    w.rt.pointerMove(p.x - 400, p.y);  // clamped to the track
+    w.rt.advanceFrames(1);
+    EXPECT_DOUBLE_EQ(w.data().volumse, 0);
+    w.rt.pointerUp(p.x - 400, p.y);
+    // Family B effects ignore the slider.
+    w.sound.clearHistory();
+    w.g().playsound("click");
+    ASSERT_EQ(w.sound.history().size(), 1u);
+    EXPECT_EQ(w.sound.history()[0].volume, 1);
+    w.click("soundmc.effectsoundBtn");
+    w.sound.clearHistory();
+    w.g().playsound("click");
+    EXPECT_TRUE(w.sound.history().empty());
+    w.click("soundmc._closeBtn");
+    EXPECT_FALSE(w.at("soundmc")->visible);
+}
+
+TEST(Shell, InputLockIsOneStateAndBlocksHotspots) {
+    World w;
+    w.load(spec());
+    w.newGame();
+    w.data().enablefalse();
+    w.data().enablefalse();
+    w.click("zoom1");
+    EXPECT_EQ(w.view(), "main1");
+    w.data().enabletrue();
+    EXPECT_FALSE(w.data().locked());
+    w.click("zoom1");
+    EXPECT_EQ(w.view(), "zoom1");
+}
+
+TEST(Layout, FixturePassesAndBrokenTablesAreReported) {
+    World w;
+    w.load(spec());
+    EXPECT_EQ(checkLayout(w.root->spec(), w.root->library()), std::vector<std::string>{});
+
+    GameSpec bad = spec();
+    bad.drops[0].hit = "A.nothere";
+    bad.views[2].back = "main9";
+    bad.layout.push_back({"zoom7", "HandCursorMc", {0, 0, 10, 10}, {"main2"}, false});
+    bad.windows[0].tags.push_back("i99");
+    World b;
+    b.load(bad);
+    auto problems = checkLayout(b.root->spec(), b.root->library());
+    const char* expected[] = {"\"A.nothere\" is not placed in view \"zoom1\"", "unknown view \"main9\"",
+                              "hotspot \"zoom7\"", "unknown item tag \"i99\""};
+    ASSERT_EQ(problems.size(), std::size(expected));
+    for (const char* e : expected) {
+        bool found = false;
+        for (const auto& p : problems) found = found || p.find(e) != std::string::npos;
+        EXPECT_TRUE(found) << e;
+    }
+}
+
+TEST(Module, BadSpecsGiveNoModule) {
+    platform::VirtualClock clock;
+    platform::Sound sound;
+    platform::StoreManager stores{""};
+    platform::Services services;
+    platform::Runtime rt{clock, sound, stores, services};
+    EXPECT_EQ(createGameModule(nullptr, spec()), nullptr);
+    GameSpec s = spec();
+    s.storeName.clear();
+    EXPECT_EQ(createGameModule(&rt, s), nullptr);
+    s = spec();
+    s.shell = {1, 5, 4, 20};
+    EXPECT_EQ(createGameModule(&rt, s), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,405 @@
+// Game 1 through its module: the walkthrough under a recording host, leave and continue,
+// the set drop rules, the removal rules, the dial puzzles, and the layout against the tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+#include "games/game01/game01.hpp"
+
+namespace {
+
+using platform::List;
+using platform::Value;
+
+const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        started_ = player_.start(err);
+        EXPECT_TRUE(started_) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("1", "abcd"); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    app::Player& player() { return player_; }
+
+    // A saved game: the flags set, the items held in slots 1, 2, ..., resumed at `label`.
+    void resume(const std::string& label, const std::vector<int>& held, const std::vector<std::string>& flags) {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < held.size(); ++k)
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        must("continue");
+        must("wait 250");
+        ASSERT_EQ(view(), label) << tail();
+    }
+
+    // The progress flags and the resume view.
+    std::map<std::string, std::string> flags() {
+        static const auto names = game01::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+
+private:
+    app::Player player_;
+    bool started_ = false;
+    int n_ = 0;
+    std::string log_;
+};
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game01Walkthrough, EndsOnTheScoreUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    ASSERT_EQ(g.view(), "start");
+    auto checkR = std::find(host.seen.begin(), host.seen.end(), "checkRFun");
+    auto shared = std::find(host.seen.begin(), host.seen.end(), "shared_object(1)");
+    ASSERT_NE(checkR, host.seen.end());
+    ASSERT_NE(shared, host.seen.end());
+    EXPECT_LT(checkR - host.seen.begin(), shared - host.seen.begin());
+    EXPECT_TRUE(g.store().empty());
+}
+
+TEST(Game01Walkthrough, ScoreOnTheEndView) {
+    Game g;
+    // Frame by frame, so that the seconds played are known the frame before the end view.
+    int played = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        if (l.rfind("frames ", 0) == 0) {
+            for (int n = std::stoi(l.substr(7)); n > 0 && g.view() != "cong"; --n) {
+                played = g.seconds();
+                g.must("frames 1");
+            }
+        } else {
+            g.must(l);
+        }
+        if (g.view() == "cong") break;
+    }
+    ASSERT_EQ(g.view(), "cong");
+    const int s = std::max(1, played);
+    const int score = 1000 + static_cast<int>((1000000 + s / 2) / s);
+    EXPECT_EQ(g.at("gameMc.score")->text, std::to_string(score));
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step (the application closed). A mark may
+// name the view play resumes at (view=) and a slot to press again afterwards (reopen=).
+TEST(Game01Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;) {
+            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
+            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
+        }
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const int seconds = g.seconds();
+        std::vector<std::pair<int, int>> held;
+        for (const auto& s : g.root().slots())
+            if (s.item) held.emplace_back(s.slot, s.item);
+        if (leave) {
+            g.must("click gameMc.menuMc.MainMeneumc");
+            g.must("click gameMc.menuMc.yesBtn");
+        }
+        g.must("reload");
+        g.must("expect visible gameMc.continuebtn true");
+        g.must("continue");
+        // Continue waits 200 ms; the start of play follows the set-up frame 5 ms later.
+        g.must("wait 199");
+        EXPECT_EQ(g.view(), "start");
+        g.must("wait 6");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.seconds(), seconds);
+        std::vector<std::pair<int, int>> now;
+        for (const auto& s : g.root().slots())
+            if (s.item) {
+                now.emplace_back(s.slot, s.item);
+                EXPECT_TRUE(s.visible) << "slot " << s.slot;
+            }
+        EXPECT_EQ(now, held);
+        g.must("wait 1000");
+        EXPECT_EQ(g.seconds(), seconds + 1);
+        if (!reopen.empty()) g.must("click " + reopen);
+    }
+    EXPECT_EQ(marks, 4);
+    EXPECT_EQ(g.view(), "start");
+}
+
+// ---------------------------------------------------------------- drop rules
+
+struct DropCase {
+    const char* name;
+    const char* view;
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;      // played after resuming
+    std::vector<std::string> nowTrue;    // flags set by the lines
+    std::vector<std::string> stillFalse;
+};
+
+TEST(Game01Drops, SetsFillTheirPositions) {
+    const std::vector<DropCase> cases = {
+        {"rectangle 3 is not taken by a1", "zoom15", {22}, {},
+         {"drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 22", "expect visible " + kSlots + "i1 true"},
+         {}, {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"}},
+        {"rectangle 1 over a2 with a1 free fills a2", "zoom15", {20}, {},
+         {"drag " + kSlots + "i1 gameMc.A.a2", "expect slot 1 0", "expect frame gameMc.A.a1 1"},
+         {"i21_Hit"}, {"i20_Hit"}},
+        {"rectangle 2 over a filled a1 is not taken", "zoom15", {21}, {"i20_Hit"},
+         {"drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 21"}, {}, {"i21_Hit"}},
+        {"the fourth rectangle opens the board at once", "zoom15", {23}, {"i20_Hit", "i21_Hit", "i22_Hit"},
+         {"drag " + kSlots + "i1 gameMc.A.a4", "expect frame gameMc.A 2"},
+         {"i23_Hit"}, {}},
+        {"scale 2 fills a1 first", "zoom18", {17, 16}, {},
+         {"drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 16", "expect frame gameMc.A 1",
+          "drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 16", "drag " + kSlots + "i1 gameMc.A.a2",
+          "expect frame gameMc.A 2"},
+         {"i16_Hit", "i17_Hit"}, {}},
+        {"chisel 3 first takes position a1", "zoom20", {11}, {},
+         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 0"}, {"i9_Hit"}, {"i10_Hit", "i11_Hit"}},
+        {"chisel 4 never takes a1 to a3", "zoom20", {12}, {},
+         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 0"}, {"i12_Hit"}, {"i9_Hit"}},
+        {"chisels 1 to 3 never take a4", "zoom20", {9}, {"i9_Hit", "i10_Hit", "i11_Hit"},
+         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 9"}, {}, {"i12_Hit"}},
+        {"the fourth chisel opens the board 300 ms later", "zoom20", {10}, {"i9_Hit", "i11_Hit", "i12_Hit"},
+         {"drag " + kSlots + "i1 gameMc.A.A1", "wait 290", "expect frame gameMc.A 1", "wait 300",
+          "expect frame gameMc.A 4"},
+         {"i10_Hit"}, {}},
+        {"leaving within the 300 ms opens nothing; the next visit shows it open", "zoom20", {12},
+         {"i9_Hit", "i10_Hit", "i11_Hit"},
+         {"drag " + kSlots + "i1 gameMc.A.A1", "wait 100", "click gameMc.downbtn", "wait 400",
+          "expect view main1", "click gameMc.zoom20", "expect frame gameMc.A 4"},
+         {"i12_Hit"}, {}},
+        {"the hammer is taken only over shoe 1", "iner4", {5, 7}, {"shoe1_taken"},
+         {"drag " + kSlots + "i1 gameMc.closeBtn", "expect slot 1 5", "drag " + kSlots + "i1 gameMc.A.A1",
+          "expect slot 1 7"},
+         {"i5_Hit"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        std::string view = c.view;
+        bool window = view.rfind("iner", 0) == 0;
+        // Windows are opened from "main1" by pressing their item (held last).
+        g.resume(window ? "main1" : view, c.held, c.flags);
+        if (window) g.must("click " + kSlots + "i" + std::to_string(c.held.size()));
+        for (const auto& l : c.lines) g.must(l);
+        for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
+        for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
+    }
+}
+
+struct RemovalCase {
+    const char* name;
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+    std::vector<int> after;  // items held afterwards, slot by slot
+};
+
+TEST(Game01Removals, OnCloseAndAtStart) {
+    const std::vector<RemovalCase> cases = {
+        {"the pouch goes at start once the clue paper is taken", {1, 19}, {"cluepaper_taken", "Ahit1"}, {}, {19}},
+        {"the stick goes at start once the hammer is taken", {6, 5}, {"hammer_taken", "i4_Hit"}, {}, {5}},
+        {"the rope goes at start once dial puzzle 2 is solved", {2, 3}, {"puzzlesolved2"}, {}, {3}},
+        {"the rectangle stays at start with three rectangles taken", {14, 20, 21, 22},
+         {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken"}, {}, {14, 20, 21, 22}},
+        {"the rectangle goes at start with all four taken", {14, 20, 21, 22, 23},
+         {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken", "rectangle4_taken"}, {},
+         {20, 21, 22, 23}},
+        {"closing the rectangle's window with three taken keeps it", {14, 20, 21, 22},
+         {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken"},
+         {"click " + kSlots + "i1", "expect view iner5", "click gameMc.closeBtn", "expect view main1"},
+         {14, 20, 21, 22}},
+        {"closing it after the fourth pickup removes it", {14, 20, 21, 22},
+         {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken"},
+         {"click " + kSlots + "i1", "frames 1", "click gameMc.A.mc4", "wait 1500", "click gameMc.closeBtn"},
+         {20, 21, 22, 23}},
+        {"closing the pouch's window after the clue paper removes the pouch", {1}, {},
+         {"click " + kSlots + "i1", "click gameMc.pouch", "frames 35", "click gameMc.pouch.mc", "wait 1500",
+          "click gameMc.closeBtn", "expect view main1"},
+         {19}},
+        {"closing the clue paper's window removes nothing", {19}, {"cluepaper_taken", "Ahit1"},
+         {"click " + kSlots + "i1", "expect view iner2", "click gameMc.closeBtn"}, {19}},
+        {"closing a shoe's window keeps the shoes", {7, 8}, {"shoe1_taken", "shoe2_taken", "i5_Hit"},
+         {"click " + kSlots + "i2", "expect view iner4", "click gameMc.closeBtn"}, {7, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        std::vector<std::string> flags = c.flags;
+        for (int id : c.held) {
+            static const char* taken[] = {nullptr, "pouch_taken", "rope_taken", "wood_taken", "hammerhead_taken",
+                                          "hammer_taken", "stick_taken", "shoe1_taken", "shoe2_taken",
+                                          "chisel1_taken", "chisel2_taken", "chisel3_taken", "chisel4_taken",
+                                          "balance_taken", "rectangle_taken", "savol_taken", "scale1_taken",
+                                          "scale2_taken", "key_taken", "cluepaper_taken", "rectangle1_taken",
+                                          "rectangle2_taken", "rectangle3_taken", "rectangle4_taken"};
+            flags.push_back(taken[id]);
+        }
+        g.resume("main1", c.held, flags);
+        for (const auto& l : c.lines) g.must(l);
+        std::vector<int> after;
+        for (const auto& s : g.root().slots())
+            if (s.item) after.push_back(s.item);
+        EXPECT_EQ(after, c.after);
+    }
+}
+
+// ---------------------------------------------------------------- dial puzzles
+
+struct DialCase {
+    const char* view;
+    const char* clip;
+    std::vector<int> answer;
+    std::vector<std::string> needs;
+    const char* solved;
+    std::vector<int> removes;
+    int reward;
+};
+
+TEST(Game01Dials, AnswersOpenOnlyWithTheirNeeds) {
+    const std::vector<DialCase> cases = {
+        {"zoom6", "A", {3, 5, 4, 2}, {"Ahit2"}, "puzzlesolved1", {19}, 2},
+        {"zoom9", "A", {5, 7, 9, 10}, {"i2_Hit"}, "puzzlesolved2", {2}, 3},
+        {"zoom12", "wooden_Box_Bigcopy", {2, 1, 3, 4}, {"i5_Hit"}, "puzzlesolved3", {7, 8}, 9},
+        {"zoom14", "A", {9, 10, 3}, {"Bhit1", "Bhit2", "Bhit3"}, "puzzlesolved4", {}, 10},
+        {"zoom17", "Wooden_Box", {9, 10, 4, 6}, {"Bhit4", "Bhit5", "Bhit6", "Bhit7"}, "puzzlesolved5", {}, 11},
+    };
+    auto turn = [](Game& g, const DialCase& c) {
+        for (size_t k = 0; k < c.answer.size(); ++k)
+            for (int i = 1; i < c.answer[k]; ++i)
+                g.must("click gameMc." + std::string(c.clip) + ".n" + std::to_string(k + 1));
+    };
+    // The tables hold the same answers.
+    const auto rows = game01::dialPuzzles();
+    ASSERT_EQ(rows.size(), cases.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].answer, cases[i].answer) << cases[i].solved;
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solved);
+        // Every need but the last: the answer opens nothing.
+        {
+            Game g;
+            std::vector<std::string> some(c.needs.begin(), c.needs.end() - 1);
+            g.resume(c.view, c.removes, some);
+            turn(g, c);
+            g.must("wait 400");
+            g.must(std::string("expect flag ") + c.solved + " false");
+            g.must("expect frame gameMc." + std::string(c.clip) + " 1");
+        }
+        // All needs: solved at the last click, the used items leave, the reward waits at "end".
+        {
+            Game g;
+            g.resume(c.view, c.removes, c.needs);
+            turn(g, c);
+            g.must(std::string("expect flag ") + c.solved + " true");
+            for (const auto& s : g.root().slots()) EXPECT_EQ(s.item, 0) << "slot " << s.slot;
+            g.must("wait 300");
+            g.must("frames 30");
+            g.must("expect frame gameMc." + std::string(c.clip) + " end");
+            g.must("click gameMc." + std::string(c.clip) + ".mc");
+            g.must("wait 1500");
+            g.must("expect slot 1 " + std::to_string(c.reward));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- tables and layout
+
+TEST(Game01Layout, EveryAddressedInstanceIsPlaced) {
+    Game g;
+    const auto spec = game01::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    EXPECT_EQ(game01::registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.player().runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+TEST(Game01Tables, FlagsAreResetAndRestoredAlike) {
+    const auto spec = game01::spec();
+    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    EXPECT_EQ(names.size(), 54u);
+    EXPECT_EQ(spec.flags.size(), 54u);
+    EXPECT_FALSE(spec.resetList.has_value());
+    EXPECT_FALSE(spec.restoreList.has_value());
+    // Every flag a drop rule or a removal names is one of them.
+    for (const auto& d : spec.drops)
+        for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
+    for (const auto& r : spec.startRemovals)
+        for (const auto& f : r.when.allTrue) EXPECT_TRUE(names.count(f)) << f;
+}
+
+}  // namespace

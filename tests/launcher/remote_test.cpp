@@ -1,0 +1,332 @@
+// Remote modules against a real HTTPS server on 127.0.0.1 with a test CA and a test signing key.
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "harness.hpp"
+#include "platform/net.hpp"
+#include "platform/signature.hpp"
+
+namespace sig = platform::signature;
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// A test CA, a server certificate for 127.0.0.1 signed by it, and a second, unrelated CA.
+struct Pki {
+    TempDir dir;
+    bool ok = false;
+    Pki() {
+        const std::string d = dir.str();
+        const std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes ";
+        std::ofstream(dir.str("ext.cnf")) << "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n";
+        std::string cmd = "cd '" + d + "' && " +                                                           //
+                          "openssl req -x509" + ec + "-keyout ca.key -out ca.pem -days 2 -subj '/CN=Test CA'" +
+                          " && openssl req -x509" + ec + "-keyout other.key -out other.pem -days 2 -subj '/CN=Other CA'" +
+                          " && openssl req" + ec + "-keyout srv.key -out srv.csr -subj '/CN=127.0.0.1'" +
+                          " && openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem" +
+                          " -days 2 -extfile ext.cnf";
+        ok = std::system((cmd + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    std::string ca() const { return dir.str("ca.pem"); }
+    std::string otherCa() const { return dir.str("other.pem"); }
+};
+
+const Pki& pki() {
+    static Pki p;
+    return p;
+}
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    bool chunked = false;
+    std::string location;  // a redirect
+};
+
+// An HTTPS (or plain) server on 127.0.0.1 serving a table of replies by path.
+class Server {
+public:
+    explicit Server(bool tls, int port = 0) {
+        if (tls)
+            svr_ = std::make_unique<httplib::SSLServer>(pki().dir.str("srv.pem").c_str(), pki().dir.str("srv.key").c_str());
+        else
+            svr_ = std::make_unique<httplib::Server>();
+        svr_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard<std::mutex> g(m_);
+            ++hits_[req.path];
+            auto it = replies_.find(req.path);
+            if (it == replies_.end()) {
+                res.status = 404;
+                return;
+            }
+            const Reply r = it->second;
+            res.status = r.status;
+            if (!r.location.empty()) res.set_header("Location", r.location);
+            if (r.chunked) {
+                res.set_chunked_content_provider("application/octet-stream",
+                                                 [body = r.body](size_t off, httplib::DataSink& sink) {
+                                                     size_t n = std::min<size_t>(4096, body.size() - off);
+                                                     if (n) sink.write(body.data() + off, n);
+                                                     if (off + n >= body.size()) sink.done();
+                                                     return true;
+                                                 });
+            } else {
+                res.set_content(r.body, "application/octet-stream");
+            }
+        });
+        port_ = port ? (svr_->bind_to_port("127.0.0.1", port) ? port : -1) : svr_->bind_to_any_port("127.0.0.1");
+        if (port_ > 0) thread_ = std::thread([this] { svr_->listen_after_bind(); });
+    }
+    ~Server() {
+        svr_->stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    void serve(const std::string& path, Reply r) {
+        std::lock_guard<std::mutex> g(m_);
+        replies_[path] = std::move(r);
+    }
+    int port() const { return port_; }
+    std::string base(bool tls = true) const {
+        return std::string(tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/";
+    }
+
+private:
+    std::unique_ptr<httplib::Server> svr_;
+    std::thread thread_;
+    std::mutex m_;
+    std::map<std::string, Reply> replies_;
+    std::map<std::string, int> hits_;
+    int port_ = -1;
+};
+
+// A port nobody listens on (closed again at once).
+int freePort() {
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    int port = ntohs(a.sin_port);
+    close(s);
+    return port;
+}
+
+std::string keyLine(const sig::SecretKey& k) {
+    std::string t = sig::formatPublicKey(k.publicKey());
+    t = t.substr(t.find('\n') + 1);
+    t.pop_back();
+    return t;
+}
+
+struct Remote {
+    TempDir cache;
+    Harness h;
+    sig::SecretKey key = sig::generateKey();
+    const std::string module = readAll(FIXTURE_MODULE);
+
+    void configure(const std::string& base, const std::string& ca) {
+        h.set("module_server", base);
+        h.set("ca_bundle", ca);
+        h.set("cache_dir", cache.str("modules"));
+        h.set("module_public_key", keyLine(key));
+    }
+    std::string signature(const std::string& body, int number, const sig::SecretKey* with = nullptr) {
+        return sig::sign(with ? *with : key, body, sig::moduleComment(number, 1700000000));
+    }
+    // Picks game n on its catalogue page and lets the load run to its end.
+    void pick(int n) {
+        launcher::LauncherMc& L = h.toCatalogue();
+        while (L.Fframe < (n <= 24 ? 3 : 4)) ASSERT_TRUE(h.click(h.at("nextBtn")));
+        ASSERT_TRUE(h.click(h.at("TotalLevel.L" + std::to_string(n))));
+        ASSERT_TRUE(h.settle());
+    }
+    bool cached(int n) { return fs::exists(cache.str("modules/" + std::to_string(n) + ".so")); }
+};
+
+const std::string kPath = "/android/Vandrel/";
+
+}  // namespace
+
+TEST(RemoteModules, RefusedUnlessServedSecurelyAndSignedForThisNumber) {
+    ASSERT_TRUE(pki().ok) << "openssl could not make the test certificates";
+    Server plain(false);
+    struct Case {
+        const char* name;
+        std::function<void(Remote&, Server&)> setup;
+        bool loads;
+        const char* error;  // part of the load error
+    };
+    const Case cases[] = {
+        {"good", [](Remote& r, Server& s) {
+             s.serve(kPath + "19.so", {200, r.module});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+         }, true, ""},
+        {"tampered bytes", [](Remote& r, Server& s) {
+             std::string bad = r.module;
+             bad[bad.size() / 2] ^= 1;
+             s.serve(kPath + "19.so", {200, bad});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+         }, false, "does not match"},
+        {"wrong key", [](Remote& r, Server& s) {
+             sig::SecretKey other = sig::generateKey();
+             s.serve(kPath + "19.so", {200, r.module});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19, &other)});
+         }, false, "another key"},
+        {"signed for another number", [](Remote& r, Server& s) {
+             s.serve(kPath + "19.so", {200, r.module});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 27)});
+         }, false, "another module"},
+        {"missing signature", [](Remote& r, Server& s) { s.serve(kPath + "19.so", {200, r.module}); }, false,
+         "HTTP status 404"},
+        {"malformed signature", [](Remote& r, Server& s) {
+             s.serve(kPath + "19.so", {200, r.module});
+             s.serve(kPath + "19.so.minisig", {200, "untrusted comment: x\nnonsense\n"});
+         }, false, "signature"},
+        {"server error", [](Remote& r, Server& s) {
+             s.serve(kPath + "19.so", {500, "oops"});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+         }, false, "HTTP status 500"},
+        {"oversized body", [](Remote& r, Server& s) {
+             r.h.set("module_size_limit", "4096");
+             s.serve(kPath + "19.so", {200, r.module});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+         }, false, "larger than"},
+        {"redirect to plain http", [&plain](Remote& r, Server& s) {
+             plain.serve(kPath + "19.so", {200, r.module});
+             s.serve(kPath + "19.so", {302, "", false, plain.base(false) + "android/Vandrel/19.so"});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+         }, false, "download failed"},
+        {"untrusted certificate", [](Remote& r, Server& s) {
+             r.h.set("ca_bundle", pki().otherCa());
+             s.serve(kPath + "19.so", {200, r.module});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+         }, false, "download failed"},
+        {"no trusted key configured", [](Remote& r, Server& s) {
+             r.h.set("module_public_key", "");
+             s.serve(kPath + "19.so", {200, r.module});
+             s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+         }, false, "no trusted module key"},
+        {"signed bytes that are no module", [](Remote& r, Server& s) {
+             s.serve(kPath + "19.so", {200, "just text"});
+             s.serve(kPath + "19.so.minisig", {200, r.signature("just text", 19)});
+         }, false, "cannot be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server server(true);
+        Remote r;
+        r.configure(server.base(), pki().ca());
+        c.setup(r, server);
+        resetFixtureMark();
+        r.pick(19);
+        launcher::LauncherMc& L = r.h.L();
+        if (c.loads) {
+            ASSERT_NE(L.hostedGame(), nullptr) << L.lastLoadError();
+            EXPECT_EQ(L.hostedGame()->catalogueNumber(), 19);
+            EXPECT_EQ(r.h.flag("accesses"), "1");
+            EXPECT_FALSE(r.h.visible("mmc"));
+            EXPECT_FALSE(r.h.visible("LoaderBar"));  // reached frame 100
+            struct stat st {};
+            ASSERT_EQ(stat(r.cache.str("modules/19.so").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+            ASSERT_EQ(stat(r.cache.str("modules").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+            EXPECT_TRUE(fixtureRan());
+            continue;
+        }
+        EXPECT_EQ(L.hostedGame(), nullptr);
+        EXPECT_TRUE(r.h.visible("txtInfo1"));
+        EXPECT_TRUE(r.h.visible("refresBtn"));
+        EXPECT_FALSE(r.h.visible("loadTxt"));
+        EXPECT_NE(L.lastLoadError().find(c.error), std::string::npos) << L.lastLoadError();
+        EXPECT_FALSE(fixtureRan()) << "module code ran";
+        if (std::string(c.name) != "signed bytes that are no module") {
+            EXPECT_FALSE(r.cached(19));
+        }
+    }
+}
+
+TEST(RemoteModules, OfflineFirstThenRetrySucceeds) {
+    ASSERT_TRUE(pki().ok);
+    const int port = freePort();
+    Remote r;
+    r.configure("https://127.0.0.1:" + std::to_string(port) + "/", pki().ca());
+    r.pick(27);
+    launcher::LauncherMc& L = r.h.L();
+    ASSERT_EQ(L.hostedGame(), nullptr);
+    ASSERT_TRUE(r.h.visible("refresBtn"));
+    EXPECT_NE(L.lastLoadError().find("download failed"), std::string::npos) << L.lastLoadError();
+    // Still offline: the retry fails again.
+    ASSERT_TRUE(r.h.click(r.h.at("refresBtn")));
+    ASSERT_TRUE(r.h.settle());
+    ASSERT_TRUE(r.h.visible("refresBtn"));
+    // The connection is back.
+    Server server(true, port);
+    ASSERT_EQ(server.port(), port);
+    server.serve(kPath + "27.so", {200, r.module, true});  // chunked: no total known
+    server.serve(kPath + "27.so.minisig", {200, r.signature(r.module, 27)});
+    ASSERT_TRUE(r.h.click(r.h.at("refresBtn")));
+    EXPECT_TRUE(r.h.visible("loadTxt"));
+    ASSERT_TRUE(r.h.settle());
+    ASSERT_NE(L.hostedGame(), nullptr) << L.lastLoadError();
+    EXPECT_EQ(L.hostedGame()->catalogueNumber(), 27);
+    EXPECT_FALSE(r.h.visible("LoaderBar"));
+}
+
+TEST(RemoteModules, ProgressBarFrames) {
+    struct Case {
+        uint64_t loaded, total;
+        int frame;
+    } cases[] = {{0, 1000, 1},   {9, 1000, 1},    {10, 1000, 1},  {20, 1000, 2},   {505, 1000, 50},
+                 {999, 1000, 99}, {1000, 1000, 100}, {0, 0, 1},   {1, 0, 100},     {5000, 0, 100},
+                 {2000, 1000, 100}, {1ull << 40, 1ull << 41, 50}};
+    for (const Case& c : cases)
+        EXPECT_EQ(launcher::progressFrame(c.loaded, c.total), c.frame) << c.loaded << "/" << c.total;
+
+    ASSERT_TRUE(pki().ok);
+    Server server(true);
+    Remote r;
+    r.configure(server.base(), pki().ca());
+    std::string big = r.module + std::string(1 << 20, '\0');  // more reads, more progress reports
+    server.serve(kPath + "20.so", {200, big});
+    server.serve(kPath + "20.so.minisig", {200, r.signature(big, 20)});
+    launcher::LauncherMc& L = r.h.toCatalogue();
+    while (L.Fframe < 3) ASSERT_TRUE(r.h.click(r.h.at("nextBtn")));
+    ASSERT_TRUE(r.h.click(r.h.at("TotalLevel.L20")));
+    std::vector<int> frames;
+    for (int i = 0; i < 4000 && L.loader()->busy(); ++i) {
+        L.waitForNetwork(20);
+        r.h.rt->advanceFrames(1);
+        int f = r.h.at("LoaderBar")->currentFrame();
+        if (frames.empty() || frames.back() != f) frames.push_back(f);
+    }
+    ASSERT_NE(L.hostedGame(), nullptr) << L.lastLoadError();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end()));
+    EXPECT_EQ(frames.back(), 100);
+    EXPECT_FALSE(r.h.visible("LoaderBar"));
+}
+
+TEST(RemoteModules, FetchRefusesPlainHttp) {
+    Server plain(false);
+    plain.serve("/x", {200, "hello"});
+    platform::net::Fetch f(plain.base(false) + "x", {});
+    EXPECT_EQ(f.poll(), platform::net::Fetch::State::Failed);
+    EXPECT_NE(f.error().find("only https"), std::string::npos) << f.error();
+}

@@ -1,0 +1,359 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime.hpp"
+#include "platform/sdl/window.hpp"
+#include "platform/services.hpp"
+#include "platform/sound.hpp"
+#include "platform/store.hpp"
+
+extern char** environ;
+
+using namespace platform;
+
+namespace {
+
+// Starts an Xvfb server for the tests when no display is set.
+class XvfbEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        std::string fdArg = std::to_string(fds[1]);
+        std::vector<std::string> args{"Xvfb", "-displayfd", fdArg, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addclose(&fa, fds[0]);
+        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+        int rc = posix_spawnp(&pid_, "Xvfb", &fa, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&fa);
+        close(fds[1]);
+        if (rc != 0) {
+            pid_ = 0;
+            close(fds[0]);
+            return;
+        }
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    void TearDown() override {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+struct Hit {
+    std::string clip;
+    EventType type;
+    double x, y;
+};
+
+struct World {
+    VirtualClock clock;
+    Sound sound;
+    StoreManager stores{""};
+    Application app;
+    Services services;
+    Runtime rt{clock, sound, stores, services};
+    SymbolLibrary lib{rt};
+    std::vector<Hit> hits;
+
+    static constexpr Rect kBoxA{100, 80, 200, 120};
+    static constexpr Rect kBoxB{480, 260, 160, 100};
+    static constexpr Rect kField{100, 300, 300, 60};
+
+    World() {
+        services.app = &app;
+        lib.define("box").role = Role::Button;
+        Symbol& field = lib.define("field");
+        field.role = Role::Text;
+        field.isText = true;
+        field.text = "Hello there";
+        lib.define("fixture").place("boxA", "box", kBoxA).place("boxB", "box", kBoxB).place("caption", "field", kField);
+        Clip* top = rt.root().addChild(lib.create("fixture", "top"));
+        for (const char* n : {"boxA", "boxB"})
+            for (EventType t : {EventType::Press, EventType::Click})
+                top->child(n)->on(t, "test", [this, n, t](Event& e) { hits.push_back({n, t, e.stageX, e.stageY}); });
+    }
+};
+
+void pushMouse(Uint32 type, uint32_t windowId, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = windowId;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.windowID = windowId;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void pushFinger(Uint32 type, uint32_t windowId, double sx, double sy) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.windowID = windowId;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = float(sx / kStageWidth);  // touch positions are fractions of the window
+    e.tfinger.y = float(sy / kStageHeight);
+    e.tfinger.pressure = 1;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void pushWindowEvent(uint32_t windowId, Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = windowId;
+    e.window.event = event;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { openWindow({}); }
+
+    void openWindow(sdl::WindowOptions o) {
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        o.title = "window test";
+        o.hidden = true;
+        window = std::make_unique<sdl::Window>(world.rt, world.app, o);
+        std::string error;
+        if (!window->open(error)) GTEST_SKIP() << "no display for the window tests: " << error;
+        // Whatever the window system queued at start-up (focus, enter) is not part of a test.
+        world.rt.pump();
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    // Window pixel of a drawing-area point at the current window size.
+    SDL_Point toWindow(double sx, double sy) const {
+        return {int(sx * window->width() / kStageWidth), int(sy * window->height() / kStageHeight)};
+    }
+
+    World world;
+    std::unique_ptr<sdl::Window> window;
+};
+
+struct Size {
+    int w, h;
+};
+const Size kSizes[] = {{800, 480}, {1600, 480}, {400, 600}};
+
+TEST_F(WindowTest, ClickAtScaledPositionReachesTheClipAtEveryWindowSize) {
+    struct Case {
+        double sx, sy;     // drawing-area point
+        const char* clip;  // expected target, or null for none
+    } cases[] = {{150, 100, "boxA"}, {295, 195, "boxA"}, {560, 300, "boxB"}, {320, 220, nullptr}, {700, 40, nullptr}};
+    for (Size s : kSizes) {
+        window->resize(s.w, s.h);
+        ASSERT_EQ(window->width(), s.w);
+        ASSERT_EQ(window->height(), s.h);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + " at " + std::to_string(c.sx) + "," +
+                         std::to_string(c.sy));
+            world.hits.clear();
+            SDL_Point p = toWindow(c.sx, c.sy);
+            pushMouse(SDL_MOUSEMOTION, window->windowId(), p.x, p.y);
+            pushMouse(SDL_MOUSEBUTTONDOWN, window->windowId(), p.x, p.y);
+            pushMouse(SDL_MOUSEBUTTONUP, window->windowId(), p.x, p.y);
+            // The same tap by touch.
+            pushFinger(SDL_FINGERDOWN, window->windowId(), c.sx, c.sy);
+            pushFinger(SDL_FINGERUP, window->windowId(), c.sx, c.sy);
+            ASSERT_TRUE(window->step());
+            if (!c.clip) {
+                EXPECT_TRUE(world.hits.empty());
+                continue;
+            }
+            ASSERT_EQ(world.hits.size(), 4u);
+            for (size_t i = 0; i < 4; ++i) {
+                const Hit& h = world.hits[i];
+                EXPECT_EQ(h.type, i % 2 ? EventType::Click : EventType::Press);
+                EXPECT_EQ(h.clip, c.clip);
+                // One window pixel is at most 2 drawing-area units at these sizes.
+                EXPECT_NEAR(h.x, c.sx, 2.0);
+                EXPECT_NEAR(h.y, c.sy, 2.0);
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, PixelsShowTheBoxesWhereTheirRectanglesSayAfterResizing) {
+    for (Size s : kSizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        window->resize(s.w, s.h);
+        ASSERT_TRUE(window->step());
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        ASSERT_EQ(w, s.w);
+        ASSERT_EQ(h, s.h);
+        auto at = [&](double sx, double sy) {
+            SDL_Point p = toWindow(sx, sy);
+            return px[size_t(p.y) * size_t(w) + size_t(p.x)];
+        };
+        const uint32_t background = at(750, 20);
+        for (Rect r : {World::kBoxA, World::kBoxB}) {
+            // Inside, away from the label in the top-left corner.
+            EXPECT_NE(at(r.x + r.w * 0.75, r.y + r.h * 0.75), background);
+            EXPECT_NE(at(r.x + 3, r.y + r.h - 3), background);
+            // Just outside every edge.
+            EXPECT_EQ(at(r.x + r.w + 3, r.y + r.h / 2), background);
+            EXPECT_EQ(at(r.x - 3, r.y + r.h / 2), background);
+            EXPECT_EQ(at(r.x + r.w / 2, r.y - 3), background);
+            EXPECT_EQ(at(r.x + r.w / 2, r.y + r.h + 3), background);
+        }
+        // The text field shows its text: dark glyph pixels on its light fill.
+        Rect f = World::kField;
+        int dark = 0;
+        for (double y = f.y + 1; y < f.y + f.h - 1; y += 0.5)
+            for (double x = f.x + 1; x < f.x + f.w - 1; x += 0.5) {
+                uint32_t p = at(x, y);
+                if (((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) < 200) ++dark;
+            }
+        EXPECT_GT(dark, 20);
+    }
+    const std::string file = testing::TempDir() + "vandrel_window_shot.png";
+    ASSERT_TRUE(window->saveScreenshot(file));
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    in.read(reinterpret_cast<char*>(head.data()), 24);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    EXPECT_EQ(be32(16), window->width());
+    EXPECT_EQ(be32(20), window->height());
+    std::filesystem::remove(file);
+}
+
+TEST_F(WindowTest, PictureFromTheAssetsReplacesThePlaceholderBox) {
+    const std::string dir = testing::TempDir() + "vandrel_window_assets";
+    std::filesystem::create_directories(dir + "/pictures/box");
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(pic, nullptr);
+    SDL_FillRect(pic, nullptr, SDL_MapRGB(pic->format, 255, 0, 255));
+    ASSERT_EQ(SDL_SaveBMP(pic, (dir + "/pictures/box/1.bmp").c_str()), 0);
+    SDL_FreeSurface(pic);
+
+    sdl::WindowOptions o;
+    o.assetsDir = dir;
+    openWindow(o);
+    window->resize(1600, 480);
+    int w = 0, h = 0;
+    std::vector<uint32_t> px = window->readPixels(w, h);
+    ASSERT_EQ(w, 1600);
+    // Both boxes use the symbol "box": the picture fills each stretched rectangle, label included.
+    for (Rect r : {World::kBoxA, World::kBoxB})
+        for (auto [fx, fy] : {std::pair{0.05, 0.1}, {0.5, 0.5}, {0.95, 0.9}}) {
+            SDL_Point p = toWindow(r.x + r.w * fx, r.y + r.h * fy);
+            EXPECT_EQ(px[size_t(p.y) * size_t(w) + size_t(p.x)], 0xff00ffu);
+        }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(WindowTest, IdleOncePerQuietPeriodBackgroundOnFocusLossQuitEndsTheLoop) {
+    int idle = 0, background = 0, exits = 0;
+    world.app.setIdleThreshold(40);
+    world.app.onIdle([&] { ++idle; });
+    world.app.onBackground([&] { ++background; });
+    world.app.onExit([&] { ++exits; });
+    const uint32_t id = window->windowId();
+
+    world.clock.set(39'000'000);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(idle, 0);
+    world.clock.set(40'000'000);
+    ASSERT_TRUE(window->step());
+    world.clock.set(90'000'000);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(idle, 1);
+    // Input re-arms it.
+    pushMouse(SDL_MOUSEMOTION, id, 10, 10);
+    ASSERT_TRUE(window->step());
+    world.clock.set(129'000'000);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(idle, 1);
+    world.clock.set(130'000'000);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(idle, 2);
+
+    // Minimising also takes the focus: one background event for both.
+    pushWindowEvent(id, SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(id, SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(background, 1);
+    pushWindowEvent(id, SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushWindowEvent(id, SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(background, 2);
+
+    // Closing the window is the application's exit; the loop ends with the writes committed.
+    world.app.onExit([&] {
+        ++exits;
+        world.stores.open("launcher", "test").set("k", Value(int32_t(1)));
+    });
+    const uint64_t commits = world.stores.commits();
+    pushWindowEvent(id, SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(window->step());
+    EXPECT_EQ(exits, 1);
+    EXPECT_GT(world.stores.commits(), commits);
+    EXPECT_TRUE(world.app.exitRequested());
+    EXPECT_FALSE(window->step());
+    EXPECT_EQ(exits, 1);
+}
+
+TEST(MixerSound, PlaysLoopsAndStopsTonesOnTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdl::MixerSound m(testing::TempDir() + "no-assets");
+    if (!m.available()) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    m.start(1, "soundBg", true, 0.5);
+    m.start(2, "itemcollect", false, 1);
+    m.start(3, "../../outside", false, 1);  // not a file name: a tone, no file is read
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    m.setVolume(1, 0.25);
+    m.stop(1);
+    m.stop(99);  // never started: nothing happens
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+}  // namespace
+
+// The system's D-Bus library keeps allocations past exit; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+    int status = RUN_ALL_TESTS();
+    SDL_Quit();
+    return status;
+}
