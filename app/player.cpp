@@ -9,6 +9,11 @@
 #include <iostream>
 #include <sstream>
 
+#ifdef VANDREL_HAVE_LAUNCHER
+#include "launcher/launcher.hpp"
+#include "platform/settings.hpp"
+#endif
+
 namespace app {
 
 namespace fs = std::filesystem;
@@ -169,7 +174,15 @@ Player::Player(PlayerOptions opts) : opts_(std::move(opts)) {
 }
 
 Player::~Player() {
-    leave();
+    if (!opts_.launcher) leave();
+#ifdef VANDREL_HAVE_LAUNCHER
+    if (auto* l = dynamic_cast<launcher::LauncherMc*>(launcherRoot_.get())) {
+        root_.reset();
+        l->shutdown();
+        rt_->root().removeChild(l);
+        rt_->purgeDead();
+    }
+#endif
     launcherRoot_.reset();
     rt_.reset();
     lib_.reset();
@@ -183,14 +196,27 @@ Player::~Player() {
 framework::ModuleRoot* Player::module() const { return root_.get(); }
 
 Clip* Player::base() {
+    if (opts_.launcher) return launcherRoot_.get();
     if (root_) return root_.get();
     return launcherRoot_.get();
 }
 
 bool Player::start(std::string& error) {
     if (opts_.launcher) {
+#ifdef VANDREL_HAVE_LAUNCHER
+        platform::Settings settings;
+        if (!opts_.modulesDir.empty() && !settings.set("module_dir", fs::absolute(opts_.modulesDir).string(), error))
+            return false;
+        auto l = std::make_shared<launcher::LauncherMc>(*rt_, settings, launcher::Options{});
+        launcherRoot_ = l;
+        rt_->root().addChild(l);
+        l->arriveAtStart();
+        rt_->endTurn();
+        return true;
+#else
         error = "launcher mode is not available in this build";
         return false;
+#endif
     }
     if (opts_.moduleFile.empty()) {
         error = "no module given (use --module FILE)";
@@ -216,6 +242,15 @@ bool Player::load(std::string& error) {
 }
 
 void Player::leave() {
+#ifdef VANDREL_HAVE_LAUNCHER
+    // The launcher owns its game: leaving goes back to the catalogue.
+    if (auto* l = dynamic_cast<launcher::LauncherMc*>(launcherRoot_.get())) {
+        if (root_) l->MainMenu();
+        root_.reset();
+        rt_->endTurn();
+        return;
+    }
+#endif
     if (!root_) return;
     sound_.stopAll();
     rt_->root().removeChild(root_.get());
@@ -335,6 +370,14 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
     };
     if (!splitWords(line, w)) return bad("unclosed quote");
     if (w.empty()) return true;
+#ifdef VANDREL_HAVE_LAUNCHER
+    // In launcher mode the module is whatever the launcher hosts now (a pointer that owns nothing:
+    // the launcher alone decides when the module goes).
+    if (auto* l = dynamic_cast<launcher::LauncherMc*>(launcherRoot_.get())) {
+        framework::ModuleRoot* g = l->hostedGame();
+        root_ = g ? std::shared_ptr<framework::ModuleRoot>(std::shared_ptr<void>(), g) : nullptr;
+    }
+#endif
     const std::string& cmd = w[0];
     auto need = [&](size_t n) { return w.size() == n; };
     auto clipAt = [&](const std::string& path) -> Clip* { return resolve(path); };
@@ -514,7 +557,7 @@ int Player::run(std::istream& in, std::ostream& out, bool interactive) {
             // A failed expect always ends the run; a bad line ends only a script.
             if (expectFailed_ || !interactive) break;
         }
-        if (quit_) break;
+        if (quit_ || app_.exitRequested()) break;
     }
     return status;
 }

@@ -47,13 +47,13 @@ static void BM_WindowFrame(benchmark::State& state) {
         state.SkipWithError(("no display: " + error).c_str());
         return;
     }
-    w.resize(1280, 720);
+    w.resize(int(state.range(0)), int(state.range(1)));
     w.render();  // text textures are made once
     for (auto _ : state) w.render();
     // Time per frame as a fraction of the 1/24 s frame budget (target: at most 0.1).
     state.counters["budget_fraction"] = benchmark::Counter(double(state.iterations()) / kFrameRate,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFrame)->Args({800, 480})->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -12,7 +12,9 @@ using platform::Value;
 
 namespace {
 
-RouteSpec to(std::string name, std::string view) { return RouteSpec{std::move(name), std::move(view), {}, {}}; }
+RouteSpec to(std::string name, std::string view) {
+    return RouteSpec{std::move(name), std::move(view), {}, {}};
+}
 
 void addAll(std::vector<RouteSpec>& r, std::initializer_list<const char*> names, const char* view) {
     for (const char* n : names) r.push_back(to(n, view));
@@ -102,10 +104,11 @@ FamilyConfig familyConfig(Family f, int game) {
                 c.language = LanguageRestore::None;
                 c.newGameAlwaysClears = true;
                 int rooms = game == 16 ? 4 : 6;
-                for (int i = 1; i <= rooms; ++i) c.routes.push_back(to("main" + std::to_string(i), "main" + std::to_string(i)));
+                for (int i = 1; i <= rooms; ++i)
+                    c.routes.push_back(to("main" + std::to_string(i), "main" + std::to_string(i)));
             } else {
-                c.routes = {to("main1", "main1"), to("main2", "main2"), to("main3", "main3"), to("bmain3", "main3"),
-                            to("main4", "main4")};
+                c.routes = {to("main1", "main1"), to("main2", "main2"), to("main3", "main3"),
+                            to("bmain3", "main3"), to("main4", "main4")};
             }
             break;
     }
@@ -249,7 +252,8 @@ bool Data::setValue(const std::string& name, const Value& v) {
 std::vector<std::pair<std::string, std::string>> Data::describe() const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const char* g : kGeneric) out.emplace_back(g, asText(*value(g)));
-    for (size_t i = 0; i < flagNames_.size(); ++i) out.emplace_back(flagNames_[i], flags_[i] ? "true" : "false");
+    for (size_t i = 0; i < flagNames_.size(); ++i)
+        out.emplace_back(flagNames_[i], flags_[i] ? "true" : "false");
     for (const auto& m : spec_->members) out.emplace_back(m.name, asText(members_.at(m.name)));
     return out;
 }

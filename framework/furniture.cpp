@@ -36,7 +36,8 @@ void SoundPanelMc::born() {
     if (knob) trackX = knob->x;
     for (const char* n : {"effectsoundBtn", "bgsoundBtn"})
         if (Clip* b = child(n)) b->buttonMode = true;
-    if (Clip* b = child("effectsoundBtn")) b->on(EventType::Click, "effectcontrol", [this](Event&) { effectcontrol(); });
+    if (Clip* b = child("effectsoundBtn"))
+        b->on(EventType::Click, "effectcontrol", [this](Event&) { effectcontrol(); });
     if (Clip* b = child("bgsoundBtn")) b->on(EventType::Click, "bgcontrol", [this](Event&) { bgcontrol(); });
     on(EventType::Removed, "died", [this](Event&) { died(); });
     on(EventType::EnterFrame, "checkSlider", [this](Event&) { checkSlider(); });
@@ -117,11 +118,9 @@ void SoundPanelMc::checkSlider() {
 
 void PauseOverlayMc::frameScript(int frame) {
     stop();
-    if (frame == 1) {
-        mouseEnabled = false;  // off: presses reach the view beneath
-        return;
-    }
-    mouseEnabled = true;  // on: covers the play view
+    // Off: not drawn and not hit; on: covers the play view and takes every press.
+    visible = frame != 1;
+    if (frame == 1) return;
     if (Clip* mc = child("MC")) {
         mc->buttonMode = true;
         mc->on(EventType::Click, "resetpause", [this](Event&) { resetpause(); });

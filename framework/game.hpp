@@ -209,7 +209,7 @@ private:
     void closeWindow(bool showOpener, bool runRemovals);
     void applyDrop(const DropRule& r, ContainerMc* s, int k);
     bool dropMatches(const DropRule& r, ContainerMc* s, const std::string& tag, const std::string& label);
-    void runCompletion(const Completion& c);
+    void runCompletion(const Completion& c, const std::string& target);
     void setCaption(ContainerMc* s, bool in);
     bool recordsLabel(const ViewSpec& v, bool& saved) const;
     const ViewSpec* viewSpec(const std::string& label) const;
@@ -269,8 +269,8 @@ ModuleRoot* createGameModule(platform::Runtime* rt, GameSpec spec);
 }  // namespace framework
 
 // The entry points of a game module whose tables `specFunction()` returns.
-#define VANDREL_GAME_MODULE(specFunction)                                                  \
-    extern "C" uint32_t vandrel_module_abi() { return framework::kModuleAbi; }             \
-    extern "C" framework::ModuleRoot* vandrel_module_create(platform::Runtime* rt) {       \
-        return framework::createGameModule(rt, specFunction());                           \
+#define VANDREL_GAME_MODULE(specFunction)                                            \
+    extern "C" uint32_t vandrel_module_abi() { return framework::kModuleAbi; }       \
+    extern "C" framework::ModuleRoot* vandrel_module_create(platform::Runtime* rt) { \
+        return framework::createGameModule(rt, specFunction());                      \
     }

@@ -107,7 +107,8 @@ void GameMc::OncompleteFunction(int place, int itemId, Clip* flyer, const std::s
         s->scaleX = 0;
         s->scaleY = 0;
         runtime().tween(*s, TweenProp::ScaleY, 1, 200);
-        runtime().tween(*s, TweenProp::ScaleX, 1, 200, platform::Ease::Default, [this] { OncompleteFunction1(); });
+        runtime().tween(*s, TweenProp::ScaleX, 1, 200, platform::Ease::Default,
+                        [this] { OncompleteFunction1(); });
     } else {
         OncompleteFunction1();
     }
@@ -237,7 +238,7 @@ void GameMc::ScrollbarContentExampleView() {
 void GameMc::update(double fraction) {
     Clip* container = find("mcContent.mcContainer");
     if (!container) return;
-    fraction = std::clamp(fraction, 0.0, 1.0);
+    fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
     const double span = std::max(0.0, container->h - config_.scrollWindow);
     const double y = -std::floor(span * fraction + 0.5);
     nums = y;
@@ -248,7 +249,8 @@ void GameMc::setCaption(ContainerMc* s, bool in) {
     if (!s) return;
     const int item = s->currentFrame();
     auto caption = [&]() -> std::string {
-        return item >= 0 && static_cast<size_t>(item) < strInventoryObject.size() ? strInventoryObject[item] : "";
+        return item >= 0 && static_cast<size_t>(item) < strInventoryObject.size() ? strInventoryObject[item]
+                                                                                  : "";
     };
     switch (config_.captions) {
         case CaptionStyle::Pages:
@@ -297,7 +299,8 @@ void GameMc::downFun(Event& e) {
     s->startDrag();
 }
 
-bool GameMc::dropMatches(const DropRule& r, ContainerMc* s, const std::string& tag, const std::string& label) {
+bool GameMc::dropMatches(const DropRule& r, ContainerMc* s, const std::string& tag,
+                         const std::string& label) {
     if (r.view != label) return false;
     if (std::find(r.items.begin(), r.items.end(), tag) == r.items.end()) return false;
     for (const auto& f : r.flagsFalse)
@@ -319,8 +322,8 @@ bool GameMc::dropMatches(const DropRule& r, ContainerMc* s, const std::string& t
     return hit->hitTestObject(*s);
 }
 
-void GameMc::runCompletion(const Completion& c) {
-    for (const auto& s : c.steps) runStep(s, "");
+void GameMc::runCompletion(const Completion& c, const std::string& target) {
+    for (const auto& s : c.steps) runStep(s, target);
     if (!c.view.empty()) showView(c.view);
     if (c.custom) c.custom(*this);
 }
@@ -344,11 +347,9 @@ void GameMc::applyDrop(const DropRule& r, ContainerMc* s, int k) {
         if (ok) {
             if (!c.groupFlag.empty()) setFlag(c.groupFlag);
             if (c.delayMs > 0) {
-                // Copy: the rule table outlives the delay, but keep the step self-contained.
-                Completion copy = c;
-                delayInView(c.delayMs, [this, copy] { runCompletion(copy); });
+                delayInView(c.delayMs, [this, &c, target = r.target] { runCompletion(c, target); });
             } else {
-                runCompletion(c);
+                runCompletion(c, r.target);
             }
         }
     }

@@ -184,7 +184,7 @@ void buildLibrary(SymbolLibrary& lib, const GameSpec& spec) {
         if (v.frame < 1 || v.frame > frames) continue;
         if (spec.autoBackButtons && !v.back.empty())
             g.place("downbtn", "fw.button", rectOr(spec, "downbtn", {10, 440, 90, 34}), v.frame, v.frame);
-        if (spec.autoCloseButtons && windows.count(v.label))
+        if (spec.autoCloseButtons && (windows.count(v.label) || v.label.rfind("iner", 0) == 0))
             g.place("closeBtn", "fw.button", rectOr(spec, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
     }
     for (const auto& l : spec.furniture.links)
@@ -193,10 +193,12 @@ void buildLibrary(SymbolLibrary& lib, const GameSpec& spec) {
                 g.place(l.name, "fw.link." + l.name, l.rect, it->second, it->second);
 
     // Shell clips.
-    g.place("playbtn", "fw.button", rectOr(spec, "playbtn", {340, 200, 120, 40}), spec.shell.start, spec.shell.start);
+    g.place("playbtn", "fw.button", rectOr(spec, "playbtn", {340, 200, 120, 40}), spec.shell.start,
+            spec.shell.start);
     g.place("continuebtn", "fw.button", rectOr(spec, "continuebtn", {340, 260, 120, 40}), spec.shell.start,
             spec.shell.start);
-    g.place("backbtn", "fw.button", rectOr(spec, "backbtn", {340, 400, 120, 40}), spec.shell.inst, spec.shell.inst);
+    g.place("backbtn", "fw.button", rectOr(spec, "backbtn", {340, 400, 120, 40}), spec.shell.inst,
+            spec.shell.inst);
     g.place("score", "fw.text", rectOr(spec, "score", {340, 150, 120, 40}), spec.shell.cong, spec.shell.cong);
     g.place("playagnbtn", "fw.button", rectOr(spec, "playagnbtn", {260, 300, 120, 40}), spec.shell.cong,
             spec.shell.cong);
@@ -215,9 +217,11 @@ void buildLibrary(SymbolLibrary& lib, const GameSpec& spec) {
         if (spec.furniture.rateButton)
             g.place("rateBtn", "RateBtn", rectOr(spec, "rateBtn", {630, 8, 60, 28}), firstPlay, lastPlay);
         if (spec.family == Family::A)
-            g.place("text_mc", "fw.text_mc", rectOr(spec, "text_mc", {200, 452, 300, 24}), firstPlay, lastPlay);
+            g.place("text_mc", "fw.text_mc", rectOr(spec, "text_mc", {200, 452, 300, 24}), firstPlay,
+                    lastPlay);
         else
-            g.place("txtObject", "fw.text", rectOr(spec, "txtObject", {200, 452, 300, 24}), firstPlay, lastPlay);
+            g.place("txtObject", "fw.text", rectOr(spec, "txtObject", {200, 452, 300, 24}), firstPlay,
+                    lastPlay);
         g.place("mcContent", "fw.mcContent", rectOr(spec, "mcContent", {720, 40, 0, 0}), firstPlay, lastPlay);
         g.place("mcScrollbar", "fw.scrollbar", rectOr(spec, "mcScrollbar", {704, 40, 14, 410}), firstPlay,
                 lastPlay);
@@ -304,7 +308,8 @@ std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& 
     const int frames = c.game->frames;
     std::set<int> shellFrames = {spec.shell.start, spec.shell.inst, spec.shell.game, spec.shell.cong};
     if (spec.shell.start != 1) c.problem("the title view must be frame 1");
-    if (!(spec.shell.start < spec.shell.inst && spec.shell.inst < spec.shell.game && spec.shell.game < spec.shell.cong))
+    if (!(spec.shell.start < spec.shell.inst && spec.shell.inst < spec.shell.game &&
+          spec.shell.game < spec.shell.cong))
         c.problem("shell frames out of order");
     std::set<std::string> seen;
     for (const auto& v : spec.views) {
@@ -317,15 +322,17 @@ std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& 
         if (!v.back.empty()) c.need("back button", v.label, "downbtn");
         for (const auto& f : v.funClips) c.need("view hook", v.label, f);
         for (const auto& p : v.pickups) c.need("game-clip pickup", v.label, "pt" + std::to_string(p.id));
+        if (v.label.rfind("iner", 0) == 0 && !c.exists(v.label, "closeBtn") && !c.exists(v.label, "clstn"))
+            c.problem("inner window \"" + v.label + "\" has no close button");
     }
     if (!c.frameOf.count("main1")) c.problem("no view \"main1\"");
     for (const auto& w : spec.windows) {
         c.needView("inner window", w.label);
-        if (w.label.rfind("iner", 0) != 0) c.problem("inner window \"" + w.label + "\" must be labelled iner...");
-        if (c.frameOf.count(w.label) && !c.exists(w.label, "closeBtn") && !c.exists(w.label, "clstn"))
-            c.problem("inner window \"" + w.label + "\" has no close button");
+        if (w.label.rfind("iner", 0) != 0)
+            c.problem("inner window \"" + w.label + "\" must be labelled iner...");
         for (const auto& t : w.tags)
-            if (!tagIsItem(spec, t)) c.problem("inner window \"" + w.label + "\": unknown item tag \"" + t + "\"");
+            if (!tagIsItem(spec, t))
+                c.problem("inner window \"" + w.label + "\": unknown item tag \"" + t + "\"");
     }
     for (const auto& r : spec.startRemovals)
         if (!hasItem(spec, r.item)) c.problem("start removal: unknown item " + std::to_string(r.item));
@@ -351,7 +358,8 @@ std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& 
             if (s.kind != Step::None) c.need(what + " step", d.view, s.clip.empty() ? d.target : s.clip);
         if (d.completion) {
             for (const auto& s : d.completion->steps)
-                if (s.kind != Step::None) c.need(what + " completion", d.view, s.clip.empty() ? d.target : s.clip);
+                if (s.kind != Step::None)
+                    c.need(what + " completion", d.view, s.clip.empty() ? d.target : s.clip);
             c.needView(what + " completion view", d.completion->view);
         }
     }
@@ -370,14 +378,15 @@ std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& 
                 c.problem("\"" + p.name + "\" in " + s->name + ": unknown symbol \"" + p.symbol + "\"");
                 continue;
             }
-            if (p.name.find("zoom") != std::string::npos && !routeNames.count(p.name) && !c.frameOf.count(p.name))
+            if (p.name.find("zoom") != std::string::npos && !routeNames.count(p.name) &&
+                !c.frameOf.count(p.name))
                 c.problem("hotspot \"" + p.name + "\" in " + s->name + " names no view");
             for (const auto& r : routes)
                 if (r.name == p.name)
                     for (const std::string* v : {&r.view, &r.otherwise})
                         if (!v->empty() && !c.frameOf.count(*v))
-                            c.problem("hotspot \"" + p.name + "\" in " + s->name + " routes to unknown view \"" + *v +
-                                      "\"");
+                            c.problem("hotspot \"" + p.name + "\" in " + s->name +
+                                      " routes to unknown view \"" + *v + "\"");
             if (visited.insert(child->name).second) todo.push_back(child);
         }
     }

@@ -6,8 +6,8 @@ namespace framework {
 using platform::Clip;
 
 namespace {
-const char* const kFrameworkSounds[] = {"soundBg", "button", "arrowsnd", "itemcollect", "click",   "change",
-                                        "slide",   "cboard", "cupboard", "Drawopen",    "draw",    "copen",
+const char* const kFrameworkSounds[] = {"soundBg", "button", "arrowsnd", "itemcollect", "click", "change",
+                                        "slide",   "cboard", "cupboard", "Drawopen",    "draw",  "copen",
                                         "dopen",   "door",   "dooropen", "door_open"};
 }  // namespace
 

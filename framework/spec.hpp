@@ -126,7 +126,7 @@ struct ViewSpec {
     std::vector<std::string> clueFlags;  // set and stored each time the view is shown
     std::vector<std::string> funClips;   // scene clips (instance paths) whose `fun()` the view calls
     std::vector<GamePickup> pickups;
-    std::function<void(GameMc&)> hook;   // further steps, after everything above
+    std::function<void(GameMc&)> hook;  // further steps, after everything above
 };
 
 // ---------------------------------------------------------------- drop rules
@@ -158,7 +158,7 @@ struct Completion {
     std::function<bool(GameMc&)> test;  // or a board's own check
     std::string groupFlag;              // set and stored when the test holds (empty: none)
     double delayMs = 0;                 // 0: at once; else only while the same view visit lasts
-    std::vector<TargetStep> steps;      // usually the board plays from 2
+    std::vector<TargetStep> steps;      // usually the board (clip empty: the rule's target) plays from 2
     std::string view;                   // then the game clip shows this view (empty: none)
     std::function<void(GameMc&)> custom;
 };

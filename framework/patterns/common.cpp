@@ -242,8 +242,7 @@ ClipStyle clipStyle(Family family, int game) {
             break;
         case Family::APrime:
             s.clickSound.clear();
-            s.board = BoardCompletion::RuleCheckvariables;
-            s.boardDelayMs = 0;
+            s.board = BoardCompletion::Rule;
             break;
         case Family::B:
             s.restoreLabel.clear();
@@ -253,8 +252,7 @@ ClipStyle clipStyle(Family family, int game) {
             s.clickSound.clear();
             s.exit = EndStep::B;
             s.exitDelayMs = game == 6 ? 200 : 500;
-            s.board = BoardCompletion::RuleCheckvariables;
-            s.boardDelayMs = 500;
+            s.board = BoardCompletion::Rule;
             s.solveDelayMs = 500;
             s.dialLetter = "N";
             break;
@@ -272,12 +270,10 @@ ClipStyle clipStyle(Family family, int game) {
                 s.clickOpens = Goto::playOn();
                 s.clickDelayMs = 200;
                 s.board = BoardCompletion::SelfCheck;
-                s.boardDelayMs = 0;
             } else {
                 s.exit = EndStep::B;
                 s.exitDelayMs = 500;
-                s.board = BoardCompletion::RuleCheckvariables;
-                s.boardDelayMs = 500;
+                s.board = BoardCompletion::Rule;
             }
             break;
     }

@@ -136,8 +136,16 @@ struct Timeline {
     std::vector<HandBack> handBacks;
 };
 
-// How a family's scene clips behave where a row says nothing.
-enum class BoardCompletion { RuleOneByOne, RuleCheckvariables, SelfCheck };
+// Who completes a slot board. The rule forms: the filling drop rule's completion test (the
+// position flags one by one, or checkvariables) sets the group flag and plays the board after its
+// delay; the board itself only restores. SelfCheck: the board's check, called by its slots' last
+// frames and by its own frame 1.
+enum class BoardCompletion {
+    Rule,
+    RuleOneByOne = Rule,        // the rule tests the position flags one by one
+    RuleCheckvariables = Rule,  // the rule tests them through checkvariables
+    SelfCheck,
+};
 
 struct ClipStyle {
     int game = 1;
@@ -151,8 +159,7 @@ struct ClipStyle {
     int clickDelayMs = 0;
     EndStep exit = EndStep::A;
     int exitDelayMs = 0;
-    BoardCompletion board = BoardCompletion::RuleOneByOne;
-    int boardDelayMs = 300;
+    BoardCompletion board = BoardCompletion::Rule;
     int solveDelayMs = 300;  // puzzles that open after a delay
     std::string dialLetter = "n";
 };

@@ -197,7 +197,7 @@ void SequenceLockMc::press(int k) {
                 for (int i = 1; i <= r.buttons; ++i)
                     if (Clip* c = button(i)) c->gotoAndStop(1);
                 for (const auto& l : r.lamps)
-                    if (Clip* c = find(l.clip)) c->gotoAndStop(1);
+                    if (Clip* c = resolve(l.clip)) c->gotoAndStop(1);
                 break;
             case SequenceLockRow::OnWrong::Disable:
                 unwire();

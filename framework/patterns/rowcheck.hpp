@@ -34,7 +34,19 @@ public:
         else
             frame(g.frame, what);
     }
+    // A child path of the clip must start at a child the layout places; "self", "parent..."
+    // and "game..." references are resolved at run time.
+    void part(const std::string& ref, const char* what) {
+        if (ref.empty() || ref == "self" || ref == "parent" || ref == "game" ||
+            ref.rfind("parent.", 0) == 0 || ref.rfind("game.", 0) == 0)
+            return;
+        std::string head = ref.substr(0, ref.find('.'));
+        bool found = false;
+        for (const auto& p : layout_.children) found = found || p.name == head;
+        require(found, std::string(what) + ": no child \"" + head + "\" in the layout");
+    }
     void pickup(const PickupPart& p) {
+        part(p.part, "pickup part");
         require(p.item > 0, "pickup with item id " + std::to_string(p.item));
         require(!p.taken.empty(), "pickup of item " + std::to_string(p.item) + " without a taken flag");
         cond(p.guard, "pickup guard");

@@ -245,7 +245,7 @@ void StagedTargetMc::frameScript(int frame) {
                                                          : frameOf(Target::label(s.segment.label));
         int next = stopFrame(i + 1);
         if (frame == first && !restoring()) lock();
-        if (next - 1 > first && frame == next - 1) unlock();
+        if (next - 1 >= first && frame == next - 1) unlock();
     }
     runTimeline(frame, r.timeline, 0);
     if (discarded()) return;
@@ -268,6 +268,10 @@ void StagedTargetMc::frameScript(int frame) {
     if (!s.flag.empty() && flag(s.flag)) {
         restoreTo(r.stops[i + 1].at);
         return;
+    }
+    for (const auto& p : s.pickups) {
+        wirePickup(p, false);
+        if (discarded()) return;
     }
     if (s.by != StagedStop::By::Click) return;
     Clip* part = resolve(s.part);
@@ -326,54 +330,17 @@ bool SlotBoardMc::filled() {
 
 bool SlotBoardMc::groupDone() { return row_->groupFlag.empty() ? filled() : flag(row_->groupFlag); }
 
-void SlotBoardMc::open(int delayMs) {
-    if (opening_) return;
-    opening_ = true;
-    Goto g = row_->opens;
-    later(delayMs, [this, g] {
-        if (currentFrame() == 1 && !isPlaying()) apply(*this, g);
-    });
-}
-
 void SlotBoardMc::check() {
     if (!filled()) return;
     setFlag(row_->groupFlag);
-    open(0);
-}
-
-bool SlotBoardMc::slotFilled() {
-    const SlotBoardRow& r = *row_;
-    int ms = r.delayMs.value_or(style().boardDelayMs);
-    switch (completion()) {
-        case BoardCompletion::RuleOneByOne:
-            if (!filled()) return false;
-            setFlag(r.groupFlag);
-            open(ms);
-            return true;
-        case BoardCompletion::RuleCheckvariables: {
-            Host* h = host();
-            bool pass = r.prefix.empty() || !h
-                            ? filled()
-                            : h->checkvariables(static_cast<int>(r.positionFlags.size()), r.prefix);
-            if (!pass) return false;
-            setFlag(r.groupFlag);
-            open(ms);
-            return true;
-        }
-        case BoardCompletion::SelfCheck:
-        default:
-            check();
-            return filled();
-    }
+    if (opening_ || currentFrame() != 1 || isPlaying()) return;
+    opening_ = true;
+    apply(*this, row_->opens);
 }
 
 bool SlotBoardMc::invoke(const std::string& op) {
     if (op == "check" || (!row_->checkName.empty() && op == row_->checkName)) {
         check();
-        return true;
-    }
-    if (op == "slotFilled") {
-        slotFilled();
         return true;
     }
     return PatternClip::invoke(op);
@@ -459,6 +426,7 @@ RowCheck registerPickup(platform::SymbolLibrary& lib, const Layout& layout, cons
 
 RowCheck registerItemProp(platform::SymbolLibrary& lib, const Layout& layout, const ItemPropRow& row) {
     Checker c(layout, "ItemPropMc");
+    c.part(row.part, "hidden part");
     c.cond(row.hideIf, "hide condition");
     return finish<ItemPropMc>(lib, layout, row, c);
 }
@@ -491,6 +459,7 @@ RowCheck registerState(platform::SymbolLibrary& lib, const Layout& layout, const
 
 RowCheck registerClickClip(platform::SymbolLibrary& lib, const Layout& layout, const ClickClipRow& row) {
     Checker c(layout, "ClickClipMc");
+    c.part(row.clickable, "click part");
     c.require(!row.openedFlag.empty() || !row.restore, "a click clip with a restore needs its opened flag");
     c.cond(row.guard, "guard");
     c.target(row.restoreTo, "restore target");
@@ -550,12 +519,16 @@ RowCheck registerStagedTarget(platform::SymbolLibrary& lib, const Layout& layout
     for (size_t i = 0; i < row.stops.size(); ++i) {
         const StagedStop& s = row.stops[i];
         c.target(s.at, "stop frame");
+        for (const auto& p : s.pickups) c.pickup(p);
         c.require(s.at.kind == Target::Kind::Frame || s.at.kind == Target::Kind::Label,
                   "a stop is a frame number or a label");
         if (i + 1 == row.stops.size()) break;
         c.require(s.by == StagedStop::By::Drop || !s.flag.empty(),
                   "a click or flag stage needs its stage flag");
-        if (s.by == StagedStop::By::Click) c.go(s.segment, "segment start");
+        if (s.by == StagedStop::By::Click) {
+            c.go(s.segment, "segment start");
+            c.part(s.part, "stage click part");
+        }
     }
     c.timeline(row.timeline);
     c.reward(row.reward);

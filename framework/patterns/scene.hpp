@@ -111,15 +111,15 @@ struct StagedStop {
     std::string part;                  // Click: the child clicked ("self" or a path)
     Goto segment = Goto::playFrom(2);  // Click: where the clip plays on
     std::string clickSound;
-    bool segmentLock = true;  // lock at the segment's first frame, unlock before the next stop
+    bool segmentLock = true;          // lock at the segment's first frame, unlock before the next stop
+    std::vector<PickupPart> pickups;  // offered while the clip waits at this stop
 };
 
 struct StagedTargetRow {
     std::vector<StagedStop> stops;  // the last one is the final rest frame
     std::optional<bool> f1Unlock;
-    Timeline timeline;                    // extra lock frames, sounds, steps, hand-back segments
-    Reward reward;                        // at the final stop (may end the game: Effect::endGame)
-    std::vector<PickupPart> stopPickups;  // pickups wired at every stop they stand on
+    Timeline timeline;  // extra lock frames, sounds, steps, hand-back segments
+    Reward reward;      // at the final stop (may end the game: Effect::endGame)
 };
 
 struct SlotRow {
@@ -133,12 +133,12 @@ struct SlotRow {
 struct SlotBoardRow {
     std::vector<std::string> slots;
     std::vector<std::string> positionFlags;
-    std::string prefix;     // the flag prefix checkvariables uses (prefix + 1..K)
-    std::string groupFlag;  // may be empty (family A boards)
-    std::optional<BoardCompletion> completion;
+    std::string groupFlag;                      // may be empty (family A boards)
+    std::optional<BoardCompletion> completion;  // the family's
+    // The rule forms' wait. The board does not use it: the filling drop rule's completion waits.
     std::optional<int> delayMs;
-    std::string checkName;  // the board's check operation (self-checking boards)
-    Cond restoreIf;         // empty: the group flag, else all position flags
+    std::string checkName;                      // the board's check operation (self-checking boards)
+    Cond restoreIf;                             // empty: the group flag, else all position flags
     Target restoreTo = Target::last();
     Goto opens = Goto::playFrom(2);
     Timeline timeline;
@@ -295,15 +295,10 @@ public:
     // The board's check (self-checking boards): every position flag set -> group flag set and
     // stored, the board opens at once.
     void check();
-    // Completion after a filling drop (rule-tested boards): the row's test; when it passes the
-    // group flag (if any) is set and stored and the board opens after the row's delay.
-    // Returns whether it passed.
-    bool slotFilled();
     bool groupDone();
     BoardCompletion completion();
 
 private:
-    void open(int delayMs);
     std::shared_ptr<const SlotBoardRow> row_;
     bool opening_ = false;
 };

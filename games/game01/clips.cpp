@@ -37,10 +37,10 @@ struct Pickup {
 };
 
 const Pickup kPickups[] = {
-    {"g1.pouchPickup", 1, "pouch_taken"},         {"g1.stickPickup", 6, "stick_taken"},
-    {"g1.shoe1Pickup", 7, "shoe1_taken"},         {"g1.shoe2Pickup", 8, "shoe2_taken"},
-    {"g1.balancePickup", 13, "balance_taken"},    {"g1.rectanglePickup", 14, "rectangle_taken"},
-    {"g1.savolPickup", 15, "savol_taken"},        {"g1.scale1Pickup", 16, "scale1_taken"},
+    {"g1.pouchPickup", 1, "pouch_taken"},      {"g1.stickPickup", 6, "stick_taken"},
+    {"g1.shoe1Pickup", 7, "shoe1_taken"},      {"g1.shoe2Pickup", 8, "shoe2_taken"},
+    {"g1.balancePickup", 13, "balance_taken"}, {"g1.rectanglePickup", 14, "rectangle_taken"},
+    {"g1.savolPickup", 15, "savol_taken"},     {"g1.scale1Pickup", 16, "scale1_taken"},
     {"g1.scale2Pickup", 17, "scale2_taken"},
 };
 
@@ -51,9 +51,9 @@ struct Slot {
 };
 
 const Slot kSlots[] = {
-    {"g1.rectSlot1", "i20_Hit", 19},  {"g1.rectSlot2", "i21_Hit", 21},  {"g1.rectSlot3", "i22_Hit", 21},
-    {"g1.rectSlot4", "i23_Hit", 22},  {"g1.scaleSlot1", "i16_Hit", 21}, {"g1.scaleSlot2", "i17_Hit", 21},
-    {"g1.chiselSlot1", "i9_Hit", 25}, {"g1.chiselSlot2", "i10_Hit", 25}, {"g1.chiselSlot3", "i11_Hit", 26},
+    {"g1.rectSlot1", "i20_Hit", 19},   {"g1.rectSlot2", "i21_Hit", 21},   {"g1.rectSlot3", "i22_Hit", 21},
+    {"g1.rectSlot4", "i23_Hit", 22},   {"g1.scaleSlot1", "i16_Hit", 21},  {"g1.scaleSlot2", "i17_Hit", 21},
+    {"g1.chiselSlot1", "i9_Hit", 25},  {"g1.chiselSlot2", "i10_Hit", 25}, {"g1.chiselSlot3", "i11_Hit", 26},
     {"g1.chiselSlot4", "i12_Hit", 26},
 };
 
@@ -65,8 +65,8 @@ const int kDoorLockOn[] = {2, 3, 7, 12, 17, 21, 25, 28, 33, 38, 43, 47, 51, 56, 
 }  // namespace
 
 std::vector<DialPuzzleRow> dialPuzzles() {
-    auto row = [](int n, std::vector<int> answer, const char* needs, const char* solved, std::vector<int> removes,
-                  int item, const char* taken) {
+    auto row = [](int n, std::vector<int> answer, const char* needs, const char* solved,
+                  std::vector<int> removes, int item, const char* taken) {
         const int endFrame = kDialEnds[n];
         DialPuzzleRow r;
         r.dials = static_cast<int>(answer.size());
@@ -187,8 +187,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         SlotBoardRow r;
         r.slots = {"a1", "a2", "a3", "a4"};
         r.positionFlags = {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"};
-        r.completion = BoardCompletion::RuleOneByOne;
-        r.delayMs = 0;
+        r.completion = BoardCompletion::Rule;
         r.timeline = unlockAt(21, {}, {{2, "slide"}});
         r.reward = pickupOn("mc", 12, "chisel4_taken");
         keep(registerSlotBoard(lib, art::rectangleBoard(), r));
@@ -197,8 +196,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         SlotBoardRow r;
         r.slots = {"a1", "a2"};
         r.positionFlags = {"i16_Hit", "i17_Hit"};
-        r.completion = BoardCompletion::RuleOneByOne;
-        r.delayMs = 0;
+        r.completion = BoardCompletion::Rule;
         r.timeline = unlockAt(22);
         keep(registerSlotBoard(lib, art::scaleBoard(), r));
     }
@@ -206,8 +204,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         SlotBoardRow r;
         r.slots = {"a1", "a2", "a3", "a4"};
         r.positionFlags = {"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"};
-        r.completion = BoardCompletion::RuleOneByOne;
-        r.delayMs = 300;
+        r.completion = BoardCompletion::Rule;
         r.timeline = unlockAt(4);
         r.reward = pickupOn("mc", 18, "key_taken");
         keep(registerSlotBoard(lib, art::chiselBoard(), r));
@@ -216,7 +213,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     const auto dials = dialPuzzles();
     for (size_t i = 0; i < dials.size(); ++i) {
         const std::string symbol = "g1.dialPuzzle" + std::to_string(i + 1);
-        keep(registerDialPuzzle(lib, art::dialPuzzle(symbol.c_str(), dials[i].dials, kDialEnds[i]), dials[i]));
+        keep(
+            registerDialPuzzle(lib, art::dialPuzzle(symbol.c_str(), dials[i].dials, kDialEnds[i]), dials[i]));
     }
 
     {  // "zoom3" A: the rope is lent and handed back.

@@ -7,6 +7,7 @@ namespace game01 {
 
 using namespace framework;
 
+// clang-format off
 std::vector<std::string> flags() {
     return {
         "puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "puzzlesolved4", "puzzlesolved5",
@@ -33,14 +34,11 @@ std::vector<ItemSpec> items() {
         {21, "rectangle 2"}, {22, "rectangle 3"}, {23, "rectangle 4"},
     };
 }
+// clang-format on
 
 std::vector<InnerWindowSpec> windows() {
     return {
-        {{"i1"}, "iner1"},
-        {{"i19"}, "iner2"},
-        {{"i6"}, "iner3"},
-        {{"i7", "i8"}, "iner4"},
-        {{"i14"}, "iner5"},
+        {{"i1"}, "iner1"}, {{"i19"}, "iner2"}, {{"i6"}, "iner3"}, {{"i7", "i8"}, "iner4"}, {{"i14"}, "iner5"},
     };
 }
 
@@ -75,11 +73,12 @@ std::vector<ViewSpec> views() {
     v[1].funClips = {"door"};
 
     // Zoom K lies on frame 28 + K; the back targets follow the rooms that hold the hotspots.
-    const char* back[] = {"main3", "main2", "main1", "main2", "main1", "main1", "main2", "main3",  // 1-8
-                          "main1", "main1", "main2", "main3", "main1", "main2", "main3", "main3",  // 9-16
-                          "main1", "main1", "main2", "main1", "main2",                             // 17-21
-                          "zoom11", "zoom11", "zoom11", "zoom18", "zoom18", "zoom18", "zoom18",    // 22-28
-                          "main3", "main2", "main2", ""};                                          // 29-32
+    const char* back[] = {
+        "main3",  "main2",  "main1",  "main2",  "main1",  "main1",  "main2",  "main3",  // 1-8
+        "main1",  "main1",  "main2",  "main3",  "main1",  "main2",  "main3",  "main3",  // 9-16
+        "main1",  "main1",  "main2",  "main1",  "main2",                                // 17-21
+        "zoom11", "zoom11", "zoom11", "zoom18", "zoom18", "zoom18", "zoom18",           // 22-28
+        "main3",  "main2",  "main2",  ""};                                              // 29-32
     for (int k = 1; k <= 32; ++k) {
         ViewSpec z;
         z.label = "zoom" + std::to_string(k);
@@ -102,7 +101,8 @@ namespace {
 
 StateGuard atFrame1(const char* clip = "A") { return {clip, 1, {}}; }
 
-DropRule single(const char* view, const char* item, const char* flag, const char* hit, SlotUse slot = SlotUse::Use) {
+DropRule single(const char* view, const char* item, const char* flag, const char* hit,
+                SlotUse slot = SlotUse::Use) {
     DropRule r;
     r.view = view;
     r.items = {item};

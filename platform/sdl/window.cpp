@@ -26,11 +26,11 @@ constexpr Colour kGlow{255, 250, 150, 255};
 Colour fillOf(Role r) {
     switch (r) {
         case Role::Scene: return {58, 70, 92, 255};
-        case Role::Panel: return {92, 78, 124, 235};
+        case Role::Panel: return {92, 78, 124, 255};
         case Role::Hotspot: return {226, 122, 44, 150};
-        case Role::Button: return {42, 150, 222, 230};
-        case Role::Slot: return {118, 118, 118, 230};
-        case Role::Item: return {72, 176, 92, 240};
+        case Role::Button: return {42, 150, 222, 255};
+        case Role::Slot: return {118, 118, 118, 255};
+        case Role::Item: return {72, 176, 92, 255};
         case Role::Text: return {236, 234, 220, 170};
     }
     return {128, 128, 128, 255};
@@ -80,14 +80,17 @@ struct Window::Impl {
         int wrap;
         uint32_t colour;
         bool centred;
+        int stretch;  // horizontal over vertical scale, in thousandths
         bool operator==(const TextKey& o) const {
-            return size == o.size && wrap == o.wrap && colour == o.colour && centred == o.centred && text == o.text;
+            return size == o.size && wrap == o.wrap && colour == o.colour && centred == o.centred &&
+                   stretch == o.stretch && text == o.text;
         }
     };
     struct TextKeyHash {
         size_t operator()(const TextKey& k) const {
             return std::hash<std::string>()(k.text) ^ (size_t(k.size) << 1) ^ (size_t(k.wrap) << 9) ^
-                   (size_t(k.colour) << 17) ^ size_t(k.centred);
+                   (size_t(k.colour) << 17) ^ size_t(k.centred) ^
+                   (size_t(k.stretch) << 41);
         }
     };
     struct Tex {
@@ -221,7 +224,12 @@ struct Window::Impl {
         return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     }
 
-    void setColour(Colour c, double alpha) { SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, scaled(c.a, alpha)); }
+    // Opaque colours are drawn without blending, which is much faster in software.
+    void setColour(Colour c, double alpha) {
+        uint8_t a = scaled(c.a, alpha);
+        SDL_SetRenderDrawBlendMode(ren, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, a);
+    }
 
     TTF_Font* font(int px) {
         if (!ttfUp || fontMissing) return nullptr;
@@ -238,11 +246,14 @@ struct Window::Impl {
         return f;
     }
 
-    // A cached texture of the text at `size` drawing-area pixels, wrapped at `wrap` output pixels (0: one line).
+    // A cached texture of the text at `size` drawing-area pixels, wrapped at `wrap` output pixels
+    // (0: one line). It is rendered at the vertical scale and stretched once to the horizontal one,
+    // so drawing it is an unscaled copy.
     Tex* text(const std::string& s, int size, int wrap, Colour c, bool centred = false) {
         if (s.empty()) return nullptr;
         int px = int(std::lround(size * ky));
-        TextKey key{s, px, wrap, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b, centred};
+        int stretch = int(std::lround(kx / ky * 1000));
+        TextKey key{s, px, wrap, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b, centred, stretch};
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.used = true;
@@ -255,6 +266,7 @@ struct Window::Impl {
             TTF_SetFontWrappedAlign(f, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
             SDL_Surface* surf = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), col, Uint32(wrap))
                                          : TTF_RenderUTF8_Blended(f, s.c_str(), col);
+            if (surf && stretch != 1000) surf = stretched(surf, std::max(1, int(std::lround(surf->w * kx / ky))));
             if (surf) {
                 t.tex = SDL_CreateTextureFromSurface(ren, surf);
                 t.w = surf->w;
@@ -265,6 +277,18 @@ struct Window::Impl {
         auto& slot = texts[key];
         slot = t;
         return slot.tex ? &slot : nullptr;
+    }
+
+    // The surface resized to the width (the original is freed).
+    static SDL_Surface* stretched(SDL_Surface* src, int width) {
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, width, src->h, 32, src->format->format);
+        if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0) {
+            SDL_FreeSurface(dst);
+            dst = nullptr;
+        }
+        if (!dst) return src;  // unstretched text is still readable
+        SDL_FreeSurface(src);
+        return dst;
     }
 
     // Drops the text textures not used by the last frame once the cache grows large.
@@ -287,8 +311,7 @@ struct Window::Impl {
     void drawText(Tex* t, int x, int y, double alpha) {
         if (!t) return;
         SDL_SetTextureAlphaMod(t->tex, scaled(255, alpha));
-        // Text is rendered at the vertical scale and stretched horizontally like everything else.
-        SDL_Rect dst{x, y, std::max(1, int(std::lround(t->w * kx / ky))), t->h};
+        SDL_Rect dst{x, y, t->w, t->h};
         SDL_RenderCopy(ren, t->tex, nullptr, &dst);
     }
 
@@ -375,7 +398,7 @@ struct Window::Impl {
             // Clips with text (slots: the item id and caption) show it centred below the name.
             const int wrap = std::max(1, int(r.w * ky / kx) - 2 * pad);
             if (Tex* t = text(c.text, kTextSize, wrap, {255, 255, 230, 255}, true)) {
-                int tw = int(std::lround(t->w * kx / ky));
+                int tw = t->w;
                 int top = pad + (name ? name->h : 0);
                 drawText(t, r.x + (r.w - tw) / 2, r.y + std::max(top, (r.h - t->h) / 2), alpha);
             }
@@ -388,7 +411,6 @@ struct Window::Impl {
         SDL_GetRendererOutputSize(ren, &ow, &oh);
         kx = ow > 0 ? ow / kStageWidth : 1;
         ky = oh > 0 ? oh / kStageHeight : 1;
-        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ren, kBackground.r, kBackground.g, kBackground.b, 255);
         SDL_RenderClear(ren);
         Clip& root = rt.root();
@@ -410,6 +432,18 @@ bool Window::open(std::string& error) {
         return false;
     }
     m.videoUp = true;
+    // Without a display SDL falls back to an invisible window; only a screenshot run (or an
+    // explicitly chosen driver) has a use for that.
+    const char* current = SDL_GetCurrentVideoDriver();
+    const bool invisible = current && (SDL_strcmp(current, "offscreen") == 0 || SDL_strcmp(current, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER") && m.opts.screenshotFile.empty()) {
+        error = "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
+    // A software renderer presents straight to the window rather than through a GL texture.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_WINDOW_RESIZABLE | (m.opts.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     m.win = SDL_CreateWindow(m.opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, m.opts.width), std::max(1, m.opts.height), flags);
@@ -434,7 +468,7 @@ bool Window::open(std::string& error) {
 
 bool Window::step() {
     Impl& m = *impl_;
-    if (!m.win) return false;
+    if (!m.ren) return false;
     SDL_Event e;
     while (!m.closed && SDL_PollEvent(&e)) m.handle(e);
     if (m.closed && !m.app.exitRequested()) m.app.exit();
@@ -538,7 +572,7 @@ int runWindow(Runtime& rt, Application& app, const WindowOptions& opts) {
     Window w(rt, app, opts);
     std::string error;
     if (!w.open(error)) {
-        trace("vandrel: " + error);
+        trace(error);
         return 1;
     }
     int status = w.run();

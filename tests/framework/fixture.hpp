@@ -73,9 +73,9 @@ inline GameSpec spec(Family family = Family::A, int catalogue = 1, std::string s
     s.family = family;
     s.storeName = std::move(store);
     s.shell = {1, 2, 3, 20};
-    s.flags = {"key_taken", "box_taken", "coin_taken", "gem_taken", "door_Hit", "coin_Hit",
-               "a1_Hit",    "a2_Hit",    "board_done", "clue1",     "spare", "map_taken", "pen1", "pen2"};
-    s.resetList = std::vector<std::string>{"key_taken", "box_taken", "coin_taken", "gem_taken", "door_Hit",
+    s.flags = {"key_taken", "box_taken",  "coin_taken", "gem_taken", "door_Hit",  "coin_Hit", "a1_Hit",
+               "a2_Hit",    "board_done", "clue1",      "spare",     "map_taken", "pen1",     "pen2"};
+    s.resetList = std::vector<std::string>{"key_taken", "box_taken", "coin_taken", "gem_taken",  "door_Hit",
                                            "coin_Hit",  "a1_Hit",    "a2_Hit",     "board_done", "clue1"};
     s.members = {{"counter", platform::Value{int32_t{0}}, "counter", true, true}};
     s.items = {{1, "a key"}, {2, "a box"}, {3, "a coin"}, {4, "a gem"}, {5, "a map"}};
@@ -206,7 +206,9 @@ struct World {
     GameMc& g() { return *root->gameMc; }
     Data& data() { return root->data(); }
     std::string view() { return g().view(); }
-    platform::Store store() { return stores.open(std::to_string(root->WalkThrough_url_no), root->saveStoreName()); }
+    platform::Store store() {
+        return stores.open(std::to_string(root->WalkThrough_url_no), root->saveStoreName());
+    }
     Clip* at(const std::string& path) { return g().find(path); }
 
     static platform::Point centre(const Clip& c) {

@@ -201,25 +201,61 @@ TEST(DropRules, KeepRuleLendsTheItemWithoutWritingRecords) {
     EXPECT_TRUE(w.data().flag("coin_Hit"));
 }
 
+// The board's two positions as rules of a game: shared hit clip and flags written out
+// (the fixture), or a hit clip per position and `checkvariables` over "pen1", "pen2".
+GameSpec perPositionBoard() {
+    GameSpec s = spec();
+    for (int i : {2, 3}) {
+        DropRule& r = s.drops[i];
+        const std::string pos = i == 2 ? "1" : "2";
+        r.hit = "B.a" + pos;
+        r.flagsFalse = {"pen" + pos};
+        r.flagsSet = {"pen" + pos};
+        r.completion->allFlags.clear();
+        r.completion->count = 2;
+        r.completion->prefix = "pen";
+    }
+    return s;
+}
+
 TEST(DropRules, FillingOrderTakesOnePositionAndCompletesAfterTheDelayOfTheVisit) {
     struct Case {
         const char* name;
+        bool perPosition;
         bool leave;  // leave the view within the delay
-    } cases[] = {{"stays", false}, {"leaves", true}};
+    } cases[] = {{"shared hit, stays", false, false},
+                 {"shared hit, leaves", false, true},
+                 {"hit per position, stays", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         World w;
-        started(w);
+        w.load(c.perPosition ? perPositionBoard() : spec());
+        w.newGame();
         fill(w, {3, 4});
         w.click("main2");
-        w.drag(1, "B");
-        EXPECT_TRUE(w.data().flag("a1_Hit"));
-        EXPECT_FALSE(w.data().flag("a2_Hit"));  // one release, one position
-        EXPECT_TRUE(w.at("B.a1")->isPlaying());
-        EXPECT_EQ(held(w), std::vector<int>{4});
-        w.drag(1, "B");
-        EXPECT_TRUE(w.data().flag("a2_Hit"));
+        const std::string first = c.perPosition ? "pen1" : "a1_Hit",
+                          second = c.perPosition ? "pen2" : "a2_Hit";
+        if (c.perPosition) {
+            // Over a2 only: a2 takes it although a1 is free.
+            w.drag(1, "B.a2");
+            EXPECT_FALSE(w.data().flag(first));
+            EXPECT_TRUE(w.data().flag(second));
+            EXPECT_TRUE(w.at("B.a2")->isPlaying());
+            EXPECT_EQ(held(w), std::vector<int>{4});
+            w.drag(1, "B.a2");  // a2 is full: not taken
+            EXPECT_EQ(held(w), std::vector<int>{4});
+            w.drag(1, "B.a1");
+        } else {
+            w.drag(1, "B");
+            EXPECT_TRUE(w.data().flag(first));
+            EXPECT_FALSE(w.data().flag(second));  // one release, one position
+            EXPECT_TRUE(w.at("B.a1")->isPlaying());
+            EXPECT_EQ(held(w), std::vector<int>{4});
+            w.drag(1, "B");
+        }
+        EXPECT_TRUE(w.data().flag(first) && w.data().flag(second));
         EXPECT_TRUE(w.data().flag("board_done"));
+        EXPECT_TRUE(held(w).empty());
         EXPECT_EQ(w.at("B")->currentFrame(), 1);
         if (c.leave) {
             w.click("main1");
@@ -308,7 +344,9 @@ TEST(Captions, EachFamilyShowsItsForm) {
         Family family;
         int game;
         const char* field;
-    } cases[] = {{Family::A, 1, "text_mc"}, {Family::B, 2, "txtObject"}, {Family::APrime, 15, "txtObject"},
+    } cases[] = {{Family::A, 1, "text_mc"},
+                 {Family::B, 2, "txtObject"},
+                 {Family::APrime, 15, "txtObject"},
                  {Family::C, 10, "txtObject"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);

@@ -149,6 +149,66 @@ TEST(Shell, PlaysThroughNewGameZoomPickupDropWindowContinuePauseAndEnd) {
     EXPECT_FALSE(w.at("continuebtn")->visible);
 }
 
+TEST(Shell, ExitAfter128SecondsScores8813AndTellsTheLauncherInOrder) {
+    World w;
+    w.load(spec(Family::A, 7));
+    w.newGame();
+    w.rt.advance(65000);
+    EXPECT_EQ(w.at("timeText")->text, "01:05");
+    w.rt.advance(63000);
+    ASSERT_EQ(w.data().timeCount, 128);
+    w.click("main2");
+    w.launcher.calls.clear();
+    w.click("exit");
+    EXPECT_EQ(w.at("score")->text, "8813");
+    EXPECT_TRUE(w.store().empty());
+    EXPECT_EQ(w.launcher.calls, (std::vector<std::string>{"checkRFun", "shared_object(7)"}));
+    EXPECT_FALSE(w.data().locked());
+    w.load(spec(Family::A, 7));
+    EXPECT_FALSE(w.at("continuebtn")->visible);
+}
+
+TEST(Router, FamilyRouteListsInTheirOrder) {
+    struct Case {
+        Family family;
+        int game;
+        const char* hotspot;
+        bool i2Hit;
+        const char* view;
+    } cases[] = {
+        {Family::A, 1, "main2B", false, "main2"},       {Family::A, 1, "bmain5", false, "main1"},
+        {Family::A, 1, "iner2", false, "main1"},        {Family::A, 1, "clstn", false, "main1"},
+        {Family::APrime, 15, "main2A", false, "main2"}, {Family::B, 2, "bzoom1", false, "zoom1"},
+        {Family::B, 14, "bzoom1", false, "main1"},      {Family::B, 2, "bzoom3", false, "zoom3"},
+        {Family::B, 6, "bzoom3", true, "zoom4"},        {Family::B, 11, "bzoom3", true, "main1"},
+        {Family::B, 2, "iner2", false, "iner2"},        {Family::C, 10, "main2", false, "main2"},
+        {Family::C, 10, "main2B", false, "main1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hotspot) + " in game " + std::to_string(c.game));
+        GameSpec s = spec(c.family, c.game);
+        s.flags.push_back("i2_Hit");
+        s.views.push_back({"zoom3", 9, Records::Default, "main1", {}, {}, {}, {}});
+        s.views.push_back({"zoom4", 10, Records::Default, "main1", {}, {}, {}, {}});
+        s.views.push_back({"iner2", 11, Records::Default, "", {}, {}, {}, {}});
+        s.layout.push_back({c.hotspot, "HandCursorMc", {200, 300, 60, 60}, {"main1"}, false});
+        World w;
+        w.load(std::move(s));
+        w.newGame();
+        if (c.i2Hit) w.data().setFlag("i2_Hit", true);
+        w.sound.clearHistory();
+        ASSERT_TRUE(w.click(c.hotspot));
+        EXPECT_EQ(w.view(), c.view);
+        EXPECT_EQ(w.sound.history().empty(), std::string(c.view) == "main1");
+        if (std::string(c.view) == "iner2") {
+            EXPECT_EQ(w.g().lastFrame, "main1");
+            EXPECT_EQ(w.g().lastobj, "");
+            w.click("closeBtn");
+            EXPECT_EQ(w.view(), "main1");
+        }
+    }
+}
+
 TEST(Shell, ScoreAndTimeText) {
     struct Case {
         int seconds;
@@ -189,6 +249,9 @@ TEST(Shell, FamiliesDifferInDelaysSoundsAndRecording) {
         w.rt.advance(6);
         EXPECT_EQ(w.view(), "main1");
         EXPECT_EQ(w.store().getText("saved").has_value(), c.main1Saved);
+        w.load(spec(c.family, c.game));  // left after main1 only: Continue offered or not
+        EXPECT_EQ(w.at("continuebtn")->visible, c.main1Saved);
+        w.newGame();
         w.sound.clearHistory();
         w.click("main2");
         EXPECT_TRUE(w.sound.wasPlayed(c.nav));

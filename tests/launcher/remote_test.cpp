@@ -39,7 +39,7 @@ struct Pki {
                           " && openssl req" + ec + "-keyout srv.key -out srv.csr -subj '/CN=127.0.0.1'" +
                           " && openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem" +
                           " -days 2 -extfile ext.cnf";
-        ok = std::system((cmd + " >/dev/null 2>&1").c_str()) == 0;
+        ok = std::system(("(" + cmd + ") >/dev/null 2>&1").c_str()) == 0;
     }
     std::string ca() const { return dir.str("ca.pem"); }
     std::string otherCa() const { return dir.str("other.pem"); }
@@ -89,7 +89,10 @@ public:
             }
         });
         port_ = port ? (svr_->bind_to_port("127.0.0.1", port) ? port : -1) : svr_->bind_to_any_port("127.0.0.1");
-        if (port_ > 0) thread_ = std::thread([this] { svr_->listen_after_bind(); });
+        if (port_ > 0) {
+            thread_ = std::thread([this] { svr_->listen_after_bind(); });
+            while (!svr_->is_running()) std::this_thread::yield();  // stop() must find it listening
+        }
     }
     ~Server() {
         svr_->stop();

@@ -30,6 +30,12 @@ namespace {
 class XvfbEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        startServer();
+        // One display connection for the whole run; windows come and go on it.
+        videoUp_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+
+    void startServer() {
         if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) return;
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -57,6 +63,7 @@ public:
         if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
     }
     void TearDown() override {
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
@@ -64,6 +71,7 @@ public:
 
 private:
     pid_t pid_ = 0;
+    bool videoUp_ = false;
 };
 
 struct Hit {
@@ -143,6 +151,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { openWindow({}); }
 
+    // Skips the test when no window can be opened.
     void openWindow(sdl::WindowOptions o) {
         setenv("SDL_RENDER_DRIVER", "software", 1);
         o.title = "window test";
@@ -267,6 +276,7 @@ TEST_F(WindowTest, PictureFromTheAssetsReplacesThePlaceholderBox) {
     sdl::WindowOptions o;
     o.assetsDir = dir;
     openWindow(o);
+    if (IsSkipped()) return;
     window->resize(1600, 480);
     int w = 0, h = 0;
     std::vector<uint32_t> px = window->readPixels(w, h);

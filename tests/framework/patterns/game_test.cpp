@@ -25,25 +25,74 @@ public:
     void MainMenu() override {}
 };
 
-GameSpec spec() {
+// Completion a: the rule tests the position flags one by one; b: checkvariables with a group flag.
+GameSpec spec(bool checkvariables = false) {
     GameSpec s;
     s.catalogue = 1;
     s.family = Family::A;
     s.storeName = "abcd";
     s.shell = {1, 2, 3, 10};
-    s.flags = {"key_taken", "rope_taken", "puzzlesolved1", "i18_Hit"};
-    s.items = {{1, "a key"}, {2, "a rope"}};
+    s.flags = {"key_taken", "rope_taken", "puzzlesolved1", "i18_Hit", "coin_taken",
+               "gem_taken", "pos1",       "pos2",          "grp",     "Clue15_saw"};
+    s.items = {{1, "a key"}, {2, "a rope"}, {3, "a coin"}, {4, "a gem"}};
     s.views = {
         {"main1", 4, Records::Default, "", {}, {}, {}, {}},
         {"main2", 5, Records::Default, "", {}, {"door"}, {}, {}},
+        {"zoom1", 6, Records::Default, "main1", {}, {}, {}, {}},
     };
+    Completion done;
+    if (checkvariables) {
+        done.count = 2;
+        done.prefix = "pos";
+        done.groupFlag = "grp";
+        done.delayMs = 500;
+    } else {
+        done.allFlags = {"pos1", "pos2"};
+        done.delayMs = 300;
+    }
+    done.steps = {{"B", Step::PlayFrom, 2, {}}};
+    for (int k = 1; k <= 2; ++k) {
+        DropRule r;
+        r.view = "zoom1";
+        r.items = {"i" + std::to_string(k + 2)};
+        r.flagsFalse = {"pos" + std::to_string(k)};
+        r.target = "B";
+        r.hit = "B.a" + std::to_string(k);
+        r.flagsSet = {"pos" + std::to_string(k)};
+        r.steps = {{"B.a" + std::to_string(k), Step::PlayFrom, 2, {}}};
+        r.completion = done;
+        s.drops.push_back(r);
+    }
     s.layout = {
         {"pk", "p.key", {100, 100, 50, 50}, {"main1"}, false},
         {"P", "p.dials", {300, 100, 0, 0}, {"main1"}, false},
         {"main2", "HandCursorMc", {600, 100, 60, 60}, {"main1"}, false},
         {"door", "p.door", {100, 100, 200, 200}, {"main2"}, false},
+        {"pk3", "p.coin", {100, 50, 40, 40}, {"zoom1"}, false},
+        {"pk4", "p.gem", {160, 50, 40, 40}, {"zoom1"}, false},
+        {"B", "p.board", {300, 150, 0, 0}, {"zoom1"}, false},
     };
-    s.symbols = [](platform::SymbolLibrary& lib) {
+    s.symbols = [checkvariables](platform::SymbolLibrary& lib) {
+        PickupRow coin, gem;
+        coin.pickup = {"self", 3, "coin_taken", {}};
+        gem.pickup = {"self", 4, "gem_taken", {}};
+        registerPickup(lib, Layout{"p.coin", 1, {}, {}}, coin);
+        registerPickup(lib, Layout{"p.gem", 1, {}, {}}, gem);
+        for (int k = 1; k <= 2; ++k) {
+            SlotRow slot;
+            slot.positionFlag = "pos" + std::to_string(k);
+            registerSlot(lib, Layout{"p.slot" + std::to_string(k), 6, {}, {}}, slot);
+        }
+        SlotBoardRow board;
+        board.slots = {"a1", "a2"};
+        board.positionFlags = {"pos1", "pos2"};
+        board.groupFlag = checkvariables ? "grp" : "";
+        board.timeline.sounds = {{2, "slide"}};
+        board.reward.effects = {Effect::flag("Clue15_saw")};
+        Layout bl{"p.board", 8, {}, {}};
+        bl.place("a1", "p.slot1", {0, 0, 60, 60}).place("a2", "p.slot2", {80, 0, 60, 60});
+        registerSlotBoard(lib, bl, board);
+
         PickupRow key;
         key.pickup = {"self", 1, "key_taken", {}};
         registerPickup(lib, Layout{"p.key", 1, {}, {}}, key);
@@ -77,8 +126,8 @@ struct Game {
     std::shared_ptr<GameRootMc> root;
     Launcher launcher;
 
-    Game() {
-        root.reset(static_cast<GameRootMc*>(createGameModule(&rt, spec())));
+    explicit Game(bool checkvariables = false) {
+        root.reset(static_cast<GameRootMc*>(createGameModule(&rt, spec(checkvariables))));
         rt.root().addChild(root);
         root->getAccess(&launcher, Settings{});
     }
@@ -97,6 +146,22 @@ struct Game {
         rt.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
         return true;
     }
+    // Drags inventory slot k onto the centre of a clip.
+    bool drag(int k, const std::string& onto) {
+        platform::Clip* from = g().find("mcContent.mcContainer.i" + std::to_string(k));
+        platform::Clip* to = g().find(onto);
+        if (!from || !to) return false;
+        platform::Rect a = from->bounds(), b = to->bounds();
+        rt.pointerDown(a.x + a.w / 2, a.y + a.h / 2);
+        rt.pointerMove(b.x + b.w / 2, b.y + b.h / 2);
+        rt.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+        return true;
+    }
+    void newGame() {
+        click("playbtn");
+        click("backbtn");
+        rt.advance(g().config().instDelayMs + 5);
+    }
     int slotItem(int k) {
         ContainerMc* s = g().slot(k);
         return s && g().placed(k) ? s->currentFrame() : 0;
@@ -106,9 +171,7 @@ struct Game {
 
 TEST(PatternsInAGame, PickupPuzzleAndExitRunOnTheGameClip) {
     Game w;
-    ASSERT_TRUE(w.click("playbtn"));
-    ASSERT_TRUE(w.click("backbtn"));
-    w.rt.advance(w.g().config().instDelayMs + 5);
+    w.newGame();
     ASSERT_EQ(w.g().view(), "main1");
 
     // The dials take clicks, but without the key the answer opens nothing.
@@ -152,6 +215,41 @@ TEST(PatternsInAGame, PickupPuzzleAndExitRunOnTheGameClip) {
     EXPECT_EQ(w.g().view(), "cong");
     EXPECT_FALSE(w.g().data().locked());
     EXPECT_FALSE(w.store().getText("saved").has_value());
+}
+
+TEST(PatternsInAGame, RuleTestedBoardsOpenAfterTheirDelayAndRestore) {
+    for (bool checkvariables : {false, true}) {
+        SCOPED_TRACE(checkvariables ? "checkvariables and a group flag" : "position flags one by one");
+        Game w(checkvariables);
+        w.newGame();
+        w.g().showView("zoom1");
+        ASSERT_TRUE(w.click("pk3"));
+        w.rt.advance(700);
+        ASSERT_TRUE(w.click("pk4"));
+        w.rt.advance(700);
+        ASSERT_EQ(w.slotItem(2), 4);
+        ASSERT_TRUE(w.drag(1, "B.a1"));
+        EXPECT_TRUE(w.stored("pos1"));
+        EXPECT_EQ(w.slotItem(1), 4);  // compacted
+        w.rt.advanceFrames(6);
+        EXPECT_EQ(w.g().find("B.a1")->currentFrame(), 6);
+        ASSERT_TRUE(w.drag(1, "B.a2"));
+        EXPECT_TRUE(w.stored("pos2"));
+        EXPECT_EQ(w.stored("grp"), checkvariables);
+        const double wait = checkvariables ? 500 : 300;
+        w.rt.advance(wait - 1);
+        EXPECT_EQ(w.g().find("B")->currentFrame(), 1);
+        w.rt.advance(1);
+        EXPECT_GT(w.g().find("B")->currentFrame(), 1);
+        EXPECT_EQ(w.sound.history().back().name, "slide");
+        w.rt.advanceFrames(8);
+        EXPECT_EQ(w.g().find("B")->currentFrame(), 8);
+        EXPECT_TRUE(w.stored("Clue15_saw"));
+        w.g().showView("main1");
+        w.g().showView("zoom1");
+        EXPECT_EQ(w.g().find("B")->currentFrame(), 8);
+        EXPECT_EQ(w.g().find("B.a2")->currentFrame(), 6);
+    }
 }
 
 }  // namespace

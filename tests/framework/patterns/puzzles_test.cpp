@@ -154,6 +154,7 @@ TEST(DialPuzzle, RowsWithoutFramesForTheirAnswerAreRefused) {
     plain(w.lib, "dial", 4);
     Layout l{"box", 24, {{24, "end"}}, {}};
     l.place("n1", "dial", {0, 0, 10, 10}).place("n2", "dial", {20, 0, 10, 10});
+    l.place("mc", "dial", {0, 20, 10, 10}, 24);
     EXPECT_FALSE(registerDialPuzzle(w.lib, l, dialRow({2, 5})));         // n2 has 4 frames
     EXPECT_FALSE(registerDialPuzzle(w.lib, l, dialRow({2, 2, 2})));      // no n3
     EXPECT_FALSE(registerDialPuzzle(w.lib, l, dialRow({2})));            // one dial

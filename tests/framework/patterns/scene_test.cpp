@@ -5,6 +5,12 @@ namespace {
 
 using platform::EventType;
 
+std::vector<int> frames(World& w, const std::vector<std::string>& paths) {
+    std::vector<int> out;
+    for (const auto& p : paths) out.push_back(w.frame(p));
+    return out;
+}
+
 // ---------------------------------------------------------------- restores
 
 struct RestoreCase {
@@ -533,79 +539,76 @@ TEST(ClickClip, FamilyFormsOpenOnceAndAPendingStepDiesWithTheView) {
 
 // ---------------------------------------------------------------- slot boards
 
-TEST(SlotBoard, CompletionForms) {
+// Three slots on a board in "zoom4"; the board gives a clue flag at its last frame.
+void buildBoard(World& w, bool self, std::string group) {
+    for (int k = 1; k <= 3; ++k) {
+        SlotRow s;
+        s.positionFlag = "pos" + std::to_string(k);
+        s.asksBoard = self;
+        ASSERT_TRUE(registerSlot(w.lib, Layout{"slot" + std::to_string(k), 8, {}, {}}, s));
+    }
+    SlotBoardRow b;
+    b.slots = {"i1", "i2", "i3"};
+    b.positionFlags = numberedFlags("pos", 3);
+    b.groupFlag = std::move(group);
+    b.checkName = "checkobjfun";
+    b.reward.effects = {Effect::flag("Clue15_saw")};
+    Layout l{"board", 10, {}, {}};
+    for (int k = 1; k <= 3; ++k)
+        l.place("i" + std::to_string(k), "slot" + std::to_string(k), {50.0 * k, 0, 40, 40});
+    ASSERT_TRUE(registerSlotBoard(w.lib, l, b));
+    w.view("zoom4", {at("box", "board", 0, 0, 0, 0)});
+    w.view("zoom5", {});
+}
+
+TEST(SlotBoard, SelfCheckingBoardOpensWhenItsLastSlotEnds) {
+    World w;
+    buildBoard(w, true, "boxdone");
+    FakeGame& g = w.start(Family::C, 16);
+    w.show("zoom4");
+    for (int k = 1; k <= 3; ++k) {
+        g.setFlag("pos" + std::to_string(k));  // the filling drop
+        w.at("box.i" + std::to_string(k))->gotoAndPlay(2);
+        w.rt.advanceFrames(5);
+        EXPECT_EQ(w.frame("box"), 1);
+        EXPECT_FALSE(w.stored("boxdone"));
+        w.rt.advanceFrames(1);  // the slot's last frame asks the board
+    }
+    EXPECT_TRUE(w.stored("boxdone"));
+    EXPECT_GT(w.frame("box"), 1);
+    w.rt.advanceFrames(10);
+    EXPECT_EQ(w.frame("box"), 10);
+    EXPECT_TRUE(w.stored("Clue15_saw"));
+    // The named check of a complete board changes nothing more.
+    auto* board = w.as<SlotBoardMc>("box");
+    ASSERT_TRUE(board && board->invoke("checkobjfun"));
+    EXPECT_EQ(w.frame("box"), 10);
+}
+
+TEST(SlotBoard, RestoresFromItsGroupFlagOrAllPositionFlags) {
     struct Case {
         const char* what;
-        Family family;
-        int game;
-        BoardCompletion form;
         std::string group;
-        int delayMs;  // until the board plays
+        std::set<std::string> flags;
+        int board;
+        std::vector<int> slots;
     };
     const Case cases[] = {
-        {"rule, flags one by one", Family::A, 1, BoardCompletion::RuleOneByOne, "", 300},
-        {"rule, checkvariables", Family::B, 14, BoardCompletion::RuleCheckvariables, "boxdone", 500},
-        {"rule, checkvariables, at once", Family::APrime, 15, BoardCompletion::RuleCheckvariables, "boxdone",
-         0},
-        {"the board checks itself", Family::C, 16, BoardCompletion::SelfCheck, "boxdone", 0},
+        {"open by its group flag", "boxdone", {"boxdone", "pos1", "pos2", "pos3"}, 10, {8, 8, 8}},
+        {"no group flag: all position flags", "", {"pos1", "pos2", "pos3"}, 10, {8, 8, 8}},
+        {"filled slots only", "boxdone", {"pos1", "pos3"}, 1, {8, 1, 8}},
+        {"rule board: its group flag decides", "boxdone", {"pos1", "pos2", "pos3"}, 1, {8, 8, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         World w;
-        const bool self = c.form == BoardCompletion::SelfCheck;
-        for (int k = 1; k <= 3; ++k) {
-            SlotRow s;
-            s.positionFlag = "pos" + std::to_string(k);
-            s.asksBoard = self;
-            ASSERT_TRUE(registerSlot(w.lib, Layout{"slot" + std::to_string(k), 8, {}, {}}, s));
-        }
-        SlotBoardRow b;
-        b.slots = {"i1", "i2", "i3"};
-        b.positionFlags = numberedFlags("pos", 3);
-        b.prefix = "pos";
-        b.groupFlag = c.group;
-        b.checkName = "checkobjfun";
-        b.reward.effects = {Effect::flag("Clue15_saw")};
-        Layout l{"board", 10, {}, {}};
-        for (int k = 1; k <= 3; ++k)
-            l.place("i" + std::to_string(k), "slot" + std::to_string(k), {50.0 * k, 0, 40, 40});
-        ASSERT_TRUE(registerSlotBoard(w.lib, l, b));
-        w.view("zoom4", {at("box", "board", 0, 0, 0, 0)});
-        w.view("zoom5", {});
-        FakeGame& g = w.start(c.family, c.game);
+        buildBoard(w, false, c.group);
+        FakeGame& g = w.start(Family::B, 14);
+        g.flags = c.flags;
         w.show("zoom4");
-        auto* board = w.as<SlotBoardMc>("box");
-        ASSERT_NE(board, nullptr);
-        // Each filling drop: the position flag, the slot played from 2, the completion test.
-        for (int k = 1; k <= 3; ++k) {
-            g.setFlag("pos" + std::to_string(k));
-            w.at("box.i" + std::to_string(k))->gotoAndPlay(2);
-            if (!self) {
-                EXPECT_EQ(board->slotFilled(), k == 3);
-            }
-            if (k < 3) {
-                w.rt.advanceFrames(8);
-                EXPECT_EQ(w.frame("box"), 1);
-            }
-        }
-        if (self) w.rt.advanceFrames(6);  // the last slot reaches its last frame and asks
-        if (!c.group.empty()) {
-            EXPECT_TRUE(w.stored(c.group));
-        }
-        if (c.delayMs) {
-            w.rt.advance(c.delayMs - 1);
-            EXPECT_EQ(w.frame("box"), 1);
-            w.rt.advance(1);
-        }
-        EXPECT_GT(w.frame("box"), 1);
-        w.rt.advanceFrames(10);
-        EXPECT_EQ(w.frame("box"), 10);
-        EXPECT_TRUE(w.stored("Clue15_saw"));
-        // A later visit shows the open board and the filled slots at once.
-        g.sounds.clear();
-        w.show("zoom5");
-        w.show("zoom4");
-        EXPECT_EQ(w.frame("box"), 10);
+        EXPECT_EQ(w.frame("box"), c.board);
+        EXPECT_EQ(frames(w, {"box.i1", "box.i2", "box.i3"}), c.slots);
+        EXPECT_EQ(w.stored("Clue15_saw"), c.board == 10);
         EXPECT_TRUE(g.sounds.empty());
     }
 }

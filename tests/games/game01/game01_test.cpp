@@ -1,5 +1,7 @@
 // Game 1 through its module: the walkthrough under a recording host, leave and continue,
 // the set drop rules, the removal rules, the dial puzzles, and the layout against the tables.
+#include "games/game01/game01.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
-#include "games/game01/game01.hpp"
 
 namespace {
 
@@ -60,7 +61,8 @@ public:
     app::Player& player() { return player_; }
 
     // A saved game: the flags set, the items held in slots 1, 2, ..., resumed at `label`.
-    void resume(const std::string& label, const std::vector<int>& held, const std::vector<std::string>& flags) {
+    void resume(const std::string& label, const std::vector<int>& held,
+                const std::vector<std::string>& flags) {
         auto s = store();
         s.clear();
         s.set("saved", std::string("saved"));
@@ -190,6 +192,7 @@ TEST(Game01Walkthrough, LeaveAndContinueResumeEverything) {
         EXPECT_EQ(now, held);
         g.must("wait 1000");
         EXPECT_EQ(g.seconds(), seconds + 1);
+        EXPECT_EQ(g.at("gameMc.timeText")->text, framework::GameMc::timeText(seconds + 1));
         if (!reopen.empty()) g.must("click " + reopen);
     }
     EXPECT_EQ(marks, 4);
@@ -203,48 +206,110 @@ struct DropCase {
     const char* view;
     std::vector<int> held;
     std::vector<std::string> flags;
-    std::vector<std::string> lines;      // played after resuming
-    std::vector<std::string> nowTrue;    // flags set by the lines
+    std::vector<std::string> lines;    // played after resuming
+    std::vector<std::string> nowTrue;  // flags set by the lines
     std::vector<std::string> stillFalse;
 };
 
 TEST(Game01Drops, SetsFillTheirPositions) {
     const std::vector<DropCase> cases = {
-        {"rectangle 3 is not taken by a1", "zoom15", {22}, {},
+        {"rectangle 3 is not taken by a1",
+         "zoom15",
+         {22},
+         {},
          {"drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 22", "expect visible " + kSlots + "i1 true"},
-         {}, {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"}},
-        {"rectangle 1 over a2 with a1 free fills a2", "zoom15", {20}, {},
+         {},
+         {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"}},
+        {"rectangle 1 over a2 with a1 free fills a2",
+         "zoom15",
+         {20},
+         {},
          {"drag " + kSlots + "i1 gameMc.A.a2", "expect slot 1 0", "expect frame gameMc.A.a1 1"},
-         {"i21_Hit"}, {"i20_Hit"}},
-        {"rectangle 2 over a filled a1 is not taken", "zoom15", {21}, {"i20_Hit"},
-         {"drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 21"}, {}, {"i21_Hit"}},
-        {"the fourth rectangle opens the board at once", "zoom15", {23}, {"i20_Hit", "i21_Hit", "i22_Hit"},
+         {"i21_Hit"},
+         {"i20_Hit"}},
+        {"rectangle 2 over a filled a1 is not taken",
+         "zoom15",
+         {21},
+         {"i20_Hit"},
+         {"drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 21"},
+         {},
+         {"i21_Hit"}},
+        {"the fourth rectangle opens the board at once",
+         "zoom15",
+         {23},
+         {"i20_Hit", "i21_Hit", "i22_Hit"},
          {"drag " + kSlots + "i1 gameMc.A.a4", "expect frame gameMc.A 2"},
-         {"i23_Hit"}, {}},
-        {"scale 2 fills a1 first", "zoom18", {17, 16}, {},
+         {"i23_Hit"},
+         {}},
+        {"scale 2 fills a1 first",
+         "zoom18",
+         {17, 16},
+         {},
          {"drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 16", "expect frame gameMc.A 1",
           "drag " + kSlots + "i1 gameMc.A.a1", "expect slot 1 16", "drag " + kSlots + "i1 gameMc.A.a2",
           "expect frame gameMc.A 2"},
-         {"i16_Hit", "i17_Hit"}, {}},
-        {"chisel 3 first takes position a1", "zoom20", {11}, {},
-         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 0"}, {"i9_Hit"}, {"i10_Hit", "i11_Hit"}},
-        {"chisel 4 never takes a1 to a3", "zoom20", {12}, {},
-         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 0"}, {"i12_Hit"}, {"i9_Hit"}},
-        {"chisels 1 to 3 never take a4", "zoom20", {9}, {"i9_Hit", "i10_Hit", "i11_Hit"},
-         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 9"}, {}, {"i12_Hit"}},
-        {"the fourth chisel opens the board 300 ms later", "zoom20", {10}, {"i9_Hit", "i11_Hit", "i12_Hit"},
+         {"i16_Hit", "i17_Hit"},
+         {}},
+        {"chisel 3 first takes position a1",
+         "zoom20",
+         {11},
+         {},
+         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 0"},
+         {"i9_Hit"},
+         {"i10_Hit", "i11_Hit"}},
+        {"chisel 4 never takes a1 to a3",
+         "zoom20",
+         {12},
+         {},
+         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 0"},
+         {"i12_Hit"},
+         {"i9_Hit"}},
+        {"chisels 1 to 3 never take a4",
+         "zoom20",
+         {9},
+         {"i9_Hit", "i10_Hit", "i11_Hit"},
+         {"drag " + kSlots + "i1 gameMc.A.A1", "expect slot 1 9"},
+         {},
+         {"i12_Hit"}},
+        {"the fourth chisel opens the board 300 ms later",
+         "zoom20",
+         {10},
+         {"i9_Hit", "i11_Hit", "i12_Hit"},
          {"drag " + kSlots + "i1 gameMc.A.A1", "wait 290", "expect frame gameMc.A 1", "wait 300",
           "expect frame gameMc.A 4"},
-         {"i10_Hit"}, {}},
-        {"leaving within the 300 ms opens nothing; the next visit shows it open", "zoom20", {12},
+         {"i10_Hit"},
+         {}},
+        {"leaving within the 300 ms opens nothing; the next visit shows it open",
+         "zoom20",
+         {12},
          {"i9_Hit", "i10_Hit", "i11_Hit"},
          {"drag " + kSlots + "i1 gameMc.A.A1", "wait 100", "click gameMc.downbtn", "wait 400",
           "expect view main1", "click gameMc.zoom20", "expect frame gameMc.A 4"},
-         {"i12_Hit"}, {}},
-        {"the hammer is taken only over shoe 1", "iner4", {5, 7}, {"shoe1_taken"},
+         {"i12_Hit"},
+         {}},
+        {"the rope is lent again and handed back again",
+         "zoom3",
+         {2, 3},
+         {"i2_Hit"},
+         {"drag " + kSlots + "i1 gameMc.A", "expect visible " + kSlots + "i1 false", "expect slot 2 3",
+          "frames 140", "expect slot 1 2", "expect visible " + kSlots + "i1 true", "expect frame gameMc.A 1"},
+         {"i2_Hit"},
+         {}},
+        {"with shoe 2 alone the window shows shoe 2 alone",
+         "iner4",
+         {8},
+         {"shoe2_taken"},
+         {"expect visible gameMc.A false", "expect visible gameMc.B true", "expect frame gameMc.B 1"},
+         {},
+         {}},
+        {"the hammer is taken only over shoe 1",
+         "iner4",
+         {5, 7},
+         {"shoe1_taken"},
          {"drag " + kSlots + "i1 gameMc.closeBtn", "expect slot 1 5", "drag " + kSlots + "i1 gameMc.A.A1",
           "expect slot 1 7"},
-         {"i5_Hit"}, {}},
+         {"i5_Hit"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,42 +335,79 @@ struct RemovalCase {
 
 TEST(Game01Removals, OnCloseAndAtStart) {
     const std::vector<RemovalCase> cases = {
-        {"the pouch goes at start once the clue paper is taken", {1, 19}, {"cluepaper_taken", "Ahit1"}, {}, {19}},
+        {"the pouch goes at start once the clue paper is taken",
+         {1, 19},
+         {"cluepaper_taken", "Ahit1"},
+         {},
+         {19}},
         {"the stick goes at start once the hammer is taken", {6, 5}, {"hammer_taken", "i4_Hit"}, {}, {5}},
         {"the rope goes at start once dial puzzle 2 is solved", {2, 3}, {"puzzlesolved2"}, {}, {3}},
-        {"the rectangle stays at start with three rectangles taken", {14, 20, 21, 22},
-         {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken"}, {}, {14, 20, 21, 22}},
-        {"the rectangle goes at start with all four taken", {14, 20, 21, 22, 23},
-         {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken", "rectangle4_taken"}, {},
+        {"the rectangle stays at start with three rectangles taken",
+         {14, 20, 21, 22},
+         {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken"},
+         {},
+         {14, 20, 21, 22}},
+        {"the rectangle goes at start with all four taken",
+         {14, 20, 21, 22, 23},
+         {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken", "rectangle4_taken"},
+         {},
          {20, 21, 22, 23}},
-        {"closing the rectangle's window with three taken keeps it", {14, 20, 21, 22},
+        {"closing the rectangle's window with three taken keeps it",
+         {14, 20, 21, 22},
          {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken"},
          {"click " + kSlots + "i1", "expect view iner5", "click gameMc.closeBtn", "expect view main1"},
          {14, 20, 21, 22}},
-        {"closing it after the fourth pickup removes it", {14, 20, 21, 22},
+        {"closing it after the fourth pickup removes it",
+         {14, 20, 21, 22},
          {"i15_Hit", "rectangle1_taken", "rectangle2_taken", "rectangle3_taken"},
          {"click " + kSlots + "i1", "frames 1", "click gameMc.A.mc4", "wait 1500", "click gameMc.closeBtn"},
          {20, 21, 22, 23}},
-        {"closing the pouch's window after the clue paper removes the pouch", {1}, {},
+        {"closing the pouch's window after the clue paper removes the pouch",
+         {1},
+         {},
          {"click " + kSlots + "i1", "click gameMc.pouch", "frames 35", "click gameMc.pouch.mc", "wait 1500",
           "click gameMc.closeBtn", "expect view main1"},
          {19}},
-        {"closing the clue paper's window removes nothing", {19}, {"cluepaper_taken", "Ahit1"},
-         {"click " + kSlots + "i1", "expect view iner2", "click gameMc.closeBtn"}, {19}},
-        {"closing a shoe's window keeps the shoes", {7, 8}, {"shoe1_taken", "shoe2_taken", "i5_Hit"},
-         {"click " + kSlots + "i2", "expect view iner4", "click gameMc.closeBtn"}, {7, 8}},
+        {"closing the clue paper's window removes nothing",
+         {19},
+         {"cluepaper_taken", "Ahit1"},
+         {"click " + kSlots + "i1", "expect view iner2", "click gameMc.closeBtn"},
+         {19}},
+        {"closing a shoe's window keeps the shoes",
+         {7, 8},
+         {"shoe1_taken", "shoe2_taken", "i5_Hit"},
+         {"click " + kSlots + "i2", "expect view iner4", "click gameMc.closeBtn"},
+         {7, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game g;
         std::vector<std::string> flags = c.flags;
         for (int id : c.held) {
-            static const char* taken[] = {nullptr, "pouch_taken", "rope_taken", "wood_taken", "hammerhead_taken",
-                                          "hammer_taken", "stick_taken", "shoe1_taken", "shoe2_taken",
-                                          "chisel1_taken", "chisel2_taken", "chisel3_taken", "chisel4_taken",
-                                          "balance_taken", "rectangle_taken", "savol_taken", "scale1_taken",
-                                          "scale2_taken", "key_taken", "cluepaper_taken", "rectangle1_taken",
-                                          "rectangle2_taken", "rectangle3_taken", "rectangle4_taken"};
+            static const char* taken[] = {nullptr,
+                                          "pouch_taken",
+                                          "rope_taken",
+                                          "wood_taken",
+                                          "hammerhead_taken",
+                                          "hammer_taken",
+                                          "stick_taken",
+                                          "shoe1_taken",
+                                          "shoe2_taken",
+                                          "chisel1_taken",
+                                          "chisel2_taken",
+                                          "chisel3_taken",
+                                          "chisel4_taken",
+                                          "balance_taken",
+                                          "rectangle_taken",
+                                          "savol_taken",
+                                          "scale1_taken",
+                                          "scale2_taken",
+                                          "key_taken",
+                                          "cluepaper_taken",
+                                          "rectangle1_taken",
+                                          "rectangle2_taken",
+                                          "rectangle3_taken",
+                                          "rectangle4_taken"};
             flags.push_back(taken[id]);
         }
         g.resume("main1", c.held, flags);
@@ -325,7 +427,7 @@ struct DialCase {
     std::vector<int> answer;
     std::vector<std::string> needs;
     const char* solved;
-    std::vector<int> removes;
+    std::vector<int> held;  // all of them leave on solving
     int reward;
 };
 
@@ -333,9 +435,16 @@ TEST(Game01Dials, AnswersOpenOnlyWithTheirNeeds) {
     const std::vector<DialCase> cases = {
         {"zoom6", "A", {3, 5, 4, 2}, {"Ahit2"}, "puzzlesolved1", {19}, 2},
         {"zoom9", "A", {5, 7, 9, 10}, {"i2_Hit"}, "puzzlesolved2", {2}, 3},
-        {"zoom12", "wooden_Box_Bigcopy", {2, 1, 3, 4}, {"i5_Hit"}, "puzzlesolved3", {7, 8}, 9},
+        // Only shoe 1 held: it leaves, and removing the absent shoe 2 does nothing.
+        {"zoom12", "wooden_Box_Bigcopy", {2, 1, 3, 4}, {"i5_Hit"}, "puzzlesolved3", {7}, 9},
         {"zoom14", "A", {9, 10, 3}, {"Bhit1", "Bhit2", "Bhit3"}, "puzzlesolved4", {}, 10},
-        {"zoom17", "Wooden_Box", {9, 10, 4, 6}, {"Bhit4", "Bhit5", "Bhit6", "Bhit7"}, "puzzlesolved5", {}, 11},
+        {"zoom17",
+         "Wooden_Box",
+         {9, 10, 4, 6},
+         {"Bhit4", "Bhit5", "Bhit6", "Bhit7"},
+         "puzzlesolved5",
+         {},
+         11},
     };
     auto turn = [](Game& g, const DialCase& c) {
         for (size_t k = 0; k < c.answer.size(); ++k)
@@ -353,7 +462,7 @@ TEST(Game01Dials, AnswersOpenOnlyWithTheirNeeds) {
         {
             Game g;
             std::vector<std::string> some(c.needs.begin(), c.needs.end() - 1);
-            g.resume(c.view, c.removes, some);
+            g.resume(c.view, c.held, some);
             turn(g, c);
             g.must("wait 400");
             g.must(std::string("expect flag ") + c.solved + " false");
@@ -362,7 +471,7 @@ TEST(Game01Dials, AnswersOpenOnlyWithTheirNeeds) {
         // All needs: solved at the last click, the used items leave, the reward waits at "end".
         {
             Game g;
-            g.resume(c.view, c.removes, c.needs);
+            g.resume(c.view, c.held, c.needs);
             turn(g, c);
             g.must(std::string("expect flag ") + c.solved + " true");
             for (const auto& s : g.root().slots()) EXPECT_EQ(s.item, 0) << "slot " << s.slot;
@@ -386,6 +495,28 @@ TEST(Game01Layout, EveryAddressedInstanceIsPlaced) {
     platform::SymbolLibrary full(g.player().runtime());
     framework::buildLibrary(full, spec);
     EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay clear of the play furniture (the inventory column at
+// x >= 700, the buttons above y = 80, the back button below y = 440) and of each other, so
+// each can be tapped and each drop target reached.
+TEST(Game01Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
+    const auto spec = game01::spec();
+    const platform::Rect area{0, 80, 700, 360};
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
 }
 
 TEST(Game01Tables, FlagsAreResetAndRestoredAlike) {
