@@ -17,7 +17,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: vandrel [--screenshot FILE [--frames N]] [--hidden]\n"
-                 "Settings are read from " << platform::Settings::defaultFile() << ".\n";
+                 "Settings are read from "
+              << platform::Settings::defaultFile() << ".\n";
     return 2;
 }
 

@@ -314,10 +314,11 @@ std::vector<std::string> Player::clickables() {
 std::string Player::stateJson() {
     std::ostringstream o;
     o << '{';
-    if (root_) {
-        o << "\"view\":\"" << jsonEscape(root_->viewLabel()) << "\"";
-        o << ",\"locked\":" << (root_->locked() ? "true" : "false");
-        o << ",\"seconds\":" << root_->seconds();
+    framework::ModuleRoot* m = module();
+    if (m) {
+        o << "\"view\":\"" << jsonEscape(m->viewLabel()) << "\"";
+        o << ",\"locked\":" << (m->locked() ? "true" : "false");
+        o << ",\"seconds\":" << m->seconds();
     } else {
         o << "\"view\":null,\"locked\":false,\"seconds\":0";
     }
@@ -328,18 +329,18 @@ std::string Player::stateJson() {
         first = false;
     }
     o << "],\"slots\":[";
-    if (root_) {
+    if (m) {
         first = true;
-        for (auto& s : root_->slots()) {
+        for (auto& s : m->slots()) {
             o << (first ? "" : ",") << "{\"slot\":" << s.slot << ",\"item\":" << s.item
               << ",\"visible\":" << (s.visible ? "true" : "false") << '}';
             first = false;
         }
     }
     o << "],\"flags\":{";
-    if (root_) {
+    if (m) {
         first = true;
-        for (auto& [k, v] : root_->flags()) {
+        for (auto& [k, v] : m->flags()) {
             o << (first ? "" : ",") << '"' << jsonEscape(k) << "\":";
             double num;
             if (v == "true" || v == "false" || parseNumber(v, num))
@@ -440,8 +441,8 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
         const std::string& kind = w[1];
         if (kind == "view") {
             if (!need(3)) return bad("expect view LABEL");
-            if (!root_) return fail("no module loaded");
-            std::string v = root_->viewLabel();
+            if (!module()) return fail("no module loaded");
+            std::string v = module()->viewLabel();
             return v == w[2] ? ok("view " + v) : fail("expected view " + w[2] + ", view is " + v);
         }
         if (kind == "frame") {
@@ -475,8 +476,8 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
         }
         if (kind == "store") {
             if (!need(4)) return bad("expect store KEY VALUE");
-            if (!root_) return fail("no module loaded");
-            auto st = stores_->open(std::to_string(root_->catalogueNumber()), root_->saveStoreName());
+            if (!module()) return fail("no module loaded");
+            auto st = stores_->open(std::to_string(module()->catalogueNumber()), module()->saveStoreName());
             auto v = st.get(w[2]);
             std::string is = v ? platform::describeValue(*v) : "absent";
             // A quoted word arrives unquoted: it matches a text value of that content.
@@ -485,17 +486,17 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
         }
         if (kind == "flag") {
             if (!need(4) || (w[3] != "true" && w[3] != "false")) return bad("expect flag NAME true|false");
-            if (!root_) return fail("no module loaded");
-            for (auto& [k, v] : root_->flags())
+            if (!module()) return fail("no module loaded");
+            for (auto& [k, v] : module()->flags())
                 if (k == w[2]) return v == w[3] ? ok("flag " + k + " " + v) : fail("flag " + k + " is " + v);
             return fail("no flag " + w[2]);
         }
         if (kind == "slot") {
             long k, item;
             if (!need(4) || !parseInt(w[2], k) || !parseInt(w[3], item)) return bad("expect slot K ITEM");
-            if (!root_) return fail("no module loaded");
+            if (!module()) return fail("no module loaded");
             int is = 0;
-            for (auto& s : root_->slots())
+            for (auto& s : module()->slots())
                 if (s.slot == k) is = s.item;
             return is == item ? ok("slot " + w[2] + " " + w[3])
                               : fail("slot " + w[2] + " holds " + std::to_string(is));

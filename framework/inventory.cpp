@@ -71,6 +71,11 @@ void GameMc::clickFunction(int itemId, const std::string& flagName) {
     if (!flagName.empty() && d.flag(flagName)) return;  // already taken from another source
     const int k = checkEmpyplace();
     ContainerMc* target = slot(k);
+    if (target && (itemId < 1 || itemId > target->totalFrames())) {
+        platform::trace("pickup of item " + std::to_string(itemId) + " refused: the game has no such item");
+        d.enabletrue();
+        return;
+    }
     if (k == 0 || !target) {
         platform::trace("pickup of item " + std::to_string(itemId) + " refused: no free slot");
         d.enabletrue();

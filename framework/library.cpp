@@ -131,8 +131,6 @@ void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
     }
 }
 
-bool isPlayFrame(const GameSpec& s, int f) { return f >= s.shell.game && f < s.shell.cong; }
-
 }  // namespace
 
 namespace {
@@ -228,7 +226,6 @@ void buildLibrary(SymbolLibrary& lib, const GameSpec& spec) {
         g.place("soundmc", "soundMc", rectOr(spec, "soundmc", {250, 120, 300, 200}), firstPlay, lastPlay);
         g.place("pauseMc", "PauseOverlayMc", rectOr(spec, "pauseMc", {0, 0, 800, 480}), firstPlay, lastPlay);
     }
-    (void)isPlayFrame;
 }
 
 // ---------------------------------------------------------------- layout check

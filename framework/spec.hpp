@@ -212,7 +212,12 @@ struct FurnitureSpec {
     bool hintPanel = true;
     bool rateButton = true;
     std::vector<LinkButtonSpec> links;
-    // Rectangles of the generic instances by instance name ("pausebut", "mcContent", ...).
+    // Rectangles of the generic instances by instance name. The framework places: on the title
+    // "playbtn", "continuebtn"; on the instructions "backbtn"; on "cong" "score", "playagnbtn",
+    // "MainMeneumc"; on every play frame "timeText", "pausebut", "btnMute", "menuMc", "hintMc",
+    // "rateBtn", "text_mc" (family A) or "txtObject", "mcContent" (with "mcContainer" and the
+    // slots "i1" ... "i66"), "mcScrollbar", "soundmc", "pauseMc"; "downbtn" on views with a back
+    // target and "closeBtn" on inner windows.
     std::map<std::string, platform::Rect> rects;
 };
 

@@ -30,7 +30,8 @@ constexpr char kRemotePath[] = "android/Vandrel/";
 std::string gameKey(int n) { return "Game" + std::to_string(n); }
 
 std::string defaultCacheDir() {
-    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x == '/') return std::string(x) + "/vandrel/modules";
+    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x == '/')
+        return std::string(x) + "/vandrel/modules";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.cache/vandrel/modules";
     return (fs::temp_directory_path() / "vandrel-modules").string();
 }
@@ -72,7 +73,10 @@ int progressFrame(uint64_t loaded, uint64_t total) {
 // ---------------------------------------------------------------- construction
 
 LauncherMc::LauncherMc(platform::Runtime& rt, const platform::Settings& settings, Options opts)
-    : rt_(rt), settings_(settings), opts_(std::move(opts)), lib_(std::make_unique<platform::SymbolLibrary>(rt)) {
+    : rt_(rt),
+      settings_(settings),
+      opts_(std::move(opts)),
+      lib_(std::make_unique<platform::SymbolLibrary>(rt)) {
     defineSymbols();
     bind(lib_.get(), lib_->find("LauncherMc"), &rt);
     setName("launcher");
@@ -80,12 +84,14 @@ LauncherMc::LauncherMc(platform::Runtime& rt, const platform::Settings& settings
     moduleDir_ = settings_.get("module_dir");
     if (moduleDir_.empty()) {
         std::string exe = platform::programDir();
-        moduleDir_ = exe.empty() ? fs::absolute("modules").string() : (fs::path(exe) / ".." / "modules").string();
+        moduleDir_ =
+            exe.empty() ? fs::absolute("modules").string() : (fs::path(exe) / ".." / "modules").string();
     }
     moduleDir_ = fs::path(moduleDir_).lexically_normal().string();
     if (!moduleDir_.empty() && moduleDir_.back() == '/') moduleDir_.pop_back();
 
-    loaderConfig_.cacheDir = settings_.get("cache_dir").empty() ? defaultCacheDir() : settings_.get("cache_dir");
+    loaderConfig_.cacheDir =
+        settings_.get("cache_dir").empty() ? defaultCacheDir() : settings_.get("cache_dir");
     loaderConfig_.fetch.caBundle = settings_.get("ca_bundle");
     loaderConfig_.fetch.maxBytes = std::strtoull(settings_.get("module_size_limit").c_str(), nullptr, 10);
     if (const std::string& k = settings_.get("module_public_key"); !k.empty()) {
@@ -142,7 +148,8 @@ void LauncherMc::defineSymbols() {
     for (int p = 1; p <= kPages; ++p) {
         auto [first, last] = pageIcons(p);
         for (int n = first; n <= last; ++n)
-            pages.place("L" + std::to_string(n), "CatalogueIconMc", iconRect(n - first, last - first + 1), p, p);
+            pages.place("L" + std::to_string(n), "CatalogueIconMc", iconRect(n - first, last - first + 1), p,
+                        p);
         pages.script(p, [this, p](Clip& c) {
             if (p == 1) c.stop();
             pageSetup(c);

@@ -18,7 +18,8 @@ namespace sig = platform::signature;
 using platform::net::Fetch;
 
 const platform::ModuleEntry& ModuleLoader::gameEntry() {
-    static const platform::ModuleEntry e{VANDREL_MODULE_ABI_SYMBOL, VANDREL_MODULE_CREATE_SYMBOL, framework::kModuleAbi};
+    static const platform::ModuleEntry e{VANDREL_MODULE_ABI_SYMBOL, VANDREL_MODULE_CREATE_SYMBOL,
+                                         framework::kModuleAbi};
     return e;
 }
 
@@ -140,7 +141,8 @@ void ModuleLoader::wait(int ms) {
     if (fetch_) fetch_->wait(ms);
 }
 
-bool writePrivateFile(const std::string& dir, const std::string& name, const std::string& data, std::string& error) {
+bool writePrivateFile(const std::string& dir, const std::string& name, const std::string& data,
+                      std::string& error) {
     std::error_code ec;
     if (dir.empty() || dir[0] != '/') {
         error = "cache directory is not an absolute path: " + dir;

@@ -73,6 +73,7 @@ private:
 };
 
 // Writes data as dir/name with mode 0600 through a temporary file; dir is made private (0700).
-bool writePrivateFile(const std::string& dir, const std::string& name, const std::string& data, std::string& error);
+bool writePrivateFile(const std::string& dir, const std::string& name, const std::string& data,
+                      std::string& error);
 
 }  // namespace launcher

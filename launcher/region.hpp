@@ -23,7 +23,9 @@ public:
 };
 
 // The test itself, shared by the module and tests.
-inline bool lacksIndiaOffset(const std::string& datastr) { return datastr.find("GMT+0530") == std::string::npos; }
+inline bool lacksIndiaOffset(const std::string& datastr) {
+    return datastr.find("GMT+0530") == std::string::npos;
+}
 
 // Local date-and-time text naming the offset from UTC as in "Sun Dec 27 14:10:41 GMT+0530 2026".
 inline std::string localDateText(std::time_t t) {

@@ -8,7 +8,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const ModuleEntry& entry, std::string& error) {
+std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const ModuleEntry& entry,
+                                             std::string& error) {
     std::error_code ec;
     fs::path p(path);
     if (!p.is_absolute()) {

@@ -18,7 +18,8 @@ class ModuleFile {
 public:
     // Opens path (must be absolute and a regular file), finds both entry points and compares
     // the version. Null with a message naming the file on any failure; nothing stays open then.
-    static std::unique_ptr<ModuleFile> open(const std::string& path, const ModuleEntry& entry, std::string& error);
+    static std::unique_ptr<ModuleFile> open(const std::string& path, const ModuleEntry& entry,
+                                            std::string& error);
     ~ModuleFile();  // closes the library: everything made by its code must be gone before
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;

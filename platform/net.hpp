@@ -9,8 +9,8 @@
 namespace platform::net {
 
 struct FetchOptions {
-    std::string caBundle;              // empty: the system's certificate store
-    uint64_t maxBytes = 64ull << 20;   // a larger body fails the download
+    std::string caBundle;             // empty: the system's certificate store
+    uint64_t maxBytes = 64ull << 20;  // a larger body fails the download
     long connectTimeoutS = 15;
     long timeoutS = 300;
 };

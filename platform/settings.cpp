@@ -39,8 +39,9 @@ std::string httpsBase(const std::string& v) {
 }
 
 std::string packageName(const std::string& v) {
-    bool ok = std::all_of(v.begin(), v.end(),
-                          [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
+    bool ok = std::all_of(v.begin(), v.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '_' || c == '-';
+    });
     return ok && v.size() <= 255 ? std::string() : "expected letters, digits, '.', '_' or '-'";
 }
 
@@ -56,14 +57,16 @@ std::string uuid(const std::string& v) {
 }
 
 std::string digits12(const std::string& v) {
-    bool ok = v.size() == 12 && std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); });
+    bool ok =
+        v.size() == 12 && std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); });
     return ok ? std::string() : "expected 12 digits";
 }
 
 std::string publicKey(const std::string& v) {
     if (v.empty()) return {};
     std::string err;
-    return signature::parsePublicKey(v, err) ? std::string() : "expected a minisign public key line (" + err + ")";
+    return signature::parsePublicKey(v, err) ? std::string()
+                                             : "expected a minisign public key line (" + err + ")";
 }
 
 std::string absolutePath(const std::string& v) {
@@ -72,7 +75,8 @@ std::string absolutePath(const std::string& v) {
 }
 
 std::string byteCount(const std::string& v) {
-    if (v.empty() || v.size() > 10 || !std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (v.empty() || v.size() > 10 ||
+        !std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }))
         return "expected a number of bytes";
     unsigned long long n = std::strtoull(v.c_str(), nullptr, 10);
     return n >= 1 && n <= (1ull << 30) ? std::string() : "expected 1 to 1073741824 bytes";
@@ -193,8 +197,10 @@ bool Settings::loadFile(const std::string& path, std::string& error) {
 }
 
 std::string Settings::defaultFile() {
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') return std::string(x) + "/vandrel/settings.conf";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config/vandrel/settings.conf";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/')
+        return std::string(x) + "/vandrel/settings.conf";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.config/vandrel/settings.conf";
     return "settings.conf";
 }
 

@@ -26,7 +26,8 @@ std::vector<std::string_view> lines(std::string_view t) {
     size_t start = 0;
     while (start < t.size()) {
         size_t nl = t.find('\n', start);
-        std::string_view l = t.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view l =
+            t.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         out.push_back(l);
         if (nl == std::string_view::npos) break;
@@ -195,8 +196,9 @@ bool verify(const PublicKey& key, const Signature& sig, std::string_view data, s
     }
     std::string global(reinterpret_cast<const char*>(sig.sig.data()), sig.sig.size());
     global += sig.trustedComment;
-    if (crypto_sign_verify_detached(sig.globalSig.data(), reinterpret_cast<const unsigned char*>(global.data()),
-                                    global.size(), key.key.data()) != 0) {
+    if (crypto_sign_verify_detached(sig.globalSig.data(),
+                                    reinterpret_cast<const unsigned char*>(global.data()), global.size(),
+                                    key.key.data()) != 0) {
         error = "signature: the trusted comment does not match its signature";
         return false;
     }
@@ -251,12 +253,14 @@ std::string formatSecretKey(const SecretKey& key, const std::string& password) {
         for (size_t i = 0; i < kKeynumBytes; ++i) keynum[i] ^= stream[i];
         sodium_memzero(stream.data(), stream.size());
     }
-    std::string out = "untrusted comment: vandrel-sign secret key\n" + base64Encode(raw.data(), raw.size()) + "\n";
+    std::string out =
+        "untrusted comment: vandrel-sign secret key\n" + base64Encode(raw.data(), raw.size()) + "\n";
     sodium_memzero(raw.data(), raw.size());
     return out;
 }
 
-std::optional<SecretKey> parseSecretKey(std::string_view text, const std::string& password, std::string& error) {
+std::optional<SecretKey> parseSecretKey(std::string_view text, const std::string& password,
+                                        std::string& error) {
     auto ls = lines(text);
     if (ls.size() != 2 || !startsWith(ls[0], kUntrusted)) {
         error = "secret key: expected an untrusted comment line and a key line";

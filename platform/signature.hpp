@@ -49,7 +49,8 @@ SecretKey generateKey();
 std::string formatPublicKey(const PublicKey& key);
 // Empty password: the secret key is written unencrypted.
 std::string formatSecretKey(const SecretKey& key, const std::string& password);
-std::optional<SecretKey> parseSecretKey(std::string_view text, const std::string& password, std::string& error);
+std::optional<SecretKey> parseSecretKey(std::string_view text, const std::string& password,
+                                        std::string& error);
 std::string sign(const SecretKey& key, std::string_view data, const std::string& trustedComment,
                  const std::string& untrustedComment = "signature from vandrel-sign");
 

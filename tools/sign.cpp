@@ -89,7 +89,8 @@ int keygen(const std::string& pubPath, const std::string& secPath, bool noPasswo
     if (!noPassword) {
         pw = readPassword("Password for the new secret key: ");
         if (pw.empty()) {
-            std::cerr << "vandrel-sign: an empty password is refused (use --no-password for a throwaway key)\n";
+            std::cerr
+                << "vandrel-sign: an empty password is refused (use --no-password for a throwaway key)\n";
             return 1;
         }
     }
@@ -101,7 +102,8 @@ int keygen(const std::string& pubPath, const std::string& secPath, bool noPasswo
     }
     if (!writeNew(secPath, secret, 0600)) return 1;
     if (!writeNew(pubPath, sig::formatPublicKey(k.publicKey()), 0644)) return 1;
-    std::cout << "public key written to " << pubPath << "; put its second line into the setting module_public_key\n";
+    std::cout << "public key written to " << pubPath
+              << "; put its second line into the setting module_public_key\n";
     return 0;
 }
 

@@ -469,9 +469,12 @@ void PatternClip::run(const Effect& s) {
             break;
         case Effect::Kind::Call:
             if (Clip* c = resolve(s.ref)) {
-                auto* p = dynamic_cast<PatternClip*>(c);
-                if (!p || !p->invoke(s.name))
-                    trace("scene clip \"" + c->name() + "\" has no operation \"" + s.name + "\"");
+                bool done = false;
+                if (auto* p = dynamic_cast<PatternClip*>(c))
+                    done = p->invoke(s.name);
+                else if (auto* sc = dynamic_cast<SceneClip*>(c); sc && s.name == "fun")
+                    done = (sc->fun(), true);
+                if (!done) trace("scene clip \"" + c->name() + "\" has no operation \"" + s.name + "\"");
             }
             break;
         case Effect::Kind::Lock:

@@ -137,8 +137,8 @@ struct SlotBoardRow {
     std::optional<BoardCompletion> completion;  // the family's
     // The rule forms' wait. The board does not use it: the filling drop rule's completion waits.
     std::optional<int> delayMs;
-    std::string checkName;                      // the board's check operation (self-checking boards)
-    Cond restoreIf;                             // empty: the group flag, else all position flags
+    std::string checkName;  // the board's check operation (self-checking boards)
+    Cond restoreIf;         // empty: the group flag, else all position flags
     Target restoreTo = Target::last();
     Goto opens = Goto::playFrom(2);
     Timeline timeline;

@@ -91,6 +91,10 @@ TEST(Inventory, RemovalAndGiveBackGuards) {
     w.g().visibletrue(2);
     EXPECT_EQ(held(w), std::vector<int>{1});
     EXPECT_FALSE(w.g().slot(2)->visible);
+    // An item the game does not have is refused.
+    w.g().clickFunction(99, "spare");
+    EXPECT_EQ(w.g().child("tweenMc"), nullptr);
+    EXPECT_FALSE(w.data().locked());
     w.g().slot(1)->visible = false;
     w.g().visibletrue(1);
     EXPECT_TRUE(w.g().slot(1)->visible);

@@ -477,3 +477,36 @@ TEST(Module, BadSpecsGiveNoModule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Shell, GameClipPickupsZoomGuardAndNewGameOfGames13And16) {
+    GameSpec s = spec(Family::C, 13);
+    s.views[0].pickups = {{4, "gem_taken"}};
+    s.layout.push_back({"pt4", "t.target", {200, 300, 50, 50}, {"main1"}, false});
+    s.zoomGuard = [](GameMc& g, const std::string& name) { return name != "zoom1" || g.flag("spare"); };
+    World w;
+    w.load(s);
+    auto st = w.store();
+    st.set("door_Hit", true);
+    w.click("playbtn");
+    EXPECT_TRUE(w.store().empty());  // cleared without "saved", no "langvar" written
+    w.click("backbtn");
+    EXPECT_EQ(w.view(), "game");  // family C: at once
+    w.rt.advance(5);
+    ASSERT_EQ(w.view(), "main1");
+    w.click("pt4");
+    EXPECT_FALSE(w.at("pt4")->visible);
+    w.rt.advance(700);
+    EXPECT_EQ(w.slotItem(1), 4);
+    EXPECT_TRUE(w.data().flag("gem_taken"));
+    w.click("zoom1");
+    EXPECT_EQ(w.view(), "main1");  // the guard holds it back
+    w.data().setFlag("spare", true);
+    w.click("zoom1");
+    EXPECT_EQ(w.view(), "zoom1");
+    w.click("downbtn");
+    EXPECT_FALSE(w.at("pt4")->visible);  // taken: hidden on every later visit
+}
+
+}  // namespace

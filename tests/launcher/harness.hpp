@@ -60,7 +60,9 @@ struct TempDir {
         std::error_code ec;
         fs::remove_all(path, ec);
     }
-    std::string str(const std::string& sub = {}) const { return sub.empty() ? path.string() : (path / sub).string(); }
+    std::string str(const std::string& sub = {}) const {
+        return sub.empty() ? path.string() : (path / sub).string();
+    }
 };
 
 struct Harness {

@@ -129,12 +129,9 @@ TEST(LauncherCatalogue, PagingShowsIconsButtonsAndMarks) {
         int first, last;
         std::vector<int> marked;
     } steps[] = {
-        {"", 1, false, true, 1, 8, {}},
-        {"nextBtn", 2, true, true, 9, 16, {12}},
-        {"nextBtn", 3, true, true, 17, 24, {}},
-        {"nextBtn", 4, true, false, 25, 34, {30}},
-        {"prevBtn", 3, true, true, 17, 24, {}},
-        {"prevBtn", 2, true, true, 9, 16, {12}},
+        {"", 1, false, true, 1, 8, {}},         {"nextBtn", 2, true, true, 9, 16, {12}},
+        {"nextBtn", 3, true, true, 17, 24, {}}, {"nextBtn", 4, true, false, 25, 34, {30}},
+        {"prevBtn", 3, true, true, 17, 24, {}}, {"prevBtn", 2, true, true, 9, 16, {12}},
         {"prevBtn", 1, false, true, 1, 8, {}},
     };
     for (const Step& st : steps) {
@@ -176,7 +173,8 @@ TEST(LauncherCatalogue, PickAcceptsOnlyIconNames) {
         int number;        // 0: ignored
         bool remote;
     } picks[] = {
-        {1, "L7", 7, false}, {3, "L18", 18, false}, {3, "L19", 19, true}, {1, "L3.Mc", 3, false}, {2, "", 0, false},
+        {1, "L7", 7, false},    {3, "L18", 18, false}, {3, "L19", 19, true},
+        {1, "L3.Mc", 3, false}, {2, "", 0, false},
     };
     for (const Pick& p : picks) {
         SCOPED_TRACE(std::string("click ") + p.clip);
@@ -226,9 +224,12 @@ TEST(LauncherPopup, IdleAndBackgroundOverEveryScreen) {
         Screen screen;
         bool idle;  // else background
     } cases[] = {
-        {"idle on the intro", Intro, true},         {"background on the catalogue", Catalogue, false},
-        {"idle on the catalogue", Catalogue, true}, {"idle on the loading screen", Loading, true},
-        {"idle in a game", Game, true},             {"background in a game", Game, false},
+        {"idle on the intro", Intro, true},
+        {"background on the catalogue", Catalogue, false},
+        {"idle on the catalogue", Catalogue, true},
+        {"idle on the loading screen", Loading, true},
+        {"idle in a game", Game, true},
+        {"background in a game", Game, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +307,7 @@ TEST(LauncherRegion, RegionModeGoesOffOnceAndFeedbackFollowsAtPlacement) {
         const char* name;
         std::vector<const char*> dates;  // per catalogue entry
         bool missingModule;
-        std::vector<bool> yconAfter;         // after each entry's region report
+        std::vector<bool> yconAfter;        // after each entry's region report
         std::vector<bool> feedbackAtEntry;  // feedback button shown when placed
     } cases[] = {
         {"+05:30 stays on", {kIndia, kIndia}, false, {true, true}, {false, false}},
@@ -367,7 +368,12 @@ TEST(LauncherServices, RatingFollowsRegionModeAndTheRatingService) {
         std::vector<std::string> calls;    // rating calls after start-up: rFun, then checkRFun
     } cases[] = {
         {"region on", kIndia, true, false, {"store"}, {}},
-        {"region off with rating", kUtc, true, false, {}, {"page", "configure:Rate This App|Please rate this if you like it!|manual", "prompt"}},
+        {"region off with rating",
+         kUtc,
+         true,
+         false,
+         {},
+         {"page", "configure:Rate This App|Please rate this if you like it!|manual", "prompt"}},
         {"region off, already rated", kUtc, true, true, {}, {"page"}},
         {"region off without rating", kUtc, false, false, {}, {}},
     };
@@ -399,12 +405,16 @@ TEST(LauncherServices, LinksAndWalkthroughPages) {
     struct Call {
         int n;
         const char* opens;  // "" when ignored
-    } calls[] = {{7, "https://pages.test/seven"}, {34, "https://tarvo.example/walkthrough/game34.html"},
-                 {0, ""}, {35, ""}, {-1, ""}};
+    } calls[] = {{7, "https://pages.test/seven"},
+                 {34, "https://tarvo.example/walkthrough/game34.html"},
+                 {0, ""},
+                 {35, ""},
+                 {-1, ""}};
     for (const Call& c : calls) {
         h.browser.opened.clear();
         L.walkthroughFun(c.n);
-        EXPECT_EQ(h.browser.opened, *c.opens ? std::vector<std::string>{c.opens} : std::vector<std::string>{}) << c.n;
+        EXPECT_EQ(h.browser.opened, *c.opens ? std::vector<std::string>{c.opens} : std::vector<std::string>{})
+            << c.n;
     }
     h.browser.opened.clear();
     ASSERT_TRUE(h.click(h.at("storeBtn")));

@@ -33,12 +33,13 @@ struct Pki {
         const std::string d = dir.str();
         const std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes ";
         std::ofstream(dir.str("ext.cnf")) << "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n";
-        std::string cmd = "cd '" + d + "' && " +                                                           //
-                          "openssl req -x509" + ec + "-keyout ca.key -out ca.pem -days 2 -subj '/CN=Test CA'" +
-                          " && openssl req -x509" + ec + "-keyout other.key -out other.pem -days 2 -subj '/CN=Other CA'" +
-                          " && openssl req" + ec + "-keyout srv.key -out srv.csr -subj '/CN=127.0.0.1'" +
-                          " && openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem" +
-                          " -days 2 -extfile ext.cnf";
+        std::string cmd =
+            "cd '" + d + "' && " +  //
+            "openssl req -x509" + ec + "-keyout ca.key -out ca.pem -days 2 -subj '/CN=Test CA'" +
+            " && openssl req -x509" + ec + "-keyout other.key -out other.pem -days 2 -subj '/CN=Other CA'" +
+            " && openssl req" + ec + "-keyout srv.key -out srv.csr -subj '/CN=127.0.0.1'" +
+            " && openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem" +
+            " -days 2 -extfile ext.cnf";
         ok = std::system(("(" + cmd + ") >/dev/null 2>&1").c_str()) == 0;
     }
     std::string ca() const { return dir.str("ca.pem"); }
@@ -62,7 +63,8 @@ class Server {
 public:
     explicit Server(bool tls, int port = 0) {
         if (tls)
-            svr_ = std::make_unique<httplib::SSLServer>(pki().dir.str("srv.pem").c_str(), pki().dir.str("srv.key").c_str());
+            svr_ = std::make_unique<httplib::SSLServer>(pki().dir.str("srv.pem").c_str(),
+                                                        pki().dir.str("srv.key").c_str());
         else
             svr_ = std::make_unique<httplib::Server>();
         svr_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
@@ -88,7 +90,8 @@ public:
                 res.set_content(r.body, "application/octet-stream");
             }
         });
-        port_ = port ? (svr_->bind_to_port("127.0.0.1", port) ? port : -1) : svr_->bind_to_any_port("127.0.0.1");
+        port_ =
+            port ? (svr_->bind_to_port("127.0.0.1", port) ? port : -1) : svr_->bind_to_any_port("127.0.0.1");
         if (port_ > 0) {
             thread_ = std::thread([this] { svr_->listen_after_bind(); });
             while (!svr_->is_running()) std::this_thread::yield();  // stop() must find it listening
@@ -176,59 +179,84 @@ TEST(RemoteModules, RefusedUnlessServedSecurelyAndSignedForThisNumber) {
         const char* error;  // part of the load error
     };
     const Case cases[] = {
-        {"good", [](Remote& r, Server& s) {
+        {"good",
+         [](Remote& r, Server& s) {
              s.serve(kPath + "19.so", {200, r.module});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
-         }, true, ""},
-        {"tampered bytes", [](Remote& r, Server& s) {
+         },
+         true, ""},
+        {"tampered bytes",
+         [](Remote& r, Server& s) {
              std::string bad = r.module;
              bad[bad.size() / 2] ^= 1;
              s.serve(kPath + "19.so", {200, bad});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
-         }, false, "does not match"},
-        {"wrong key", [](Remote& r, Server& s) {
+         },
+         false, "does not match"},
+        {"wrong key",
+         [](Remote& r, Server& s) {
              sig::SecretKey other = sig::generateKey();
              s.serve(kPath + "19.so", {200, r.module});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19, &other)});
-         }, false, "another key"},
-        {"signed for another number", [](Remote& r, Server& s) {
+         },
+         false, "another key"},
+        {"signed for another number",
+         [](Remote& r, Server& s) {
              s.serve(kPath + "19.so", {200, r.module});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 27)});
-         }, false, "another module"},
-        {"missing signature", [](Remote& r, Server& s) { s.serve(kPath + "19.so", {200, r.module}); }, false,
-         "HTTP status 404"},
-        {"malformed signature", [](Remote& r, Server& s) {
+         },
+         false, "another module"},
+        {"missing signature",
+         [](Remote& r, Server& s) {
+             s.serve(kPath + "19.so", {200, r.module});
+         },
+         false, "HTTP status 404"},
+        {"malformed signature",
+         [](Remote& r, Server& s) {
              s.serve(kPath + "19.so", {200, r.module});
              s.serve(kPath + "19.so.minisig", {200, "untrusted comment: x\nnonsense\n"});
-         }, false, "signature"},
-        {"server error", [](Remote& r, Server& s) {
+         },
+         false, "signature"},
+        {"server error",
+         [](Remote& r, Server& s) {
              s.serve(kPath + "19.so", {500, "oops"});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
-         }, false, "HTTP status 500"},
-        {"oversized body", [](Remote& r, Server& s) {
+         },
+         false, "HTTP status 500"},
+        {"oversized body",
+         [](Remote& r, Server& s) {
              r.h.set("module_size_limit", "4096");
              s.serve(kPath + "19.so", {200, r.module});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
-         }, false, "larger than"},
-        {"redirect to plain http", [&plain](Remote& r, Server& s) {
+         },
+         false, "larger than"},
+        {"redirect to plain http",
+         [&plain](Remote& r, Server& s) {
              plain.serve(kPath + "19.so", {200, r.module});
              s.serve(kPath + "19.so", {302, "", false, plain.base(false) + "android/Vandrel/19.so"});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
-         }, false, "download failed"},
-        {"untrusted certificate", [](Remote& r, Server& s) {
+         },
+         false, "download failed"},
+        {"untrusted certificate",
+         [](Remote& r, Server& s) {
              r.h.set("ca_bundle", pki().otherCa());
              s.serve(kPath + "19.so", {200, r.module});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
-         }, false, "download failed"},
-        {"no trusted key configured", [](Remote& r, Server& s) {
+         },
+         false, "download failed"},
+        {"no trusted key configured",
+         [](Remote& r, Server& s) {
              r.h.set("module_public_key", "");
              s.serve(kPath + "19.so", {200, r.module});
              s.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
-         }, false, "no trusted module key"},
-        {"signed bytes that are no module", [](Remote& r, Server& s) {
+         },
+         false, "no trusted module key"},
+        {"signed bytes that are no module",
+         [](Remote& r, Server& s) {
              s.serve(kPath + "19.so", {200, "just text"});
              s.serve(kPath + "19.so.minisig", {200, r.signature("just text", 19)});
-         }, false, "cannot be loaded"},
+         },
+         false, "cannot be loaded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,9 +324,9 @@ TEST(RemoteModules, ProgressBarFrames) {
     struct Case {
         uint64_t loaded, total;
         int frame;
-    } cases[] = {{0, 1000, 1},   {9, 1000, 1},    {10, 1000, 1},  {20, 1000, 2},   {505, 1000, 50},
-                 {999, 1000, 99}, {1000, 1000, 100}, {0, 0, 1},   {1, 0, 100},     {5000, 0, 100},
-                 {2000, 1000, 100}, {1ull << 40, 1ull << 41, 50}};
+    } cases[] = {{0, 1000, 1},    {9, 1000, 1},    {10, 1000, 1},     {20, 1000, 2},
+                 {505, 1000, 50}, {999, 1000, 99}, {1000, 1000, 100}, {0, 0, 1},
+                 {1, 0, 100},     {5000, 0, 100},  {2000, 1000, 100}, {1ull << 40, 1ull << 41, 50}};
     for (const Case& c : cases)
         EXPECT_EQ(launcher::progressFrame(c.loaded, c.total), c.frame) << c.loaded << "/" << c.total;
 

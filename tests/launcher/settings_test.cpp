@@ -1,6 +1,7 @@
+#include "platform/settings.hpp"
+
 #include <gtest/gtest.h>
 
-#include "platform/settings.hpp"
 #include "platform/signature.hpp"
 
 TEST(Settings, DefaultsAndFileOverrides) {

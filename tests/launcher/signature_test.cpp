@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/signature.hpp"
+
+#include <gtest/gtest.h>
 
 namespace sig = platform::signature;
 
@@ -44,7 +44,8 @@ TEST(Signature, VerificationTable) {
         {"missing", "", data, &k.key, false, false},
         {"three lines", good.substr(0, good.rfind('\n', good.size() - 2) + 1), data, &k.key, false, false},
         {"not base64", "untrusted comment: x\n!!!!\ntrusted comment: y\n!!!!\n", data, &k.key, false, false},
-        {"short signature", "untrusted comment: x\nRUQ=\ntrusted comment: y\nRUQ=\n", data, &k.key, false, false},
+        {"short signature", "untrusted comment: x\nRUQ=\ntrusted comment: y\nRUQ=\n", data, &k.key, false,
+         false},
         {"no trusted comment line", flipInLine(good, 2, 0), data, &k.key, false, false},
         {"huge", std::string(100000, 'A'), data, &k.key, false, false},
     };

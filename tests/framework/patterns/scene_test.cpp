@@ -271,6 +271,33 @@ TEST(HandBack, LendsAndGivesBackOrUsesUp) {
     }
 }
 
+TEST(HandBack, SegmentInsideAnOpenedClipReturnsToItsRestFrame) {
+    World w;
+    plain(w.lib, "part", 1);
+    Layout l{"drawer", 18, {{12, "end"}}, {}};
+    l.place("mc", "part", {0, 0, 30, 30}, 12, 12);
+    ClickClipRow r;
+    r.clickable = "self";
+    r.openedFlag = "Ahit3";
+    r.timeline.lockOn = {13};
+    r.timeline.handBacks = {{5, 15, "", 18, Target::label("end"), ""}};
+    r.reward.pickups = {{"mc", 8, "card_taken", {}}};
+    ASSERT_TRUE(registerClickClip(w.lib, l, r));
+    w.view("zoom6", {at("D", "drawer", 0, 0, 40, 40)});
+    FakeGame& g = w.start();
+    g.flags = {"Ahit3"};
+    w.show("zoom6");
+    ASSERT_EQ(w.frame("D"), 12);
+    w.at("D")->gotoAndPlay(13);  // the lend rule plays the segment
+    EXPECT_TRUE(g.locked());
+    w.rt.advanceFrames(5);
+    EXPECT_EQ(g.log, (std::vector<std::string>{"visibletrue 5"}));
+    EXPECT_EQ(w.frame("D"), 12);
+    EXPECT_FALSE(w.at("D")->isPlaying());
+    EXPECT_FALSE(g.locked());
+    EXPECT_TRUE(w.at("D.mc")->hasListener(EventType::Click));
+}
+
 TEST(LockClip, RestoredLockPassesStraightOn) {
     World w;
     LockClipRow row;

@@ -1,0 +1,1 @@
+extern "C" int vandrel_empty() { return 0; }

@@ -1,0 +1,205 @@
+// Game 2's scene clips: one pattern row per clip, registered with its layout.
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game02/game02.hpp"
+#include "games/game02/pen_counter.hpp"
+
+namespace game02 {
+
+using namespace framework::patterns;
+
+namespace {
+
+// Lock on at frame 2, off at the frame given (the one before the rest frame).
+Timeline locked(int off, std::map<int, std::string> sounds = {}) {
+    Timeline t;
+    t.lockOn = {2};
+    t.lockOff = std::vector<int>{off};
+    t.sounds = std::move(sounds);
+    return t;
+}
+
+Reward pickupOn(int item, const char* taken) {
+    Reward r;
+    r.pickups.push_back({"oc", item, taken, {}});
+    return r;
+}
+
+Reward clue(const char* flag) {
+    Reward r;
+    r.effects.push_back(Effect::flag(flag));
+    return r;
+}
+
+std::map<int, std::string> slideAt(int frame) { return {{frame, "slide"}}; }
+
+struct Click {
+    int number;  // K of `puzzle_solvdK`
+    int lastFrame;
+    Reward reward;
+};
+
+struct Drop {
+    const char* symbol;
+    bool reveal;  // false: a state clip without a reward
+    const char* trigger;
+    int lastFrame;
+    std::map<int, std::string> sounds;
+    Reward reward;
+};
+
+}  // namespace
+
+const std::vector<Lid>& lids() {
+    static const std::vector<Lid> table = {
+        {1, "zoom1", {1, 2, 3, 4}, {}, 18, true, 1, "gittarkey_taken1"},
+        {2, "zoom5", {1, 2, 3, 4, 5, 6}, {3}, 24, true, 4, "remote_taken1"},
+        {3, "zoom7", {8, 3, 6, 8}, {}, 21, true, 5, "gkey_taken1"},
+        {4, "zoom9", {16, 13, 26, 21}, {6}, 21, true, 7, "stick_taken1"},
+        {5, "zoom11", {1, 2, 3}, {}, 13, true, 8, "pouch_taken1"},
+        {6, "zoom16", {1, 2, 3, 4, 5}, {17}, 15, false, 9, "wkey_taken1"},
+        {7, "zoom15", {2, 3, 4}, {}, 27, true, 10, "trophy_taken1"},
+        {8, "zoom12", {2, 3, 4, 5}, {8}, 18, true, 16, "trumpet_taken1"},
+    };
+    return table;
+}
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    definePlainSymbols(lib);
+
+    for (const Lid& l : lids()) {
+        const std::string k = std::to_string(l.number);
+        DialPuzzleRow r;
+        r.dials = static_cast<int>(l.answer.size());
+        r.answer = l.answer;
+        r.needs = "Clue_saw" + k;
+        r.clickSound = "change";
+        r.solvedFlag = "num" + k + "_Corrected";
+        r.removes = l.removes;
+        r.delayMs = 500;
+        r.restoreTo = Target::last();
+        r.f1Unlock = false;
+        r.timeline = locked(l.lastFrame - 1, l.slideSound ? slideAt(2) : std::map<int, std::string>{});
+        r.reward = pickupOn(l.reward, l.taken);
+        keep(registerDialPuzzle(lib, clipLayout("g2.lid" + k), r));
+    }
+
+    const Click clicks[] = {
+        {1, 20, pickupOn(2, "achu_taken1")}, {2, 26, clue("Clue_saw4")},
+        {3, 18, clue("Clue_saw8")},          {4, 17, {}},
+        {5, 13, clue("Clue_saw6")},
+    };
+    for (const Click& c : clicks) {
+        const std::string k = std::to_string(c.number);
+        ClickClipRow r;
+        r.clickable = "mc";
+        r.openedFlag = "puzzle_solvd" + k;
+        r.clickSound = "";
+        r.opens = Goto::playFrom(2);
+        r.restoreTo = Target::last();
+        r.f1Unlock = false;
+        r.handCursor = true;
+        r.timeline = locked(c.lastFrame - 1);
+        r.reward = c.reward;
+        keep(registerClickClip(lib, clipLayout("g2.click" + k), r));
+    }
+
+    // The drop targets of the single rules; each has its hit child `f`.
+    const Drop targets[] = {
+        {"g2.state3", false, "i1_Hit", 236, {}, {}},
+        {"g2.reveal4", true, "i2_Hit", 35, slideAt(10), pickupOn(3, "circle_taken1")},
+        {"g2.reveal6", true, "i4_Hit", 43, {}, clue("Clue_saw3")},
+        {"g2.reveal8", true, "i5_Hit", 39, {}, pickupOn(6, "ipod_taken1")},
+        {"g2.reveal10", true, "i7_Hit", 38, slideAt(14), clue("Clue_saw5")},
+        {"g2.reveal14", true, "i9_Hit", 47, slideAt(22), clue("Clue_saw7")},
+    };
+    for (const Drop& t : targets) {
+        if (!t.reveal) {
+            StateRow r;
+            r.restoreIf = t.trigger;
+            r.restoreTo = Target::last();
+            r.timeline = locked(t.lastFrame - 1, t.sounds);
+            keep(registerState(lib, clipLayout(t.symbol), r));
+            continue;
+        }
+        RevealRow r;
+        r.restoreIf = t.trigger;
+        r.restoreTo = Target::last();
+        r.timeline = locked(t.lastFrame - 1, t.sounds);
+        r.reward = t.reward;
+        keep(registerReveal(lib, clipLayout(t.symbol), r));
+    }
+
+    // Trophies 2 to 5 (items 11 to 14) with their props in the rooms, and the clue paper.
+    for (int k = 2; k <= 5; ++k) {
+        const std::string taken = "trophy_taken" + std::to_string(k);
+        PickupRow p;
+        p.pickup = {"self", 9 + k, taken, {}};
+        p.f1Unlock = false;
+        keep(registerPickup(lib, clipLayout("g2.trophy" + std::to_string(k)), p));
+        ItemPropRow prop;
+        prop.part = "self";
+        prop.hideIf = taken;
+        keep(registerItemProp(lib, clipLayout("g2.prop" + std::to_string(9 + k)), prop));
+    }
+    {
+        PickupRow p;
+        p.pickup = {"self", 17, "paper_taken1", {}};
+        p.f1Unlock = false;
+        keep(registerPickup(lib, clipLayout("g2.paper"), p));
+    }
+
+    // The trophy shelf: its drop rules test it through checkvariables and open it.
+    SlotBoardRow shelf;
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        shelf.slots.push_back("i" + n);
+        shelf.positionFlags.push_back("dinkhit" + n);
+        SlotRow s;
+        s.positionFlag = "dinkhit" + n;
+        s.restoreTo = Target::last();
+        s.timeline.lockOff = std::vector<int>{};
+        keep(registerSlot(lib, clipLayout("g2.shelfSlot" + n), s));
+    }
+    shelf.groupFlag = "dinksolved1";
+    shelf.completion = BoardCompletion::RuleCheckvariables;
+    shelf.restoreTo = Target::last();
+    shelf.timeline = locked(41, slideAt(25));
+    shelf.reward = pickupOn(15, "cupkey_taken1");
+    keep(registerSlotBoard(lib, clipLayout("g2.shelf"), shelf));
+
+    keep(registerPenCounter(lib, clipLayout("g2.pens")));
+
+    {  // The exit lock: sends the player on at frame 25; its restore rests on "a".
+        LockClipRow r;
+        r.restoreIf = "i15_Hit";
+        r.restoreTo = Target::label("a");
+        r.timeline.lockOn = {2};
+        r.timeline.lockOff = std::vector<int>{};
+        r.view = "zoom22";
+        r.sendAt = 25;
+        keep(registerLockClip(lib, clipLayout("g2.exitLock"), r));
+    }
+    {  // A second drawing of the exit lock that nothing starts.
+        TriggeredAnimRow r;
+        r.lockOn = {2};
+        r.lockOff = std::vector<int>{61};
+        keep(registerTriggeredAnim(lib, clipLayout("g2.lockAnim"), r));
+    }
+    {  // The exit door plays as soon as its view is shown.
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::Shown;
+        r.timeline.lockOn = {2};
+        r.timeline.sounds = {{2, "dooropen"}};
+        r.end = EndStep::B;
+        r.delayMs = 500;
+        keep(registerExitDoor(lib, clipLayout("g2.door"), r));
+    }
+    return errors;
+}
+
+}  // namespace game02

@@ -1,0 +1,54 @@
+// Catalogue game 2: four rooms, eight tile lids, five click clips, a six-pen counter and a
+// trophy shelf whose key opens the exit lock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/common.hpp"
+#include "framework/spec.hpp"
+
+namespace game02 {
+
+constexpr int kCatalogue = 2;
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();  // the 58 Boolean flags, in the record's order
+std::vector<framework::MemberSpec> members();
+std::vector<framework::ItemSpec> items();
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> removals();  // the start list and the close list alike
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// One tile lid: where it stands and what solves it. The lids that use up an item stand in
+// close-ups, and their clues in that item's window, so they are solved only while the item is
+// held and their reward stays within reach.
+struct Lid {
+    int number;                // K of `numK_Corrected`
+    const char* view;          // the view or window that holds it
+    std::vector<int> answer;   // answer frames, `N1` first
+    std::vector<int> removes;  // items used up when it is solved
+    int lastFrame;             // the rest frame, where the reward waits
+    bool slideSound;           // "slide" at frame 2
+    int reward;                // item id offered on `oc`
+    const char* taken;         // its taken flag
+};
+const std::vector<Lid>& lids();
+
+// Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp).
+std::vector<framework::LayoutClip> viewLayout();
+// The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
+const framework::patterns::Layout& clipLayout(const std::string& symbol);
+// Plain symbols the layouts place (hotspots, hit areas, item pictures, clue texts, tiles).
+void definePlainSymbols(platform::SymbolLibrary& lib);
+// Instance paths that the clip rows address, per view, for the layout check.
+std::vector<framework::AddressedPath> addressedPaths();
+
+}  // namespace game02

@@ -1,0 +1,241 @@
+// Game 2's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
+// furniture the band above y = 40 and the back button and caption the band below y = 436, so
+// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at
+// the top right).
+#include <algorithm>
+#include <map>
+
+#include "games/game02/game02.hpp"
+#include "platform/runtime.hpp"
+
+namespace game02 {
+
+using framework::AddressedPath;
+using framework::LayoutClip;
+using framework::patterns::Layout;
+using platform::Rect;
+using platform::Role;
+
+namespace {
+
+constexpr int kTileFrames = 9;       // enough for every answer but tile lid 4's
+constexpr int kLongTileFrames = 26;  // tile lid 4 (answer up to 26)
+
+// The clue texts, as the pictures show them: one tile value per position, left to right.
+const std::map<std::string, std::string> kClues = {
+    {"g2.clue.lid1", "1 2 3 4"},     {"g2.clue.lid2", "1 2 3 4 5 6"}, {"g2.clue.lid3", "8 3 6 8"},
+    {"g2.clue.lid4", "16 13 26 21"}, {"g2.clue.lid5", "1 2 3"},       {"g2.clue.lid6", "1 2 3 4 5"},
+    {"g2.clue.lid7", "2 3 4"},       {"g2.clue.lid8", "2 3 4 5"},
+};
+
+Layout lid(const Lid& l) {
+    Layout s{"g2.lid" + std::to_string(l.number), l.lastFrame};
+    const bool longTiles = *std::max_element(l.answer.begin(), l.answer.end()) > kTileFrames;
+    for (size_t k = 1; k <= l.answer.size(); ++k)
+        s.place("N" + std::to_string(k), longTiles ? "g2.tile26" : "g2.tile",
+                {20.0 + (k - 1) * 65, 20, 55, 55}, 1, 1);
+    s.place("oc", "g2.item", {170, 120, 80, 70}, l.lastFrame);
+    return s;
+}
+
+// A click clip opened by its child `mc`; its rest frame shows a clue or offers an item.
+Layout clickClip(int k, int lastFrame, const char* clueText = nullptr, bool item = false) {
+    Layout s{"g2.click" + std::to_string(k), lastFrame};
+    s.place("mc", "g2.mc", {40, 40, 160, 100}, 1, 1);
+    if (item) s.place("oc", "g2.item", {60, 60, 80, 70}, lastFrame);
+    if (clueText) s.place("clue", clueText, {20, 20, 200, 30}, lastFrame);
+    return s;
+}
+
+// A drop target with its hit child `f`; its rest frame shows a clue or offers an item.
+Layout target(const char* symbol, int lastFrame, const char* clueText = nullptr, bool item = false) {
+    Layout s{symbol, lastFrame};
+    s.place("f", "g2.hit", {30, 40, 200, 140});
+    if (item) s.place("oc", "g2.item", {260, 60, 80, 70}, lastFrame);
+    if (clueText) s.place("clue", clueText, {240, 60, 130, 30}, lastFrame);
+    return s;
+}
+
+std::map<std::string, Layout> buildLayouts() {
+    std::vector<Layout> all;
+    for (const Lid& l : lids()) all.push_back(lid(l));
+    all.push_back(clickClip(1, 20, nullptr, true));
+    all.push_back(clickClip(2, 26, "g2.clue.lid4"));
+    all.push_back(clickClip(3, 18, "g2.clue.lid8"));
+    all.push_back(clickClip(4, 17));
+    all.push_back(clickClip(5, 13, "g2.clue.lid6"));
+    all.push_back(target("g2.state3", 236));
+    all.push_back(target("g2.reveal4", 35, nullptr, true));
+    all.push_back(target("g2.reveal6", 43, "g2.clue.lid3"));
+    all.push_back(target("g2.reveal8", 39, nullptr, true));
+    all.push_back(target("g2.reveal10", 38, "g2.clue.lid5"));
+    all.push_back(target("g2.reveal14", 47, "g2.clue.lid7"));
+    for (int k = 2; k <= 5; ++k) all.push_back(Layout{"g2.trophy" + std::to_string(k), 1});
+    for (int k = 11; k <= 14; ++k) all.push_back(Layout{"g2.prop" + std::to_string(k), 1});
+    all.push_back(Layout{"g2.paper", 1});
+
+    const int slotFrames[] = {15, 15, 15, 17, 21};
+    Layout shelf{"g2.shelf", 42};
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        all.push_back(Layout{"g2.shelfSlot" + n, slotFrames[k - 1]});
+        shelf.place("i" + n, "g2.shelfSlot" + n, {20.0 + (k - 1) * 78, 20, 60, 60});
+    }
+    shelf.place("f", "g2.hit", {20, 100, 380, 110});
+    shelf.place("oc", "g2.item", {160, 230, 80, 60}, 42);
+    all.push_back(shelf);
+
+    Layout pens{"g2.pens", 2};
+    for (int k = 1; k <= 6; ++k)
+        pens.place("N" + std::to_string(k), "g2.pen", {20.0 + (k - 1) * 65, 30, 55, 90});
+    pens.place("clue", "g2.clue.lid2", {20, 140, 300, 30}, 2);
+    all.push_back(pens);
+
+    // The exit lock rests on "a" once opened; from there its hotspot leads through the door.
+    Layout lock{"g2.exitLock", 62};
+    lock.label(26, "a");
+    lock.place("f", "g2.hit", {30, 40, 200, 160});
+    lock.place("zoom22", "g2.hotspot", {250, 60, 110, 100}, 26, 26);
+    all.push_back(lock);
+    Layout lockAnim{"g2.lockAnim", 62};
+    lockAnim.place("f", "g2.hit", {20, 20, 140, 120});
+    all.push_back(lockAnim);
+    Layout door{"g2.door", 37};
+    door.stopAtStart = false;
+    all.push_back(door);
+
+    std::map<std::string, Layout> byName;
+    for (auto& l : all) byName.emplace(l.symbol, std::move(l));
+    return byName;
+}
+
+const std::map<std::string, Layout>& layouts() {
+    static const std::map<std::string, Layout> byName = buildLayouts();
+    return byName;
+}
+
+// Cell c (0..4), row r (0..1) of a room's hotspot grid.
+Rect cell(int c, int r) { return {30.0 + c * 130, 60.0 + r * 115, 115, 95}; }
+
+}  // namespace
+
+const Layout& clipLayout(const std::string& symbol) {
+    static const Layout none{"g2.missing", 1};
+    auto it = layouts().find(symbol);
+    if (it != layouts().end()) return it->second;
+    platform::trace("game 2: no layout for \"" + symbol + "\"");
+    return none;
+}
+
+void definePlainSymbols(platform::SymbolLibrary& lib) {
+    lib.define("g2.hotspot").role = Role::Hotspot;
+    lib.define("g2.hit").role = Role::Scene;
+    lib.define("g2.item").role = Role::Item;
+    lib.define("g2.mc").role = Role::Button;
+    lib.define("g2.tile", kTileFrames).role = Role::Button;
+    lib.define("g2.tile26", kLongTileFrames).role = Role::Button;
+    lib.define("g2.pen", 2).role = Role::Button;
+    for (const auto& [name, text] : kClues) {
+        platform::Symbol& s = lib.define(name);
+        s.role = Role::Text;
+        s.isText = true;
+        s.text = text;
+    }
+    // Corners of rooms 1 and 4 that lead to the close-ups of the trophies.
+    platform::Symbol& nook1 = lib.define("g2.nook1");
+    nook1.role = Role::Scene;
+    nook1.place("zoom24", "g2.hotspot", {10, 10, 95, 75});
+    platform::Symbol& nook4 = lib.define("g2.nook4");
+    nook4.role = Role::Scene;
+    nook4.place("zoom23", "g2.hotspot", {10, 10, 110, 75});
+    nook4.place("zoom25", "g2.hotspot", {130, 10, 110, 75});
+    nook4.place("zoom26", "g2.hotspot", {250, 10, 110, 75});
+}
+
+std::vector<LayoutClip> viewLayout() {
+    std::vector<LayoutClip> v;
+    auto put = [&](const char* name, const std::string& symbol, Rect r, const char* view) {
+        v.push_back({name, symbol, r, {view}});
+    };
+
+    // Rooms: close-up hotspots in a grid, the other rooms along the bottom.
+    const std::map<std::string, std::vector<int>> zooms = {
+        {"main1", {1, 2, 3, 6, 9, 12, 14, 19}},
+        {"main2", {4, 11, 13, 16, 18, 20}},
+        {"main3", {5, 7, 10, 17, 21}},
+        {"main4", {8, 15}},
+    };
+    for (const auto& [room, list] : zooms) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string name = "zoom" + std::to_string(list[i]);
+            v.push_back({name, "g2.hotspot", cell(static_cast<int>(i % 5), static_cast<int>(i / 5)), {room}});
+        }
+        int slot = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string other = "main" + std::to_string(k);
+            if (other == room) continue;
+            v.push_back({other, "g2.hotspot", {30.0 + slot++ * 130, 350, 115, 50}, {room}});
+        }
+    }
+    put("nook", "g2.nook1", cell(3, 1), "main1");
+    put("nook", "g2.nook4", {290, 175, 375, 95}, "main4");
+    // Pictures of the trophies that the nooks' close-ups offer.
+    put("prop12", "g2.prop12", {450, 280, 40, 40}, "main1");
+    put("prop11", "g2.prop11", {335, 280, 40, 40}, "main4");
+    put("prop13", "g2.prop13", {455, 280, 40, 40}, "main4");
+    put("prop14", "g2.prop14", {575, 280, 40, 40}, "main4");
+
+    // Close-ups.
+    const Rect scene{140, 80, 420, 280};
+    for (const Lid& l : lids()) {
+        const std::string name = "lid" + std::to_string(l.number);
+        v.push_back({name, "g2.lid" + std::to_string(l.number), scene, {l.view}});
+    }
+    put("click1", "g2.click1", {200, 100, 300, 240}, "zoom2");
+    put("click4", "g2.click4", {200, 100, 300, 240}, "zoom13");
+    put("KAnim", "g2.state3", scene, "zoom3");
+    put("AAnim", "g2.reveal4", scene, "zoom4");
+    put("clue", "g2.clue.lid1", {570, 100, 110, 30}, "zoom4");
+    put("RAnim", "g2.reveal6", scene, "zoom6");
+    put("KAnim", "g2.reveal8", scene, "zoom8");
+    put("SAnim", "g2.reveal10", scene, "zoom10");
+    put("KAnim", "g2.reveal14", scene, "zoom14");
+    put("pinkAnim", "g2.shelf", {140, 70, 420, 320}, "zoom20");
+    put("lockAnim", "g2.lockAnim", {500, 100, 180, 160}, "zoom21");
+    put("KAnim", "g2.exitLock", {60, 90, 400, 260}, "zoom21");
+    put("door", "g2.door", {200, 80, 300, 300}, "zoom22");
+    for (int k = 2; k <= 5; ++k)
+        put("trophy", "g2.trophy" + std::to_string(k), {300, 180, 80, 80},
+            ("zoom" + std::to_string(21 + k)).c_str());
+
+    // Inner windows: the clues of the lids that use up the window's item, and the clue paper.
+    put("pens", "g2.pens", {140, 100, 420, 200}, "iner1");
+    put("click2", "g2.click2", {200, 100, 300, 240}, "iner2");
+    put("click3", "g2.click3", {200, 100, 300, 240}, "iner3");
+    put("paper", "g2.paper", {300, 180, 100, 80}, "iner4");
+    put("click5", "g2.click5", {200, 100, 300, 240}, "iner5");
+    return v;
+}
+
+std::vector<AddressedPath> addressedPaths() {
+    std::vector<AddressedPath> a;
+    for (const Lid& l : lids()) {
+        const std::string name = "lid" + std::to_string(l.number);
+        for (size_t k = 1; k <= l.answer.size(); ++k) a.push_back({l.view, name + ".N" + std::to_string(k)});
+        a.push_back({l.view, name + ".oc"});
+    }
+    const char* clickViews[] = {"zoom2", "iner2", "iner3", "zoom13", "iner5"};
+    for (int k = 1; k <= 5; ++k) a.push_back({clickViews[k - 1], "click" + std::to_string(k) + ".mc"});
+    a.push_back({"zoom2", "click1.oc"});
+    a.push_back({"zoom4", "AAnim.oc"});
+    a.push_back({"zoom8", "KAnim.oc"});
+    for (int k = 1; k <= 6; ++k) a.push_back({"iner1", "pens.N" + std::to_string(k)});
+    a.push_back({"zoom20", "pinkAnim.oc"});
+    a.push_back({"zoom21", "KAnim.zoom22"});
+    a.push_back({"zoom22", "door"});
+    for (int k = 23; k <= 26; ++k) a.push_back({"zoom" + std::to_string(k), "trophy"});
+    a.push_back({"iner4", "paper"});
+    return a;
+}
+
+}  // namespace game02

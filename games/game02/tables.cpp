@@ -1,0 +1,139 @@
+// Game 2's flags, items, inner windows, removal rule, views and drop rules.
+#include "games/game02/game02.hpp"
+#include "platform/runtime.hpp"
+
+namespace game02 {
+
+using namespace framework;
+
+namespace {
+
+void numbered(std::vector<std::string>& out, const std::string& prefix, int from, int to,
+              const std::string& suffix = "") {
+    for (int k = from; k <= to; ++k) out.push_back(prefix + std::to_string(k) + suffix);
+}
+
+}  // namespace
+
+std::vector<std::string> flags() {
+    std::vector<std::string> f = {"gittarkey_taken1", "achu_taken1",   "circle_taken1", "remote_taken1",
+                                  "gkey_taken1",      "ipod_taken1",   "stick_taken1",  "pouch_taken1",
+                                  "wkey_taken1",      "trophy_taken1", "trophy_taken2", "trophy_taken3",
+                                  "trophy_taken4",    "trophy_taken5", "cupkey_taken1", "trumpet_taken1",
+                                  "paper_taken1"};
+    numbered(f, "num", 1, 8, "_Corrected");
+    numbered(f, "Clue_saw", 1, 8);
+    for (int item : {1, 2, 4, 5, 7, 9, 15}) f.push_back("i" + std::to_string(item) + "_Hit");
+    numbered(f, "puzzle_solvd", 1, 6);
+    numbered(f, "dinkhit", 1, 5);
+    f.push_back("dinksolved1");
+    numbered(f, "pen_clk", 1, 6);
+    return f;
+}
+
+// The pens pressed so far, kept as the decimal text it is stored as; the pen counter reads it
+// as a number.
+std::vector<MemberSpec> members() { return {{"pen_count", std::string("0"), "pen_count"}}; }
+
+std::vector<ItemSpec> items() {
+    return {
+        {1, "Symbol"},  {2, "Symbol"},   {3, "Box"},  {4, "Remote"},   {5, "Key"},         {6, "Ipod"},
+        {7, "Stick"},   {8, "CD pouch"}, {9, "Key"},  {10, "Trophy"},  {11, "Trophy"},     {12, "Trophy"},
+        {13, "Trophy"}, {14, "Trophy"},  {15, "Key"}, {16, "Trumpet"}, {17, "Clue Paper"},
+    };
+}
+
+std::vector<InnerWindowSpec> windows() {
+    return {
+        {{"i3"}, "iner1"}, {{"i6"}, "iner2"}, {{"i8"}, "iner3"}, {{"i16"}, "iner4"}, {{"i17"}, "iner5"},
+    };
+}
+
+// The trumpet goes once its clue paper is taken.
+std::vector<RemovalRule> removals() { return {{16, {{"paper_taken1"}}}}; }
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v;
+    v.push_back({"main1", 22});
+    // Back target of "zoom1" ... "zoom26" (room number).
+    static const int back[] = {1, 1, 1, 2, 3, 1, 3, 4, 1, 3, 2, 1, 2, 1, 4, 2, 3, 2, 1, 2, 3, 4, 4, 1, 4, 4};
+    for (int k = 1; k <= 26; ++k) {
+        ViewSpec z;
+        z.label = "zoom" + std::to_string(k);
+        z.frame = 22 + k;
+        z.back = "main" + std::to_string(back[k - 1]);
+        if (k == 4) z.clueFlags = {"Clue_saw1"};
+        v.push_back(z);
+    }
+    for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 47 + k});
+    for (int k = 1; k <= 5; ++k) v.push_back({"iner" + std::to_string(k), 51 + k});
+    return v;
+}
+
+namespace {
+
+// One item opens one target, which must still stand on frame 1.
+DropRule single(const char* view, const char* tag, const char* flag, const char* target) {
+    DropRule r;
+    r.view = view;
+    r.items = {tag};
+    r.flagsFalse = {flag};
+    r.state = {{target, 1, {}}};
+    r.target = target;
+    r.hit = std::string(target) + ".f";
+    r.flagsSet = {flag};
+    return r;
+}
+
+}  // namespace
+
+std::vector<DropRule> drops() {
+    std::vector<DropRule> d = {
+        single("zoom3", "i1", "i1_Hit", "KAnim"),    single("zoom4", "i2", "i2_Hit", "AAnim"),
+        single("zoom6", "i4", "i4_Hit", "RAnim"),    single("zoom8", "i5", "i5_Hit", "KAnim"),
+        single("zoom10", "i7", "i7_Hit", "SAnim"),   single("zoom14", "i9", "i9_Hit", "KAnim"),
+        single("zoom21", "i15", "i15_Hit", "KAnim"),
+    };
+    // The trophy shelf: trophy k (item 9 + k) has its own slot child; every trophy is tested
+    // against the shelf's hit child, and the last one placed opens the shelf 500 ms later.
+    Completion shelf;
+    shelf.count = 5;
+    shelf.prefix = "dinkhit";
+    shelf.groupFlag = "dinksolved1";
+    shelf.delayMs = 500;
+    shelf.steps = {{"pinkAnim", Step::PlayFrom, 2, {}}};
+    for (int k = 1; k <= 5; ++k) {
+        const std::string flag = "dinkhit" + std::to_string(k);
+        DropRule r = single("zoom20", "", flag.c_str(), "pinkAnim");
+        r.items = {"i" + std::to_string(9 + k)};
+        r.steps = {{"pinkAnim.i" + std::to_string(k), Step::PlayFrom, 2, {}}};
+        r.completion = shelf;
+        d.push_back(r);
+    }
+    return d;
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = kCatalogue;
+    s.family = Family::B;
+    s.storeName = "music";
+    s.shell = {1, 11, 21, 62};
+    s.flags = flags();
+    s.members = members();
+    s.items = items();
+    s.windows = windows();
+    s.startRemovals = removals();
+    s.closeRemovals = removals();
+    s.views = views();
+    s.drops = drops();
+    s.sounds = {"itemcollect", "change", "slide", "dooropen"};
+    s.layout = viewLayout();
+    s.addressed = addressedPaths();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& e : registerClips(lib)) platform::trace("game 2: " + e);
+    };
+    return s;
+}
+
+}  // namespace game02

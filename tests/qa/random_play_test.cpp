@@ -1,0 +1,501 @@
+// Random play: seeded walks through every game module, driven only by player commands
+// (click, drag, wait, leave, reload, continue), with the invariants a player relies on
+// checked after every step.
+//
+// QA_STEPS and QA_SEEDS (environment) make the walks longer or more numerous; QA_SEED_BASE
+// moves the seeds; QA_TRACE=1 prints every step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::Clip;
+
+// Checks switched off per game while the fault they found is open (repro scripts in repro/).
+//   "stranded": the input stays locked, or nothing takes a click, for 10 s of waiting
+//   "exit":     a play view offers no route out
+//   "items":    an item left the column with no use, or one item is held in two slots
+//   "records":  a slot record in the save store disagrees with the column
+//   "continue": leave, reload and Continue do not resume the view, slots, flags and seconds
+const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {};
+
+constexpr const char* kSlotPath = "gameMc.mcContent.mcContainer.i";
+constexpr double kStrandedMs = 10000;
+
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    long n = std::strtol(v, &end, 10);
+    return end && *end == '\0' && n > 0 ? static_cast<int>(n) : fallback;
+}
+
+std::vector<int> gamesBuilt() {
+    std::vector<int> out;
+    std::stringstream s(QA_GAMES);
+    std::string n;
+    while (std::getline(s, n, ','))
+        if (!n.empty()) out.push_back(std::stoi(n));
+    return out;
+}
+
+std::string lastName(const std::string& path) {
+    auto dot = path.rfind('.');
+    return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+bool isShellView(const std::string& v) { return v == "start" || v == "inst" || v == "game" || v == "cong"; }
+
+// What Continue must bring back.
+struct Snapshot {
+    std::string labelname;  // stored
+    bool saved = false;
+    int32_t timeCount = 0;  // stored
+    std::map<int, int> slots;
+    std::map<std::string, std::string> flags;  // restored members only
+};
+
+class Walk {
+public:
+    Walk(int game, uint32_t seed)
+        : game_(game),
+          seed_(seed),
+          rng_(seed),
+          player_(app::PlayerOptions{.moduleFile = std::string(QA_MODULE_DIR) + "/" + std::to_string(game) + ".so"}),
+          trace_(envInt("QA_TRACE", 0) > 0) {
+        auto it = kChecksOffWhileFaultOpen.find(game);
+        if (it != kChecksOffWhileFaultOpen.end()) off_ = it->second;
+    }
+
+    // Plays `steps` random steps; false (with failures added) once an enabled check failed.
+    bool run(int steps) {
+        std::string err;
+        if (!player_.start(err)) {
+            ADD_FAILURE() << "game " << game_ << ": " << err;
+            return false;
+        }
+        if (!newGame()) return false;
+        std::uniform_real_distribution<double> u(0, 1);
+        for (step_ = 1; step_ <= steps && !failed_; ++step_) {
+            before();
+            double r = u(rng_);
+            bool reloaded = false;
+            if (r < 0.03 && inPlayView()) {
+                reloaded = true;
+                leaveAndContinue(u(rng_) < 0.5);
+            } else if (r < 0.25 && dragSomething()) {
+            } else {
+                reloaded = clickSomething();
+            }
+            if (failed_) break;
+            if (u(rng_) < 0.35) cmd("wait " + std::to_string(std::uniform_int_distribution<int>(0, 1500)(rng_)));
+            after(reloaded);
+        }
+        return !failed_;
+    }
+
+private:
+    framework::GameRootMc* root() { return dynamic_cast<framework::GameRootMc*>(player_.module()); }
+    framework::GameMc* gameMc() { return root() ? root()->gameMc : nullptr; }
+    std::string view() { return root() ? root()->viewLabel() : std::string("(no module)"); }
+    platform::Store store() {
+        return player_.runtime().stores().open(std::to_string(root()->spec().catalogue), root()->spec().storeName);
+    }
+    bool inPlayView() {
+        auto* g = gameMc();
+        return g && g->inPlay() && !isShellView(view());
+    }
+
+    bool cmd(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, step_, out);
+        history_.push_back("#" + std::to_string(step_) + " [" + view() + "] " + line);
+        if (history_.size() > 20) history_.pop_front();
+        if (trace_) std::fprintf(stderr, "g%d s%u %s\n", game_, seed_, history_.back().c_str());
+        return ok;
+    }
+
+    // A failure of the named check; ignored while the game's fault is open.
+    void fail(const std::string& check, const std::string& what) {
+        if (off_.count(check)) {
+            if (offSeen_.insert(check).second)
+                std::fprintf(stderr, "game %d: open fault, check \"%s\" off: %s\n", game_, check.c_str(),
+                             what.c_str());
+            return;
+        }
+        std::ostringstream o;
+        o << "game " << game_ << " seed " << seed_ << " step " << step_ << " view " << view() << ": [" << check
+          << "] " << what << "\nlast steps:\n";
+        for (auto& h : history_) o << "  " << h << "\n";
+        ADD_FAILURE() << o.str();
+        failed_ = true;
+    }
+
+    bool newGame() {
+        cmd("click gameMc.playbtn");
+        cmd("click gameMc.backbtn");
+        cmd("wait 600");
+        if (view() != "main1") {
+            fail("stranded", "New game did not reach main1");
+            return false;
+        }
+        noteView();
+        return true;
+    }
+
+    // ---------------------------------------------------------------- choosing
+
+    // The clips a tap can reach: the topmost input-taking clip at points of a grid and at the
+    // centre of every visible clip, kept when its path names it uniquely.
+    std::vector<std::string> targets() {
+        std::vector<std::string> out;
+        Clip* base = player_.module();
+        if (!base) return out;
+        std::set<Clip*> seen;
+        auto& rt = player_.runtime();
+        auto take = [&](double x, double y) {
+            if (x < 0 || y < 0 || x >= platform::kStageWidth || y >= platform::kStageHeight) return;
+            Clip* t = rt.hitTarget(x, y);
+            if (!t || !seen.insert(t).second) return;
+            std::string p = t->path();
+            std::string prefix = base->path() + ".";
+            if (p.rfind(prefix, 0) != 0) return;
+            p = p.substr(prefix.size());
+            if (player_.resolve(p) == t) out.push_back(p);
+        };
+        for (double x = 12.5; x < platform::kStageWidth; x += 25)
+            for (double y = 12; y < platform::kStageHeight; y += 24) take(x, y);
+        std::vector<Clip*> stack{base};
+        while (!stack.empty()) {
+            Clip* c = stack.back();
+            stack.pop_back();
+            if (!c->visible) continue;
+            platform::Rect b = c->bounds();
+            take(b.x + b.w / 2, b.y + b.h / 2);
+            for (auto& k : c->children()) stack.push_back(k.get());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    template <class T>
+    const T& pick(const std::vector<T>& v) {
+        return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(rng_)];
+    }
+
+    // Returns true when the click left the game (menu confirm) and the game was continued.
+    bool clickSomething() {
+        auto t = targets();
+        if (t.empty()) return false;
+        const std::string p = pick(t);
+        cmd("click " + p);
+        if (lastName(p) == "yesBtn" && p.find("menuMc") != std::string::npos) {
+            leaveAndContinue(false, true);
+            return true;
+        }
+        return false;
+    }
+
+    bool dragSomething() {
+        auto* r = root();
+        if (!r || !inPlayView()) return false;
+        auto t = targets();
+        std::vector<std::string> held;
+        for (auto& s : r->slots()) {
+            std::string p = kSlotPath + std::to_string(s.slot);
+            if (s.visible && std::find(t.begin(), t.end(), p) != t.end()) held.push_back(p);
+        }
+        if (held.empty()) return false;
+        std::vector<std::string> onto;
+        for (auto& d : r->spec().drops)
+            if (d.view == view()) {
+                std::string p = "gameMc." + (d.hit.empty() ? d.target : d.hit);
+                if (player_.resolve(p)) onto.push_back(p);
+            }
+        if (onto.empty() || std::uniform_int_distribution<int>(0, 1)(rng_) == 0) onto = t;
+        if (onto.empty()) return false;
+        cmd("drag " + pick(held) + " " + pick(onto));
+        return true;
+    }
+
+    // ---------------------------------------------------------------- invariants
+
+    std::map<int, int> slotItems() {
+        std::map<int, int> m;
+        if (auto* r = root())
+            for (auto& s : r->slots()) m[s.slot] = s.item;
+        return m;
+    }
+
+    std::set<std::string> trueFlags() {
+        std::set<std::string> s;
+        if (auto* r = root())
+            for (auto& [k, v] : r->flags())
+                if (v == "true") s.insert(k);
+        return s;
+    }
+
+    void before() {
+        prevView_ = view();
+        prevSlots_ = slotItems();
+        prevTrue_ = trueFlags();
+    }
+
+    // The view records itself (its label becomes the resume point).
+    bool records(const std::string& label) {
+        auto* g = gameMc();
+        if (!g || isShellView(label)) return false;
+        for (auto& v : g->spec().views) {
+            if (v.label != label) continue;
+            using framework::Records;
+            if (v.records == Records::No) return false;
+            if (v.records != Records::Default) return true;
+            if (label.rfind("iner", 0) == 0) return false;
+            if (label.rfind("zoom", 0) == 0) return true;
+            return g->spec().family != framework::Family::B || label == "main1";
+        }
+        return false;
+    }
+
+    void noteView() {
+        if (records(view())) lastRecording_ = view();
+    }
+
+    bool hasRoute() {
+        auto* g = gameMc();
+        // Routes, and the buttons that dismiss an overlay (pause, menu confirm, hint panel).
+        std::set<std::string> routes = {"downbtn", "closeBtn", "closeBtn1", "clstn", "main", "MC",
+                                        "noBtn", "buttonMc", "buttonMc1", "_closeBtn"};
+        for (auto& r : g->config().routes) routes.insert(r.name);
+        if (g->spec().routes)
+            for (auto& r : *g->spec().routes) routes.insert(r.name);
+        for (auto& p : targets()) {
+            if (p.rfind("gameMc.", 0) != 0) continue;
+            // The router sees the clicked clip's own name.
+            std::string n = lastName(p);
+            if (routes.count(n) || n.find("zoom") != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    void after(bool reloaded) {
+        if (!root()) {
+            fail("stranded", "no module loaded");
+            return;
+        }
+        // Locked or nothing to tap: waiting must free the player.
+        auto stuck = [&] { return root()->locked() || targets().empty(); };
+        double waited = 0;
+        while (stuck() && waited < kStrandedMs) {
+            player_.runtime().advance(100);
+            waited += 100;
+        }
+        if (stuck()) {
+            fail("stranded", std::string(root()->locked() ? "input lock" : "nothing to tap") + " still on after " +
+                                 std::to_string(static_cast<int>(kStrandedMs / 1000)) + " s of waiting");
+            return;
+        }
+        if (waited > 0 && trace_) std::fprintf(stderr, "  (waited %.0f ms)\n", waited);
+        noteView();
+        if (inPlayView() && !hasRoute()) {
+            // A view may wait for its own step (a puzzle jump); give it the same 10 s.
+            double w = 0;
+            while (w < kStrandedMs && inPlayView() && !hasRoute()) {
+                player_.runtime().advance(250);
+                w += 250;
+            }
+            if (inPlayView() && !hasRoute()) {
+                std::string t;
+                for (auto& p : targets()) t += " " + p;
+                fail("exit", "no route out of the view; taps reach" + t);
+                return;
+            }
+            noteView();
+        }
+        checkItems(reloaded);
+        if (!failed_ && gameMc() && gameMc()->inPlay()) checkRecords();
+    }
+
+    void checkItems(bool reloaded) {
+        auto now = slotItems();
+        std::map<int, int> count;
+        for (auto& [k, item] : now)
+            if (++count[item] == 2) fail("items", "item " + std::to_string(item) + " is held in two slots");
+        if (failed_ || reloaded || isShellView(prevView_) || isShellView(view())) return;
+        std::set<int> was, is;
+        for (auto& [k, item] : prevSlots_) was.insert(item);
+        for (auto& [k, item] : now) is.insert(item);
+        auto nowTrue = trueFlags();
+        bool rose = std::any_of(nowTrue.begin(), nowTrue.end(), [&](auto& f) { return !prevTrue_.count(f); });
+        for (int item : was) {
+            if (is.count(item) || rose) continue;
+            bool removed = false;
+            for (auto* rules : {&root()->spec().startRemovals, &root()->spec().closeRemovals})
+                for (auto& r : *rules)
+                    if (r.item == item && r.when.holds(*gameMc())) removed = true;
+            if (!removed)
+                fail("items", "item " + std::to_string(item) + " left the column and no flag marks its use");
+        }
+    }
+
+    void checkRecords() {
+        auto st = store();
+        auto now = slotItems();
+        for (int k = 1; k <= framework::kSlots; ++k) {
+            auto rec = st.getList("inven" + std::to_string(k));
+            auto it = now.find(k);
+            std::string key = "inven" + std::to_string(k);
+            if (it == now.end()) {
+                if (rec && rec->size() >= 4)
+                    fail("records", key + " holds " + platform::describeValue(*rec) + " but the slot is empty");
+            } else {
+                const platform::List want{true, true, static_cast<int32_t>(it->second),
+                                          "i" + std::to_string(it->second)};
+                if (!rec || *rec != want)
+                    fail("records", key + " is " + (rec ? platform::describeValue(*rec) : "absent") +
+                                        " but the slot holds item " + std::to_string(it->second));
+            }
+            if (failed_) return;
+        }
+    }
+
+    // ---------------------------------------------------------------- leave and continue
+
+    Snapshot snapshot() {
+        Snapshot s;
+        auto st = store();
+        s.labelname = st.getText("labelname").value_or("");
+        s.saved = st.getText("saved").has_value();
+        s.timeCount = st.getInt("timeCount").value_or(0);
+        s.slots = slotItems();
+        const auto& spec = root()->spec();
+        std::set<std::string> restored;
+        for (auto& f : spec.restoreList ? *spec.restoreList : spec.flags) restored.insert(f);
+        for (auto& m : spec.members)
+            if (m.restore) restored.insert(m.name);
+        for (auto& [k, v] : root()->flags())
+            if (restored.count(k)) s.flags[k] = v;
+        return s;
+    }
+
+    // Leaves the game (by quitting, or by the menu confirm), loads it again and continues.
+    void leaveAndContinue(bool byMenu, bool alreadyLeft = false) {
+        if (byMenu && !alreadyLeft) {
+            cmd("click gameMc.menuMc.MainMeneumc");
+            auto t = targets();
+            if (std::find(t.begin(), t.end(), "gameMc.menuMc.yesBtn") == t.end()) {
+                cmd("click gameMc.menuMc.noBtn");
+                byMenu = false;
+            } else {
+                cmd("click gameMc.menuMc.yesBtn");
+            }
+        }
+        Snapshot s = snapshot();
+        const int shown = root()->seconds();
+        const std::string recorded = lastRecording_;
+        if (s.saved && s.timeCount != shown)
+            fail("continue", "the store holds timeCount " + std::to_string(s.timeCount) + ", the game " +
+                                 std::to_string(shown));
+        if (!byMenu) cmd("leave");
+        cmd("reload");
+        if (failed_) return;
+        if (view() != "start") {
+            fail("continue", "reload did not show the title view");
+            return;
+        }
+        auto t = targets();
+        bool offered = std::find(t.begin(), t.end(), "gameMc.continuebtn") != t.end();
+        if (!s.saved) {
+            if (offered) fail("continue", "Continue offered with no \"saved\" in the store");
+            lastRecording_.clear();
+            newGame();
+            return;
+        }
+        if (!offered) {
+            fail("continue", "no Continue with \"saved\" in the store");
+            return;
+        }
+        cmd("continue");
+        double w = 0;
+        while ((view() == "start" || view() == "game") && w < 900) {
+            player_.runtime().advance(10);
+            w += 10;
+        }
+        if (view() != s.labelname) {
+            fail("continue", "resumed at " + view() + ", stored labelname was " + s.labelname);
+            return;
+        }
+        if (!recorded.empty() && recorded != s.labelname)
+            fail("continue", "stored labelname " + s.labelname + " but the last recording view shown was " +
+                                 recorded);
+        if (root()->seconds() != s.timeCount)
+            fail("continue", "seconds " + std::to_string(root()->seconds()) + ", stored " +
+                                 std::to_string(s.timeCount));
+        auto now = snapshot();
+        // Containers whose use is complete leave the column at the start of play.
+        std::vector<int> want, got;
+        for (auto& [k, item] : s.slots) {
+            bool removed = false;
+            for (auto& r : root()->spec().startRemovals)
+                if (r.item == item && r.when.holds(*gameMc())) removed = true;
+            if (!removed) want.push_back(item);
+        }
+        for (auto& [k, item] : now.slots) got.push_back(item);
+        auto describe = [](const std::map<int, int>& m) {
+            std::string o;
+            for (auto& [k, item] : m) o += " " + std::to_string(k) + ":" + std::to_string(item);
+            return o.empty() ? std::string(" none") : o;
+        };
+        if (want.size() == s.slots.size() ? now.slots != s.slots : got != want)
+            fail("continue", "slots before leaving" + describe(s.slots) + ", after Continue" + describe(now.slots));
+        for (auto& [k, v] : s.flags) {
+            if (failed_) break;
+            if (now.flags[k] != v) fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
+        }
+        lastRecording_ = view();
+    }
+
+    int game_;
+    uint32_t seed_;
+    std::mt19937 rng_;
+    app::Player player_;
+    bool trace_;
+    std::set<std::string> off_, offSeen_;
+    std::deque<std::string> history_;
+    int step_ = 0;
+    bool failed_ = false;
+    std::string prevView_, lastRecording_;
+    std::map<int, int> prevSlots_;
+    std::set<std::string> prevTrue_;
+};
+
+class RandomPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomPlay, NeverStrandsLosesItemsOrResumesWrongly) {
+    const int game = GetParam();
+    const std::string module = std::string(QA_MODULE_DIR) + "/" + std::to_string(game) + ".so";
+    if (!std::filesystem::exists(module)) GTEST_SKIP() << "no module " << module;
+    const int seeds = envInt("QA_SEEDS", 3), steps = envInt("QA_STEPS", 250), base = envInt("QA_SEED_BASE", 1);
+    for (int s = 0; s < seeds; ++s) {
+        Walk w(game, static_cast<uint32_t>(base + s));
+        w.run(steps);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RandomPlay, ::testing::ValuesIn(gamesBuilt()),
+                         [](const auto& info) { return "game" + std::to_string(info.param); });
+
+}  // namespace
