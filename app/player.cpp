@@ -1,6 +1,7 @@
 #include "app/player.hpp"
 
-#include <dlfcn.h>
+#include "platform/modules.hpp"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -23,45 +24,21 @@ using platform::Point;
 // ---------------------------------------------------------------- module file
 
 std::unique_ptr<LoadedModule> LoadedModule::open(const std::string& path, std::string& error) {
+    static const platform::ModuleEntry entry{VANDREL_MODULE_ABI_SYMBOL, VANDREL_MODULE_CREATE_SYMBOL,
+                                             framework::kModuleAbi};
     std::error_code ec;
-    fs::path abs = fs::absolute(path, ec);
-    if (ec || !fs::is_regular_file(abs, ec)) {
-        error = "module file not found: " + path;
-        return nullptr;
-    }
-    void* h = dlopen(abs.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-        const char* e = dlerror();
-        error = "module file cannot be loaded: " + path + (e ? std::string(": ") + e : "");
-        return nullptr;
-    }
-    auto abi = reinterpret_cast<VandrelModuleAbiFn>(dlsym(h, VANDREL_MODULE_ABI_SYMBOL));
-    auto create = reinterpret_cast<VandrelModuleCreateFn>(dlsym(h, VANDREL_MODULE_CREATE_SYMBOL));
-    if (!abi || !create) {
-        dlclose(h);
-        error = "not a game module (entry points missing): " + path;
-        return nullptr;
-    }
-    if (abi() != framework::kModuleAbi) {
-        uint32_t v = abi();
-        dlclose(h);
-        error = "incompatible game module " + path + ": version " + std::to_string(v) + ", expected " +
-                std::to_string(framework::kModuleAbi);
-        return nullptr;
-    }
+    auto file = platform::ModuleFile::open(fs::absolute(path, ec).string(), entry, error);
+    if (!file) return nullptr;
     auto m = std::unique_ptr<LoadedModule>(new LoadedModule());
-    m->handle_ = h;
-    m->create_ = create;
+    m->file_ = std::move(file);
     return m;
 }
 
-LoadedModule::~LoadedModule() {
-    if (handle_) dlclose(handle_);
-}
+LoadedModule::~LoadedModule() = default;
 
 std::shared_ptr<framework::ModuleRoot> LoadedModule::create(platform::Runtime& rt) {
-    framework::ModuleRoot* r = create_ ? create_(&rt) : nullptr;
-    return std::shared_ptr<framework::ModuleRoot>(r);
+    auto fn = reinterpret_cast<VandrelModuleCreateFn>(file_->create());
+    return std::shared_ptr<framework::ModuleRoot>(fn ? fn(&rt) : nullptr);
 }
 
 // ---------------------------------------------------------------- words

@@ -15,6 +15,10 @@
 #include "platform/sound.hpp"
 #include "platform/store.hpp"
 
+namespace platform {
+class ModuleFile;
+}
+
 namespace app {
 
 struct PlayerOptions {
@@ -32,8 +36,8 @@ public:
     std::shared_ptr<framework::ModuleRoot> create(platform::Runtime& rt);
 
 private:
-    void* handle_ = nullptr;
-    VandrelModuleCreateFn create_ = nullptr;
+    LoadedModule() = default;
+    std::unique_ptr<platform::ModuleFile> file_;
 };
 
 class Player {

@@ -1,7 +1,5 @@
 #include "games/game02/pen_counter.hpp"
 
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 #include "framework/game.hpp"

@@ -73,14 +73,15 @@ std::vector<ViewSpec> views() {
 namespace {
 
 // One item opens one target, which must still stand on frame 1.
-DropRule single(const char* view, const char* tag, const char* flag, const char* target) {
+DropRule single(const std::string& view, const std::string& tag, const std::string& flag,
+                const std::string& target) {
     DropRule r;
     r.view = view;
     r.items = {tag};
     r.flagsFalse = {flag};
     r.state = {{target, 1, {}}};
     r.target = target;
-    r.hit = std::string(target) + ".f";
+    r.hit = target + ".f";
     r.flagsSet = {flag};
     return r;
 }
@@ -103,9 +104,7 @@ std::vector<DropRule> drops() {
     shelf.delayMs = 500;
     shelf.steps = {{"pinkAnim", Step::PlayFrom, 2, {}}};
     for (int k = 1; k <= 5; ++k) {
-        const std::string flag = "dinkhit" + std::to_string(k);
-        DropRule r = single("zoom20", "", flag.c_str(), "pinkAnim");
-        r.items = {"i" + std::to_string(9 + k)};
+        DropRule r = single("zoom20", "i" + std::to_string(9 + k), "dinkhit" + std::to_string(k), "pinkAnim");
         r.steps = {{"pinkAnim.i" + std::to_string(k), Step::PlayFrom, 2, {}}};
         r.completion = shelf;
         d.push_back(r);

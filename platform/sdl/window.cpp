@@ -63,6 +63,9 @@ struct Window::Impl {
     bool videoUp = false, ttfUp = false, fontMissing = false;
     bool closed = false;
     bool background = false;
+    // The window manager may hide and show a new window while mapping it: hiding or losing
+    // focus counts as going to the background only once the window was on screen.
+    bool onScreen = false;
     int frames = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
@@ -185,8 +188,14 @@ struct Window::Impl {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: goBackground(); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        if (onScreen) goBackground();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        onScreen = true;
+                        background = false;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN: background = false; break;
                     case SDL_WINDOWEVENT_CLOSE: closed = true; break;

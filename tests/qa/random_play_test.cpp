@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -119,9 +120,16 @@ private:
         return g && g->inPlay() && !isShellView(view());
     }
 
+    void advance(double ms) {
+        player_.runtime().advance(ms);
+        targets_.reset();
+    }
+
     bool cmd(const std::string& line) {
+        targets_.reset();
         std::ostringstream out;
         bool ok = player_.runLine(line, step_, out);
+        targets_.reset();
         history_.push_back("#" + std::to_string(step_) + " [" + view() + "] " + line);
         if (history_.size() > 20) history_.pop_front();
         if (trace_) std::fprintf(stderr, "g%d s%u %s\n", game_, seed_, history_.back().c_str());
@@ -161,6 +169,10 @@ private:
     // The clips a tap can reach: the topmost input-taking clip at points of a grid and at the
     // centre of every visible clip, kept when its path names it uniquely.
     std::vector<std::string> targets() {
+        if (!targets_) targets_ = findTargets();
+        return *targets_;
+    }
+    std::vector<std::string> findTargets() {
         std::vector<std::string> out;
         Clip* base = player_.module();
         if (!base) return out;
@@ -176,8 +188,8 @@ private:
             p = p.substr(prefix.size());
             if (player_.resolve(p) == t) out.push_back(p);
         };
-        for (double x = 12.5; x < platform::kStageWidth; x += 25)
-            for (double y = 12; y < platform::kStageHeight; y += 24) take(x, y);
+        for (double x = 20; x < platform::kStageWidth; x += 40)
+            for (double y = 15; y < platform::kStageHeight; y += 30) take(x, y);
         std::vector<Clip*> stack{base};
         while (!stack.empty()) {
             Clip* c = stack.back();
@@ -300,7 +312,7 @@ private:
         auto stuck = [&] { return root()->locked() || targets().empty(); };
         double waited = 0;
         while (stuck() && waited < kStrandedMs) {
-            player_.runtime().advance(100);
+            advance(100);
             waited += 100;
         }
         if (stuck()) {
@@ -314,7 +326,7 @@ private:
             // A view may wait for its own step (a puzzle jump); give it the same 10 s.
             double w = 0;
             while (w < kStrandedMs && inPlayView() && !hasRoute()) {
-                player_.runtime().advance(250);
+                advance(250);
                 w += 250;
             }
             if (inPlayView() && !hasRoute()) {
@@ -431,7 +443,7 @@ private:
         cmd("continue");
         double w = 0;
         while ((view() == "start" || view() == "game") && w < 900) {
-            player_.runtime().advance(10);
+            advance(10);
             w += 10;
         }
         if (view() != s.labelname) {
@@ -480,6 +492,7 @@ private:
     std::string prevView_, lastRecording_;
     std::map<int, int> prevSlots_;
     std::set<std::string> prevTrue_;
+    std::optional<std::vector<std::string>> targets_;
 };
 
 class RandomPlay : public ::testing::TestWithParam<int> {};

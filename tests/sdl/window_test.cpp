@@ -316,6 +316,12 @@ TEST_F(WindowTest, IdleOncePerQuietPeriodBackgroundOnFocusLossQuitEndsTheLoop) {
     ASSERT_TRUE(window->step());
     EXPECT_EQ(idle, 2);
 
+    // While a new window is being mapped, hiding it is no background.
+    pushWindowEvent(id, SDL_WINDOWEVENT_HIDDEN);
+    pushWindowEvent(id, SDL_WINDOWEVENT_SHOWN);
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(background, 0);
+    pushWindowEvent(id, SDL_WINDOWEVENT_EXPOSED);
     // Minimising also takes the focus: one background event for both.
     pushWindowEvent(id, SDL_WINDOWEVENT_FOCUS_LOST);
     pushWindowEvent(id, SDL_WINDOWEVENT_MINIMIZED);
