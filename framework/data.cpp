@@ -269,4 +269,9 @@ void Data::restoreFrom(const platform::Store& store) {
     }
 }
 
+void appendNumbered(std::vector<std::string>& out, const std::string& prefix, int from, int to,
+                    const std::string& suffix) {
+    for (int k = from; k <= to; ++k) out.push_back(prefix + std::to_string(k) + suffix);
+}
+
 }  // namespace framework

@@ -66,6 +66,10 @@ struct FamilyConfig {
 // The family values, with the route list of the given catalogue game.
 FamilyConfig familyConfig(Family f, int catalogueNumber);
 
+// Appends prefix + k + suffix for k = from ... to: the numbered flag families ("Clue_saw1" ...).
+void appendNumbered(std::vector<std::string>& out, const std::string& prefix, int from, int to,
+                    const std::string& suffix = "");
+
 // ---------------------------------------------------------------- flags and members
 
 // A condition on the progress flags: all of `allTrue` set, none of `allFalse`, and `test` if given.

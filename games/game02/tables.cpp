@@ -6,28 +6,19 @@ namespace game02 {
 
 using namespace framework;
 
-namespace {
-
-void numbered(std::vector<std::string>& out, const std::string& prefix, int from, int to,
-              const std::string& suffix = "") {
-    for (int k = from; k <= to; ++k) out.push_back(prefix + std::to_string(k) + suffix);
-}
-
-}  // namespace
-
 std::vector<std::string> flags() {
     std::vector<std::string> f = {"gittarkey_taken1", "achu_taken1",   "circle_taken1", "remote_taken1",
                                   "gkey_taken1",      "ipod_taken1",   "stick_taken1",  "pouch_taken1",
                                   "wkey_taken1",      "trophy_taken1", "trophy_taken2", "trophy_taken3",
                                   "trophy_taken4",    "trophy_taken5", "cupkey_taken1", "trumpet_taken1",
                                   "paper_taken1"};
-    numbered(f, "num", 1, 8, "_Corrected");
-    numbered(f, "Clue_saw", 1, 8);
+    appendNumbered(f, "num", 1, 8, "_Corrected");
+    appendNumbered(f, "Clue_saw", 1, 8);
     for (int item : {1, 2, 4, 5, 7, 9, 15}) f.push_back("i" + std::to_string(item) + "_Hit");
-    numbered(f, "puzzle_solvd", 1, 6);
-    numbered(f, "dinkhit", 1, 5);
+    appendNumbered(f, "puzzle_solvd", 1, 6);
+    appendNumbered(f, "dinkhit", 1, 5);
     f.push_back("dinksolved1");
-    numbered(f, "pen_clk", 1, 6);
+    appendNumbered(f, "pen_clk", 1, 6);
     return f;
 }
 

@@ -6,24 +6,15 @@ namespace game03 {
 
 using namespace framework;
 
-namespace {
-
-void numbered(std::vector<std::string>& out, const std::string& prefix, int from, int to,
-              const std::string& suffix = "") {
-    for (int k = from; k <= to; ++k) out.push_back(prefix + std::to_string(k) + suffix);
-}
-
-}  // namespace
-
 std::vector<std::string> progressFlags() {
     std::vector<std::string> f = {"puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "puzzlesolved4",
                                   "puzzlesolved5", "puzzlesolved6", "puzzlesolved8", "puzzlesolved9"};
-    numbered(f, "i", 2, 10, "_Hit");
+    appendNumbered(f, "i", 2, 10, "_Hit");
     f.push_back("i14_Hit");
-    numbered(f, "Ahit", 1, 6);
-    numbered(f, "Ahit", 8, 13);
-    numbered(f, "Bhit", 1, 7);
-    numbered(f, "Chit", 1, 5);
+    appendNumbered(f, "Ahit", 1, 6);
+    appendNumbered(f, "Ahit", 8, 13);
+    appendNumbered(f, "Bhit", 1, 7);
+    appendNumbered(f, "Chit", 1, 5);
     for (const char* t : {"stand", "fan1", "fan2", "fan3", "fan4", "star", "clock", "moon", "arrow", "sparay",
                           "book", "cluepaper2", "paper"})
         f.push_back(std::string(t) + "_taken");
@@ -32,19 +23,19 @@ std::vector<std::string> progressFlags() {
 
 std::vector<std::string> unusedFlags() {
     std::vector<std::string> f = {"puzzlesolved7"};
-    numbered(f, "puzzlesolved", 10, 19);
+    appendNumbered(f, "puzzlesolved", 10, 19);
     f.push_back("i1_Hit");
-    numbered(f, "i", 11, 13, "_Hit");
-    numbered(f, "i", 15, 45, "_Hit");
-    numbered(f, "num", 1, 19, "_Corrected");
+    appendNumbered(f, "i", 11, 13, "_Hit");
+    appendNumbered(f, "i", 15, 45, "_Hit");
+    appendNumbered(f, "num", 1, 19, "_Corrected");
     for (const char* s : {"Asolved", "Bsolved", "Csolved", "Dsolved", "Esolved", "Fsolved", "Gsolved",
                           "Ssolved", "Ahit7", "Chit6"})
         f.push_back(s);
-    numbered(f, "Dhit", 1, 10);
-    numbered(f, "Ehit", 1, 4);
-    numbered(f, "Fhit", 1, 4);
-    numbered(f, "Ghit", 1, 10);
-    numbered(f, "Shit", 1, 7);
+    appendNumbered(f, "Dhit", 1, 10);
+    appendNumbered(f, "Ehit", 1, 4);
+    appendNumbered(f, "Fhit", 1, 4);
+    appendNumbered(f, "Ghit", 1, 10);
+    appendNumbered(f, "Shit", 1, 7);
     f.push_back("cluepaper1_taken");
     return f;
 }

@@ -197,6 +197,7 @@ private:
             if (!c->visible) continue;
             platform::Rect b = c->bounds();
             take(b.x + b.w / 2, b.y + b.h / 2);
+            if (std::getenv("QA_COUNT")) ++centres_;
             for (auto& k : c->children()) stack.push_back(k.get());
         }
         std::sort(out.begin(), out.end());
@@ -493,6 +494,8 @@ private:
     std::map<int, int> prevSlots_;
     std::set<std::string> prevTrue_;
     std::optional<std::vector<std::string>> targets_;
+public:
+    int centres_ = 0;
 };
 
 class RandomPlay : public ::testing::TestWithParam<int> {};
@@ -505,6 +508,7 @@ TEST_P(RandomPlay, NeverStrandsLosesItemsOrResumesWrongly) {
     for (int s = 0; s < seeds; ++s) {
         Walk w(game, static_cast<uint32_t>(base + s));
         w.run(steps);
+        if (std::getenv("QA_COUNT")) std::fprintf(stderr, "centres %d\n", w.centres_);
     }
 }
 
