@@ -66,7 +66,8 @@ void BM_OpenModuleAndShowTitle(benchmark::State& state) {
     platform::Runtime rt(clock, sound, stores, services);
     Bridge bridge;
     keepFramework(state);
-    const platform::ModuleEntry entry{VANDREL_MODULE_ABI_SYMBOL, VANDREL_MODULE_CREATE_SYMBOL, framework::kModuleAbi};
+    const platform::ModuleEntry entry{VANDREL_MODULE_ABI_SYMBOL, VANDREL_MODULE_CREATE_SYMBOL,
+                                      framework::kModuleAbi};
     for (auto _ : state) {
         std::string err;
         auto file = platform::ModuleFile::open(GAME_MODULE, entry, err);

@@ -142,7 +142,7 @@ void LauncherMc::defineSymbols() {
     mark.role = Role::Item;
     Symbol& icon = L.define("CatalogueIconMc", kGames);
     icon.role = Role::Button;
-    icon.place("Mc", "CompletedMc", {4, 4, 36, 36}, 1, kGames);
+    icon.place("Mc", "CompletedMc", {4, 108, 90, 36}, 1, kGames);
     Symbol& pages = L.define("CatalogueMc", kPages);
     pages.role = Role::Panel;
     for (int p = 1; p <= kPages; ++p) {
@@ -310,8 +310,16 @@ void LauncherMc::pageSetup(Clip& page) {
         if (!icon) continue;
         icon->mouseChildren = false;
         icon->gotoAndStop(n);
-        if (sharedobj && sharedobj->getBool(gameKey(n)).value_or(false))
-            if (Clip* m = icon->child("Mc")) m->gotoAndStop(2);
+        icon->text = "Game " + std::to_string(n) + (n > kLocalGames ? " (download)" : "");
+        Clip* m = icon->child("Mc");
+        if (!m) continue;
+        const bool done = sharedobj && sharedobj->getBool(gameKey(n)).value_or(false);
+        // The mark's first frame is empty: only a completed game shows it.
+        m->visible = done;
+        if (done) {
+            m->gotoAndStop(2);
+            m->text = "Completed";
+        }
     }
 }
 

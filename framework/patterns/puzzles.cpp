@@ -124,6 +124,7 @@ void DialPuzzleMc::solve() {
     if (!r.solveView.empty()) {
         std::string v = r.solveView;
         later(ms, [this, v] {
+            sound(row_->solveSound);
             if (Host* h = host()) h->showView(v);
         });
         return;
@@ -227,6 +228,7 @@ void SequenceLockMc::solve() {
     if (!r.solveView.empty()) {
         std::string v = r.solveView;
         later(r.solveDelayMs, [this, v] {
+            sound(row_->solveSound);
             if (Host* h = host()) h->showView(v);
         });
         return;

@@ -105,7 +105,7 @@ void ClickClipMc::frameScript(int frame) {
             restoreTo(r.restoreTo);
             return;
         }
-        if (r.twin) return;
+        if (r.twin || !holds(r.wiredIf)) return;
         part_ = resolve(r.clickable.empty() ? style().clickPart : r.clickable);
         if (!part_) return;
         part_->buttonMode = r.handCursor.value_or(style().clickHandCursor);
@@ -270,7 +270,7 @@ void StagedTargetMc::frameScript(int frame) {
         return;
     }
     for (const auto& p : s.pickups) {
-        wirePickup(p, false);
+        wirePickup(p, false, s.afterPickup);
         if (discarded()) return;
     }
     if (s.by != StagedStop::By::Click) return;
@@ -381,7 +381,10 @@ void ExitDoorMc::frameScript(int frame) {
     const int end = endFrame();
     if (!r.flagFirst.empty() && frame == end - 1) setFlag(r.flagFirst);
     if (frame == end) {
-        endGame(r.end.value_or(style().exit), r.delayMs.value_or(-1));
+        if (r.endsGame)
+            endGame(r.end.value_or(style().exit), r.delayMs.value_or(-1));
+        else
+            stop();
         return;
     }
     for (const auto& g : r.stops) {
@@ -462,6 +465,7 @@ RowCheck registerClickClip(platform::SymbolLibrary& lib, const Layout& layout, c
     c.part(row.clickable, "click part");
     c.require(!row.openedFlag.empty() || !row.restore, "a click clip with a restore needs its opened flag");
     c.cond(row.guard, "guard");
+    c.cond(row.wiredIf, "wiring condition");
     c.target(row.restoreTo, "restore target");
     if (row.opens) c.go(*row.opens, "opening");
     c.steps(row.also);
@@ -520,6 +524,7 @@ RowCheck registerStagedTarget(platform::SymbolLibrary& lib, const Layout& layout
         const StagedStop& s = row.stops[i];
         c.target(s.at, "stop frame");
         for (const auto& p : s.pickups) c.pickup(p);
+        c.steps(s.afterPickup);
         c.require(s.at.kind == Target::Kind::Frame || s.at.kind == Target::Kind::Label,
                   "a stop is a frame number or a label");
         if (i + 1 == row.stops.size()) break;

@@ -52,6 +52,7 @@ struct ClickClipRow {
     std::string clickable;  // empty: the family's click part ("self" or "mc")
     std::string openedFlag;
     Cond guard;
+    Cond wiredIf;  // frame 1 wires the click part only while this holds; empty: always
     std::optional<std::string> clickSound;
     std::optional<Goto> opens;  // play from 2 / show frame 2 / play on / show "a2"
     std::optional<int> openDelayMs;
@@ -113,6 +114,7 @@ struct StagedStop {
     std::string clickSound;
     bool segmentLock = true;          // lock at the segment's first frame, unlock before the next stop
     std::vector<PickupPart> pickups;  // offered while the clip waits at this stop
+    std::vector<Effect> afterPickup;  // steps that follow a pickup of this stop in the same click
 };
 
 struct StagedTargetRow {
@@ -162,6 +164,7 @@ struct ExitDoorRow {
     std::string flagFirst;  // set and stored in the frame before the last
     std::vector<GatedStop> stops;
     int endFrame = 0;  // 0: the last frame
+    bool endsGame = true;  // false: the door stops on its end frame; another clip ends the game
 };
 
 // ---------------------------------------------------------------- classes

@@ -538,3 +538,25 @@ TEST(LauncherLoading, LocalLoadErrorsRetryWithoutLimit) {
         EXPECT_FALSE(h.visible("mmc"));
     }
 }
+
+TEST(LauncherHosting, GameOneIsHostedAndTakenBack) {
+    const std::string dir = fs::path(REGION_MODULE).parent_path().string();
+    if (!fs::exists(dir + "/1.so")) GTEST_SKIP() << "game 1 is not built";
+    Harness h;
+    h.set("module_dir", dir);
+    LauncherMc& L = h.toCatalogue();
+    const size_t baseTimers = h.rt->pendingTimers();
+    ASSERT_TRUE(h.click(h.at("TotalLevel.L1")));
+    h.rt->advanceFrames(198);
+    framework::ModuleRoot* game = L.hostedGame();
+    ASSERT_NE(game, nullptr) << L.lastLoadError();
+    EXPECT_EQ(game->catalogueNumber(), 1);
+    EXPECT_EQ(game->viewLabel(), "start");
+    ASSERT_NE(game->gameClip(), nullptr);
+    h.rt->advance(3000);
+    L.MainMenu();
+    EXPECT_EQ(L.currentFrame(), 2);
+    h.rt->advance(1);
+    EXPECT_EQ(h.rt->pendingTimers(), baseTimers);
+    EXPECT_EQ(L.loader(), nullptr);
+}

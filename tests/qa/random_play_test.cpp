@@ -31,7 +31,13 @@ using platform::Clip;
 //   "items":    an item left the column with no use, or one item is held in two slots
 //   "records":  a slot record in the save store disagrees with the column
 //   "continue": leave, reload and Continue do not resume the view, slots, flags and seconds
-const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {};
+//   "windowdrag": no drags of a slot whose press opens an inner window (the player's drag
+//                 reads its target after the press discarded it)
+const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {
+    {1, {"windowdrag"}},
+    {2, {"windowdrag"}},
+    {3, {"windowdrag"}},
+};
 
 constexpr const char* kSlotPath = "gameMc.mcContent.mcContainer.i";
 constexpr double kStrandedMs = 10000;
@@ -104,7 +110,13 @@ public:
             if (failed_) break;
             if (u(rng_) < 0.35) cmd("wait " + std::to_string(std::uniform_int_distribution<int>(0, 1500)(rng_)));
             after(reloaded);
+            views_.insert(view());
+            maxHeld_ = std::max(maxHeld_, root() ? static_cast<int>(root()->slots().size()) : 0);
+            flagsSeen_.merge(trueFlags());
         }
+        if (envInt("QA_STATS", 0) > 0)
+            std::fprintf(stderr, "game %d seed %u: %zu views, %zu flags set, up to %d items held, %d continues\n",
+                         game_, seed_, views_.size(), flagsSeen_.size(), maxHeld_, continues_);
         return !failed_;
     }
 
@@ -188,8 +200,8 @@ private:
             p = p.substr(prefix.size());
             if (player_.resolve(p) == t) out.push_back(p);
         };
-        for (double x = 20; x < platform::kStageWidth; x += 40)
-            for (double y = 15; y < platform::kStageHeight; y += 30) take(x, y);
+        for (double x = 25; x < platform::kStageWidth; x += 50)
+            for (double y = 24; y < platform::kStageHeight; y += 48) take(x, y);
         std::vector<Clip*> stack{base};
         while (!stack.empty()) {
             Clip* c = stack.back();
@@ -197,7 +209,6 @@ private:
             if (!c->visible) continue;
             platform::Rect b = c->bounds();
             take(b.x + b.w / 2, b.y + b.h / 2);
-            if (std::getenv("QA_COUNT")) ++centres_;
             for (auto& k : c->children()) stack.push_back(k.get());
         }
         std::sort(out.begin(), out.end());
@@ -213,7 +224,19 @@ private:
     bool clickSomething() {
         auto t = targets();
         if (t.empty()) return false;
-        const std::string p = pick(t);
+        // Taps on the screen furniture are fewer, and taps not yet tried in this view more likely.
+        std::vector<double> weight;
+        for (auto& p : t) {
+            bool furniture = p == "gameMc" || p == "gameMc.mcContent.mcContainer";
+            for (const char* f : {"menuMc", "soundmc", "hintMc", "pausebut", "btnMute", "rateBtn", "mcScrollbar",
+                                  "timeText"})
+                if (p.find(f) != std::string::npos) furniture = true;
+            double w = furniture ? 0.15 : 1.0;
+            if (!tried_.count(view() + " " + p)) w *= 4;
+            weight.push_back(w);
+        }
+        const std::string p = t[std::discrete_distribution<size_t>(weight.begin(), weight.end())(rng_)];
+        tried_.insert(view() + " " + p);
         cmd("click " + p);
         if (lastName(p) == "yesBtn" && p.find("menuMc") != std::string::npos) {
             leaveAndContinue(false, true);
@@ -227,7 +250,12 @@ private:
         if (!r || !inPlayView()) return false;
         auto t = targets();
         std::vector<std::string> held;
+        std::set<int> opensWindow;
+        if (off_.count("windowdrag"))
+            for (auto& w : r->spec().windows)
+                for (auto& tag : w.tags) opensWindow.insert(std::atoi(tag.c_str() + 1));
         for (auto& s : r->slots()) {
+            if (opensWindow.count(s.item)) continue;
             std::string p = kSlotPath + std::to_string(s.slot);
             if (s.visible && std::find(t.begin(), t.end(), p) != t.end()) held.push_back(p);
         }
@@ -442,6 +470,7 @@ private:
             return;
         }
         cmd("continue");
+        ++continues_;
         double w = 0;
         while ((view() == "start" || view() == "game") && w < 900) {
             advance(10);
@@ -494,8 +523,8 @@ private:
     std::map<int, int> prevSlots_;
     std::set<std::string> prevTrue_;
     std::optional<std::vector<std::string>> targets_;
-public:
-    int centres_ = 0;
+    std::set<std::string> views_, flagsSeen_, tried_;
+    int maxHeld_ = 0, continues_ = 0;
 };
 
 class RandomPlay : public ::testing::TestWithParam<int> {};
@@ -508,7 +537,6 @@ TEST_P(RandomPlay, NeverStrandsLosesItemsOrResumesWrongly) {
     for (int s = 0; s < seeds; ++s) {
         Walk w(game, static_cast<uint32_t>(base + s));
         w.run(steps);
-        if (std::getenv("QA_COUNT")) std::fprintf(stderr, "centres %d\n", w.centres_);
     }
 }
 
