@@ -269,8 +269,12 @@ ModuleRoot* createGameModule(platform::Runtime* rt, GameSpec spec);
 }  // namespace framework
 
 // The entry points of a game module whose tables `specFunction()` returns.
-#define VANDREL_GAME_MODULE(specFunction)                                            \
-    extern "C" uint32_t vandrel_module_abi() { return framework::kModuleAbi; }       \
-    extern "C" framework::ModuleRoot* vandrel_module_create(platform::Runtime* rt) { \
-        return framework::createGameModule(rt, specFunction());                      \
+// Game modules are built with hidden symbols; only these two are exported.
+#define VANDREL_GAME_MODULE(specFunction)                                                        \
+    extern "C" __attribute__((visibility("default"))) uint32_t vandrel_module_abi() {            \
+        return framework::kModuleAbi;                                                            \
+    }                                                                                            \
+    extern "C" __attribute__((visibility("default"))) framework::ModuleRoot* vandrel_module_create( \
+        platform::Runtime* rt) {                                                                 \
+        return framework::createGameModule(rt, specFunction());                                  \
     }
