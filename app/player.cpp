@@ -382,6 +382,9 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
         Point from = p ? *p : Point{a->bounds().x + a->bounds().w / 2, a->bounds().y + a->bounds().h / 2};
         platform::Rect tb = b->bounds();
         Point to{tb.x + tb.w / 2, tb.y + tb.h / 2};
+        // The press may change the view (an inner window opens): hold both clips and stop
+        // testing once either is gone.
+        platform::ClipPtr ap = a->weak_from_this().lock(), bp = b->weak_from_this().lock();
         rt_->pointerMove(from.x, from.y);
         rt_->pointerDown(from.x, from.y);
         Point cur = from;
@@ -389,7 +392,8 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
         for (int i = 1; i <= steps; ++i) {
             cur = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
             rt_->pointerMove(cur.x, cur.y);
-            if (!a->discarded() && a->hitTestObject(*b)) break;
+            if (!ap || !bp || ap->discarded() || bp->discarded()) continue;
+            if (ap->hitTestObject(*bp)) break;
         }
         rt_->pointerUp(cur.x, cur.y);
         app_.inputSeen(static_cast<double>(rt_->nowUs()) / 1e6);

@@ -1,0 +1,46 @@
+// Catalogue game 4: three rooms, eight dial puzzles, five clue papers assembled in a window,
+// two container items, an exit lock and an exit door.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/spec.hpp"
+#include "platform/clip.hpp"
+
+namespace game04 {
+
+constexpr int kCatalogue = 4;
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();
+std::vector<framework::ItemSpec> items();
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> removals();  // at the start of play and on closing a window
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// A dial puzzle with the view and instance that hold it.
+struct DialPuzzle {
+    const char* view;
+    const char* clip;
+    int endFrame;  // frame labelled "end"
+    framework::patterns::DialPuzzleRow row;
+};
+
+// The eight dial puzzles, puzzle K at index K - 1.
+std::vector<DialPuzzle> dialPuzzles();
+
+// Scene clips (clips.cpp): registers every pattern row with its layout; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp): the clips each view of the game clip holds.
+std::vector<framework::LayoutClip> viewLayout();
+// Instance paths that the scene clips address in their views, for the layout check.
+std::vector<framework::AddressedPath> addressed();
+
+}  // namespace game04

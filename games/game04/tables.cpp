@@ -1,0 +1,139 @@
+// Game 4's logic tables: flags, items, inner windows, removals, views and drop rules.
+#include "framework/game.hpp"
+#include "games/game04/game04.hpp"
+#include "platform/runtime.hpp"
+
+namespace game04 {
+
+using namespace framework;
+
+// clang-format off
+std::vector<std::string> flags() {
+    return {
+        "puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "puzzlesolved4",
+        "puzzlesolved5", "puzzlesolved6", "puzzlesolved7", "puzzlesolved8",
+        "i7_Hit", "i9_Hit", "i10_Hit",
+        "Ahit1", "Ahit3", "Dhit1",
+        "Chit1", "Chit2", "Chit5", "Chit6", "Bhit1", "Bhit2", "Bhit3",
+        "cluepaper1_taken", "cluepaper2_taken", "cluepaper3_taken", "cluepaper4_taken", "cluepaper5_taken",
+        "box_taken", "lever_taken", "kittar_taken", "key1_taken", "key2_taken", "circle_taken",
+    };
+}
+
+std::vector<ItemSpec> items() {
+    return {
+        {1, "clue paper 1"}, {2, "clue paper 2"}, {3, "clue paper 3"}, {4, "clue paper 4"},
+        {5, "clue paper 5"}, {6, "box"},          {7, "lever"},        {8, "kittar"},
+        {9, "key 1"},        {10, "key 2"},       {11, "circle"},
+    };
+}
+// clang-format on
+
+std::vector<InnerWindowSpec> windows() {
+    return {
+        {{"i6"}, "iner1"},
+        {{"i8"}, "iner2"},
+        {{"i11"}, "iner3"},
+        {{"i1", "i2", "i3", "i4", "i5"}, "iner4"},
+    };
+}
+
+std::vector<RemovalRule> removals() {
+    return {
+        {6, {{"cluepaper4_taken"}}},
+        {8, {{"cluepaper5_taken"}}},
+    };
+}
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v;
+    v.push_back({"main1", 23});
+    v.push_back({"main2", 24});
+    v.push_back({"main3", 25});
+    v[1].funClips = {"door"};
+
+    // Zoom K lies on frame 27 + K; its back target is the room whose hotspot leads to it.
+    const char* back[] = {
+        "main1", "main1", "main2", "main3", "main1",  "main2", "main2", "main2", "main2", "main1",  // 1-10
+        "main1", "main2", "main3", "main1", "zoom16", "main3", "main3", "main3", "main2", "main3",  // 11-20
+        "main2", "main1", "main3", "main2", "main2",  "main1", "main1", "main1",                    // 21-28
+    };
+    struct Clue {
+        int zoom;
+        const char* flag;
+    };
+    const Clue clues[] = {{1, "Chit1"},  {3, "Chit2"}, {26, "Chit5"}, {11, "Bhit1"},
+                          {12, "Bhit2"}, {9, "Bhit3"}, {13, "Bhit3"}};
+    for (int k = 1; k <= 28; ++k) {
+        ViewSpec z;
+        z.label = "zoom" + std::to_string(k);
+        z.frame = 27 + k;
+        z.back = back[k - 1];
+        for (const auto& c : clues)
+            if (c.zoom == k) z.clueFlags = {c.flag};
+        if (k == 16) z.funClips = {"A"};
+        v.push_back(z);
+    }
+    // The view after the zoom views records itself like a room and has no back target.
+    v.push_back({"zoom29", 56, Records::LabelAndSaved});
+
+    // Inner windows record nothing; the circle's window is the one that shows the clue of
+    // the circle lock.
+    for (int k = 1; k <= 4; ++k) {
+        ViewSpec w;
+        w.label = "iner" + std::to_string(k);
+        w.frame = 59 + k;
+        w.records = Records::No;
+        if (k == 3) w.clueFlags = {"Chit6"};
+        v.push_back(w);
+    }
+    return v;
+}
+
+namespace {
+
+DropRule single(const char* view, const char* item, const char* flag, const char* hit) {
+    DropRule r;
+    r.view = view;
+    r.items = {item};
+    r.flagsFalse = {flag};
+    r.state = {{"A", 1, {}}};
+    r.target = "A";
+    r.hit = hit;
+    r.flagsSet = {flag};
+    return r;
+}
+
+}  // namespace
+
+std::vector<DropRule> drops() {
+    return {
+        single("zoom6", "i7", "i7_Hit", "A"),
+        single("zoom8", "i9", "i9_Hit", "A.A1"),
+        single("zoom24", "i10", "i10_Hit", "A.A1"),
+    };
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = kCatalogue;
+    s.family = Family::A;
+    s.storeName = "abcd";
+    s.shell = {1, 11, 22, 76};
+    s.flags = flags();
+    s.items = items();
+    s.windows = windows();
+    s.startRemovals = removals();
+    s.closeRemovals = removals();
+    s.views = views();
+    s.drops = drops();
+    s.sounds = {"click", "itemcollect"};
+    s.layout = viewLayout();
+    s.addressed = addressed();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& e : registerClips(lib)) platform::trace("game 4: " + e);
+    };
+    return s;
+}
+
+}  // namespace game04

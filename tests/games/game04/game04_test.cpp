@@ -1,0 +1,580 @@
+// Game 4 through its module: the walkthrough, leave and continue, the drop rules, the removal
+// rules, the dial puzzles, the shared openers, the clue-paper board, the end chain, and the
+// layout against the tables.
+#include "games/game04/game04.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::List;
+
+const std::string kSlot = "gameMc.mcContent.mcContainer.i";
+
+const char* const kTaken[] = {nullptr,
+                              "cluepaper1_taken",
+                              "cluepaper2_taken",
+                              "cluepaper3_taken",
+                              "cluepaper4_taken",
+                              "cluepaper5_taken",
+                              "box_taken",
+                              "lever_taken",
+                              "kittar_taken",
+                              "key1_taken",
+                              "key2_taken",
+                              "circle_taken"};
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    EXPECT_FALSE(lines.empty()) << name;
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
+    void lines(const std::vector<std::string>& ls) {
+        for (const auto& l : ls) {
+            must(l);
+            if (testing::Test::HasFatalFailure()) return;
+        }
+    }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("4", "abcd"); }
+    std::string view() { return root().viewLabel(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    app::Player& player() { return player_; }
+
+    // A saved game: the flags set, the items held in slots 1, 2, ... (their taken flags too),
+    // resumed at `label`.
+    void resume(const std::string& label, const std::vector<int>& held,
+                const std::vector<std::string>& flags) {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < held.size(); ++k) {
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+            s.set(kTaken[held[k]], true);
+        }
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        must("continue");
+        must("wait 250");
+    }
+    // Items held, slot by slot.
+    std::vector<int> held() {
+        std::vector<int> r;
+        for (const auto& s : root().slots())
+            if (s.item) r.push_back(s.item);
+        return r;
+    }
+    std::map<std::string, std::string> flags() {
+        static const auto names = game04::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+// A saved game resumed in `view`; an inner window is opened from "main1" by pressing the held
+// item in `opener` (slot number).
+struct Setup {
+    const char* view;
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    int opener = 0;
+    const char* lands = nullptr;  // the view shown after the set-up, when not `view`
+};
+
+void begin(Game& g, const Setup& s) {
+    g.resume(s.opener ? "main1" : s.view, s.held, s.flags);
+    if (s.opener) g.must("click " + kSlot + std::to_string(s.opener));
+    ASSERT_EQ(g.view(), s.lands ? s.lands : s.view) << g.tail();
+}
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game04Walkthrough, EndsOnTheScoreWithTheCompletionMark) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    g.lines(scriptLines("walkthrough.play"));
+    ASSERT_EQ(g.view(), "start");
+    EXPECT_NE(std::find(host.seen.begin(), host.seen.end(), "shared_object(4)"), host.seen.end());
+    EXPECT_TRUE(g.store().empty());
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play resumes
+// at (view=) and a slot to press again afterwards (reopen=).
+TEST(Game04Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            if (testing::Test::HasFatalFailure()) return;
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;) {
+            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
+            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
+        }
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const auto held = g.held();
+        const int seconds = g.root().seconds();
+        if (leave) {
+            g.must("click gameMc.menuMc.MainMeneumc");
+            g.must("click gameMc.menuMc.yesBtn");
+        }
+        g.must("reload");
+        g.must("expect visible gameMc.continuebtn true");
+        g.must("continue");
+        g.must("wait 199");
+        EXPECT_EQ(g.view(), "start");
+        g.must("wait 6");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.held(), held);
+        EXPECT_EQ(g.root().seconds(), seconds);
+        for (const auto& s : g.root().slots()) {
+            if (s.item) {
+                EXPECT_TRUE(s.visible) << "slot " << s.slot;
+            }
+        }
+        if (!reopen.empty()) g.must("click " + reopen);
+    }
+    EXPECT_EQ(marks, 6);
+    EXPECT_EQ(g.view(), "start");
+}
+
+// ---------------------------------------------------------------- scenario tables
+
+struct Case {
+    const char* name;
+    Setup setup;
+    std::vector<std::string> lines;  // played after the set-up; each must pass
+    std::vector<int> after;          // items held afterwards, slot by slot
+};
+
+void play(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        begin(g, c.setup);
+        if (testing::Test::HasFatalFailure()) return;
+        g.lines(c.lines);
+        if (testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(g.held(), c.after);
+    }
+}
+
+std::string slot(int k) { return kSlot + std::to_string(k); }
+
+// Moves the held slot to a drawing-area point and releases it there.
+std::vector<std::string> dropAt(int k, int x, int y) {
+    return {"press " + slot(k), "move " + std::to_string(x) + " " + std::to_string(y),
+            "release gameMc.downbtn"};
+}
+
+std::vector<std::string> concat(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> r;
+    for (auto& p : parts) r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
+TEST(Game04Drops, EachItemOnlyOnItsTargetOnce) {
+    play({
+        {"the lever beside the target, then on it",
+         {"zoom6", {7, 9}, {}},
+         concat({dropAt(1, 650, 420),
+                 {"expect flag i7_Hit false", "expect slot 1 7", "drag " + slot(1) + " gameMc.A",
+                  "expect flag i7_Hit true", "expect store i7_Hit true", "expect slot 1 9",
+                  "expect frame gameMc.A 2"}}),
+         {9}},
+        {"key 1 on the door but beside its child A1, then on A1",
+         {"zoom8", {9}, {}},
+         concat({dropAt(1, 520, 350),
+                 {"expect flag i9_Hit false", "expect slot 1 9", "drag " + slot(1) + " gameMc.A.A1",
+                  "expect flag i9_Hit true", "expect slot 1 0"}}),
+         {}},
+        {"key 2 on the exit lock beside A1, then on A1",
+         {"zoom24", {10}, {}},
+         concat(
+             {dropAt(1, 470, 350),
+              {"expect flag i10_Hit false", "drag " + slot(1) + " gameMc.A.A1", "expect flag i10_Hit true"}}),
+         {}},
+        {"key 2 in zoom8 and key 1 in zoom24 fire nothing",
+         {"zoom8", {10, 9}, {}},
+         {"drag " + slot(1) + " gameMc.A.A1", "expect flag i10_Hit false", "click gameMc.downbtn",
+          "click gameMc.zoom24", "drag " + slot(2) + " gameMc.A.A1", "expect flag i9_Hit false",
+          "expect frame gameMc.A 1"},
+         {10, 9}},
+        {"the lever in another view stays",
+         {"zoom8", {7}, {}},
+         {"drag " + slot(1) + " gameMc.A", "expect flag i7_Hit false"},
+         {7}},
+        {"a rule never fires twice: the target rests at its end",
+         {"zoom6", {7}, {"i7_Hit"}},
+         {"expect frame gameMc.A 26", "drag " + slot(1) + " gameMc.A", "expect frame gameMc.A 26"},
+         {7}},
+        {"a window item is not dragged: its press opens the window, no rule fires",
+         {"zoom6", {8, 7}, {}},
+         {"press " + slot(1), "expect view iner2", "move 350 225", "release gameMc.A",
+          "expect flag i7_Hit false", "click gameMc.closeBtn", "expect view zoom6",
+          "expect frame gameMc.A 1"},
+         {8, 7}},
+        {"the items after the used slot move down, and Continue shows them so",
+         {"zoom8", {1, 9, 3, 4}, {}},
+         {"drag " + slot(2) + " gameMc.A.A1", "expect slot 2 3", "expect slot 3 4", "expect slot 4 0",
+          "reload", "continue", "wait 250", "expect slot 2 3", "expect slot 3 4"},
+         {1, 3, 4}},
+    });
+}
+
+TEST(Game04Containers, LeaveAtStartAndOnClosingOnlyOnceTheirPaperIsTaken) {
+    play({
+        {"the box goes at start once clue paper 4 is taken", {"main1", {6, 4}, {"Ahit3"}}, {}, {4}},
+        {"the kittar goes at start once clue paper 5 is taken", {"main1", {8, 9, 5}, {"Ahit3"}}, {}, {9, 5}},
+        {"both go at start, the box first", {"main1", {6, 8, 4, 5}, {"Ahit3"}}, {}, {4, 5}},
+        {"closing the box's window before the paper keeps the box",
+         {"iner1", {6}, {}, 1},
+         {"click gameMc.closeBtn", "expect view main1", "expect visible " + slot(1) + " true"},
+         {6}},
+        {"closing it after the paper removes the box before the view shows",
+         {"iner1", {6, 7}, {}, 1},
+         {"click gameMc.A", "frames 17", "click gameMc.A.mc", "wait 1500", "expect slot 3 4",
+          "click gameMc.closeBtn", "expect view main1"},
+         {7, 4}},
+        {"closing the circle's or a paper's window removes nothing",
+         {"iner3", {11, 1}, {}, 1},
+         {"click gameMc.closeBtn", "click " + slot(2), "expect view iner4", "click gameMc.closeBtn"},
+         {11, 1}},
+        {"a window item pressed inside a window does nothing",
+         {"iner4", {1, 6, 8}, {}, 1},
+         {"click " + slot(2), "expect view iner4", "click " + slot(3), "expect view iner4",
+          "expect visible " + slot(2) + " true", "click gameMc.closeBtn", "expect view main1"},
+         {1, 6, 8}},
+    });
+}
+
+TEST(Game04Openers, TheBoxLidAndTheCompartmentShareTheirOpening) {
+    play({
+        {"the lid first: the compartment shows open with clue paper 5 offered",
+         {"iner1", {6, 8}, {}, 1},
+         {"expect frame gameMc.A 1", "click gameMc.A", "expect sound click", "expect flag Ahit3 true",
+          "click gameMc.closeBtn", "click " + slot(2), "expect view iner2", "expect frame gameMc.A end",
+          "expect visible gameMc.A.mc true", "click gameMc.A.mc", "wait 1500", "expect slot 3 5"},
+         {6, 8, 5}},
+        {"the compartment first: the lid shows open with clue paper 4 offered",
+         {"iner2", {6, 8}, {}, 2},
+         {"click gameMc.A", "expect flag Ahit3 false", "click gameMc.A.oc", "expect flag Ahit3 true",
+          "frames 15", "expect frame gameMc.A end", "click gameMc.closeBtn", "click " + slot(1),
+          "expect frame gameMc.A end", "click gameMc.A.mc", "wait 1500", "click gameMc.closeBtn"},
+         {8, 4}},
+        {"leaving before the end shows the opener open on the next showing",
+         {"iner1", {6}, {}, 1},
+         {"click gameMc.A", "frames 3", "click gameMc.closeBtn", "click " + slot(1),
+          "expect frame gameMc.A end"},
+         {6}},
+    });
+}
+
+TEST(Game04Board, PiecesShowTheirPapersAndTheAssemblyWaitsForAllFive) {
+    const std::vector<int> all = {1, 2, 3, 4, 5};
+    play({
+        {"four papers: the missing piece is hidden and the assembly is inert",
+         {"iner4", {1, 2, 4, 5}, {}, 1},
+         {"expect visible gameMc.p3 false", "expect visible gameMc.p4 true", "click gameMc.A",
+          "expect flag Dhit1 false", "expect frame gameMc.A 1"},
+         {1, 2, 4, 5}},
+        {"five papers: one click assembles them",
+         {"iner4", all, {}, 3},
+         {"click gameMc.A", "expect flag Dhit1 true", "frames 16", "expect frame gameMc.A end",
+          "expect visible gameMc.A.clue true"},
+         all},
+        {"after puzzle 8 the papers are gone, and the board would keep its state",
+         {"zoom19", all, {"Dhit1"}},
+         {"click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n3",
+          "click gameMc.A.n3", "click gameMc.A.n4", "expect flag puzzlesolved8 true",
+          "expect flag cluepaper1_taken true"},
+         {}},
+    });
+    Game g;
+    begin(g, {"iner4", {1, 2, 4, 5}, {}, 1});
+    EXPECT_FALSE(g.at("gameMc.A")->buttonMode);
+}
+
+// ---------------------------------------------------------------- dial puzzles
+
+TEST(Game04Dials, AnswersOpenOnlyWithAllTheirNeeds) {
+    const auto puzzles = game04::dialPuzzles();
+    ASSERT_EQ(puzzles.size(), 8u);
+    // What each puzzle needs, the items it takes, and what it gives.
+    struct Expect {
+        std::vector<int> answer;
+        std::vector<std::string> needs;
+        std::vector<int> held;
+        int reward;
+    };
+    const Expect expect[] = {
+        {{4, 1, 2, 3}, {"Chit1"}, {}, 6},
+        {{3, 4, 2}, {"Chit2"}, {}, 7},
+        {{2, 1, 3}, {"Chit2"}, {}, 9},
+        {{8, 9}, {"i9_Hit"}, {}, 1},
+        {{3, 3, 2}, {"Bhit1", "Bhit2", "Bhit3"}, {}, 11},
+        {{7, 6, 10, 9}, {"Chit6"}, {7, 11, 9}, 0},
+        {{6, 5, 6}, {"Chit5"}, {}, 3},
+        {{4, 1, 3, 2}, {"Dhit1"}, {1, 2, 7, 3, 4, 5}, 10},
+    };
+    auto turn = [](Game& g, const game04::DialPuzzle& p) {
+        for (size_t k = 0; k < p.row.answer.size(); ++k)
+            for (int i = 1; i < p.row.answer[k]; ++i)
+                g.must("click gameMc." + std::string(p.clip) + ".n" + std::to_string(k + 1));
+    };
+    for (size_t i = 0; i < puzzles.size(); ++i) {
+        const auto& p = puzzles[i];
+        const Expect& e = expect[i];
+        const std::string clip = std::string("gameMc.") + p.clip;
+        SCOPED_TRACE(p.row.solvedFlag);
+        EXPECT_EQ(p.row.answer, e.answer);
+        // Every need but one: the answer opens nothing, the dials stay.
+        for (size_t skip = 0; skip < e.needs.size(); ++skip) {
+            Game g;
+            std::vector<std::string> some = e.needs;
+            some.erase(some.begin() + static_cast<long>(skip));
+            g.resume(p.view, e.held, some);
+            turn(g, p);
+            g.must("wait 400");
+            g.must("expect flag " + p.row.solvedFlag + " false");
+            g.must("expect frame " + clip + " 1");
+            g.must("expect frame " + clip + ".n1 " + std::to_string(e.answer[0]));
+            EXPECT_EQ(g.held(), e.held);
+        }
+        // All needs: solved at the last click.
+        Game g;
+        g.resume(p.view, e.held, e.needs);
+        turn(g, p);
+        g.must("expect flag " + p.row.solvedFlag + " true");
+        g.must("expect store " + p.row.solvedFlag + " true");
+        if (i == 5) {  // the circle lock: straight to the cabinet, the circle gone
+            g.must("expect view zoom16");
+            EXPECT_EQ(g.held(), (std::vector<int>{7, 9}));
+            g.must("frames 16");
+            g.must("expect frame gameMc.A end");
+            g.must("click gameMc.A.zoom15");
+            g.must("expect frame gameMc.A end");
+            g.must("click gameMc.downbtn");
+            g.must("expect view zoom16");
+            continue;
+        }
+        std::vector<int> left = e.held;
+        if (i == 7) left = {7};  // the five papers leave, compacted one by one
+        EXPECT_EQ(g.held(), left);
+        g.must("wait 290");
+        g.must("expect frame " + clip + " 1");
+        g.must("wait 10");
+        g.must("frames 24");
+        g.must("expect frame " + clip + " end");
+        // Shown again before the item is taken: "end" with the item on offer.
+        g.must("click gameMc.downbtn");
+        g.must("click gameMc." + std::string(p.view));
+        g.must("expect frame " + clip + " end");
+        g.must("expect visible " + clip + ".mc true");
+        g.must("click " + clip + ".mc");
+        g.must("wait 1500");
+        g.must("expect slot " + std::to_string(left.size() + 1) + " " + std::to_string(e.reward));
+        g.must("click gameMc.downbtn");
+        g.must("click gameMc." + std::string(p.view));
+        g.must("expect frame " + clip + " end");
+        g.must("expect visible " + clip + ".mc false");
+    }
+}
+
+TEST(Game04Dials, ANeedSetLaterCountsAtTheNextClickOnTheAnswer) {
+    Game g;
+    // Puzzle 2 (3, 4, 2) with its dials on 3, 4, 1 before the clue; the clue view, then back.
+    g.resume("zoom4", {}, {});
+    for (const char* l : {"click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n2",
+                          "click gameMc.A.n2", "click gameMc.A.n3", "expect flag puzzlesolved2 false"})
+        g.must(l);
+    for (const char* l :
+         {"click gameMc.downbtn", "click gameMc.main2", "click gameMc.zoom3", "expect flag Chit2 true",
+          "click gameMc.downbtn", "click gameMc.main3", "click gameMc.zoom4"})
+        g.must(l);
+    // The dials come back at frame 1; the answer solves at its last click.
+    g.must("expect frame gameMc.A.n1 1");
+    for (const char* l : {"click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n2",
+                          "click gameMc.A.n2", "expect flag puzzlesolved2 false", "click gameMc.A.n3",
+                          "expect flag puzzlesolved2 true", "expect flag puzzlesolved3 false"})
+        g.must(l);
+}
+
+// ---------------------------------------------------------------- restores
+
+TEST(Game04Restores, PuzzlesTheCabinetAndTheEndChainComeBackFromTheirFlags) {
+    play({
+        {"a puzzle left during its delay rests at \"end\" with its item on the next showing",
+         {"zoom2", {}, {"Chit1"}},
+         {"click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n3",
+          "click gameMc.A.n4", "click gameMc.A.n4", "expect flag puzzlesolved1 true", "wait 100",
+          "click gameMc.downbtn", "wait 400", "expect view main1", "click gameMc.zoom2",
+          "expect frame gameMc.A end", "expect visible gameMc.A.mc true"},
+         {}},
+        {"a cabinet left before its end opens again from frame 2",
+         {"zoom16", {}, {"puzzlesolved6"}},
+         {"frames 5", "click gameMc.downbtn", "expect flag Ahit1 false", "click gameMc.zoom16",
+          "expect frame gameMc.A 2", "frames 14", "expect frame gameMc.A end", "expect flag Ahit1 true",
+          "expect store Ahit1 true"},
+         {}},
+        {"without the circle lock the cabinet stays shut",
+         {"zoom16", {}, {"Chit6"}},
+         {"frames 20", "expect frame gameMc.A 1", "expect visible gameMc.A.mc false"},
+         {}},
+        {"once opened it rests open and its paper, once taken, is gone",
+         {"zoom16", {2}, {"puzzlesolved6", "Ahit1"}},
+         {"expect frame gameMc.A end", "expect visible gameMc.A.mc false"},
+         {2}},
+        {"zoom15 goes back to zoom16, not to a room",
+         {"zoom15", {}, {}},
+         {"click gameMc.downbtn", "expect view zoom16", "click gameMc.downbtn", "expect view main3"},
+         {}},
+        {"Continue at zoom24 after key 2 passes on to main2 and runs the door to the end",
+         {"zoom24", {}, {"i10_Hit", "key2_taken"}, 0, "main2"},
+         {"expect store labelname main2", "click gameMc.main1", "expect view main2", "frames 90",
+          "expect view cong", "expect store saved absent"},
+         {}},
+        {"main2 without key 2 used leaves the door shut",
+         {"main2", {}, {}},
+         {"frames 30", "expect frame gameMc.door 1", "click gameMc.main1", "expect view main1"},
+         {}},
+    });
+}
+
+// ---------------------------------------------------------------- tables and layout
+
+TEST(Game04Layout, EveryAddressedInstanceIsPlaced) {
+    Game g;
+    const auto spec = game04::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    EXPECT_EQ(game04::registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.player().runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay clear of the play furniture (the inventory column at
+// x >= 700, the buttons above y = 85, the back button below y = 440) and of each other.
+TEST(Game04Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
+    const auto spec = game04::spec();
+    const platform::Rect area{0, 85, 700, 355};
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+// Every zoom view is reached from the room of its back target (or, for "zoom15", from the
+// cabinet), so "downbtn" never opens a way the hotspots do not.
+TEST(Game04Layout, EveryZoomViewIsReachedFromItsBackTarget) {
+    const auto spec = game04::spec();
+    std::map<std::string, std::set<std::string>> from;
+    for (const auto& c : spec.layout)
+        for (const auto& v : c.views) from[c.name].insert(v);
+    for (const auto& v : spec.views) {
+        if (v.label.rfind("zoom", 0) != 0 || v.back.empty()) continue;
+        if (v.label == "zoom15") {
+            EXPECT_EQ(v.back, "zoom16");
+            continue;
+        }
+        EXPECT_EQ(from[v.label], std::set<std::string>{v.back}) << v.label;
+    }
+}
+
+TEST(Game04Tables, FlagsItemsAndWindows) {
+    const auto spec = game04::spec();
+    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    EXPECT_EQ(names.size(), 32u);
+    EXPECT_EQ(spec.flags.size(), 32u);
+    for (int id = 1; id <= 11; ++id) EXPECT_TRUE(names.count(kTaken[id])) << id;
+    for (const auto& d : spec.drops)
+        for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
+    for (const auto& v : spec.views)
+        for (const auto& f : v.clueFlags) EXPECT_TRUE(names.count(f)) << f;
+    // Eight items open a window; the lever and both keys are dragged.
+    std::set<std::string> windowed;
+    for (const auto& w : spec.windows) windowed.insert(w.tags.begin(), w.tags.end());
+    EXPECT_EQ(windowed, (std::set<std::string>{"i1", "i2", "i3", "i4", "i5", "i6", "i8", "i11"}));
+}
+
+}  // namespace
