@@ -224,6 +224,14 @@ Effect Effect::unlock() {
     return s;
 }
 
+Effect Effect::hide(std::string clip, int delayMs) {
+    Effect s;
+    s.kind = Kind::Hide;
+    s.ref = std::move(clip);
+    s.delayMs = delayMs;
+    return s;
+}
+
 Effect Effect::endGame(EndStep e, int waitMs) {
     Effect s;
     s.kind = Kind::EndGame;
@@ -486,6 +494,9 @@ void PatternClip::run(const Effect& s) {
         case Effect::Kind::EndGame:
             endGame(s.end, s.waitMs);
             break;
+        case Effect::Kind::Hide:
+            if (Clip* c = resolve(s.ref)) c->visible = false;
+            break;
     }
 }
 
@@ -533,7 +544,7 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
 
 void PatternClip::giveReward(const Reward& r, bool displayOnly) {
     for (const auto& p : r.pickups) {
-        wirePickup(p, displayOnly);
+        wirePickup(p, displayOnly, r.afterPickup);
         if (discarded()) return;
     }
     if (!displayOnly) run(r.effects);

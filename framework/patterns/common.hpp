@@ -70,7 +70,7 @@ enum class EndStep { A, B };
 // clip's delayed steps do nothing).
 // Clip references: "self", "parent", "parent.B", "game.zoom3.A", or a child path "mc.oc".
 struct Effect {
-    enum class Kind { Go, SetFlag, Show, Remove, View, Sound, Call, Lock, Unlock, EndGame };
+    enum class Kind { Go, SetFlag, Show, Remove, View, Sound, Call, Lock, Unlock, EndGame, Hide };
     Kind kind = Kind::Go;
     std::string ref;   // clip reference (Go, Call)
     Goto go;           // Go
@@ -92,6 +92,8 @@ struct Effect {
     static Effect unlock();
     // The end of the game as the exit door does it (waitMs: end step B's wait, -1: the family's).
     static Effect endGame(EndStep e, int waitMs = -1);
+    // Hides a clip (a child path or reference).
+    static Effect hide(std::string clip, int delayMs = 0);
 };
 
 // A pickup part: "self" or a child path, its item and taken flag, and an optional guard
@@ -107,6 +109,7 @@ struct PickupPart {
 struct Reward {
     std::vector<PickupPart> pickups;
     std::vector<Effect> effects;  // clue flags, a view, clips started, items shown or removed
+    std::vector<Effect> afterPickup;  // steps that follow a pickup of the reward in the same click
     bool empty() const { return pickups.empty() && effects.empty(); }
 };
 

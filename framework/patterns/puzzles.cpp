@@ -60,10 +60,16 @@ void DialPuzzleMc::frameScript(int frame) {
     int rest = restFrame(r.restoreTo);
     runTimeline(frame, r.timeline, rest);
     if (discarded()) return;
-    if (frame == 1) {
+    if (frame == 1 && r.waitFrame > 1) {
+        stop();
+        if (r.f1Unlock.value_or(style().f1Unlock)) unlock();
+        if (holds(r.waitIf)) restoreTo(Target::frameNo(r.waitFrame));
+        return;
+    }
+    if (frame == (r.waitFrame > 1 ? r.waitFrame : 1)) {
         stop();
         solved_ = false;
-        if (r.f1Unlock.value_or(style().f1Unlock)) unlock();
+        if (frame == 1 && r.f1Unlock.value_or(style().f1Unlock)) unlock();
         if (flag(r.solvedFlag)) {
             solved_ = true;
             if (r.restoreShowsAnswer)
@@ -131,7 +137,7 @@ void DialPuzzleMc::solve() {
     }
     later(ms, [this] {
         sound(row_->solveSound);
-        gotoAndPlay(2);
+        apply(*this, row_->opens);
     });
 }
 
@@ -594,7 +600,9 @@ RowCheck registerDialPuzzle(platform::SymbolLibrary& lib, const Layout& layout, 
     puzzleCommon(c, row.solvedFlag, row.restoreTo, row.timeline, row.reward, row.needs);
     c.cond(row.restoreViewUnless, "restore condition");
     for (int id : row.removes) c.require(id > 0, "removes item id " + std::to_string(id));
-    if (row.restoreTo.kind != Target::Kind::View && row.solveView.empty()) c.frame(2, "opening");
+    if (row.restoreTo.kind != Target::Kind::View && row.solveView.empty()) c.go(row.opens, "opening");
+    c.cond(row.waitIf, "waiting condition");
+    if (row.waitFrame > 0) c.frame(row.waitFrame, "waiting frame");
     if (static_cast<int>(row.answer.size()) == row.dials && row.dials <= 25) {
         for (int k = 1; k <= row.dials; ++k) {
             std::string num = std::to_string(k);

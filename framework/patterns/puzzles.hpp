@@ -27,6 +27,11 @@ struct DialPuzzleRow {
     Cond restoreViewUnless;               // a view restore passes the player on only while this is false
     bool restoreShowsAnswer = false;
     std::optional<bool> f1Unlock;
+    // A stage before the dials: frame 1 waits and shows waitFrame once waitIf holds (a drop
+    // plays it there); the dials live on waitFrame. 0: the dials live on frame 1.
+    int waitFrame = 0;
+    Cond waitIf;
+    Goto opens = Goto::playFrom(2);  // the opening after the solve delay
     Timeline timeline;
     Reward reward;
 };

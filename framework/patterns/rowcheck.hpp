@@ -64,6 +64,7 @@ public:
     void reward(const Reward& r) {
         for (const auto& p : r.pickups) pickup(p);
         steps(r.effects);
+        steps(r.afterPickup);
     }
     void timeline(const Timeline& tl) {
         for (int f : tl.lockOn) frame(f, "lock-on frame");

@@ -163,7 +163,7 @@ struct ExitDoorRow {
     std::optional<int> delayMs;
     std::string flagFirst;  // set and stored in the frame before the last
     std::vector<GatedStop> stops;
-    int endFrame = 0;  // 0: the last frame
+    int endFrame = 0;      // 0: the last frame
     bool endsGame = true;  // false: the door stops on its end frame; another clip ends the game
 };
 

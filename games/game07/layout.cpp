@@ -1,0 +1,338 @@
+// Game 7's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
+// play furniture the band above y = 80 and the back button below y = 440, so every view's clips
+// lie in x 20..690, y 90..435.
+#include "games/game07/layout.hpp"
+
+#include <string>
+
+#include "games/game07/game07.hpp"
+
+namespace game07 {
+
+namespace art {
+
+using platform::Rect;
+using platform::Role;
+
+namespace {
+const Rect kItem{200, 190, 80, 70};  // an offered item inside a clip
+const Rect kClue{20, 250, 300, 36};  // a clue text inside a clip
+}  // namespace
+
+void definePlainSymbols(platform::SymbolLibrary& lib) {
+    lib.define("g7.hotspot").role = Role::Hotspot;
+    lib.define("g7.link").role = Role::Button;
+    lib.define("g7.item").role = Role::Item;
+    lib.define("g7.hit").role = Role::Scene;
+    lib.define("g7.button").role = Role::Button;
+    lib.define("g7.dial", kDialFrames).role = Role::Button;
+    lib.define("g7.display", kDialFrames).role = Role::Scene;
+    lib.define("g7.hand", kHandFrames).role = Role::Scene;
+    lib.define("g7.lamp", 2).role = Role::Button;
+    lib.define("g7.tile", 2).role = Role::Button;
+    auto text = [&](const char* name, const char* t) {
+        platform::Symbol& s = lib.define(name);
+        s.role = Role::Text;
+        s.isText = true;
+        s.text = t;
+    };
+    // The clues as their pictures show them: dial values left to right, presses in order.
+    text("g7.text.coke", "3 1 4 2");
+    text("g7.text.paperLaid", "4 10 7 9");
+    text("g7.text.card", "4 6 7");
+    text("g7.text.twoButtons", "1 2 2 1 1");
+    text("g7.text.displays", "5 7 3 1");
+    text("g7.text.fan", "3 1 2");
+    text("g7.text.clue1", "1 2 1 2 1 1");
+    text("g7.text.clue2", "2 3 1");
+    text("g7.text.clue3", "2 4 1 3");
+    text("g7.text.fiveButtons", "4 1 5 3");
+    text("g7.text.lamps", "1 2 3 4 5 6");
+    text("g7.text.clock", "2 : 10");
+}
+
+Layout single(const char* symbol) { return Layout{symbol, 1}; }
+
+Layout reveal(const char* symbol, int frames, bool hitChild) {
+    Layout l{symbol, frames};
+    if (hitChild) l.place("A1", "g7.hit", {150, 60, 200, 180});
+    l.place("mc", "g7.item", kItem, frames);
+    return l;
+}
+
+Layout netTarget() {
+    Layout l{"g7.netTarget", 44};
+    l.label(43, "s1");
+    l.label(44, "s2");
+    l.place("mc", "g7.item", kItem, 43, 43);
+    return l;
+}
+
+Layout cardSlot() {
+    Layout l{"g7.cardSlot", 29};
+    l.place("clue", "g7.text.card", kClue, 29);
+    return l;
+}
+
+Layout holder() {
+    Layout l{"g7.holder", 2};
+    l.place("A1", "g7.wipe", {20, 20, 200, 200});
+    l.place("A2", "g7.paperLaid", {260, 20, 200, 200});
+    return l;
+}
+
+Layout wipe() {
+    Layout l{"g7.wipe", 47};
+    l.place("clue", "g7.text.lamps", {10, 80, 180, 36}, 47);
+    return l;
+}
+
+Layout paperLaid() {
+    Layout l{"g7.paperLaid", 30};
+    l.place("clue", "g7.text.paperLaid", {10, 80, 180, 36}, 30);
+    return l;
+}
+
+// The slots lie far enough apart that a released slot (60 x 60) never meets two of them.
+Layout symbolBoard() {
+    Layout l{"g7.symbolBoard", 22};
+    l.place("a1", "g7.boardSlot1", {20, 20, 90, 90});
+    l.place("a2", "g7.boardSlot2", {210, 20, 90, 90});
+    l.place("a3", "g7.boardSlot3", {20, 180, 90, 90});
+    l.place("a4", "g7.boardSlot4", {210, 180, 90, 90});
+    l.place("mc", "g7.item", {400, 110, 80, 70}, 22);
+    return l;
+}
+
+Layout boardSlot(const char* symbol, int frames) { return Layout{symbol, frames}; }
+
+Layout cokeTarget() {
+    Layout l{"g7.cokeTarget", 47};
+    l.label(32, "s1");
+    l.place("oc", "g7.hit", {150, 60, 120, 120}, 32, 32);
+    l.place("clue", "g7.text.coke", kClue, 33);
+    return l;
+}
+
+Layout handBack() { return Layout{"g7.handBack", 43}; }
+
+Layout clueReveal(const char* symbol, int endFrame, const char* clue) {
+    Layout l{symbol, endFrame};
+    l.label(endFrame, "end");
+    l.place("clue", clue, kClue, endFrame);
+    return l;
+}
+
+Layout jewelBox() {
+    Layout l{"g7.jewelBox", 5};
+    l.label(5, "end");
+    l.place("mc", "g7.item", kItem, 5);
+    return l;
+}
+
+Layout lock(const char* symbol, int frames) {
+    Layout l{symbol, frames};
+    l.place("A1", "g7.hit", {150, 60, 200, 180});
+    return l;
+}
+
+// Closed, the door offers only its lock's close-up; open, only the way into room 2.
+Layout firstDoor() {
+    Layout l{"g7.firstDoor", 17};
+    l.place("zoom20", "g7.hotspot", {30, 110, 80, 70}, 1, 16);
+    l.place("main3", "g7.hotspot", {20, 20, 100, 250}, 17);
+    return l;
+}
+
+Layout exitDoor() { return Layout{"g7.exitDoor", 106}; }
+
+Layout dialPuzzle(const char* symbol, int dials, int endFrame, std::vector<std::string> pickups,
+                  const char* clue) {
+    Layout l{symbol, endFrame};
+    l.label(endFrame, "end");
+    for (int k = 1; k <= dials; ++k)
+        l.place("n" + std::to_string(k), "g7.dial", {20.0 + (k - 1) * 80, 30, 70, 70});
+    for (size_t i = 0; i < pickups.size(); ++i)
+        l.place(pickups[i], "g7.item", {120.0 + i * 120, 150, 80, 70}, endFrame);
+    if (*clue) l.place("clue", clue, kClue, endFrame);
+    return l;
+}
+
+Layout stepperPuzzle() {
+    Layout l{"g7.stepper", 21};
+    l.label(21, "end");
+    for (int k = 1; k <= 4; ++k) {
+        l.place("s" + std::to_string(k), "g7.display", {20.0 + (k - 1) * 110, 20, 80, 80});
+        l.place("n" + std::to_string(k), "g7.button", {30.0 + (k - 1) * 110, 120, 60, 40});
+    }
+    l.place("mc", "g7.item", kItem, 21);
+    return l;
+}
+
+Layout sequenceLock(const char* symbol, int buttons, int endFrame, const char* buttonSymbol) {
+    Layout l{symbol, endFrame};
+    l.label(endFrame, "end");
+    for (int k = 1; k <= buttons; ++k)
+        l.place("n" + std::to_string(k), buttonSymbol,
+                {20.0 + ((k - 1) % 4) * 110, 20.0 + ((k - 1) / 4) * 80, 80, 60});
+    l.place("mc", "g7.item", kItem, endFrame);
+    return l;
+}
+
+// Tile 1 on the left; tiles 2, 3, 4, 6, 7, 5 form a loop; 6, 8, 9, 10, 11 lead to the right.
+Layout pathPuzzle() {
+    Layout l{"g7.pathPuzzle", 25};
+    const Rect at[] = {{0, 100, 50, 50},   {60, 100, 50, 50},  {120, 40, 50, 50},  {180, 40, 50, 50},
+                       {120, 160, 50, 50}, {240, 100, 50, 50}, {180, 160, 50, 50}, {300, 100, 50, 50},
+                       {360, 100, 50, 50}, {420, 100, 50, 50}, {480, 100, 50, 50}};
+    for (int k = 1; k <= 11; ++k) l.place("n" + std::to_string(k), "g7.tile", at[k - 1]);
+    l.place("mc", "g7.item", {200, 220, 80, 70}, 25);
+    return l;
+}
+
+Layout clock(const char* symbol, bool twin) {
+    Layout l{symbol, 2};
+    l.label(2, "end");
+    l.place("s1", "g7.hand", {20, 20, 80, 80});
+    l.place("s2", "g7.hand", {120, 20, 80, 80});
+    l.place("n1", "g7.button", {30, 110, 60, 40});
+    l.place("n2", "g7.button", {130, 110, 60, 40});
+    if (twin) {
+        l.place("zoom10", "g7.hotspot", {220, 20, 70, 130}, 1, 1);
+        l.place("zoom9", "g7.hotspot", {220, 20, 70, 130}, 2, 2);
+        l.place("mc", "g7.compassProp", {300, 60, 50, 40}, 2, 2);
+    }
+    return l;
+}
+
+Layout openedClock() {
+    Layout l{"g7.openedClock", 1};
+    l.place("n1", "g7.button", {30, 160, 60, 40});
+    l.place("n2", "g7.button", {130, 160, 60, 40});
+    l.place("mc", "g7.item", {100, 40, 80, 70});
+    return l;
+}
+
+}  // namespace art
+
+namespace {
+
+using framework::LayoutClip;
+using platform::Rect;
+
+// Room hotspot grid: five columns, three rows, right of a door on the left.
+Rect cell(int col, int row) { return {200.0 + col * 100, 90.0 + row * 100, 80, 80}; }
+const Rect kLinkLeft{20, 395, 120, 36};
+const Rect kLinkRight{560, 395, 120, 36};
+const Rect kDoor{30, 90, 140, 290};
+// The main clip of a close-up.
+const Rect kStage{100, 100, 500, 300};
+const Rect kPickup{300, 200, 110, 80};
+const Rect kClueText{200, 200, 300, 40};
+
+}  // namespace
+
+std::vector<LayoutClip> viewLayout() {
+    std::vector<LayoutClip> l;
+    auto at = [&](const char* name, const char* symbol, Rect r, std::vector<std::string> views) {
+        l.push_back({name, symbol, r, std::move(views)});
+    };
+    auto hotspots = [&](const char* view, std::vector<const char*> names) {
+        for (size_t i = 0; i < names.size(); ++i)
+            at(names[i], "g7.hotspot", cell(static_cast<int>(i % 5), static_cast<int>(i / 5)), {view});
+    };
+    auto link = [&](const char* name, Rect r, const char* view) { at(name, "g7.link", r, {view}); };
+
+    // Room 1. The first door of "main1" holds the lock's close-up and, once open, room 2.
+    at("door", "g7.firstDoor", kDoor, {"main1"});
+    hotspots("main1", {"zoom1", "zoom3", "zoom6", "zoom8", "zoom14", "zoom17", "zoom18"});
+    link("main2", kLinkRight, "main1");
+    hotspots("main2", {"zoom2", "zoom4", "zoom5", "zoom7", "zoom11", "zoom12", "zoom13", "zoom15", "zoom16",
+                       "zoom19"});
+    at("clock", "g7.clockTwin", {200, 300, 360, 90}, {"main2"});
+    link("main1", kLinkLeft, "main2");
+
+    // Room 2, and the way back to room 1.
+    hotspots("main3", {"zoom21", "zoom23", "zoom25", "zoom26", "zoom27", "zoom30"});
+    link("main1A", kLinkLeft, "main3");
+    link("main4", kLinkRight, "main3");
+    at("door", "g7.exitDoor", kDoor, {"main4"});
+    hotspots("main4", {"zoom22", "zoom24", "zoom28", "zoom29", "zoom31"});
+    link("main3A", kLinkRight, "main4");
+
+    // Pickups.
+    at("Duster", "g7.dusterPickup", kPickup, {"zoom1"});
+    at("coke", "g7.cokePickup", kPickup, {"zoom4"});
+    at("lever", "g7.leverPickup", kPickup, {"zoom5"});
+    at("paper", "g7.paperPickup", kPickup, {"zoom11"});
+
+    // Drop targets and locks.
+    at("A", "g7.holder", kStage, {"zoom2"});
+    at("A", "g7.leverDrawer", kStage, {"zoom6"});
+    at("A", "g7.cupboard", kStage, {"zoom8"});
+    at("A", "g7.spannerTarget", kStage, {"zoom14"});
+    at("A", "g7.netTarget", kStage, {"zoom15"});
+    at("A", "g7.cardSlot", kStage, {"zoom16"});
+    at("A", "g7.firstDoorLock", kStage, {"zoom20"});
+    at("A", "g7.fanDrawer", kStage, {"zoom25"});
+    at("A", "g7.symbolBoard", kStage, {"zoom29"});
+    at("A", "g7.exitLock", kStage, {"zoom31"});
+
+    // Puzzles.
+    at("A", "g7.puzzle1", kStage, {"zoom3"});
+    at("A", "g7.puzzle4", kStage, {"zoom17"});
+    at("A", "g7.puzzle13", kStage, {"zoom7"});
+    at("A", "g7.puzzle2", kStage, {"zoom12"});
+    at("A", "g7.puzzle3", kStage, {"zoom13"});
+    at("A", "g7.openedClock", kStage, {"zoom9"});
+    at("wallclock", "g7.clockLock", kStage, {"zoom10"});
+    at("A", "g7.puzzle7", kStage, {"zoom22"});
+    at("A", "g7.stepper", kStage, {"zoom23"});
+    at("A", "g7.puzzle10", kStage, {"zoom24"});
+    at("A", "g7.puzzle9", kStage, {"zoom26"});
+    at("A", "g7.puzzle6", kStage, {"zoom27"});
+    at("A", "g7.puzzle8", kStage, {"zoom28"});
+    at("A", "g7.pathPuzzle", kStage, {"zoom30"});
+
+    // Clue views.
+    at("clue", "g7.text.twoButtons", kClueText, {"zoom18"});
+    at("clue", "g7.text.clock", kClueText, {"zoom19"});
+    at("clue", "g7.text.displays", kClueText, {"zoom21"});
+
+    // Inner windows.
+    at("A", "g7.cokeTarget", kStage, {"iner1"});
+    at("A", "g7.handBack", kStage, {"iner2"});
+    at("A", "g7.paperTarget", kStage, {"iner3"});
+    at("jewelbox", "g7.jewelBox", kStage, {"iner4"});
+    at("reveal", "g7.reveal5", kStage, {"iner5"});
+    at("reveal", "g7.reveal7", kStage, {"iner6"});
+    at("reveal", "g7.reveal8", kStage, {"iner7"});
+    at("reveal", "g7.reveal6", kStage, {"iner8"});
+    return l;
+}
+
+std::vector<framework::AddressedPath> addressed() {
+    std::vector<framework::AddressedPath> a = {
+        {"main1", "door"},          {"main1", "door.zoom20"}, {"main4", "door"},
+        {"main2", "clock.n1"},      {"main2", "clock.s2"},    {"main2", "clock.zoom10"},
+        {"zoom2", "A.A1"},          {"zoom2", "A.A2"},        {"zoom6", "A.A1"},
+        {"zoom6", "A.mc"},          {"zoom8", "A.mc"},        {"zoom14", "A.mc"},
+        {"zoom15", "A.mc"},         {"zoom16", "A"},          {"zoom20", "A.A1"},
+        {"zoom25", "A.mc"},         {"zoom29", "A.a1"},       {"zoom29", "A.a2"},
+        {"zoom29", "A.a3"},         {"zoom29", "A.a4"},       {"zoom29", "A.mc"},
+        {"zoom31", "A.A1"},         {"zoom9", "A.mc"},        {"zoom10", "wallclock.n2"},
+        {"zoom10", "wallclock.s1"}, {"iner1", "A.oc"},        {"iner2", "A"},
+        {"iner3", "A.mc"},          {"iner4", "jewelbox.mc"}, {"iner5", "reveal"},
+        {"iner6", "reveal"},        {"iner7", "reveal"},      {"iner8", "reveal"},
+        {"zoom1", "Duster"},        {"zoom4", "coke"},        {"zoom5", "lever"},
+        {"zoom11", "paper"},        {"zoom3", "A.n4"},        {"zoom3", "A.mc"},
+        {"zoom12", "A.n4"},         {"zoom13", "A.mc2"},      {"zoom27", "A.n3"},
+        {"zoom22", "A.n3"},         {"zoom28", "A.mc"},       {"zoom26", "A.n6"},
+        {"zoom23", "A.s4"},         {"zoom23", "A.n4"},       {"zoom17", "A.n2"},
+        {"zoom24", "A.n5"},         {"zoom7", "A.n8"},        {"zoom30", "A.n11"},
+        {"zoom30", "A.mc"},
+    };
+    return a;
+}
+
+}  // namespace game07

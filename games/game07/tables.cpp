@@ -1,0 +1,191 @@
+// Game 7's logic tables: flags, items, inner windows, removals, views and drop rules.
+#include "framework/game.hpp"
+#include "games/game07/game07.hpp"
+#include "platform/runtime.hpp"
+
+namespace game07 {
+
+using namespace framework;
+
+const std::vector<std::string>& takenFlags() {
+    static const std::vector<std::string> taken = {
+        "",
+        "doester_taken",
+        "pipe_taken",
+        "coke_taken",
+        "lever_taken",
+        "opener_taken",
+        "whitekey1_taken",
+        "yellowkey1_taken",
+        "whitekey2_taken",
+        "yellowkey2_taken",
+        "magnifier_taken",
+        "campus_taken",
+        "paper_taken",
+        "spanner_taken",
+        "net_taken",
+        "box_taken",
+        "symbol1_taken",
+        "symbol2_taken",
+        "symbol3_taken",
+        "symbol4_taken",
+        "cluepaper1_taken",
+        "cluepaper2_taken",
+        "cluepaper3_taken",
+        "fan_taken",
+        "card_taken",
+        "paper2_taken",
+    };
+    return taken;
+}
+
+std::vector<std::string> flags() {
+    std::vector<std::string> f;
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15}) f.push_back("puzzlesolved" + std::to_string(k));
+    for (int k : {1, 25, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16, 17, 18, 19, 24})
+        f.push_back("i" + std::to_string(k) + "_Hit");
+    for (const char* n : {"Ahit1", "Ahit2", "Ahit5", "Ahit6", "Ahit7", "Ahit8", "Bhit1", "Bhit2", "Dhit1"})
+        f.push_back(n);
+    const auto& taken = takenFlags();
+    f.insert(f.end(), taken.begin() + 1, taken.end());
+    return f;
+}
+
+// clang-format off
+std::vector<ItemSpec> items() {
+    return {
+        {1, "duster"},        {2, "pipe"},          {3, "coke bottle"},   {4, "lever"},
+        {5, "opener"},        {6, "white key 1"},   {7, "yellow key 1"},  {8, "white key 2"},
+        {9, "yellow key 2"},  {10, "magnifier"},    {11, "compass"},      {12, "paper"},
+        {13, "spanner"},      {14, "net"},          {15, "box"},          {16, "symbol 1"},
+        {17, "symbol 2"},     {18, "symbol 3"},     {19, "symbol 4"},     {20, "clue paper 1"},
+        {21, "clue paper 2"}, {22, "clue paper 3"}, {23, "fan"},          {24, "card"},
+        {25, "second paper"},
+    };
+}
+// clang-format on
+
+std::vector<InnerWindowSpec> windows() {
+    return {
+        {{"i3"}, "iner1"},  {{"i2"}, "iner2"},  {{"i12"}, "iner3"}, {{"i15"}, "iner4"},
+        {{"i20"}, "iner5"}, {{"i21"}, "iner6"}, {{"i22"}, "iner7"}, {{"i23"}, "iner8"},
+    };
+}
+
+// The paper leaves once the second paper is taken, the box once the card is.
+std::vector<RemovalRule> removals() { return {{12, {{"paper2_taken"}}}, {15, {{"card_taken"}}}}; }
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v;
+    for (int k = 1; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 22 + k});
+    v[0].funClips = {"door"};
+    v[3].funClips = {"door"};
+
+    // Zoom K lies on frame 28 + K; its back target is the room view that holds its hotspot.
+    const char* back[] = {
+        "main1", "main2", "main1", "main2", "main2", "main1", "main2", "main1", "main2", "main2",  // 1-10
+        "main2", "main2", "main2", "main1", "main2", "main2", "main1", "main1", "main2", "main1",  // 11-20
+        "main3", "main4", "main3", "main4", "main3", "main3", "main3", "main4", "main4", "main3",  // 21-30
+        "main4"};                                                                                  // 31
+    for (int k = 1; k <= 31; ++k) {
+        ViewSpec z;
+        z.label = "zoom" + std::to_string(k);
+        z.frame = 28 + k;
+        z.back = back[k - 1];
+        if (k == 18) z.clueFlags = {"Bhit1"};
+        if (k == 21) z.clueFlags = {"Bhit2"};
+        v.push_back(z);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        ViewSpec w;
+        w.label = "iner" + std::to_string(k);
+        w.frame = 60 + k;
+        w.records = Records::No;
+        v.push_back(w);
+    }
+    return v;
+}
+
+namespace {
+
+// A rule on the view's target `A` resting on `frame`: the hit clip overlaps the dragged slot, the
+// played clip runs from its frame 2 and the flag is set.
+DropRule rule(const char* view, const char* item, const char* flag, const char* hit = "A",
+              const char* played = "A", int frame = 1) {
+    DropRule r;
+    r.view = view;
+    r.items = {item};
+    r.flagsFalse = {flag};
+    r.state = {{"A", frame, {}}};
+    r.target = "A";
+    r.hit = hit;
+    r.flagsSet = {flag};
+    r.steps = {TargetStep{played, Step::PlayFrom, 2, {}}};
+    return r;
+}
+
+DropRule lend(const char* view, const char* item, const char* flag) {
+    DropRule r = rule(view, item, flag);
+    r.flagsFalse.clear();  // the lend repeats
+    r.slot = SlotUse::Keep;
+    return r;
+}
+
+// One symbol of the four-symbol board; the fourth one opens the board 300 ms later.
+DropRule symbol(const char* item, const char* flag, const char* slot) {
+    DropRule r = rule("zoom29", item, flag, "A", slot);
+    Completion c;
+    c.allFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"};
+    c.delayMs = 300;
+    c.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
+    r.completion = c;
+    return r;
+}
+
+}  // namespace
+
+std::vector<DropRule> drops() {
+    return {
+        lend("iner2", "i10", "i10_Hit"),
+        rule("iner1", "i5", "i5_Hit"),
+        rule("iner3", "i11", "i11_Hit"),
+        rule("zoom6", "i4", "i4_Hit", "A.A1"),
+        rule("zoom8", "i6", "i6_Hit"),
+        rule("zoom14", "i13", "i13_Hit"),
+        rule("zoom15", "i14", "i14_Hit"),
+        rule("zoom16", "i24", "i24_Hit"),
+        rule("zoom20", "i7", "i7_Hit", "A.A1"),
+        rule("zoom25", "i8", "i8_Hit"),
+        rule("zoom2", "i1", "i1_Hit", "A", "A.A1"),
+        rule("zoom2", "i25", "i25_Hit", "A", "A.A2", 2),
+        rule("zoom31", "i9", "i9_Hit", "A.A1"),
+        symbol("i16", "i16_Hit", "A.a1"),
+        symbol("i17", "i17_Hit", "A.a2"),
+        symbol("i18", "i18_Hit", "A.a3"),
+        symbol("i19", "i19_Hit", "A.a4"),
+    };
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = 7;
+    s.family = Family::A;
+    s.storeName = "abcd";
+    s.shell = {1, 11, 22, 76};
+    s.flags = flags();
+    s.items = items();
+    s.windows = windows();
+    s.startRemovals = removals();
+    s.closeRemovals = removals();
+    s.views = views();
+    s.drops = drops();
+    s.sounds = {"click", "slide", "itemcollect", "draw", "cboard", "door"};
+    s.layout = viewLayout();
+    s.addressed = addressed();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& e : registerClips(lib)) platform::trace("game 7: " + e);
+    };
+    return s;
+}
+
+}  // namespace game07

@@ -1,0 +1,756 @@
+// Game 7 through its module: the walkthrough under a recording host, leave and continue, the
+// drop rules, the inner windows and their removals, the puzzles, the doors, and the layout.
+#include "games/game07/game07.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+#include "framework/patterns/puzzles.hpp"
+
+namespace {
+
+using platform::List;
+
+const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+std::string slot(int k) { return kSlots + "i" + std::to_string(k); }
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        started_ = player_.start(err);
+        EXPECT_TRUE(started_) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
+    void must(const std::vector<std::string>& lines) {
+        for (const auto& l : lines) {
+            must(l);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("7", "abcd"); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    app::Player& player() { return player_; }
+
+    // A saved game: the flags set, the items held in slots 1, 2, ... (their taken flags set too),
+    // resumed at `label`; play lands on `lands` (default: `label`).
+    void resume(const std::string& label, const std::vector<int>& held, const std::vector<std::string>& flags,
+                std::string lands = "") {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < held.size(); ++k) {
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+            s.set(game07::takenFlags()[held[k]], true);
+        }
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        must("continue");
+        must("wait 250");
+        ASSERT_EQ(view(), lands.empty() ? label : lands) << tail();
+    }
+    // Resumes at `view`; an inner window is opened from "main1" by pressing its item, held last.
+    void enter(const std::string& view, const std::vector<int>& held, const std::vector<std::string>& flags) {
+        const bool window = view.rfind("iner", 0) == 0;
+        resume(window ? "main1" : view, held, flags);
+        if (window) {
+            must("click " + slot(static_cast<int>(held.size())));
+            ASSERT_EQ(this->view(), view) << tail();
+        }
+    }
+    std::vector<int> items() {
+        std::vector<int> v;
+        for (const auto& s : root().slots())
+            if (s.item) v.push_back(s.item);
+        return v;
+    }
+
+    // The progress flags and the resume view.
+    std::map<std::string, std::string> flags() {
+        static const auto names = game07::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+
+private:
+    app::Player player_;
+    bool started_ = false;
+    int n_ = 0;
+    std::string log_;
+};
+
+// Lines pressing each control `letter`k of `clip` presses[k-1] times.
+std::vector<std::string> presses(const std::string& clip, const std::vector<int>& counts) {
+    std::vector<std::string> l;
+    for (size_t k = 0; k < counts.size(); ++k)
+        for (int i = 0; i < counts[k]; ++i)
+            l.push_back("click gameMc." + clip + ".n" + std::to_string(k + 1));
+    return l;
+}
+
+// A table case: a saved game entered at a view, lines played, flags and items checked.
+struct Case {
+    const char* name;
+    const char* view;
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+    std::vector<std::string> nowTrue;
+    std::vector<std::string> stillFalse;
+    std::optional<std::vector<int>> after;  // items held afterwards, slot by slot
+};
+
+void play(const Case& c) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    g.enter(c.view, c.held, c.flags);
+    if (::testing::Test::HasFatalFailure()) return;
+    g.must(c.lines);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
+    for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
+    if (c.after) {
+        EXPECT_EQ(g.items(), *c.after);
+    }
+}
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game07Walkthrough, EndsOnTheScoreUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    ASSERT_EQ(g.view(), "start");
+    auto checkR = std::find(host.seen.begin(), host.seen.end(), "checkRFun");
+    auto shared = std::find(host.seen.begin(), host.seen.end(), "shared_object(7)");
+    ASSERT_NE(checkR, host.seen.end());
+    ASSERT_NE(shared, host.seen.end());
+    EXPECT_LT(checkR - host.seen.begin(), shared - host.seen.begin());
+    EXPECT_TRUE(g.store().empty());
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play resumes
+// at (view=) and a slot to press again afterwards (reopen=).
+TEST(Game07Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            if (::testing::Test::HasFatalFailure()) return;
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;) {
+            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
+            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
+        }
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const int seconds = g.seconds();
+        std::vector<std::pair<int, int>> held;
+        for (const auto& s : g.root().slots())
+            if (s.item) held.emplace_back(s.slot, s.item);
+        if (leave) {
+            g.must("click gameMc.menuMc.MainMeneumc");
+            g.must("click gameMc.menuMc.yesBtn");
+        }
+        g.must("reload");
+        g.must("expect visible gameMc.continuebtn true");
+        g.must("continue");
+        g.must("wait 199");
+        EXPECT_EQ(g.view(), "start");
+        g.must("wait 6");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.seconds(), seconds);
+        std::vector<std::pair<int, int>> now;
+        for (const auto& s : g.root().slots())
+            if (s.item) {
+                now.emplace_back(s.slot, s.item);
+                EXPECT_TRUE(s.visible) << "slot " << s.slot;
+            }
+        EXPECT_EQ(now, held);
+        g.must("wait 1000");
+        EXPECT_EQ(g.seconds(), seconds + 1);
+        if (!reopen.empty()) g.must("click " + reopen);
+    }
+    EXPECT_EQ(marks, 6);
+    EXPECT_EQ(g.view(), "start");
+}
+
+// ---------------------------------------------------------------- drop rules
+
+TEST(Game07Drops, RulesTakeOnlyWhatTheirGuardsAllow) {
+    const std::vector<Case> cases = {
+        {"the second paper before the duster is not taken",
+         "zoom2",
+         {25},
+         {},
+         {"drag " + slot(1) + " gameMc.A", "expect slot 1 25", "expect visible " + slot(1) + " true"},
+         {},
+         {"i25_Hit"}},
+        {"the second paper during the wipe is not taken, after it is",
+         "zoom2",
+         {1, 25},
+         {},
+         {"drag " + slot(1) + " gameMc.A", "frames 20", "drag " + slot(1) + " gameMc.A", "expect slot 1 25",
+          "frames 30", "expect frame gameMc.A 2", "drag " + slot(1) + " gameMc.A", "expect slot 1 0"},
+         {"i1_Hit", "i25_Hit"}},
+        {"after Continue with the duster used the holder takes the paper at once",
+         "zoom2",
+         {25},
+         {"i1_Hit"},
+         {"expect frame gameMc.A 2", "expect frame gameMc.A.A1 47", "drag " + slot(1) + " gameMc.A",
+          "expect slot 1 0", "frames 30", "expect frame gameMc.A.A2 30"},
+         {"i25_Hit"}},
+        {"left during the wipe, the holder shows it done on return",
+         "zoom2",
+         {1, 25},
+         {},
+         {"drag " + slot(1) + " gameMc.A", "frames 10", "click gameMc.downbtn", "click gameMc.zoom2",
+          "expect frame gameMc.A 2", "expect frame gameMc.A.A1 47", "drag " + slot(1) + " gameMc.A",
+          "expect slot 1 0"},
+         {"i1_Hit", "i25_Hit"}},
+        {"the symbols fill the board in any order; it opens 300 ms after the fourth",
+         "zoom29",
+         {19, 17, 16, 18},
+         {},
+         {"drag " + slot(1) + " gameMc.A", "drag " + slot(1) + " gameMc.A", "drag " + slot(1) + " gameMc.A",
+          "wait 1000", "expect frame gameMc.A 1", "expect frame gameMc.A.a4 21",
+          "expect frame gameMc.A.a2 20", "drag " + slot(1) + " gameMc.A", "wait 290",
+          "expect frame gameMc.A 1", "frames 25", "expect frame gameMc.A 22", "click gameMc.A.mc",
+          "wait 1500", "expect slot 1 22"},
+         {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit", "cluepaper3_taken"}},
+        {"leaving within the 300 ms opens nothing; the next visit shows the board open",
+         "zoom29",
+         {19},
+         {"i16_Hit", "i17_Hit", "i18_Hit"},
+         {"drag " + slot(1) + " gameMc.A", "wait 100", "click gameMc.downbtn", "wait 400",
+          "expect view main4", "click gameMc.zoom29", "expect frame gameMc.A 22", "click gameMc.A.mc",
+          "wait 1500", "expect slot 1 22"},
+         {"i19_Hit"}},
+        {"the magnifier released away from the hand-back stays",
+         "iner2",
+         {10, 2},
+         {},
+         {"drag " + slot(1) + " gameMc.closeBtn", "expect slot 1 10", "expect visible " + slot(1) + " true"},
+         {},
+         {"i10_Hit"}},
+        {"the magnifier is lent and handed back, again and again",
+         "iner2",
+         {10, 2},
+         {},
+         {"drag " + slot(1) + " gameMc.A", "expect visible " + slot(1) + " false", "expect slot 1 10",
+          "expect store inven1 [true,true,10,\"i10\"]", "frames 45", "expect visible " + slot(1) + " true",
+          "expect frame gameMc.A 1", "drag " + slot(1) + " gameMc.A", "frames 45",
+          "expect visible " + slot(1) + " true"},
+         {"i10_Hit"},
+         {},
+         std::vector<int>{10, 2}},
+        {"after the room twin opened the clock, the hand-back keeps the magnifier",
+         "iner2",
+         {10, 2},
+         {"puzzlesolved14"},
+         {"drag " + slot(1) + " gameMc.A", "frames 45", "expect frame gameMc.A 1"},
+         {"i10_Hit"},
+         {},
+         std::vector<int>{2}},
+        {"the box taken, the net target shows s2 300 ms after the click, and later at once",
+         "zoom15",
+         {},
+         {"i14_Hit"},
+         {"expect frame gameMc.A s1", "click gameMc.A.mc", "wait 290", "expect frame gameMc.A s1", "wait 20",
+          "expect frame gameMc.A s2", "wait 1500", "expect slot 1 15", "click gameMc.downbtn",
+          "click gameMc.zoom15", "expect frame gameMc.A s2"},
+         {"box_taken"}},
+        {"a key over the wrong lock is not taken",
+         "zoom31",
+         {7},
+         {},
+         {"drag " + slot(1) + " gameMc.A.A1", "expect slot 1 7"},
+         {},
+         {"i9_Hit", "i7_Hit"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- inner windows
+
+TEST(Game07Windows, ContainersLeaveOnceEmptied) {
+    const std::vector<Case> cases = {
+        {"closing the paper's window before the second paper keeps the paper",
+         "iner3",
+         {12},
+         {},
+         {"click gameMc.closeBtn", "expect view main1"},
+         {},
+         {},
+         std::vector<int>{12}},
+        {"closing it after the second paper removes the paper",
+         "iner3",
+         {11, 12},
+         {},
+         {"drag " + slot(1) + " gameMc.A", "frames 115", "click gameMc.A.mc", "wait 1500",
+          "click gameMc.closeBtn", "expect view main1"},
+         {"i11_Hit", "paper2_taken"},
+         {},
+         std::vector<int>{25}},
+        {"closing the box's window before the card keeps the box",
+         "iner4",
+         {15},
+         {},
+         {"click gameMc.closeBtn"},
+         {},
+         {},
+         std::vector<int>{15}},
+        {"closing it after the card removes the box",
+         "iner4",
+         {15},
+         {},
+         {"click gameMc.jewelbox", "frames 8", "click gameMc.jewelbox.mc", "wait 1500",
+          "click gameMc.closeBtn"},
+         {"Dhit1", "card_taken"},
+         {},
+         std::vector<int>{24}},
+        {"Continue with the second paper taken removes the paper at start",
+         "main2",
+         {12, 25},
+         {"i11_Hit"},
+         {},
+         {},
+         {},
+         std::vector<int>{25}},
+        {"Continue with the card taken removes the box at start",
+         "main2",
+         {15, 24},
+         {"Dhit1"},
+         {},
+         {},
+         {},
+         std::vector<int>{24}},
+        {"a window item pressed inside a window does nothing",
+         "iner1",
+         {12, 3},
+         {},
+         {"click " + slot(1), "expect view iner1", "expect visible " + slot(1) + " true",
+          "click gameMc.closeBtn", "expect view main1", "expect visible " + slot(2) + " true"},
+         {},
+         {},
+         std::vector<int>{12, 3}},
+        {"a clue reveal clicked once shows its end on every later opening",
+         "iner8",
+         {23},
+         {},
+         {"click gameMc.reveal", "frames 25", "click gameMc.closeBtn", "click " + slot(1),
+          "expect frame gameMc.reveal end"},
+         {"Ahit6"},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- puzzles
+
+struct DialCase {
+    const char* view;
+    std::vector<int> answer;
+    std::vector<std::string> needs;
+    const char* solved;
+    std::vector<int> held;     // all of them leave on solving
+    std::vector<int> rewards;  // offered on `mc`, `mc2`
+};
+
+TEST(Game07Puzzles, DialAnswersOpenOnlyWithTheirNeeds) {
+    const std::vector<DialCase> cases = {
+        {"zoom3", {3, 1, 4, 2}, {"Ahit2"}, "puzzlesolved1", {3}, {6}},
+        {"zoom12", {4, 10, 7, 9}, {"i25_Hit"}, "puzzlesolved2", {}, {13}},
+        {"zoom13", {4, 6, 7}, {"i24_Hit"}, "puzzlesolved3", {}, {16, 17}},
+        {"zoom27", {3, 1, 2}, {"Ahit6"}, "puzzlesolved6", {23}, {21}},
+        {"zoom22", {2, 3, 1}, {"Ahit7"}, "puzzlesolved7", {21}, {}},
+        {"zoom28", {2, 4, 1, 3}, {"Ahit8"}, "puzzlesolved8", {22}, {9}},
+        {"zoom26", {1, 2, 1, 2, 1, 1}, {"Ahit5"}, "puzzlesolved9", {20}, {18}},
+        {"zoom23", {5, 7, 3, 1}, {"Bhit2"}, "puzzlesolved5", {}, {20}},  // the stepper dials
+    };
+    std::vector<std::vector<int>> tabled;
+    for (const auto& r : game07::dialPuzzles()) tabled.push_back(r.answer);
+    tabled.push_back(game07::stepperPuzzle().answer);
+    ASSERT_EQ(tabled.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(tabled[i], cases[i].answer) << cases[i].solved;
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solved);
+        std::vector<int> turns;
+        for (int a : c.answer) turns.push_back(a - 1);
+        {  // Without the need the answer opens nothing; leaving resets the dials.
+            Game g;
+            g.resume(c.view, c.held, {});
+            g.must(presses("A", turns));
+            g.must("wait 400");
+            g.must(std::string("expect flag ") + c.solved + " false");
+            g.must("expect frame gameMc.A 1");
+            g.must({"click gameMc.downbtn", "click gameMc." + std::string(c.view),
+                    "expect frame gameMc.A.n1 1"});
+        }
+        {  // With it: solved at the last press, the used items leave, the rewards wait at "end".
+            Game g;
+            g.resume(c.view, c.held, c.needs);
+            g.must(presses("A", turns));
+            g.must(std::string("expect flag ") + c.solved + " true");
+            EXPECT_EQ(g.items(), std::vector<int>{});
+            g.must({"wait 300", "frames 30", "expect frame gameMc.A end"});
+            for (size_t i = 0; i < c.rewards.size(); ++i) {
+                g.must(i == 0 ? "click gameMc.A.mc" : "click gameMc.A.mc" + std::to_string(i + 1));
+                g.must("wait 1500");
+                g.must("expect slot " + std::to_string(i + 1) + " " + std::to_string(c.rewards[i]));
+            }
+        }
+    }
+    play({"puzzle 3 with one symbol taken offers the other on a later visit",
+          "zoom13",
+          {},
+          {"puzzlesolved3", "symbol1_taken"},
+          {"expect frame gameMc.A end", "expect visible gameMc.A.mc false", "click gameMc.A.mc2", "wait 1500",
+           "expect slot 1 17"},
+          {"symbol2_taken"}});
+}
+
+TEST(Game07Puzzles, SequenceLocksCompareEachPress) {
+    const std::vector<Case> cases = {
+        {"puzzle 4 opens at once on its five presses",
+         "zoom17",
+         {},
+         {"Bhit1"},
+         {"click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n2", "click gameMc.A.n1",
+          "click gameMc.A.n1", "expect flag puzzlesolved4 true", "frames 20", "expect frame gameMc.A end",
+          "click gameMc.A.mc", "wait 1500", "expect slot 1 7"},
+         {"puzzlesolved4"}},
+        {"a wrong second press clears the entry and is not a first press",
+         "zoom17",
+         {},
+         {"Bhit1"},
+         {"click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n2",
+          "click gameMc.A.n2", "click gameMc.A.n1", "click gameMc.A.n1"},
+         {"puzzlesolved4"}},
+        {"puzzle 4 without its clue stays shut",
+         "zoom17",
+         {},
+         {},
+         {"click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n2", "click gameMc.A.n1",
+          "click gameMc.A.n1", "frames 20", "expect frame gameMc.A 1"},
+         {},
+         {"puzzlesolved4"}},
+        {"puzzle 10 without puzzle 7: the right presses, a fifth press, the right presses again",
+         "zoom24",
+         {},
+         {},
+         {"click gameMc.A.n4", "click gameMc.A.n1", "click gameMc.A.n5", "click gameMc.A.n3",
+          "click gameMc.A.n4", "click gameMc.A.n4", "click gameMc.A.n1", "click gameMc.A.n5",
+          "click gameMc.A.n3"},
+         {},
+         {"puzzlesolved10"}},
+        {"puzzle 10 after puzzle 7 opens on its four presses",
+         "zoom24",
+         {},
+         {"puzzlesolved7"},
+         {"click gameMc.A.n4", "click gameMc.A.n1", "click gameMc.A.n5", "click gameMc.A.n3", "frames 20",
+          "click gameMc.A.mc", "wait 1500", "expect slot 1 19"},
+         {"puzzlesolved10"}},
+        {"puzzle 13 lights its lamps in order and opens on the sixth",
+         "zoom7",
+         {},
+         {"i1_Hit"},
+         {"click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n3", "click gameMc.A.n4",
+          "click gameMc.A.n5", "expect frame gameMc.A.n5 2", "expect flag puzzlesolved13 false",
+          "click gameMc.A.n6", "frames 20", "click gameMc.A.mc", "wait 1500", "expect slot 1 2"},
+         {"puzzlesolved13"}},
+        {"lamp 7 puts every lamp out",
+         "zoom7",
+         {},
+         {"i1_Hit"},
+         {"click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n7", "expect frame gameMc.A.n1 1",
+          "expect frame gameMc.A.n2 1", "expect frame gameMc.A.n7 1", "click gameMc.A.n1",
+          "click gameMc.A.n2", "click gameMc.A.n3", "click gameMc.A.n4", "click gameMc.A.n5",
+          "click gameMc.A.n6"},
+         {"puzzlesolved13"}},
+        {"a lit lamp pressed again out of order puts them out",
+         "zoom7",
+         {},
+         {"i1_Hit"},
+         {"click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n1", "expect frame gameMc.A.n1 1",
+          "expect frame gameMc.A.n2 1", "click gameMc.A.n3", "click gameMc.A.n4", "click gameMc.A.n5",
+          "click gameMc.A.n6"},
+         {},
+         {"puzzlesolved13"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+std::vector<std::string> pairs(const std::vector<int>& path) {
+    std::vector<std::string> l;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        l.push_back("click gameMc.A.n" + std::to_string(path[i]));
+        l.push_back("click gameMc.A.n" + std::to_string(path[i + 1]));
+    }
+    return l;
+}
+
+TEST(Game07Puzzles, PathTilesExchangeOnlyWithNeighbours) {
+    auto then = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"a tile pressed twice exchanges nothing and is forgotten",
+         "zoom30",
+         {},
+         {},
+         {"click gameMc.A.n1", "click gameMc.A.n1", "expect frame gameMc.A.n1 1", "click gameMc.A.n2",
+          "click gameMc.A.n1", "expect frame gameMc.A.n2 1", "expect frame gameMc.A.n1 2"}},
+        {"tiles 1 and 3 are no neighbours",
+         "zoom30",
+         {},
+         {},
+         {"click gameMc.A.n1", "click gameMc.A.n3", "expect frame gameMc.A.n1 1",
+          "expect frame gameMc.A.n3 2"}},
+        {"through the lower side of the loop the last pair solves it",
+         "zoom30",
+         {},
+         {},
+         then(then(pairs({1, 2, 5, 7, 6, 8, 9, 10}), {"expect flag puzzlesolved15 false"}),
+              {"click gameMc.A.n10", "click gameMc.A.n11", "expect flag puzzlesolved15 true", "wait 290",
+               "expect frame gameMc.A 1", "wait 20", "frames 30", "expect frame gameMc.A 25",
+               "click gameMc.A.mc", "wait 1500", "expect slot 1 8"}),
+         {"puzzlesolved15"}},
+        {"left midway, the tiles are back on their start frames",
+         "zoom30",
+         {},
+         {},
+         then(pairs({1, 2, 3}), {"click gameMc.downbtn", "click gameMc.zoom30", "expect frame gameMc.A.n1 1",
+                                 "expect frame gameMc.A.n3 2"}),
+         {},
+         {"puzzlesolved15"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+TEST(Game07Puzzles, WallClockOpensThroughTheLockOrTheTwin) {
+    const std::vector<std::string> lockHands = presses("wallclock", {1, 9});
+    const std::vector<std::string> twinHands = presses("clock", {1, 9});
+    auto then = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"the clock lock without the magnifier shown over the pipe opens nothing",
+         "zoom10",
+         {2, 10},
+         {},
+         then(lockHands, {"expect view zoom10", "expect frame gameMc.wallclock 1"}),
+         {},
+         {"puzzlesolved14"},
+         std::vector<int>{2, 10}},
+        {"with it the lock takes the pipe and the magnifier and shows the open clock at once",
+         "zoom10",
+         {2, 10},
+         {"i10_Hit"},
+         then(lockHands, {"expect view zoom9", "click gameMc.A.mc", "wait 1500", "click gameMc.downbtn",
+                          "expect view main2"}),
+         {"puzzlesolved14", "campus_taken"},
+         {},
+         std::vector<int>{11}},
+        {"the room twin opens without it, keeps the items and shows zoom9 300 ms later",
+         "main2",
+         {2, 10},
+         {},
+         then(twinHands, {"expect flag puzzlesolved14 true", "wait 290", "expect view main2", "wait 20",
+                          "expect view zoom9"}),
+         {},
+         {},
+         std::vector<int>{2, 10}},
+        {"leaving main2 within the 300 ms: no jump, and the twin shows itself open",
+         "main2",
+         {},
+         {},
+         then(twinHands, {"click gameMc.main1", "wait 400", "expect view main1", "click gameMc.main2",
+                          "expect frame gameMc.clock end", "expect visible gameMc.clock.mc true",
+                          "click gameMc.clock.zoom9", "expect view zoom9"}),
+         {"puzzlesolved14"}},
+        {"the twin's compass picture is gone once the compass is taken",
+         "main2",
+         {},
+         {"puzzlesolved14", "campus_taken"},
+         {"expect frame gameMc.clock end", "expect visible gameMc.clock.mc false"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- doors
+
+TEST(Game07Doors, TheFirstDoorJoinsTheRoomsAndTheExitEnds) {
+    const std::vector<Case> cases = {
+        {"before the key the first door stays closed and offers only its lock",
+         "main1",
+         {},
+         {},
+         {"frames 30", "expect frame gameMc.door 1", "expect visible gameMc.door.main3 false",
+          "click gameMc.door.zoom20", "expect view zoom20"},
+         {},
+         {"Ahit1"}},
+        {"the key turned, the door opens on the next showing and stores its flag at the end",
+         "main1",
+         {},
+         {"i7_Hit"},
+         {"frames 10", "expect flag Ahit1 false", "frames 10", "expect frame gameMc.door 17",
+          "click gameMc.door.main3", "expect view main3"},
+         {"Ahit1"}},
+        {"an opening cut short starts again on the next showing",
+         "main1",
+         {},
+         {"i7_Hit"},
+         {"frames 5", "click gameMc.main2", "frames 20", "expect flag Ahit1 false", "click gameMc.main1",
+          "frames 20", "expect frame gameMc.door 17"},
+         {"Ahit1"}},
+        {"once opened, the door shows open at once",
+         "main1",
+         {},
+         {"i7_Hit", "Ahit1"},
+         {"expect frame gameMc.door 17"}},
+        {"the first-door lock once turned sends the player back to main1",
+         "main1",
+         {},
+         {"i7_Hit", "Ahit1"},
+         {"click gameMc.zoom6", "click gameMc.downbtn", "click gameMc.door.main3", "click gameMc.main1A",
+          "expect view main1"}},
+        {"Continue at main4 with the exit lock turned plays the exit door to the end view",
+         "main4",
+         {},
+         {"i9_Hit", "Ahit1", "i7_Hit"},
+         {"frames 60", "expect view main4", "frames 50", "expect view cong", "expect store saved absent"}},
+    };
+    for (const auto& c : cases) play(c);
+
+    // A game left on a lock that was turned moves on at once.
+    for (auto [lockView, room] : {std::pair{"zoom20", "main1"}, std::pair{"zoom31", "main4"}}) {
+        SCOPED_TRACE(lockView);
+        Game g;
+        g.resume(lockView, {}, {lockView == std::string("zoom20") ? "i7_Hit" : "i9_Hit", "Ahit1"}, room);
+    }
+}
+
+// ---------------------------------------------------------------- tables and layout
+
+TEST(Game07Layout, EveryAddressedInstanceIsPlaced) {
+    Game g;
+    const auto spec = game07::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    EXPECT_EQ(game07::registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.player().runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay clear of the play furniture and of each other, so each
+// can be tapped and each drop target reached.
+TEST(Game07Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
+    const auto spec = game07::spec();
+    const platform::Rect area{0, 80, 700, 360};
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+TEST(Game07Tables, FlagsItemsAndRulesAgree) {
+    const auto spec = game07::spec();
+    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    EXPECT_EQ(spec.flags.size(), 64u);
+    EXPECT_EQ(names.size(), spec.flags.size());
+    EXPECT_FALSE(spec.resetList.has_value());
+    EXPECT_FALSE(spec.restoreList.has_value());
+    ASSERT_EQ(spec.items.size(), 25u);
+    for (const auto& i : spec.items) EXPECT_TRUE(names.count(game07::takenFlags()[i.id])) << i.id;
+    ASSERT_EQ(spec.drops.size(), 17u);
+    std::set<std::pair<std::string, std::string>> viewItem;
+    for (const auto& d : spec.drops) {
+        for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
+        for (const auto& t : d.items) EXPECT_TRUE(viewItem.insert({d.view, t}).second) << d.view << " " << t;
+    }
+    // No rule takes an item that opens a window.
+    std::set<std::string> windowTags;
+    for (const auto& w : spec.windows) windowTags.insert(w.tags.begin(), w.tags.end());
+    EXPECT_EQ(windowTags.size(), 8u);
+    for (const auto& d : spec.drops)
+        for (const auto& t : d.items) EXPECT_FALSE(windowTags.count(t)) << t;
+}
+
+}  // namespace
