@@ -1,0 +1,312 @@
+// Game 5's scene clips: one pattern row per clip, registered with its layout.
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game05/game05.hpp"
+#include "games/game05/layout.hpp"
+
+namespace game05 {
+
+using namespace framework::patterns;
+
+namespace {
+
+// Lock off at `frame` (or nowhere when frame is 0), with the sounds of the animation.
+Timeline unlockAt(int frame, std::map<int, std::string> sounds = {}) {
+    Timeline t;
+    t.lockOff = frame > 0 ? std::vector<int>{frame} : std::vector<int>{};
+    t.sounds = std::move(sounds);
+    return t;
+}
+
+Reward pickupOn(int item) {
+    Reward r;
+    if (item > 0) r.pickups.push_back({"mc", item, takenFlag(item), {}});
+    return r;
+}
+
+struct Pickup {
+    const char* symbol;
+    int item;
+};
+
+const Pickup kPickups[] = {
+    {"g5.swordPickup", 19}, {"g5.dollarPickup", 20}, {"g5.glassPickup", 16}, {"g5.boxPickup", 11}};
+
+// A click clip: it opens at once on a click on itself and rests at "end", its last frame.
+struct Click {
+    const char* symbol;
+    const char* opened;
+    int item;  // 0: gives nothing
+    std::map<int, std::string> sounds;
+    int end;
+    bool unlocksAtEnd;
+};
+
+const Click kClicks[] = {
+    {"g5.coin1", "Ahit1", 1, {{2, "cboard"}}, 16, true},
+    {"g5.coin2", "Ahit2", 2, {{2, "cboard"}}, 15, true},
+    {"g5.coin3", "Bhit4", 3, {}, 18, true},
+    {"g5.cluePaper", "Ahit3", 9, {{2, "cboard"}}, 17, true},
+    {"g5.chain1", "Ahit7", 12, {{5, "cboard"}}, 14, true},
+    {"g5.matchbox", "Ahit8", 14, {{2, "cboard"}}, 19, true},
+    {"g5.matchstick", "Bhit3", 27, {}, 36, true},
+    {"g5.iron", "Ahit9", 17, {}, 2, true},
+    {"g5.liquid", "Ahit10", 18, {{2, "draw"}}, 19, true},
+    {"g5.ball1", "Dhit8", 23, {}, 15, false},
+    {"g5.ball2", "Ahit13", 24, {}, 15, false},
+    {"g5.ball3", "Bhit1", 25, {}, 15, false},
+    {"g5.ball4", "Bhit2", 26, {}, 15, false},
+    {"g5.drawer", "Ahit11", 0, {}, 11, true},
+};
+
+// A drop target restored to its last frame by the flag of its rule.
+struct Target5 {
+    const char* symbol;
+    const char* trigger;
+    std::map<int, std::string> sounds;
+    int end;
+    int item;  // reveals only
+};
+
+const Target5 kReveals[] = {
+    {"g5.candleHolder", "i27_Hit", {}, 21, 15},
+    {"g5.ironTarget", "i17_Hit", {{2, "slide"}}, 21, 7},
+    {"g5.boxContent", "i10_Hit", {{29, "cboard"}}, 34, 22},
+};
+
+const int kBirdLockOn[] = {2, 5, 8, 11, 15, 19, 23, 27, 31, 35, 40, 44, 48, 53, 58, 62, 72, 77, 82, 87, 90};
+
+struct Dials {
+    const char* symbol;
+    const char* dial;
+    int end;
+};
+
+// The art of the rows of dialPuzzles(), in the same order.
+const Dials kDials[] = {{"g5.leverLock", "g5.lever", 15},
+                        {"g5.coin5Dials", "g5.dial", 19},
+                        {"g5.coin4Dials", "g5.dial", 20},
+                        {"g5.coin6Dials", "g5.dial", 20}};
+
+}  // namespace
+
+std::vector<DialPuzzleRow> dialPuzzles() {
+    auto row = [](std::vector<int> answer, const char* needs, const char* solved, std::vector<int> removes,
+                  const char* sound, int end, int item) {
+        DialPuzzleRow r;
+        r.dials = 4;
+        r.answer = std::move(answer);
+        r.needs = needs;
+        r.clickSound = "click";
+        r.solvedFlag = solved;
+        r.removes = std::move(removes);
+        r.delayMs = 300;
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        r.timeline = unlockAt(end, {{2, sound}});
+        r.reward = pickupOn(item);
+        return r;
+    };
+    return {
+        row({1, 2, 1, 2}, "Chit2", "puzzlesolved2", {}, "slide", 15, 0),
+        row({4, 3, 1, 2}, "puzzlesolved2", "puzzlesolved3", {}, "cboard", 19, 5),
+        row({4, 3, 2, 1}, "Ahit11", "puzzlesolved1", {9}, "cboard", 20, 4),
+        row({4, 3, 2, 1}, "i16_Hit", "puzzlesolved4", {15}, "slide", 20, 6),
+    };
+}
+
+SequenceLockRow sequenceLock() {
+    SequenceLockRow r;
+    r.buttons = 8;
+    r.letter = "n";
+    r.token = SequenceLockRow::Token::Name;
+    r.answer = "n2n3n5n8";
+    r.wiredIf = "i18_Hit";
+    r.pressSound = "click";
+    r.onWrong = SequenceLockRow::OnWrong::Disable;
+    r.solvedFlag = "Dhit4";
+    r.removes = {19};
+    r.solveDelayMs = 0;
+    r.restoreTo = Target::label("end");
+    r.f1Unlock = true;
+    r.timeline = unlockAt(21, {{2, "draw"}});
+    r.reward = pickupOn(8);
+    return r;
+}
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    art::definePlainSymbols(lib);
+
+    for (const auto& p : kPickups) {
+        PickupRow r;
+        r.pickup = {"self", p.item, takenFlag(p.item), {}};
+        r.f1Unlock = true;
+        keep(registerPickup(lib, art::animation(p.symbol, 1, false, false), r));
+    }
+    {  // The key pickup clip, sharing `key_taken` with the latch container.
+        PickupRow r;
+        r.pickup = {"mc", 10, "key_taken", {}};
+        r.f1Unlock = true;
+        keep(registerPickup(lib, art::keyPickup(), r));
+    }
+
+    for (const auto& c : kClicks) {
+        ClickClipRow r;
+        r.clickable = "self";
+        r.openedFlag = c.opened;
+        r.clickSound = "click";
+        r.opens = Goto::playFrom(2);
+        r.openDelayMs = 0;
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        r.timeline = unlockAt(c.unlocksAtEnd ? c.end : 0, c.sounds);
+        r.reward = pickupOn(c.item);
+        keep(registerClickClip(lib, art::animation(c.symbol, c.end, true, c.item > 0), r));
+    }
+
+    for (const auto& t : kReveals) {
+        RevealRow r;
+        r.restoreIf = t.trigger;
+        r.f1Unlock = false;
+        r.timeline = unlockAt(t.end, t.sounds);
+        r.reward = pickupOn(t.item);
+        keep(registerReveal(lib, art::animation(t.symbol, t.end, false, true), r));
+    }
+    {  // The chain target of "zoom9", its display twin, and the glass target of "iner6".
+        StateRow r;
+        r.restoreIf = "i13_Hit";
+        r.f1Unlock = false;
+        r.timeline = unlockAt(0);
+        keep(registerState(lib, art::chainTarget("g5.chainTarget", true), r));
+        keep(registerState(lib, art::chainTarget("g5.chainTwin", false), r));
+        r.restoreIf = "i16_Hit";
+        keep(registerState(lib, art::animation("g5.glassTarget", 18, false, false), r));
+    }
+    {  // The bottle lock clip: its last frame sends the player to "main1".
+        LockClipRow r;
+        r.restoreIf = "i21_Hit";
+        r.timeline = unlockAt(0);
+        r.view = "main1";
+        keep(registerLockClip(lib, art::animation("g5.bottleLock", 33, false, false), r));
+        defineLayout(lib, art::bottleStand());
+    }
+
+    {  // The latches, each opening on its child `oc`, and then asking the container to open.
+        const char* latches[][2] = {{"g5.latch1", "Ahit4"}, {"g5.latch2", "Ahit5"}};
+        for (const auto& [symbol, flag] : latches) {
+            ClickClipRow r;
+            r.clickable = "oc";
+            r.openedFlag = flag;
+            r.clickSound = "click";
+            r.opens = Goto::playFrom(2);
+            r.openDelayMs = 0;
+            r.also = {Effect::call("parent", "fun")};
+            r.restoreTo = Target::label("end");
+            r.f1Unlock = true;
+            r.timeline = unlockAt(2);
+            keep(registerClickClip(lib, art::latch(symbol), r));
+        }
+    }
+    {  // The latch container: opens once both latches are open, offering the key at frame 14.
+        FirstViewRow r;
+        r.start = FirstViewRow::Start::Both;
+        r.condition = "Ahit4 & Ahit5";
+        r.openedFlag = "Ahit6";
+        r.flagAtStart = false;
+        r.restoreTo = Target::last();
+        r.f1Unlock = false;
+        r.timeline = unlockAt(14, {{2, "slide"}});
+        r.reward = pickupOn(10);
+        keep(registerFirstView(lib, art::latchContainer("g5.latchContainer", true), r));
+        r.timeline = unlockAt(14);  // the twin opens silently
+        keep(registerFirstView(lib, art::latchContainer("g5.latchContainerTwin", false), r));
+    }
+
+    const auto dials = dialPuzzles();
+    for (size_t i = 0; i < dials.size(); ++i)
+        keep(registerDialPuzzle(lib, art::dialPuzzle(kDials[i].symbol, kDials[i].dial, kDials[i].end, i > 0),
+                                dials[i]));
+    keep(registerSequenceLock(lib, art::sequenceLock(), sequenceLock()));
+
+    {  // The ball holder: any ball fills the next step; the fourth step offers chain 2.
+        StagedTargetRow r;
+        const char* steps[][2] = {{"", "i23_Hit"}, {"s1", "i24_Hit"}, {"s2", "i25_Hit"}, {"s3", "i26_Hit"}};
+        for (const auto& [label, flag] : steps) {
+            StagedStop s;
+            s.at = *label ? Target::label(label) : Target::frameNo(1);
+            s.by = StagedStop::By::Drop;
+            s.flag = flag;
+            s.segmentLock = false;
+            r.stops.push_back(s);
+        }
+        StagedStop last;
+        last.at = Target::label("s4");
+        last.by = StagedStop::By::None;
+        last.segmentLock = false;
+        r.stops.push_back(last);
+        r.f1Unlock = false;
+        r.timeline = unlockAt(51);
+        r.reward = pickupOn(13);
+        keep(registerStagedTarget(lib, art::ballHolder(), r));
+    }
+    {  // The liquid target: a click opens it to "end", the liquid plays it on from frame 19.
+        StagedTargetRow r;
+        StagedStop opens;
+        opens.at = Target::frameNo(1);
+        opens.by = StagedStop::By::Click;
+        opens.flag = "Dhit3";
+        opens.part = "self";
+        opens.segment = Goto::playFrom(2);
+        opens.clickSound = "click";
+        opens.segmentLock = false;
+        StagedStop poured;
+        poured.at = Target::label("end");
+        poured.by = StagedStop::By::Drop;
+        poured.flag = "i18_Hit";
+        poured.segment = Goto::playFrom(19);
+        poured.segmentLock = false;
+        StagedStop last;
+        last.at = Target::frameNo(75);
+        last.by = StagedStop::By::None;
+        last.segmentLock = false;
+        r.stops = {opens, poured, last};
+        r.f1Unlock = true;
+        r.timeline = unlockAt(75);
+        r.timeline.lockOn = {19};
+        keep(registerStagedTarget(lib, art::liquidTarget(), r));
+    }
+
+    {  // The coin panel and its eight slots; the coin rules open it.
+        SlotBoardRow b;
+        for (int k = 1; k <= 8; ++k) {
+            const std::string n = std::to_string(k), symbol = "g5.coinSlot" + n;
+            SlotRow s;
+            s.positionFlag = "i" + n + "_Hit";
+            s.timeline = unlockAt(0);
+            keep(registerSlot(lib, art::coinSlot(symbol.c_str()), s));
+            b.slots.push_back("a" + n);
+            b.positionFlags.push_back(s.positionFlag);
+        }
+        b.completion = BoardCompletion::Rule;
+        b.timeline = unlockAt(13, {{2, "slide"}});
+        b.reward = pickupOn(21);
+        keep(registerSlotBoard(lib, art::coinPanel(), b));
+    }
+
+    {  // "main1" bird: the closing animation, started by the view once the bottle is placed.
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::ViewHook;
+        r.trigger = "i21_Hit";
+        r.timeline = unlockAt(92);
+        r.timeline.lockOn.assign(std::begin(kBirdLockOn), std::end(kBirdLockOn));
+        r.end = EndStep::A;
+        keep(registerExitDoor(lib, art::animation("g5.bird", 92, false, false), r));
+    }
+    return errors;
+}
+
+}  // namespace game05

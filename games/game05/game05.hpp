@@ -1,0 +1,39 @@
+// Catalogue game 5: three rooms, 27 items, eight inner windows, a four-lever lock, three dial
+// puzzles, a sequence lock, a two-latch container, a ball holder and an eight-coin panel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/spec.hpp"
+#include "platform/clip.hpp"
+
+namespace game05 {
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();
+std::vector<framework::ItemSpec> items();
+// The taken flag of item `id` (1 to 27).
+std::string takenFlag(int id);
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> removals();
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// The lever lock and the three dial puzzles, in that order.
+std::vector<framework::patterns::DialPuzzleRow> dialPuzzles();
+framework::patterns::SequenceLockRow sequenceLock();
+
+// Scene clips: registers every pattern row with its layout; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp): the clips each view of the game clip holds.
+std::vector<framework::LayoutClip> viewLayout();
+// Instance paths that the scene clips address in their views, for the layout check.
+std::vector<framework::AddressedPath> addressed();
+
+}  // namespace game05

@@ -1,0 +1,177 @@
+// Game 5's logic tables: flags, items, inner windows, removals, views and drop rules.
+#include "framework/game.hpp"
+#include "games/game05/game05.hpp"
+#include "platform/runtime.hpp"
+
+namespace game05 {
+
+using namespace framework;
+
+namespace {
+
+// Item k's caption and taken flag, k = 1 ... 27.
+struct Item {
+    const char* caption;
+    const char* taken;
+};
+
+// clang-format off
+const Item kItems[] = {
+    {"coin 1", "coin1_taken"},      {"coin 2", "coin2_taken"},         {"coin 3", "coin3_taken"},
+    {"coin 4", "coin4_taken"},      {"coin 5", "coin5_taken"},         {"coin 6", "coin6_taken"},
+    {"coin 7", "coin7_taken"},      {"coin 8", "coin8_taken"},         {"clue paper", "cluepaper1_taken"},
+    {"key", "key_taken"},           {"box", "box_taken"},              {"chain 1", "chain1_taken"},
+    {"chain 2", "chain2_taken"},    {"matchbox", "matchbox_taken"},    {"candle", "candle_taken"},
+    {"glass", "glass_taken"},       {"iron", "iron_taken"},            {"liquid", "liquid_taken"},
+    {"sword", "sword_taken"},       {"dollar", "doller_taken"},        {"bottle", "bottle_taken"},
+    {"snail", "snail_taken"},       {"ball 1", "ball1_taken"},         {"ball 2", "ball2_taken"},
+    {"ball 3", "ball3_taken"},      {"ball 4", "ball4_taken"},         {"matchstick", "machstick_taken"},
+};
+// clang-format on
+
+constexpr int kItemCount = sizeof(kItems) / sizeof(kItems[0]);
+
+}  // namespace
+
+std::string takenFlag(int id) { return id >= 1 && id <= kItemCount ? kItems[id - 1].taken : ""; }
+
+std::vector<std::string> flags() {
+    std::vector<std::string> f = {"Chit2",   "Dhit4",   "Dhit3",   "Dhit8",   "Ahit13",  "i10_Hit",
+                                  "i13_Hit", "i16_Hit", "i17_Hit", "i18_Hit", "i21_Hit", "i27_Hit"};
+    appendNumbered(f, "puzzlesolved", 1, 4);
+    appendNumbered(f, "Ahit", 1, 11);
+    appendNumbered(f, "Bhit", 1, 4);
+    appendNumbered(f, "i", 1, 8, "_Hit");
+    appendNumbered(f, "i", 23, 26, "_Hit");
+    for (const auto& it : kItems) f.push_back(it.taken);
+    return f;
+}
+
+std::vector<ItemSpec> items() {
+    std::vector<ItemSpec> v;
+    for (int k = 1; k <= kItemCount; ++k) v.push_back({k, kItems[k - 1].caption});
+    return v;
+}
+
+std::vector<InnerWindowSpec> windows() {
+    return {
+        {{"i9"}, "iner1"},  {{"i11"}, "iner2"}, {{"i22"}, "iner3"}, {{"i12"}, "iner4"},
+        {{"i14"}, "iner5"}, {{"i15"}, "iner6"}, {{"i19"}, "iner7"}, {{"i20"}, "iner8"},
+    };
+}
+
+// The same five rules at the start of play and when the opener's window closes.
+std::vector<RemovalRule> removals() {
+    return {
+        {11, {{"snail_taken"}}},  {22, {{"ball1_taken", "ball2_taken", "ball3_taken", "ball4_taken"}}},
+        {12, {{"chain2_taken"}}}, {14, {{"machstick_taken"}}},
+        {20, {{"coin3_taken"}}},
+    };
+}
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v = {{"main1", 23}, {"main2", 24}, {"main3", 25}};
+    v[0].funClips = {"bird"};
+    // Zoom K lies on frame 28 + K; "zoom32" sets no back target of its own.
+    // clang-format off
+    const char* back[] = {
+        "main1", "main1", "main2",  "main3", "main3", "zoom5",  "main3",  "main2",  // 1-8
+        "main1", "zoom9", "main2",  "main3", "main1", "main1",  "main1",  "main1",  // 9-16
+        "main1", "main3", "main2",  "main1", "main1", "main1",  "main3",  "zoom11", // 17-24
+        "main1", "main1", "zoom18", "zoom18", "main3", "main2", "main2",  "",       // 25-32
+    };
+    // clang-format on
+    for (int k = 1; k <= 32; ++k) {
+        ViewSpec z;
+        z.label = "zoom" + std::to_string(k);
+        z.frame = 28 + k;
+        z.back = back[k - 1];
+        if (k == 10) z.clueFlags = {"Chit2"};
+        v.push_back(z);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        ViewSpec w;
+        w.label = "iner" + std::to_string(k);
+        w.frame = 60 + k;
+        w.records = Records::No;
+        v.push_back(w);
+    }
+    return v;
+}
+
+namespace {
+
+// A use-up rule: the view, the item tags, the flag it sets (which must still be false), the
+// state `A` must rest in, the hit clip and the clip it plays from `from`.
+DropRule rule(const char* view, std::vector<std::string> tags, const char* flag, StateGuard state,
+              const char* hit, const char* plays, int from) {
+    DropRule r;
+    r.view = view;
+    r.items = std::move(tags);
+    r.flagsFalse = {flag};
+    r.state = {std::move(state)};
+    r.target = "A";
+    r.hit = hit;
+    r.flagsSet = {flag};
+    r.steps = {TargetStep{plays, Step::PlayFrom, from, {}}};
+    return r;
+}
+
+const StateGuard kAtFrame1{"A", 1, {}};
+StateGuard atLabel(const char* l) { return {"A", 0, l}; }
+
+}  // namespace
+
+std::vector<DropRule> drops() {
+    const std::vector<std::string> balls = {"i23", "i24", "i25", "i26"};
+    std::vector<DropRule> d = {
+        rule("zoom9", {"i13"}, "i13_Hit", kAtFrame1, "A", "A", 2),
+        rule("zoom15", {"i27"}, "i27_Hit", kAtFrame1, "A", "A", 2),
+        rule("zoom26", {"i21"}, "i21_Hit", kAtFrame1, "A.A1", "A.A1", 2),
+        rule("iner6", {"i16"}, "i16_Hit", kAtFrame1, "A", "A", 2),
+        rule("zoom22", {"i17"}, "i17_Hit", kAtFrame1, "A", "A", 2),
+        rule("iner2", {"i10"}, "i10_Hit", kAtFrame1, "A", "A", 2),
+        rule("iner7", {"i18"}, "i18_Hit", atLabel("end"), "A.A1", "A", 19),
+        // The ball holder: whichever ball, the holder's resting place picks the step.
+        rule("iner4", balls, "i23_Hit", kAtFrame1, "A", "A", 2),
+        rule("iner4", balls, "i24_Hit", atLabel("s1"), "A", "A", 12),
+        rule("iner4", balls, "i25_Hit", atLabel("s2"), "A", "A", 23),
+        rule("iner4", balls, "i26_Hit", atLabel("s3"), "A", "A", 35),
+    };
+    // Coin k fits slot ak alone; the eighth opens the panel 300 ms later, while "zoom25" lasts.
+    Completion panel;
+    appendNumbered(panel.allFlags, "i", 1, 8, "_Hit");
+    panel.delayMs = 300;
+    panel.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
+    for (int k = 1; k <= 8; ++k) {
+        const std::string n = std::to_string(k), flag = "i" + n + "_Hit", slot = "A.a" + n;
+        DropRule r = rule("zoom25", {"i" + n}, flag.c_str(), kAtFrame1, slot.c_str(), slot.c_str(), 2);
+        r.completion = panel;
+        d.push_back(r);
+    }
+    return d;
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = 5;
+    s.family = Family::A;
+    s.storeName = "abcd";
+    s.shell = {1, 11, 22, 76};
+    s.flags = flags();
+    s.items = items();
+    s.windows = windows();
+    s.startRemovals = removals();
+    s.closeRemovals = removals();
+    s.views = views();
+    s.drops = drops();
+    s.sounds = {"click", "slide", "cboard", "draw", "itemcollect"};
+    s.layout = viewLayout();
+    s.addressed = addressed();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& e : registerClips(lib)) platform::trace("game 5: " + e);
+    };
+    return s;
+}
+
+}  // namespace game05

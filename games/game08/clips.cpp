@@ -1,0 +1,269 @@
+// Game 8's scene clips: one pattern row per clip, registered with its layout.
+#include <map>
+#include <tuple>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game08/game08.hpp"
+#include "games/game08/layout.hpp"
+
+namespace game08 {
+
+using namespace framework::patterns;
+
+namespace {
+
+// The family's timeline: the lock goes off on the rest frame.
+Timeline sounds(std::map<int, std::string> s, std::vector<int> lockOn = {}) {
+    Timeline t;
+    t.lockOn = std::move(lockOn);
+    t.sounds = std::move(s);
+    return t;
+}
+
+// A timeline that never switches the lock off.
+Timeline noUnlock(std::map<int, std::string> s = {}) {
+    Timeline t = sounds(std::move(s));
+    t.lockOff = std::vector<int>{};
+    return t;
+}
+
+Reward offer(int item) {
+    Reward r;
+    r.pickups.push_back({"mc", item, takenFlags()[item], {}});
+    return r;
+}
+
+struct DialSpec {
+    const char* handle;
+    const char* symbol;
+    std::vector<int> answer;
+    const char* needs;
+    int solved;
+    std::vector<int> removes;
+    const char* sound;  // at frame 2; empty: none
+    int end;
+    int reward;
+};
+
+const DialSpec kDials[] = {
+    {"P1", "g8.puzzleP1", {4, 5, 6, 2}, "Bhit1", 1, {}, "cboard", 12, 1},
+    {"P2", "g8.puzzleP2", {5, 4, 3, 2, 1}, "Ahit5", 2, {19}, "slide", 14, 3},
+    {"P3", "g8.puzzleP3", {4, 1, 2, 1}, "Bhit2", 3, {}, "cboard", 13, 9},
+    {"P4", "g8.puzzleP4", {6, 3, 9, 5}, "Ahit6", 4, {10}, "cboard", 12, 6},
+    {"P5a", "g8.puzzleP5a", {6, 5, 4, 3}, "", 5, {}, "", 25, 12},
+    {"P5b", "g8.puzzleP5b", {6, 5, 4, 3}, "i11_Hit", 5, {}, "", 25, 12},
+    {"P6", "g8.puzzleP6", {4, 3, 2, 1}, "Bhit3", 6, {}, "cboard", 22, 13},
+};
+
+}  // namespace
+
+std::vector<DialPuzzle> dialPuzzles() {
+    std::vector<DialPuzzle> out;
+    for (const auto& d : kDials) {
+        DialPuzzleRow r;
+        r.dials = static_cast<int>(d.answer.size());
+        r.answer = d.answer;
+        r.needs = d.needs;
+        r.solvedFlag = "puzzlesolved" + std::to_string(d.solved);
+        r.removes = d.removes;
+        r.delayMs = 300;
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        if (*d.sound) r.timeline = sounds({{2, d.sound}});
+        r.reward = offer(d.reward);
+        out.push_back({d.handle, d.symbol, d.end, r});
+    }
+    return out;
+}
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    art::definePlainSymbols(lib);
+
+    // Free-standing pickups, and key 5 inside the mug's window.
+    const std::pair<const char*, int> pickups[] = {{"g8.key2Pickup", 2},    {"g8.toy3Pickup", 8},
+                                                   {"g8.bookPickup", 10},   {"g8.statue3Pickup", 15},
+                                                   {"g8.symbolPickup", 16}, {"g8.boxPickup", 19}};
+    for (const auto& [symbol, item] : pickups) {
+        PickupRow r;
+        r.pickup = {"self", item, takenFlags()[item], {}};
+        r.f1Unlock = true;
+        keep(registerPickup(lib, art::single(symbol), r));
+    }
+    {
+        PickupRow r;
+        r.pickup = {"mc", 5, takenFlags()[5], {}};
+        r.f1Unlock = true;
+        keep(registerPickup(lib, art::offersChild("g8.mugInside"), r));
+    }
+
+    // The clues inside the box's and the book's windows.
+    const std::tuple<const char*, const char*, const char*> clues[] = {
+        {"g8.boxClue", "Ahit5", "g8.text.P2"}, {"g8.bookClue", "Ahit6", "g8.text.P4"}};
+    for (const auto& [symbol, flag, text] : clues) {
+        ClickClipRow r;
+        r.clickable = "self";
+        r.openedFlag = flag;
+        r.clickSound = "click";
+        r.opens = Goto::playFrom(2);
+        r.openDelayMs = 0;
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        r.handCursor = true;
+        keep(registerClickClip(lib, art::clue(symbol, 14, text), r));
+    }
+
+    for (const auto& d : dialPuzzles())
+        keep(registerDialPuzzle(lib, art::dialPuzzle(d.symbol, d.row.dials, d.end), d.row));
+
+    // Slot boards: the drop rules fill the slots in order and open the board.
+    struct SlotSpec {
+        const char* symbol;
+        const char* flag;
+        int frames;
+    };
+    const SlotSpec slots[] = {
+        {"g8.statueSlot1", "i13_Hit", 14}, {"g8.statueSlot2", "i14_Hit", 17},
+        {"g8.statueSlot3", "i15_Hit", 26}, {"g8.toySlot1", "i6_Hit", 18},
+        {"g8.toySlot2", "i7_Hit", 18},     {"g8.toySlot3", "i8_Hit", 18},
+    };
+    for (const auto& s : slots) {
+        SlotRow r;
+        r.positionFlag = s.flag;
+        keep(registerSlot(lib, art::boardSlot(s.symbol, s.frames), r));
+    }
+    struct BoardSpec {
+        const char* symbol;
+        const char* slotSymbol;
+        std::vector<std::string> positions;
+        const char* sound;
+        int frames;
+        int reward;
+    };
+    const BoardSpec boards[] = {
+        {"Squrriel_Leaver_Puzzle", "g8.statueSlot", {"i13_Hit", "i14_Hit", "i15_Hit"}, "slide", 18, 4},
+        {"g8.toyBoard", "g8.toySlot", {"i6_Hit", "i7_Hit", "i8_Hit"}, "cboard", 21, 11},
+        {"g8.toyBoardTwin", "g8.toySlot", {"i6_Hit", "i7_Hit", "i8_Hit"}, "", 21, 11},
+    };
+    for (const auto& b : boards) {
+        SlotBoardRow r;
+        r.slots = {"a1", "a2", "a3"};
+        r.positionFlags = b.positions;
+        r.completion = BoardCompletion::Rule;
+        if (*b.sound) r.timeline = sounds({{2, b.sound}});
+        r.reward = offer(b.reward);
+        keep(registerSlotBoard(lib, art::board(b.symbol, b.frames, b.slotSymbol), r));
+    }
+
+    // Reveal clips: a drop plays them on to a reward.
+    struct RevealSpec {
+        Layout layout;
+        const char* trigger;
+        std::vector<int> lockOn;
+        std::map<int, std::string> sounds;
+        int reward;
+    };
+    const RevealSpec reveals[] = {
+        {art::reveal("g8.catTarget", 27), "i9_Hit", {}, {{12, "slide"}}, 7},
+        {art::reveal("g8.symbolTarget", 24), "i16_Hit", {}, {{2, "slide"}}, 14},
+        {art::reveal("g8.key4Target", 68), "i4_Hit", {2}, {{19, "cboard"}}, 17},
+        {art::reveal("g8.key2TargetTwin", 34), "i2_Hit", {}, {}, 18},
+        {art::reveal("g8.key2Target", 34), "i2_Hit", {}, {{20, "slide"}}, 18},
+        {art::roomReveal("g8.foodTarget", 65), "i18_Hit", {}, {}, 19},
+    };
+    for (const auto& s : reveals) {
+        RevealRow r;
+        r.restoreIf = s.trigger;
+        r.timeline = sounds(s.sounds, s.lockOn);
+        r.reward = offer(s.reward);
+        keep(registerReveal(lib, s.layout, r));
+    }
+
+    // State clips: a placed item without a reward.
+    struct StateSpec {
+        Layout layout;
+        const char* trigger;
+        std::vector<int> lockOn;
+    };
+    const StateSpec states[] = {
+        {art::state("g8.ballTarget", 40, false, "zoom22", "g8.hotspot"), "i12_Hit", {2}},
+        {art::state("g8.circleTarget", 60, true, "clue", "g8.text.P5"), "i11_Hit", {2}},
+        {art::state("g8.circleTargetTwin", 60, false, "clue", "g8.text.P5"), "i11_Hit", {2}},
+        {art::state("g8.foodTargetShort", 61, false), "i18_Hit", {}},
+        {art::state("g8.foodTargetLong", 72, false), "i18_Hit", {}},
+    };
+    for (const auto& s : states) {
+        StateRow r;
+        r.restoreIf = s.trigger;
+        r.timeline = sounds({}, s.lockOn);
+        keep(registerState(lib, s.layout, r));
+    }
+
+    // Lock clips: their last frame sends the player back to the room of the door.
+    struct LockSpec {
+        const char* symbol;
+        const char* trigger;
+        int frames;
+        const char* view;
+    };
+    const LockSpec locks[] = {
+        {"g8.door1Lock", "i1_Hit", 18, "main1"},
+        {"g8.door2Lock", "i3_Hit", 23, "main2"},
+        {"g8.exitLock", "i5_Hit", 19, "main3"},
+    };
+    for (const auto& s : locks) {
+        LockClipRow r;
+        r.restoreIf = s.trigger;
+        r.timeline = noUnlock();
+        r.view = s.view;
+        keep(registerLockClip(lib, art::lock(s.symbol, s.frames), r));
+    }
+
+    // Doors: the room view's hook opens them once their key is in.
+    struct DoorSpec {
+        const char* symbol;
+        const char* key;
+        const char* opened;
+        int soundFrame;
+        int frames;
+        const char* lockHotspot;
+        const char* passage;
+    };
+    const DoorSpec doors[] = {
+        {"g8.door1", "i1_Hit", "Ahit1", 10, 22, "zoom4", "main2"},
+        {"g8.door2", "i3_Hit", "Ahit2", 2, 21, "zoom9", "main3"},
+    };
+    for (const auto& d : doors) {
+        FirstViewRow r;
+        r.start = FirstViewRow::Start::ViewHook;
+        r.condition = d.key;
+        r.openedFlag = d.opened;
+        r.restoreTo = Target::last();
+        r.f1Unlock = false;
+        r.timeline = noUnlock({{d.soundFrame, "door"}});
+        keep(registerFirstView(lib, art::door(d.symbol, d.frames, d.lockHotspot, d.passage), r));
+    }
+    {  // The dog shows from key 4 placed to key 5 turned; its own frames keep playing.
+        FlagShowRow r;
+        r.shownIf = "i4_Hit & !i5_Hit";
+        r.byFun = true;
+        r.stops = false;
+        keep(registerFlagShow(lib, art::dog(), r));
+    }
+    {  // The exit door ends the game; its lock is renewed all through the animation.
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::ViewHook;
+        r.trigger = "i5_Hit";
+        r.timeline = noUnlock({{2, "door"}});
+        r.timeline.lockOn = {2, 4, 7, 11, 14, 19, 24, 30, 35, 40, 45, 52, 58, 63, 69, 73};
+        r.end = EndStep::A;
+        keep(registerExitDoor(lib, art::exitDoor(), r));
+    }
+    return errors;
+}
+
+}  // namespace game08

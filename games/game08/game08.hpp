@@ -1,0 +1,44 @@
+// Catalogue game 8: three rooms in a row behind two locked doors, 19 items, three inner windows,
+// six dial puzzles, two three-item boards, a dog and an exit door.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/spec.hpp"
+#include "platform/clip.hpp"
+
+namespace game08 {
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();
+// The taken flag of each item, indexed by item id (entry 0 empty).
+const std::vector<std::string>& takenFlags();
+std::vector<framework::ItemSpec> items();
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> removals();
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// The dial puzzles P1 to P6, the ball puzzle in its two copies (clips.cpp).
+struct DialPuzzle {
+    const char* handle;  // "P1" ... "P6", "P5a", "P5b"
+    const char* symbol;
+    int end;  // the resting frame, labelled "end"
+    framework::patterns::DialPuzzleRow row;
+};
+std::vector<DialPuzzle> dialPuzzles();
+
+// Scene clips: registers every pattern row with its layout; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp): the clips each view of the game clip holds.
+std::vector<framework::LayoutClip> viewLayout();
+// Instance paths that the scene clips address in their views, for the layout check.
+std::vector<framework::AddressedPath> addressed();
+
+}  // namespace game08

@@ -1,0 +1,231 @@
+// Game 8's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
+// furniture the band above y = 80 and the back button below y = 440, so every view's clips lie
+// in x 20..690, y 90..435.
+#include "games/game08/layout.hpp"
+
+#include "games/game08/game08.hpp"
+
+namespace game08 {
+
+namespace art {
+
+using platform::Rect;
+using platform::Role;
+
+namespace {
+const Rect kItem{200, 190, 80, 70};  // an offered item inside a clip
+const Rect kClue{20, 250, 300, 36};  // a clue text inside a clip
+const Rect kHit{150, 60, 200, 180};  // a hit child, clear of its clip's edges
+}  // namespace
+
+void definePlainSymbols(platform::SymbolLibrary& lib) {
+    lib.define("g8.hotspot").role = Role::Hotspot;
+    lib.define("g8.link").role = Role::Button;
+    lib.define("g8.item").role = Role::Item;
+    lib.define("g8.hit").role = Role::Scene;
+    lib.define("g8.dial", kDialFrames).role = Role::Button;
+    auto text = [&](const char* name, const char* t) {
+        platform::Symbol& s = lib.define(name);
+        s.role = Role::Text;
+        s.isText = true;
+        s.text = t;
+    };
+    // The clues as their pictures show them: dial values left to right.
+    text("g8.text.P1", "4 5 6 2");
+    text("g8.text.P2", "5 4 3 2 1");
+    text("g8.text.P3", "4 1 2 1");
+    text("g8.text.P4", "6 3 9 5");
+    text("g8.text.P5", "6 5 4 3");
+    text("g8.text.P6", "4 3 2 1");
+}
+
+Layout single(const char* symbol) { return Layout{symbol, 1}; }
+
+Layout offersChild(const char* symbol) {
+    Layout l{symbol, 1};
+    l.place("mc", "g8.item", kItem);
+    return l;
+}
+
+Layout clue(const char* symbol, int end, const char* text) {
+    Layout l{symbol, end};
+    l.label(end, "end");
+    l.place("clue", text, kClue, end);
+    return l;
+}
+
+Layout reveal(const char* symbol, int frames) {
+    Layout l{symbol, frames};
+    l.place("mc", "g8.item", kItem, frames);
+    return l;
+}
+
+Layout roomReveal(const char* symbol, int frames) {
+    Layout l{symbol, frames};
+    l.place("mc", "g8.item", {60, 10, 80, 70}, frames);
+    return l;
+}
+
+Layout state(const char* symbol, int frames, bool hitChild, const char* restName, const char* restSymbol) {
+    Layout l{symbol, frames};
+    if (hitChild) l.place("A1", "g8.hit", kHit);
+    if (*restName) l.place(restName, restSymbol, {20, 20, 110, 80}, frames);
+    return l;
+}
+
+// The slots lie apart along the top; the reward waits below them.
+Layout board(const char* symbol, int frames, const char* slotSymbol) {
+    Layout l{symbol, frames};
+    for (int k = 1; k <= 3; ++k)
+        l.place("a" + std::to_string(k), std::string(slotSymbol) + std::to_string(k),
+                {20.0 + (k - 1) * 170, 20, 110, 110});
+    l.place("mc", "g8.item", kItem, frames);
+    return l;
+}
+
+Layout boardSlot(const char* symbol, int frames) { return Layout{symbol, frames}; }
+
+Layout lock(const char* symbol, int frames) {
+    Layout l{symbol, frames};
+    l.place("A1", "g8.hit", kHit);
+    return l;
+}
+
+// Closed, a door offers only its lock's close-up; open, only the way on.
+Layout door(const char* symbol, int frames, const char* lockHotspot, const char* passage) {
+    Layout l{symbol, frames};
+    if (*lockHotspot) l.place(lockHotspot, "g8.hotspot", {30, 110, 80, 70}, 1, 1);
+    if (*passage) l.place(passage, "g8.hotspot", {20, 20, 100, 250}, frames);
+    return l;
+}
+
+Layout dog() { return Layout{"g8.dog", 12}; }
+
+Layout exitDoor() { return Layout{"g8.exitDoor", 79}; }
+
+Layout dialPuzzle(const char* symbol, int dials, int end) {
+    Layout l{symbol, end};
+    l.label(end, "end");
+    for (int k = 1; k <= dials; ++k)
+        l.place("n" + std::to_string(k), "g8.dial", {20.0 + (k - 1) * 80, 30, 70, 70});
+    l.place("mc", "g8.item", kItem, end);
+    return l;
+}
+
+}  // namespace art
+
+namespace {
+
+using framework::LayoutClip;
+using platform::Rect;
+
+// Room hotspot grid: five columns, two rows, right of a door on the left; the third row holds
+// the room's own scene clips.
+Rect cell(int col, int row) { return {200.0 + col * 100, 90.0 + row * 100, 80, 80}; }
+const Rect kLinkLeft{20, 395, 120, 36};
+const Rect kLinkRight{560, 395, 120, 36};
+const Rect kDoor{30, 90, 140, 290};
+const Rect kRoomClip{300, 290, 200, 90};  // a room's own drop target or animal
+// The main clip of a close-up, and a second, smaller clip beside it.
+const Rect kStage{100, 100, 500, 300};
+const Rect kLeft{20, 100, 320, 300};
+const Rect kRight{360, 100, 320, 300};
+const Rect kPickup{300, 200, 110, 80};
+const Rect kClueText{200, 200, 300, 40};
+// A hotspot inside a close-up, beside its main clip.
+const Rect kCorner{610, 100, 80, 80};
+const Rect kBack{10, 440, 90, 34};  // "downbtn" where no view script places one
+
+}  // namespace
+
+std::vector<LayoutClip> viewLayout() {
+    std::vector<LayoutClip> l;
+    auto at = [&](const char* name, const char* symbol, Rect r, std::vector<std::string> views) {
+        l.push_back({name, symbol, r, std::move(views)});
+    };
+    auto hotspots = [&](const char* view, std::vector<const char*> names) {
+        for (size_t i = 0; i < names.size(); ++i)
+            at(names[i], "g8.hotspot", cell(static_cast<int>(i % 5), static_cast<int>(i / 5)), {view});
+    };
+
+    // The rooms in a row: door 1 leads from "main1" into "main2", door 2 on into "main3".
+    at("door", "g8.door1", kDoor, {"main1"});
+    hotspots("main1",
+             {"zoom1", "zoom2", "zoom15", "zoom16", "zoom17", "zoom21", "zoom23", "zoom24", "zoom25"});
+    at("door", "g8.door2", kDoor, {"main2"});
+    at("slap", "g8.foodTarget", kRoomClip, {"main2"});
+    hotspots("main2",
+             {"zoom3", "zoom5", "zoom6", "zoom7", "zoom8", "zoom14", "zoom18", "zoom26", "zoom29", "zoom31"});
+    at("main1", "g8.link", kLinkRight, {"main2"});
+    at("door", "g8.exitDoor", kDoor, {"main3"});
+    at("dog", "g8.dog", kRoomClip, {"main3"});
+    hotspots("main3",
+             {"zoom10", "zoom11", "zoom12", "zoom13", "zoom19", "zoom20", "zoom27", "zoom28", "zoom30"});
+    at("main2A", "g8.link", kLinkRight, {"main3"});
+
+    // Room 1.
+    at("clue", "g8.text.P1", kClueText, {"zoom1"});
+    at("A", "g8.puzzleP1", kStage, {"zoom2"});
+    at("A", "g8.door1Lock", kStage, {"zoom4"});
+    at("book", "g8.bookPickup", kPickup, {"zoom15"});
+    at("toy", "g8.toy3Pickup", kPickup, {"zoom16"});
+    at("symbol", "g8.symbolPickup", kPickup, {"zoom17"});
+    at("A", "g8.ballTarget", kStage, {"zoom21"});
+    at("clue", "g8.text.P6", kClueText, {"zoom22"});
+    at("A", "g8.puzzleP6", kStage, {"zoom23"});
+    at("statue", "g8.statue3Pickup", kPickup, {"zoom24"});
+
+    // Room 2.
+    at("B", "g8.key2TargetTwin", kStage, {"zoom3"});
+    at("key", "g8.key2Pickup", kPickup, {"zoom5"});
+    at("A", "g8.key2Target", kStage, {"zoom6"});
+    at("box", "g8.boxPickup", kPickup, {"zoom7"});
+    at("A", "g8.puzzleP2", kStage, {"zoom8"});
+    at("A", "g8.door2Lock", kStage, {"zoom9"});
+    at("A", "g8.catTarget", kStage, {"zoom14"});
+    at("A", "g8.toyBoard", kStage, {"zoom18"});
+    at("A", "g8.puzzleP4", kStage, {"zoom26"});
+    at("B", "g8.foodTargetShort", kStage, {"zoom29"});
+    at("B", "g8.foodTargetLong", kStage, {"zoom31"});
+
+    // Room 3.
+    at("A", "g8.puzzleP3", kStage, {"zoom10"});
+    at("clue", "g8.text.P3", kClueText, {"zoom11"});
+    at("A", "g8.puzzleP5a", kStage, {"zoom12"});
+    at("B", "g8.toyBoardTwin", kLeft, {"zoom13"});
+    at("C", "g8.circleTargetTwin", kRight, {"zoom13"});
+    at("A", "g8.circleTarget", kStage, {"zoom19"});
+    at("A", "g8.puzzleP5b", kStage, {"zoom20"});
+    at("zoom32", "g8.hotspot", kCorner, {"zoom20"});
+    at("A", "g8.symbolTarget", kStage, {"zoom27"});
+    at("A", "Squrriel_Leaver_Puzzle", kStage, {"zoom28"});
+    at("zoom33", "g8.hotspot", kCorner, {"zoom30"});
+    // Neither view has a script of its own: their back control shows the back target of the
+    // close-up that offered them ("main3").
+    at("A", "g8.key4Target", kStage, {"zoom32"});
+    at("A", "g8.exitLock", kStage, {"zoom33"});
+    at("downbtn", "fw.button", kBack, {"zoom32", "zoom33"});
+
+    // Inner windows.
+    at("A", "g8.boxClue", kStage, {"iner1"});
+    at("A", "g8.bookClue", kStage, {"iner2"});
+    at("A", "g8.mugInside", kStage, {"iner3"});
+    return l;
+}
+
+std::vector<framework::AddressedPath> addressed() {
+    std::vector<framework::AddressedPath> a = {
+        {"main1", "door.zoom4"}, {"main1", "door.main2"}, {"main2", "door.zoom9"}, {"main2", "door.main3"},
+        {"main2", "slap.mc"},    {"main3", "dog"},        {"zoom2", "A.mc"},       {"zoom4", "A.A1"},
+        {"zoom9", "A.A1"},       {"zoom33", "A.A1"},      {"zoom19", "A.A1"},      {"zoom21", "A.zoom22"},
+        {"zoom6", "A.mc"},       {"zoom3", "B.mc"},       {"zoom14", "A.mc"},      {"zoom27", "A.mc"},
+        {"zoom32", "A.mc"},      {"zoom18", "A.a3"},      {"zoom18", "A.mc"},      {"zoom28", "A.a3"},
+        {"zoom28", "A.mc"},      {"zoom13", "B.mc"},      {"zoom8", "A.n5"},       {"zoom8", "A.mc"},
+        {"iner3", "A.mc"},       {"iner1", "A"},          {"iner2", "A"},          {"zoom32", "downbtn"},
+        {"zoom33", "downbtn"},   {"zoom2", "A.n4"},       {"zoom10", "A.n4"},      {"zoom12", "A.n4"},
+        {"zoom20", "A.n4"},      {"zoom23", "A.n4"},      {"zoom26", "A.n4"},
+    };
+    return a;
+}
+
+}  // namespace game08

@@ -1,0 +1,161 @@
+// Game 8's logic tables: flags, items, inner windows, removals, views and drop rules.
+#include "framework/game.hpp"
+#include "games/game08/game08.hpp"
+#include "platform/runtime.hpp"
+
+namespace game08 {
+
+using namespace framework;
+
+const std::vector<std::string>& takenFlags() {
+    static const std::vector<std::string> taken = {
+        "",           "key1_taken",    "key2_taken",    "key3_taken",    "key4_taken",   "key5_taken",
+        "toy1_taken", "toy2_taken",    "toy3_taken",    "cat_taken",     "book_taken",   "circle_taken",
+        "ball_taken", "statue1_taken", "statue2_taken", "statue3_taken", "symbol_taken", "mug_taken",
+        "food_taken", "box_taken",
+    };
+    return taken;
+}
+
+std::vector<std::string> flags() {
+    std::vector<std::string> f;
+    for (int k = 1; k <= 6; ++k) f.push_back("puzzlesolved" + std::to_string(k));
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 18})
+        f.push_back("i" + std::to_string(k) + "_Hit");
+    for (const char* n : {"Ahit1", "Ahit2", "Ahit5", "Ahit6", "Bhit1", "Bhit2", "Bhit3", "Chit2", "Chit6"})
+        f.push_back(n);
+    // The pickup flags in the record's order.
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 9, 10, 11, 12, 16, 17, 18, 19})
+        f.push_back(takenFlags()[id]);
+    return f;
+}
+
+// clang-format off
+std::vector<ItemSpec> items() {
+    return {
+        {1, "key 1"},     {2, "key 2"},     {3, "key 3"},     {4, "key 4"},     {5, "key 5"},
+        {6, "toy 1"},     {7, "toy 2"},     {8, "toy 3"},     {9, "cat"},       {10, "book"},
+        {11, "circle"},   {12, "ball"},     {13, "statue 1"}, {14, "statue 2"}, {15, "statue 3"},
+        {16, "symbol"},   {17, "mug"},      {18, "food"},     {19, "box"},
+    };
+}
+// clang-format on
+
+std::vector<InnerWindowSpec> windows() {
+    return {{{"i19"}, "iner1"}, {{"i10"}, "iner2"}, {{"i17"}, "iner3"}};
+}
+
+// The mug is used up once key 5 is taken out of it.
+std::vector<RemovalRule> removals() { return {{17, {{"key5_taken"}}}}; }
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v;
+    for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 22 + k});
+    v[0].funClips = {"door"};
+    v[1].funClips = {"door"};
+    v[2].funClips = {"dog", "door"};
+
+    // Zoom K lies on frame 27 + K; its back target is the view that holds its hotspot.
+    const char* back[] = {
+        "main1", "main1",  "main2", "main1", "main2", "main2", "main2", "main2", "main2", "main3",  // 1-10
+        "main3", "main3",  "main3", "main2", "main1", "main1", "main1", "main2", "main3", "main3",  // 11-20
+        "main1", "zoom21", "main1", "main1", "main1", "main2", "main3", "main3", "main2", "main3",  // 21-30
+        "main2"};                                                                                   // 31
+    for (int k = 1; k <= 33; ++k) {
+        ViewSpec z;
+        z.label = "zoom" + std::to_string(k);
+        z.frame = 27 + k;
+        if (k <= 31) {
+            z.back = back[k - 1];
+        } else {
+            z.records = Records::No;  // the key-4 target and the exit lock: no view script
+        }
+        v.push_back(z);
+    }
+    auto clue = [&](int zoom, const char* f) { v[2 + zoom].clueFlags = {f}; };
+    clue(1, "Bhit1");
+    clue(3, "Chit2");
+    clue(11, "Bhit2");
+    clue(22, "Bhit3");
+
+    // A frame whose script stores its flag only; no hotspot leads there.
+    v.push_back({"frame62", 62, Records::No, "", {"Chit6"}});
+    for (int k = 1; k <= 3; ++k) v.push_back({"iner" + std::to_string(k), 62 + k, Records::No});
+    return v;
+}
+
+namespace {
+
+// A single rule: the target rests on frame 1, the hit clip meets the slot, the target plays from 2.
+DropRule single(const char* view, const char* item, const char* flag, const char* target, const char* hit) {
+    DropRule r;
+    r.view = view;
+    r.items = {item};
+    r.flagsFalse = {flag};
+    r.state = {{target, 1, {}}};
+    r.target = target;
+    r.hit = hit;
+    r.flagsSet = {flag};
+    return r;
+}
+
+// The three positions of a board `A`, in filling order: any of its items takes the first free
+// position and plays that slot child; the third opens the board 300 ms later.
+void board(std::vector<DropRule>& out, const char* view, std::vector<std::string> tags,
+           const std::vector<std::string>& positions) {
+    Completion done;
+    done.allFlags = positions;
+    done.delayMs = 300;
+    done.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
+    for (size_t i = 0; i < positions.size(); ++i) {
+        DropRule r = single(view, "", positions[i].c_str(), "A", "A");
+        r.items = tags;
+        r.steps = {TargetStep{"A.a" + std::to_string(i + 1), Step::PlayFrom, 2, {}}};
+        r.completion = done;
+        out.push_back(r);
+    }
+}
+
+}  // namespace
+
+std::vector<DropRule> drops() {
+    std::vector<DropRule> d = {
+        single("zoom4", "i1", "i1_Hit", "A", "A.A1"),       // door-1 lock
+        single("zoom6", "i2", "i2_Hit", "A", "A"),          // key-2 target
+        single("zoom19", "i11", "i11_Hit", "A", "A.A1"),    // circle target
+        single("main2", "i18", "i18_Hit", "slap", "slap"),  // food target
+        single("zoom9", "i3", "i3_Hit", "A", "A.A1"),       // door-2 lock
+        single("zoom14", "i9", "i9_Hit", "A", "A"),         // cat target
+        single("zoom21", "i12", "i12_Hit", "A", "A"),       // ball target
+        single("zoom27", "i16", "i16_Hit", "A", "A"),       // symbol target
+        single("zoom32", "i4", "i4_Hit", "A", "A"),         // key-4 target
+        single("zoom33", "i5", "i5_Hit", "A", "A.A1"),      // exit lock
+    };
+    board(d, "zoom28", {"i13", "i14", "i15"}, {"i13_Hit", "i14_Hit", "i15_Hit"});
+    board(d, "zoom18", {"i6", "i7", "i8"}, {"i6_Hit", "i7_Hit", "i8_Hit"});
+    return d;
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = 8;
+    s.family = Family::A;
+    s.storeName = "abcd";
+    s.shell = {1, 11, 22, 76};
+    s.flags = flags();
+    s.items = items();
+    s.windows = windows();
+    s.startRemovals = removals();
+    s.closeRemovals = removals();
+    s.views = views();
+    s.drops = drops();
+    s.sounds = {"click", "slide", "itemcollect", "cboard", "door"};
+    s.layout = viewLayout();
+    s.addressed = addressed();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& e : registerClips(lib)) platform::trace("game 8: " + e);
+    };
+    return s;
+}
+
+}  // namespace game08

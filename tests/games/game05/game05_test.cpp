@@ -1,0 +1,650 @@
+// Game 5 through its module: the walkthrough under a recording host, leave and continue, the
+// drop rules, the removal rules, the puzzles, the end chain, and the layout against the tables.
+#include "games/game05/game05.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::List;
+
+const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+std::string slot(int k) { return kSlots + "i" + std::to_string(k); }
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    bool must(const std::string& line) {
+        const bool ok = run(line);
+        EXPECT_TRUE(ok) << line << "\n" << tail();
+        return ok;
+    }
+    // Stops at the first failing line.
+    bool mustAll(const std::vector<std::string>& lines) {
+        for (const auto& l : lines)
+            if (!must(l)) return false;
+        return true;
+    }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("5", "abcd"); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    app::Player& player() { return player_; }
+
+    // A saved game: the flags set (with the taken flags of the items held), the items held in
+    // slots 1, 2, ..., resumed at `label`.
+    void resume(const std::string& label, const std::vector<int>& held,
+                const std::vector<std::string>& flags) {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < held.size(); ++k) {
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+            s.set(game05::takenFlag(held[k]), true);
+        }
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        must("continue");
+        must("wait 250");
+        ASSERT_EQ(view(), label) << tail();
+    }
+
+    std::vector<int> held() {
+        std::vector<int> v;
+        for (const auto& s : root().slots())
+            if (s.item) v.push_back(s.item);
+        return v;
+    }
+
+    // The progress flags and the resume view.
+    std::map<std::string, std::string> flags() {
+        static const auto names = game05::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game05Walkthrough, EndsOnTheEndViewUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        if (!g.must(l)) return;
+    }
+    ASSERT_EQ(g.view(), "cong");
+    EXPECT_NE(std::find(host.seen.begin(), host.seen.end(), "checkRFun"), host.seen.end());
+    EXPECT_NE(std::find(host.seen.begin(), host.seen.end(), "shared_object(5)"), host.seen.end());
+    EXPECT_TRUE(g.store().empty());
+    EXPECT_EQ(g.held(), std::vector<int>{});
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step (the application closed), then presses
+// the slot named by reopen= to open the inner window the close left.
+TEST(Game05Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            if (!g.must(l)) return;
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;)
+            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const int seconds = g.seconds();
+        const auto held = g.held();
+        if (leave) {
+            g.must("click gameMc.menuMc.MainMeneumc");
+            g.must("click gameMc.menuMc.yesBtn");
+        }
+        g.must("reload");
+        g.must("expect visible gameMc.continuebtn true");
+        g.must("continue");
+        g.must("wait 199");
+        EXPECT_EQ(g.view(), "start");
+        g.must("wait 6");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.seconds(), seconds);
+        EXPECT_EQ(g.held(), held);
+        for (const auto& s : g.root().slots()) {
+            if (s.item) {
+                EXPECT_TRUE(s.visible) << "slot " << s.slot;
+            }
+        }
+        if (!reopen.empty()) g.must("click " + reopen);
+    }
+    EXPECT_EQ(marks, 3);
+    EXPECT_EQ(g.view(), "cong");
+}
+
+TEST(Game05Walkthrough, NewGameOverASavedGameStartsBare) {
+    Game g;
+    g.resume("zoom9", {12, 13}, {"i13_Hit", "Ahit4", "Ahit5", "Ahit6", "key_taken", "i21_Hit"});
+    g.mustAll({"click gameMc.menuMc.MainMeneumc", "click gameMc.menuMc.yesBtn", "reload",
+               "click gameMc.playbtn", "click gameMc.backbtn", "wait 600", "expect view main1",
+               "expect frame gameMc.bird 1", "click gameMc.main3", "click gameMc.zoom5",
+               "expect frame gameMc.latchbox 1"});
+    for (const auto& f : game05::flags()) {
+        EXPECT_FALSE(g.store().get(f).has_value()) << f;
+        g.must("expect flag " + f + " false");
+    }
+    EXPECT_EQ(g.held(), std::vector<int>{});
+}
+
+// ---------------------------------------------------------------- drop rules
+
+struct DropCase {
+    const char* name;
+    const char* view;  // an inner window opens from "main1" by pressing its item, held last
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;  // played after resuming
+    std::vector<std::string> nowTrue;
+    std::vector<std::string> stillFalse;
+};
+
+TEST(Game05Drops, RulesTakeOnlyTheirItemInTheirState) {
+    const std::vector<DropCase> cases = {
+        {"coin 3 over slot a5 is refused",
+         "zoom25",
+         {3},
+         {},
+         {"drag " + slot(1) + " gameMc.A.a5", "expect slot 1 3", "expect frame gameMc.A.a5 1"},
+         {},
+         {"i3_Hit", "i5_Hit"}},
+        {"coin 3 over slot a3 fills it",
+         "zoom25",
+         {3},
+         {},
+         {"drag " + slot(1) + " gameMc.A.a3", "expect slot 1 0", "frames 16", "expect frame gameMc.A.a3 17",
+          "expect frame gameMc.A 1"},
+         {"i3_Hit"},
+         {}},
+        {"seven coins leave the panel shut",
+         "zoom25",
+         {7},
+         {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"},
+         {"drag " + slot(1) + " gameMc.A.a7", "wait 400", "expect frame gameMc.A 1"},
+         {"i7_Hit"},
+         {"i6_Hit"}},
+        {"leaving within the 300 ms opens nothing; the next visit shows the panel open",
+         "zoom25",
+         {8},
+         {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit", "i6_Hit", "i7_Hit"},
+         {"drag " + slot(1) + " gameMc.A.a8", "wait 100", "click gameMc.downbtn", "wait 400",
+          "expect view main1", "click gameMc.zoom25", "expect frame gameMc.A 13",
+          "expect frame gameMc.A.a8 17", "click gameMc.A.mc", "wait 1500", "expect slot 1 21"},
+         {"i8_Hit"},
+         {}},
+        {"a ball while the holder moves fills nothing",
+         "iner4",
+         {23, 24, 12},
+         {},
+         {"drag " + slot(1) + " gameMc.A", "frames 3", "drag " + slot(1) + " gameMc.A", "expect slot 1 24",
+          "frames 10", "expect frame gameMc.A s1"},
+         {"i23_Hit"},
+         {"i24_Hit"}},
+        {"with two balls placed the holder rests at s2 and the next ball is the third",
+         "iner4",
+         {26, 12},
+         {"i23_Hit", "i24_Hit"},
+         {"expect frame gameMc.A s2", "drag " + slot(1) + " gameMc.A", "expect slot 2 0"},
+         {"i25_Hit"},
+         {"i26_Hit"}},
+        {"with three balls placed the fourth gives chain 2",
+         "iner4",
+         {25, 12},
+         {"i23_Hit", "i24_Hit", "i25_Hit"},
+         {"expect frame gameMc.A s3", "drag " + slot(1) + " gameMc.A", "frames 17",
+          "expect frame gameMc.A s4", "click gameMc.A.mc", "wait 1500", "expect slot 2 13"},
+         {"i26_Hit", "chain2_taken"},
+         {}},
+        {"the liquid before the target was opened is refused",
+         "iner7",
+         {18, 19},
+         {},
+         {"drag " + slot(1) + " gameMc.A.A1", "expect slot 1 18", "expect frame gameMc.A 1"},
+         {},
+         {"i18_Hit"}},
+        {"the opened target takes the liquid on A1",
+         "iner7",
+         {18, 19},
+         {"Dhit3"},
+         {"expect frame gameMc.A end", "drag " + slot(1) + " gameMc.A.A1", "expect slot 1 19", "frames 56",
+          "expect frame gameMc.A 75"},
+         {"i18_Hit"},
+         {}},
+        {"the bottle on the stand but off its lock clip is refused",
+         "zoom26",
+         {21},
+         {},
+         {"drag " + slot(1) + " gameMc.A", "expect slot 1 21", "expect frame gameMc.A.A1 1"},
+         {},
+         {"i21_Hit"}},
+        {"the glass drags inside the candle's window; the sword's slot is inert there",
+         "iner6",
+         {16, 19, 15},
+         {},
+         {"click " + slot(2), "expect view iner6", "expect visible " + slot(2) + " true",
+          "drag " + slot(1) + " gameMc.A", "expect slot 1 19"},
+         {"i16_Hit"},
+         {}},
+        {"chain 2 on an opened chain target is refused",
+         "zoom9",
+         {13},
+         {"i13_Hit"},
+         {"expect frame gameMc.A 21", "drag " + slot(1) + " gameMc.A", "expect slot 1 13"},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        const std::string view = c.view;
+        const bool window = view.rfind("iner", 0) == 0;
+        g.resume(window ? "main1" : view, c.held, c.flags);
+        if (window) g.must("click " + slot(static_cast<int>(c.held.size())));
+        g.mustAll(c.lines);
+        for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
+        for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
+    }
+}
+
+struct RemovalCase {
+    const char* name;
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+    std::vector<int> after;  // items held afterwards, slot by slot
+};
+
+TEST(Game05Removals, OnCloseAndAtStart) {
+    const std::vector<RemovalCase> cases = {
+        {"the containers whose contents are taken go at start",
+         {11, 22, 12, 14, 20, 9},
+         {"snail_taken", "chain2_taken", "machstick_taken", "coin3_taken"},
+         {},
+         {22, 9}},
+        {"the snail stays at start with three balls taken",
+         {22, 23, 24, 25},
+         {"ball1_taken", "ball2_taken", "ball3_taken"},
+         {},
+         {22, 23, 24, 25}},
+        {"the snail goes at start with all four taken", {22, 23, 24, 25, 26}, {}, {}, {23, 24, 25, 26}},
+        {"closing the snail's window with three balls keeps it, with the fourth removes it",
+         {23, 24, 25, 22},
+         {"Dhit8", "Ahit13", "Bhit1"},
+         {"click " + slot(4), "expect view iner3", "click gameMc.closeBtn", "expect view main1",
+          "click " + slot(4), "click gameMc.ball4", "frames 14", "click gameMc.ball4.mc", "wait 1500",
+          "click gameMc.closeBtn", "expect view main1"},
+         {23, 24, 25, 26}},
+        {"closing the dollar's window after coin 3 removes only the dollar",
+         {20, 15, 9},
+         {"Bhit4"},
+         {"click " + slot(1), "expect view iner8", "click gameMc.coin3.mc", "wait 1500",
+          "click gameMc.closeBtn"},
+         {15, 9, 3}},
+        {"the clue paper, the candle and the sword stay on closing",
+         {9, 15, 19},
+         {},
+         {"click " + slot(1), "click gameMc.closeBtn", "click " + slot(2), "click gameMc.closeBtn",
+          "click " + slot(3), "click gameMc.closeBtn"},
+         {9, 15, 19}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.resume("main1", c.held, c.flags);
+        g.mustAll(c.lines);
+        EXPECT_EQ(g.held(), c.after);
+    }
+}
+
+// The application closed in the dollar's window after coin 3: Continue resumes where the window
+// was opened and the dollar is gone.
+TEST(Game05Removals, ClosedInsideAWindowResumesAtItsOpener) {
+    Game g;
+    g.resume("zoom21", {20}, {});
+    g.mustAll({"click " + slot(1), "expect view iner8", "click gameMc.coin3", "frames 17",
+               "click gameMc.coin3.mc", "wait 1500", "reload", "continue", "wait 250", "expect view zoom21"});
+    EXPECT_EQ(g.held(), std::vector<int>{3});
+}
+
+// ---------------------------------------------------------------- puzzles
+
+struct DialCase {
+    const char* view;
+    const char* clip;
+    std::vector<int> answer;
+    const char* needs;
+    const char* solved;
+    std::vector<int> held;  // all of them leave on solving
+    int reward;             // 0: none
+};
+
+TEST(Game05Puzzles, DialsOpenOnlyWithTheirOwnPrerequisite) {
+    const std::vector<DialCase> cases = {
+        {"zoom11", "Squrriel_Leaver_Puzzle", {1, 2, 1, 2}, "Chit2", "puzzlesolved2", {}, 0},
+        {"zoom13", "dials", {4, 3, 1, 2}, "puzzlesolved2", "puzzlesolved3", {}, 5},
+        {"zoom17", "dials", {4, 3, 2, 1}, "Ahit11", "puzzlesolved1", {9}, 4},
+        {"zoom18", "dials", {4, 3, 2, 1}, "i16_Hit", "puzzlesolved4", {15}, 6},
+    };
+    const auto rows = game05::dialPuzzles();
+    ASSERT_EQ(rows.size(), cases.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].answer, cases[i].answer) << cases[i].solved;
+    auto turn = [](Game& g, const DialCase& c) {
+        for (size_t k = 0; k < c.answer.size(); ++k)
+            for (int i = 1; i < c.answer[k]; ++i)
+                g.must("click gameMc." + std::string(c.clip) + ".n" + std::to_string(k + 1));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solved);
+        // The other puzzles' prerequisites but not its own: nothing opens.
+        {
+            Game g;
+            std::vector<std::string> others;
+            for (const auto& o : cases)
+                if (std::string(o.needs) != c.needs && std::string(o.needs) != c.solved)
+                    others.push_back(o.needs);
+            g.resume(c.view, c.held, others);
+            turn(g, c);
+            g.must("wait 400");
+            g.must(std::string("expect flag ") + c.solved + " false");
+            g.must("expect frame gameMc." + std::string(c.clip) + " 1");
+            EXPECT_EQ(g.held(), c.held);
+        }
+        {
+            Game g;
+            g.resume(c.view, c.held, {c.needs});
+            turn(g, c);
+            g.must(std::string("expect flag ") + c.solved + " true");
+            EXPECT_EQ(g.held(), std::vector<int>{});
+            g.mustAll({"wait 299", "expect frame gameMc." + std::string(c.clip) + " 1", "wait 2", "frames 25",
+                       "expect frame gameMc." + std::string(c.clip) + " end"});
+            if (c.reward) {
+                g.mustAll({"click gameMc." + std::string(c.clip) + ".mc", "wait 1500",
+                           "expect slot 1 " + std::to_string(c.reward)});
+            }
+        }
+    }
+}
+
+struct SequenceCase {
+    const char* name;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+    bool solved;
+};
+
+TEST(Game05Puzzles, SequenceLockTakesTwoThreeFiveEightAndLocksOutOnAWrongPress) {
+    auto press = [](std::vector<int> ks) {
+        std::vector<std::string> v;
+        for (int k : ks) v.push_back("click gameMc.buttons.n" + std::to_string(k));
+        return v;
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<SequenceCase> cases = {
+        {"the answer opens it", {"i18_Hit"}, press({2, 3, 5, 8}), true},
+        {"without the liquid the buttons do nothing", {}, press({2, 3, 5, 8}), false},
+        {"n3 first locks every button", {"i18_Hit"}, join(press({3}), press({2, 3, 5, 8})), false},
+        {"n2, n2 locks at the second press", {"i18_Hit"}, join(press({2, 2}), press({2, 3, 5, 8})), false},
+        {"the view shown again gives a fresh entry",
+         {"i18_Hit"},
+         join(join(press({2, 3, 4}), {"click gameMc.downbtn", "click gameMc.zoom23"}), press({2, 3, 5, 8})),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.resume("zoom23", {19}, c.flags);
+        g.mustAll(c.lines);
+        g.must(std::string("expect flag Dhit4 ") + (c.solved ? "true" : "false"));
+        EXPECT_EQ(g.held(), c.solved ? std::vector<int>{} : std::vector<int>{19});
+        if (c.solved) g.mustAll({"frames 20", "click gameMc.buttons.mc", "wait 1500", "expect slot 1 8"});
+    }
+}
+
+struct LatchCase {
+    const char* name;
+    const char* view;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+};
+
+TEST(Game05Puzzles, LatchContainerAndTheKeyPickupShareTheKey) {
+    const std::vector<LatchCase> cases = {
+        {"one latch open leaves the container shut",
+         "zoom4",
+         {},
+         {"click gameMc.latchbox.latch1.oc", "frames 15", "expect frame gameMc.latchbox 1",
+          "expect frame gameMc.latchbox.latch1 end", "expect flag Ahit6 false"}},
+        {"both latches open but the opening cut short: it opens again on the next showing",
+         "zoom5",
+         {"Ahit4", "Ahit5"},
+         {"expect flag Ahit6 false", "frames 13", "expect frame gameMc.latchbox 14", "expect flag Ahit6 true",
+          "click gameMc.latchbox.mc", "wait 1500", "expect slot 1 10"}},
+        {"the key taken from the pickup clip is gone from the opened container",
+         "zoom4",
+         {"Ahit4", "Ahit5", "Ahit6", "key_taken"},
+         {"expect frame gameMc.latchbox 14", "expect visible gameMc.latchbox.mc false",
+          "expect frame gameMc.latchbox.latch2 end"}},
+        {"the key taken from the container is gone from the pickup clip",
+         "zoom6",
+         {"key_taken"},
+         {"expect visible gameMc.key.mc false"}},
+        {"the pickup clip offers the key until it is taken",
+         "zoom6",
+         {},
+         {"click gameMc.key.mc", "wait 1500", "expect slot 1 10", "expect flag key_taken true",
+          "click gameMc.downbtn", "click gameMc.latchbox.latch1.oc", "click gameMc.latchbox.latch2.oc",
+          "frames 13", "expect visible gameMc.latchbox.mc false"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.resume(c.view, {}, c.flags);
+        g.mustAll(c.lines);
+    }
+}
+
+TEST(Game05EndChain, BottleSavedAtZoom26ReplaysTheClosingAnimation) {
+    Game g;
+    g.resume("main1", {}, {});
+    g.must("expect frame gameMc.bird 1");
+    g.must("frames 5");
+    g.must("expect frame gameMc.bird 1");
+    // Continue with the bottle placed: zoom26 passes straight on to main1 and the bird flies.
+    auto s = g.store();
+    s.set("labelname", std::string("zoom26"));
+    s.set("i21_Hit", true);
+    g.player().runtime().stores().commit();
+    g.mustAll({"reload", "continue", "wait 205", "expect view main1", "expect flag i21_Hit true", "frames 3",
+               "click gameMc.main2", "expect view main1", "frames 77", "expect view main1", "frames 12",
+               "expect view cong"});
+    EXPECT_TRUE(g.store().empty());
+}
+
+struct RestoreCase {
+    const char* view;
+    const char* clip;
+    std::vector<std::string> flags;  // the clip's opened or trigger flag
+    const char* rest;                // the frame (or label) it restores to
+    int item;                        // offered on `mc`
+};
+
+// Each clip that gives an item shows its end at once on a later showing, offering the item on
+// `mc` until the item's taken flag is set.
+TEST(Game05Clips, OpenedClipsRestoreToTheirEndWithTheirItem) {
+    const std::vector<RestoreCase> cases = {
+        {"zoom1", "coin1", {"Ahit1"}, "end", 1},
+        {"zoom2", "coin2", {"Ahit2"}, "end", 2},
+        {"zoom3", "paper", {"Ahit3"}, "end", 9},
+        {"zoom7", "chain1", {"Ahit7"}, "end", 12},
+        {"zoom8", "matchbox", {"Ahit8"}, "end", 14},
+        {"zoom14", "iron", {"Ahit9"}, "2", 17},
+        {"zoom23", "liquid", {"Ahit10"}, "end", 18},
+        {"zoom15", "A", {"i27_Hit"}, "21", 15},
+        {"zoom22", "A", {"i17_Hit"}, "21", 7},
+        {"zoom25",
+         "A",
+         {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit", "i6_Hit", "i7_Hit", "i8_Hit"},
+         "13",
+         21},
+        {"zoom13", "dials", {"puzzlesolved3"}, "end", 5},
+        {"zoom23", "buttons", {"Dhit4"}, "end", 8},
+        {"zoom5", "latchbox", {"Ahit4", "Ahit5", "Ahit6"}, "14", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
+        const std::string clip = std::string("gameMc.") + c.clip;
+        for (bool taken : {false, true}) {
+            Game g;
+            auto flags = c.flags;
+            if (taken) flags.push_back(game05::takenFlag(c.item));
+            g.resume(c.view, {}, flags);
+            if (!g.mustAll({"expect frame " + clip + " " + c.rest,
+                            "expect visible " + clip + ".mc " + (taken ? "false" : "true")}))
+                continue;
+            if (!taken)
+                g.mustAll({"click " + clip + ".mc", "wait 1500", "expect slot 1 " + std::to_string(c.item)});
+        }
+    }
+}
+
+// ---------------------------------------------------------------- tables and layout
+
+TEST(Game05Layout, EveryAddressedInstanceIsPlaced) {
+    Game g;
+    const auto spec = game05::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    EXPECT_EQ(game05::registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.player().runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay clear of the play furniture (the inventory column at
+// x >= 700, the buttons above y = 80, the back button below y = 440) and of each other.
+TEST(Game05Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
+    const auto spec = game05::spec();
+    const platform::Rect area{0, 80, 700, 360};
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+TEST(Game05Tables, SeventyFlagsAndEveryItemLeavesOnce) {
+    const auto spec = game05::spec();
+    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    EXPECT_EQ(names.size(), 70u);
+    EXPECT_EQ(spec.flags.size(), 70u);
+    for (const auto& d : spec.drops)
+        for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
+    for (const auto& r : spec.startRemovals)
+        for (const auto& f : r.when.allTrue) EXPECT_TRUE(names.count(f)) << f;
+    // The nineteen dragged items each leave through exactly one rule; the eight with a window
+    // are never dragged.
+    std::map<std::string, int> rulesFor;
+    for (const auto& d : spec.drops)
+        for (const auto& t : d.items) ++rulesFor[t];
+    std::set<std::string> windowed;
+    for (const auto& w : spec.windows)
+        for (const auto& t : w.tags) windowed.insert(t);
+    EXPECT_EQ(windowed.size(), 8u);
+    for (int id = 1; id <= 27; ++id) {
+        const std::string tag = "i" + std::to_string(id);
+        if (windowed.count(tag)) {
+            EXPECT_EQ(rulesFor.count(tag), 0u) << tag;
+        } else {
+            EXPECT_EQ(rulesFor[tag], id >= 23 && id <= 26 ? 4 : 1) << tag;
+        }
+    }
+    EXPECT_EQ(spec.drops.size(), 19u);
+}
+
+}  // namespace

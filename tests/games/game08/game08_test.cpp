@@ -1,0 +1,538 @@
+// Game 8 through its module: the walkthrough under a recording host, leave and continue, the
+// drop rules and boards, the dial puzzles, the doors and locks, the mug, and the layout.
+#include "games/game08/game08.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::List;
+
+const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+std::string slotPath(int k) { return kSlots + "i" + std::to_string(k); }
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
+    void all(const std::vector<std::string>& lines) {
+        for (const auto& l : lines) {
+            must(l);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("8", "abcd"); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    app::Player& player() { return player_; }
+
+    // A saved game: the flags set and the taken flags of the items held in slots 1, 2, ...,
+    // resumed at `label`.
+    void resume(const std::string& label, const std::vector<int>& held,
+                const std::vector<std::string>& flags) {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < held.size(); ++k) {
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+            s.set(game08::takenFlags()[held[k]], true);
+        }
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        must("continue");
+        must("wait 250");
+        ASSERT_EQ(view(), label) << tail();
+    }
+    std::vector<int> held() {
+        std::vector<int> h;
+        for (const auto& s : root().slots())
+            if (s.item) h.push_back(s.item);
+        return h;
+    }
+
+    // The progress flags and the resume view.
+    std::map<std::string, std::string> flags() {
+        static const auto names = game08::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game08Walkthrough, EndsOnTheScoreUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    EXPECT_EQ(g.root().catalogueNumber(), 8);
+    g.all(scriptLines("walkthrough.play"));
+    ASSERT_EQ(g.view(), "start");
+    EXPECT_NE(std::find(host.seen.begin(), host.seen.end(), "shared_object(8)"), host.seen.end());
+    EXPECT_TRUE(g.store().empty());
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play resumes
+// at (view=).
+TEST(Game08Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            if (::testing::Test::HasFatalFailure()) return;
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?");
+        if (auto p = l.find("view="); p != std::string::npos) resumeAt = l.substr(p + 5);
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const int seconds = g.seconds();
+        const auto held = g.held();
+        if (leave) {
+            g.must("click gameMc.menuMc.MainMeneumc");
+            g.must("click gameMc.menuMc.yesBtn");
+        }
+        g.must("reload");
+        g.must("expect visible gameMc.continuebtn true");
+        g.must("continue");
+        g.must("wait 205");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.seconds(), seconds);
+        EXPECT_EQ(g.held(), held);
+    }
+    EXPECT_EQ(marks, 3);
+    EXPECT_EQ(g.view(), "start");
+}
+
+// ---------------------------------------------------------------- drops and boards
+
+struct Case {
+    const char* name;
+    const char* view;
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;  // played after resuming
+    std::vector<std::string> nowTrue;
+    std::vector<std::string> stillFalse;
+};
+
+void play(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.resume(c.view, c.held, c.flags);
+        if (::testing::Test::HasFatalFailure()) return;
+        g.all(c.lines);
+        for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
+        for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
+    }
+}
+
+TEST(Game08Drops, BoardsFillInOrderAndOpenLater) {
+    const std::string s1 = slotPath(1), s2 = slotPath(2);
+    play({
+        {"statue 3 first fills a1, statue 1 next fills a2",
+         "zoom28",
+         {15, 13},
+         {},
+         {"drag " + s1 + " gameMc.A", "expect slot 1 13", "frames 13", "expect frame gameMc.A.a1 14",
+          "expect frame gameMc.A.a2 1", "drag " + s1 + " gameMc.A", "expect slot 1 0", "frames 16",
+          "expect frame gameMc.A.a2 17", "expect frame gameMc.A 1"},
+         {"i13_Hit", "i14_Hit"},
+         {"i15_Hit"}},
+        {"the third statue leaves at once, the board opens 300 ms later",
+         "zoom28",
+         {14},
+         {"i13_Hit", "i14_Hit"},
+         {"drag " + s1 + " gameMc.A", "expect slot 1 0", "wait 290", "expect frame gameMc.A 1", "wait 20",
+          "frames 1", "expect sound slide", "frames 20", "expect frame gameMc.A 18", "click gameMc.A.mc",
+          "wait 1500", "expect slot 1 4"},
+         {"i15_Hit", "key4_taken"},
+         {}},
+        {"leaving within the delay opens nothing; the next visit shows the board open",
+         "zoom18",
+         {8},
+         {"i6_Hit", "i7_Hit"},
+         {"drag " + s1 + " gameMc.A", "wait 100", "click gameMc.downbtn", "wait 400", "expect view main2",
+          "click gameMc.zoom18", "expect frame gameMc.A 21", "expect visible gameMc.A.mc true"},
+         {"i8_Hit"},
+         {}},
+        {"a toy on the statue board and a statue on the symbol target: both stay",
+         "zoom28",
+         {6, 13},
+         {},
+         {"drag " + s1 + " gameMc.A", "expect slot 1 6", "click gameMc.downbtn", "click gameMc.zoom27",
+          "drag " + s2 + " gameMc.A", "expect slot 2 13", "expect frame gameMc.A 1"},
+         {},
+         {"i6_Hit", "i13_Hit", "i16_Hit"}},
+        {"key 3 on the door-1 lock, key 1 on the door-2 lock: refused",
+         "zoom4",
+         {3},
+         {},
+         {"drag " + s1 + " gameMc.A.A1", "expect slot 1 3", "expect frame gameMc.A 1"},
+         {},
+         {"i3_Hit", "i1_Hit"}},
+        {"the food needs the room view's target",
+         "main2",
+         {18, 2},
+         {},
+         {"drag " + s2 + " gameMc.slap", "expect slot 2 2", "drag " + s1 + " gameMc.slap", "expect slot 1 2",
+          "frames 64", "click gameMc.slap.mc", "wait 1500", "expect slot 2 19", "click gameMc.zoom7",
+          "expect visible gameMc.box false"},
+         {"i18_Hit", "box_taken"},
+         {"i2_Hit"}},
+        {"the box pickup taken first: the food target offers no second box",
+         "zoom7",
+         {18},
+         {},
+         {"click gameMc.box", "wait 1500", "expect slot 2 19", "click gameMc.downbtn",
+          "drag " + s1 + " gameMc.slap", "frames 64", "expect frame gameMc.slap 65",
+          "expect visible gameMc.slap.mc false", "expect slot 2 0"},
+         {"i18_Hit"},
+         {}},
+        {"a drop on a target still playing is refused",
+         "zoom21",
+         {12, 12},
+         {},
+         {"drag " + s1 + " gameMc.A", "frames 5", "drag " + s1 + " gameMc.A", "expect slot 1 12"},
+         {"i12_Hit"},
+         {}},
+    });
+}
+
+TEST(Game08Drops, EveryDropLeavesTheStoredColumnWithoutGaps) {
+    Game g;
+    g.resume("zoom6", {10, 2, 8, 15}, {});
+    g.must("drag " + slotPath(2) + " gameMc.A");
+    EXPECT_EQ(g.held(), (std::vector<int>{10, 8, 15}));
+    const auto r = g.records();
+    EXPECT_EQ(r[0], "[true,true,10,\"i10\"]");
+    EXPECT_EQ(r[1], "[true,true,8,\"i8\"]");
+    EXPECT_EQ(r[2], "[true,true,15,\"i15\"]");
+    EXPECT_EQ(r[3], "[]");
+}
+
+// ---------------------------------------------------------------- dial puzzles
+
+TEST(Game08Dials, AnswersOpenOnlyWithTheirPrerequisite) {
+    const std::map<std::string, std::string> viewOf = {{"P1", "zoom2"},  {"P2", "zoom8"},   {"P3", "zoom10"},
+                                                       {"P4", "zoom26"}, {"P5a", "zoom12"}, {"P5b", "zoom20"},
+                                                       {"P6", "zoom23"}};
+    const std::map<std::string, std::vector<int>> answers = {
+        {"P1", {4, 5, 6, 2}},  {"P2", {5, 4, 3, 2, 1}}, {"P3", {4, 1, 2, 1}}, {"P4", {6, 3, 9, 5}},
+        {"P5a", {6, 5, 4, 3}}, {"P5b", {6, 5, 4, 3}},   {"P6", {4, 3, 2, 1}}};
+    const std::map<std::string, int> used = {{"P2", 19}, {"P4", 10}};
+    for (const auto& d : game08::dialPuzzles()) {
+        SCOPED_TRACE(d.handle);
+        ASSERT_EQ(d.row.answer, answers.at(d.handle));
+        const std::string view = viewOf.at(d.handle);
+        auto turn = [&](Game& g) {
+            for (size_t k = 0; k < d.row.answer.size(); ++k)
+                for (int i = 1; i < d.row.answer[k]; ++i) g.must("click gameMc.A.n" + std::to_string(k + 1));
+        };
+        std::vector<int> held;
+        if (used.count(d.handle)) held = {used.at(d.handle), 2};
+        const auto needs = d.row.needs.names();
+        if (!needs.empty()) {
+            Game g;
+            g.resume(view, held, {});
+            turn(g);
+            g.must("wait 400");
+            g.must("expect flag " + d.row.solvedFlag + " false");
+            g.must("expect frame gameMc.A 1");
+        }
+        Game g;
+        g.resume(view, held, needs);
+        turn(g);
+        g.must("expect flag " + d.row.solvedFlag + " true");
+        // The used item leaves at the solving click, before the opening.
+        if (!held.empty()) {
+            EXPECT_EQ(g.held(), std::vector<int>{2});
+        }
+        g.must("expect frame gameMc.A 1");
+        g.must("wait 300");
+        g.must("frames 30");
+        g.must("expect frame gameMc.A end");
+        g.must("click gameMc.A.mc");
+        g.must("wait 1500");
+        g.must("expect slot " + std::to_string(held.empty() ? 1 : 2) + " " +
+               std::to_string(d.row.reward.pickups[0].item));
+        // Solved: every later showing opens at "end" with the reward gone; the dials are idle.
+        g.must("click gameMc.downbtn");
+        g.must("click gameMc." + view);
+        g.must("expect frame gameMc.A end");
+        g.must("expect visible gameMc.A.mc false");
+    }
+}
+
+TEST(Game08Dials, TheBallPuzzleCopiesShareTheirState) {
+    play({
+        {"solving the first copy shows the second solved",
+         "zoom12",
+         {},
+         {},
+         {"click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n1",
+          "click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n2", "click gameMc.A.n2",
+          "click gameMc.A.n2", "click gameMc.A.n3", "click gameMc.A.n3", "click gameMc.A.n3",
+          "click gameMc.A.n4", "click gameMc.A.n4", "click gameMc.downbtn", "click gameMc.zoom20",
+          "expect frame gameMc.A end", "expect visible gameMc.A.mc true"},
+         {"puzzlesolved5"},
+         {"i11_Hit"}},
+        {"dials left on the answer open only at a later click with the flag set",
+         "zoom20",
+         {},
+         {},
+         {"click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n1", "click gameMc.A.n1",
+          "click gameMc.A.n1", "click gameMc.A.n2", "click gameMc.A.n2", "click gameMc.A.n2",
+          "click gameMc.A.n2", "click gameMc.A.n3", "click gameMc.A.n3", "click gameMc.A.n3",
+          "click gameMc.A.n4", "click gameMc.A.n4", "expect frame gameMc.A.n4 3", "click gameMc.downbtn",
+          "click gameMc.zoom20", "expect frame gameMc.A.n1 1"},
+         {},
+         {"puzzlesolved5"}},
+    });
+}
+
+// ---------------------------------------------------------------- doors, locks, the dog, the end
+
+TEST(Game08Doors, LocksPassOnAndDoorsOpenOnce) {
+    play({
+        {"an unlocked door-1 lock sends the player straight to main1, whose door is open",
+         "main1",
+         {},
+         {"i1_Hit", "Ahit1"},
+         {"click gameMc.zoom2", "click gameMc.downbtn", "expect frame gameMc.door 22",
+          "click gameMc.door.main2", "expect view main2", "click gameMc.main1", "expect view main1",
+          "expect frame gameMc.door 22"},
+         {},
+         {}},
+        {"leaving main1 while door 1 opens: the opening plays again",
+         "main1",
+         {},
+         {"i1_Hit"},
+         {"frames 5", "click gameMc.zoom1", "expect flag Ahit1 false", "click gameMc.downbtn",
+          "expect frame gameMc.door 2", "frames 20", "expect frame gameMc.door 22"},
+         {"Ahit1"},
+         {}},
+        {"zoom9 of an unlocked door 2 shows main2 at once",
+         "main2",
+         {},
+         {"i1_Hit", "Ahit1", "i3_Hit", "Ahit2"},
+         {"click gameMc.zoom3", "expect flag Chit2 true", "click gameMc.downbtn",
+          "expect frame gameMc.door 21", "click gameMc.door.main3", "expect view main3"},
+         {},
+         {}},
+        {"a closed door offers no passage and its hook changes nothing",
+         "main2",
+         {},
+         {"i1_Hit", "Ahit1"},
+         {"expect frame gameMc.door 1", "expect visible gameMc.door.main3 false", "frames 10",
+          "expect frame gameMc.door 1"},
+         {},
+         {"Ahit2"}},
+        {"the dog shows from key 4 placed to key 5 turned",
+         "main3",
+         {},
+         {"i4_Hit"},
+         {"expect visible gameMc.dog true", "frames 3", "click gameMc.zoom10", "click gameMc.downbtn",
+          "expect visible gameMc.dog true"},
+         {},
+         {}},
+        {"leaving in zoom33, which records nothing, resumes at the close-up before it",
+         "zoom30",
+         {},
+         {},
+         {"click gameMc.zoom33", "expect view zoom33", "expect store labelname zoom30", "reload", "continue",
+          "wait 205", "expect view zoom30"},
+         {},
+         {}},
+        {"zoom32 leads back to main3 from the close-up that offered it",
+         "zoom20",
+         {},
+         {},
+         {"click gameMc.zoom32", "expect view zoom32", "expect store labelname zoom20",
+          "click gameMc.downbtn", "expect view main3"},
+         {},
+         {}},
+    });
+}
+
+TEST(Game08Doors, TheExitDoorHoldsTheLockAndEndsTheGame) {
+    Game g;
+    g.resume("zoom30", {}, {"i4_Hit", "i5_Hit"});
+    g.must("click gameMc.zoom33");
+    g.must("expect view main3");
+    g.must("expect visible gameMc.dog false");
+    g.must("expect frame gameMc.door 2");
+    for (int f = 2; f < 79; f += 7) {
+        EXPECT_TRUE(g.root().locked()) << "frame " << g.at("gameMc.door")->currentFrame();
+        g.must("click gameMc.main2A");
+        g.must("expect view main3");
+        g.must("frames 7");
+    }
+    g.must("frames 5");
+    g.must("expect view cong");
+    EXPECT_FALSE(g.root().locked());
+    EXPECT_TRUE(g.store().empty());
+}
+
+// ---------------------------------------------------------------- inner windows and the mug
+
+TEST(Game08Windows, TheMugLeavesOnceKey5IsTaken) {
+    {
+        SCOPED_TRACE("taken but the window never closed: the mug goes at the start of play");
+        Game g;
+        g.resume("main3", {17, 5}, {"i4_Hit"});
+        EXPECT_EQ(g.held(), std::vector<int>{5});
+        EXPECT_EQ(g.records()[1], "[]");
+    }
+    {
+        SCOPED_TRACE("closing the window before key 5 is taken keeps the mug");
+        Game g;
+        g.resume("main3", {8, 17}, {"i4_Hit"});
+        g.all({"click " + slotPath(2), "expect view iner3", "click gameMc.closeBtn", "expect view main3"});
+        EXPECT_EQ(g.held(), (std::vector<int>{8, 17}));
+        g.all({"expect visible " + slotPath(2) + " true"});
+    }
+    {
+        SCOPED_TRACE("inside a window the box, book and mug slots open nothing and do not drag");
+        Game g;
+        g.resume("main2", {19, 10, 17}, {"i4_Hit"});
+        g.all({"click " + slotPath(1), "expect view iner1", "click " + slotPath(2), "expect view iner1",
+               "drag " + slotPath(3) + " gameMc.A", "expect view iner1", "expect slot 3 17",
+               "click gameMc.closeBtn", "expect view main2"});
+        EXPECT_EQ(g.held(), (std::vector<int>{19, 10, 17}));
+    }
+    {
+        SCOPED_TRACE("a clue seen and left at once stays seen");
+        Game g;
+        g.resume("main1", {10}, {});
+        g.all({"click " + slotPath(1), "click gameMc.A", "click gameMc.closeBtn", "expect flag Ahit6 true",
+               "click " + slotPath(1), "expect frame gameMc.A end"});
+    }
+}
+
+TEST(Game08Store, NewGameAfterAnAbandonedGameStartsClean) {
+    Game g;
+    g.resume("zoom20", {4}, {"i1_Hit", "Ahit1", "Bhit1"});
+    g.all({"click gameMc.menuMc.MainMeneumc", "click gameMc.menuMc.yesBtn", "reload", "click gameMc.playbtn",
+           "click gameMc.backbtn", "wait 600", "expect view main1", "expect flag i1_Hit false",
+           "expect store Bhit1 absent", "expect slot 1 0", "expect frame gameMc.door 1"});
+}
+
+// ---------------------------------------------------------------- tables and layout
+
+TEST(Game08Layout, EveryAddressedInstanceIsPlaced) {
+    Game g;
+    const auto spec = game08::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    EXPECT_EQ(game08::registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.player().runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay clear of the play furniture (the inventory column at
+// x >= 700, the buttons above y = 80) and of each other, so each can be tapped and each drop
+// target reached. The back buttons of the two views without a script are furniture.
+TEST(Game08Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
+    const auto spec = game08::spec();
+    const platform::Rect area{0, 80, 700, 360};
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        if (c.name != "downbtn")
+            for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+TEST(Game08Tables, EveryFlagTheRulesNameIsDeclared) {
+    const auto spec = game08::spec();
+    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    EXPECT_EQ(names.size(), spec.flags.size());
+    EXPECT_EQ(names.size(), 6u + 16u + 9u + 19u);
+    for (const auto& d : spec.drops)
+        for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
+    for (const auto& v : spec.views)
+        for (const auto& f : v.clueFlags) EXPECT_TRUE(names.count(f)) << f;
+    for (size_t id = 1; id < game08::takenFlags().size(); ++id)
+        EXPECT_TRUE(names.count(game08::takenFlags()[id]));
+    EXPECT_EQ(spec.drops.size(), 16u);
+}
+
+}  // namespace
