@@ -1,0 +1,43 @@
+// Catalogue game 9: three rooms, 18 items, eight inner windows, seven dial puzzles.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/spec.hpp"
+#include "platform/clip.hpp"
+
+namespace game09 {
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();
+std::vector<framework::ItemSpec> items();
+// The taken flag of an item id (1 to 18); empty for any other id.
+std::string takenFlag(int item);
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> removals();
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// One dial puzzle: its row and the symbol that carries it.
+struct DialPuzzle {
+    const char* symbol;
+    int endFrame;  // the reward frame "end", the clip's last
+    framework::patterns::DialPuzzleRow row;
+};
+// The six plain dial puzzles, then the lock close-up and the two lock twins of the cabinet lock.
+std::vector<DialPuzzle> dialPuzzles();
+
+// Scene clips: registers every pattern row with its layout; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp): the clips each view of the game clip holds.
+std::vector<framework::LayoutClip> viewLayout();
+// Instance paths that the scene clips address in their views, for the layout check.
+std::vector<framework::AddressedPath> addressed();
+
+}  // namespace game09

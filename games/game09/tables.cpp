@@ -1,0 +1,194 @@
+// Game 9's logic tables: flags, items, inner windows, removals, views and drop rules.
+#include "framework/game.hpp"
+#include "games/game09/game09.hpp"
+#include "platform/runtime.hpp"
+
+namespace game09 {
+
+using namespace framework;
+
+namespace {
+
+// Taken flags by item id (index 0 unused).
+const char* const kTaken[] = {
+    nullptr,           "card1_taken",    "card2_taken",   "pen1_taken",   "pen2_taken",
+    "pen3_taken",      "mobile_taken",   "bag_taken",     "book_taken",   "chain_taken",
+    "cluepaper_taken", "earaiser_taken", "shape1_taken",  "shape2_taken", "shape3_taken",
+    "shape4_taken",    "flask_taken",    "ironbox_taken", "key_taken",
+};
+constexpr int kItems = 18;
+
+}  // namespace
+
+std::string takenFlag(int item) { return item >= 1 && item <= kItems ? kTaken[item] : ""; }
+
+// clang-format off
+std::vector<std::string> flags() {
+    std::vector<std::string> f = {
+        "puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "puzzlesolved5", "puzzlesolved6",
+        "puzzlesolved7", "puzzlesolved10",
+        "i3_Hit", "i4_Hit", "i5_Hit", "i11_Hit", "i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit",
+        "i17_Hit", "i18_Hit",
+        "Ahit1", "Ahit2", "Ahit3", "Ahit4", "Ahit5", "Ahit6", "Ahit7", "Ahit8", "Ahit9", "Ahit10",
+        "Ahit11", "Ahit12", "Ahit13", "Bhit2", "Bhit5", "Chit1", "Dhit1", "Dhit2",
+    };
+    for (int id = 1; id <= kItems; ++id) f.push_back(kTaken[id]);
+    return f;
+}
+
+std::vector<ItemSpec> items() {
+    return {
+        {1, "card 1"},      {2, "card 2"},   {3, "pen 1"},    {4, "pen 2"},     {5, "pen 3"},
+        {6, "mobile"},      {7, "bag"},      {8, "book"},     {9, "chain"},     {10, "clue paper"},
+        {11, "eraser"},     {12, "shape 1"}, {13, "shape 2"}, {14, "shape 3"},  {15, "shape 4"},
+        {16, "flask"},      {17, "iron box"}, {18, "key"},
+    };
+}
+
+std::vector<InnerWindowSpec> windows() {
+    return {
+        {{"i1"}, "iner1"},  {{"i2"}, "iner2"},  {{"i6"}, "iner3"},  {{"i8"}, "iner4"},
+        {{"i9"}, "iner5"},  {{"i10"}, "iner6"}, {{"i16"}, "iner7"}, {{"i7"}, "iner8"},
+    };
+}
+// clang-format on
+
+// A container leaves once its window's content is taken: at the start of play and on closing.
+std::vector<RemovalRule> removals() {
+    return {
+        {1, {{"card2_taken"}}},
+        {9, {{"shape4_taken"}}},
+        {7, {{"book_taken"}}},
+    };
+}
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v;
+    v.push_back({"main1", 23});
+    v.push_back({"main2", 24});
+    v.push_back({"main3", 25});
+    v[0].funClips = {"door"};
+    v[2].funClips = {"door"};
+
+    // Zoom K lies on frame 27 + K.
+    const char* back[] = {
+        "main1", "main1", "main1", "main3",  "main2", "main2", "main1", "main2", "main2", "main2",  // 1-10
+        "main3", "main2", "main1", "main3",  "main3", "main3", "main2", "main2", "main2", "main3",  // 11-20
+        "main3", "main1", "main2", "zoom23", "main3", "main1", "main3", "main3"};                   // 21-28
+    for (int k = 1; k <= 28; ++k) {
+        ViewSpec z;
+        z.label = "zoom" + std::to_string(k);
+        z.frame = 27 + k;
+        z.back = back[k - 1];
+        if (k == 12) z.clueFlags = {"Bhit2"};
+        if (k == 24) z.clueFlags = {"Chit1"};
+        if (k == 16 || k == 21 || k == 22) z.funClips = {"A"};
+        v.push_back(z);
+    }
+    // Frame 56: a recording view that sets no back target; its layout offers a way out.
+    ViewSpec extra;
+    extra.label = "zoom29";
+    extra.frame = 56;
+    extra.records = Records::LabelAndSaved;
+    v.push_back(extra);
+
+    for (int k = 1; k <= 8; ++k) {
+        ViewSpec w;
+        w.label = "iner" + std::to_string(k);
+        w.frame = 56 + k;
+        w.records = Records::No;
+        v.push_back(w);
+    }
+    return v;
+}
+
+namespace {
+
+StateGuard atFrame1() { return {"A", 1, {}}; }
+
+DropRule single(const char* view, const char* item, const char* flag, const char* hit) {
+    DropRule r;
+    r.view = view;
+    r.items = {item};
+    r.flagsFalse = {flag};
+    r.state = {atFrame1()};
+    r.target = "A";
+    r.hit = hit;
+    r.flagsSet = {flag};
+    return r;
+}
+
+// One position of a filling-order set on the board `A`: position k needs the positions before it.
+DropRule position(const char* view, const std::vector<std::string>& tags, const std::vector<std::string>& all,
+                  size_t k, const char* slot, const Completion& done) {
+    DropRule r;
+    r.view = view;
+    r.items = tags;
+    r.flagsTrue.assign(all.begin(), all.begin() + static_cast<long>(k));
+    r.flagsFalse = {all[k]};
+    r.state = {atFrame1()};
+    r.target = "A";
+    r.hit = "A";
+    r.flagsSet = {all[k]};
+    r.steps = {TargetStep{slot, Step::PlayFrom, 2, {}}};
+    r.completion = done;
+    return r;
+}
+
+}  // namespace
+
+std::vector<DropRule> drops() {
+    const std::vector<std::string> pens = {"i3_Hit", "i4_Hit", "i5_Hit"};
+    const std::vector<std::string> shapes = {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"};
+    const std::vector<std::string> penTags = {"i3", "i4", "i5"};
+    const std::vector<std::string> shapeTags = {"i12", "i13", "i14", "i15"};
+
+    Completion penSet;
+    penSet.allFlags = pens;
+    penSet.delayMs = 300;
+    penSet.steps = {TargetStep{"A", Step::ShowFrame, 2, {}}};
+    penSet.view = "zoom10";
+
+    Completion shapeSet;
+    shapeSet.allFlags = shapes;
+    shapeSet.delayMs = 300;
+    shapeSet.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
+
+    std::vector<DropRule> d;
+    for (size_t k = 0; k < pens.size(); ++k)
+        d.push_back(position("zoom9", penTags, pens, k, ("A.a" + std::to_string(k + 1)).c_str(), penSet));
+    for (size_t k = 0; k < shapes.size(); ++k)
+        d.push_back(
+            position("zoom27", shapeTags, shapes, k, ("A.a" + std::to_string(k + 1)).c_str(), shapeSet));
+    d.push_back(single("zoom28", "i18", "i18_Hit", "A.A1"));
+    d.push_back(single("zoom23", "i17", "i17_Hit", "A"));
+    DropRule eraser = single("iner6", "i11", "i11_Hit", "A");
+    eraser.state = {{"A", 0, "end"}};
+    eraser.steps = {TargetStep{"A", Step::PlayFrom, 11, {}}};
+    d.push_back(eraser);
+    return d;
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = 9;
+    s.family = Family::A;
+    s.storeName = "abcd";
+    s.shell = {1, 11, 22, 76};
+    s.flags = flags();
+    s.items = items();
+    s.windows = windows();
+    s.startRemovals = removals();
+    s.closeRemovals = removals();
+    s.views = views();
+    s.drops = drops();
+    s.sounds = {"click", "slide", "draw", "cboard", "door", "itemcollect"};
+    s.layout = viewLayout();
+    s.addressed = addressed();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& e : registerClips(lib)) platform::trace("game 9: " + e);
+    };
+    return s;
+}
+
+}  // namespace game09

@@ -1,0 +1,593 @@
+// Game 9 through its module: the walkthrough under a recording host, leave and continue, the
+// drop rules, the removal rules, the dial puzzles and the cabinet lock, the doors, and the
+// layout against the tables.
+#include "games/game09/game09.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::List;
+
+const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+std::string slotPath(int k) { return kSlots + "i" + std::to_string(k); }
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
+    void all(const std::vector<std::string>& lines) {
+        for (const auto& l : lines)
+            if (!run(l)) {
+                ADD_FAILURE() << l << "\n" << tail();
+                return;
+            }
+    }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("9", "abcd"); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    app::Player& player() { return player_; }
+
+    // A saved game: the items held in slots 1, 2, ... (their taken flags set), the flags set,
+    // resumed at `label`.
+    void resume(const std::string& label, const std::vector<int>& held, const std::vector<std::string>& flags,
+                const std::string& shownAt = "") {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < held.size(); ++k) {
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+            s.set(game09::takenFlag(held[k]), true);
+        }
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        must("continue");
+        must("wait 250");
+        ASSERT_EQ(view(), shownAt.empty() ? label : shownAt) << tail();
+    }
+    // Items held, slot by slot.
+    std::vector<int> held() {
+        std::vector<int> h;
+        for (const auto& s : root().slots())
+            if (s.item) h.push_back(s.item);
+        return h;
+    }
+    // The progress flags and the resume view.
+    std::map<std::string, std::string> flags() {
+        static const auto names = game09::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+// Clicks that turn the dials of `clip` from frame 1 to `answer`.
+std::vector<std::string> turn(const std::string& clip, const std::vector<int>& answer) {
+    std::vector<std::string> l;
+    for (size_t k = 0; k < answer.size(); ++k)
+        for (int i = 1; i < answer[k]; ++i)
+            l.push_back("click gameMc." + clip + ".n" + std::to_string(k + 1));
+    return l;
+}
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game09Walkthrough, EndsOnTheScoreUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    ASSERT_EQ(g.view(), "start");
+    auto checkR = std::find(host.seen.begin(), host.seen.end(), "checkRFun");
+    auto shared = std::find(host.seen.begin(), host.seen.end(), "shared_object(9)");
+    ASSERT_NE(checkR, host.seen.end());
+    ASSERT_NE(shared, host.seen.end());
+    EXPECT_LT(checkR - host.seen.begin(), shared - host.seen.begin());
+    EXPECT_TRUE(g.store().empty());
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step (the application closed). A mark may
+// name a slot to press again afterwards (reopen=).
+TEST(Game09Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;)
+            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const int seconds = g.seconds();
+        const auto held = g.held();
+        if (leave) {
+            g.must("click gameMc.menuMc.MainMeneumc");
+            g.must("click gameMc.menuMc.yesBtn");
+        }
+        g.must("reload");
+        g.must("expect visible gameMc.continuebtn true");
+        g.must("continue");
+        g.must("wait 199");
+        EXPECT_EQ(g.view(), "start");
+        g.must("wait 6");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.seconds(), seconds);
+        EXPECT_EQ(g.held(), held);
+        for (const auto& s : g.root().slots())
+            if (s.item) {
+                EXPECT_TRUE(s.visible) << "slot " << s.slot;
+            }
+        g.must("wait 1000");
+        EXPECT_EQ(g.seconds(), seconds + 1);
+        if (!reopen.empty()) g.must("click " + reopen);
+    }
+    EXPECT_EQ(marks, 5);
+    EXPECT_EQ(g.view(), "start");
+}
+
+// ---------------------------------------------------------------- drop rules
+
+struct Case {
+    const char* name;
+    const char* view;  // an inner window is opened by pressing the last held item from "main2"
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+    std::vector<std::string> nowTrue;
+    std::vector<std::string> stillFalse;
+    const char* shownAt = nullptr;  // the view play resumes in, when it passes on from `view`
+};
+
+void play(const Case& c) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    const std::string view = c.view;
+    const bool window = view.rfind("iner", 0) == 0;
+    g.resume(window ? "main2" : view, c.held, c.flags, c.shownAt ? c.shownAt : "");
+    if (window) g.must("click " + slotPath(static_cast<int>(c.held.size())));
+    g.all(c.lines);
+    for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
+    for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
+}
+
+TEST(Game09Drops, PositionsTargetsAndGuards) {
+    const std::vector<Case> cases = {
+        {"pen 3 first fills position 1, pen 1 then position 2",
+         "zoom9",
+         {5, 3},
+         {},
+         {"drag " + slotPath(1) + " gameMc.A", "expect slot 1 3", "frames 20", "expect frame gameMc.A.a1 19",
+          "expect frame gameMc.A.a2 1", "drag " + slotPath(1) + " gameMc.A", "expect slot 1 0",
+          "expect frame gameMc.A 1"},
+         {"i3_Hit", "i4_Hit"},
+         {"i5_Hit"}},
+        {"the third pen leads to zoom10 300 ms later, where the drawer opens",
+         "zoom9",
+         {4},
+         {"i3_Hit", "i4_Hit"},
+         {"drag " + slotPath(1) + " gameMc.A", "wait 290", "expect view zoom9", "wait 20",
+          "expect view zoom10", "frames 17", "expect frame gameMc.drawer 17", "click gameMc.drawer.mc",
+          "wait 1500", "expect slot 1 6"},
+         {"i5_Hit", "Ahit2", "mobile_taken"},
+         {}},
+        {"leaving within the 300 ms stays away; the holder and the drawer restore",
+         "zoom9",
+         {4},
+         {"i3_Hit", "i4_Hit"},
+         {"drag " + slotPath(1) + " gameMc.A", "wait 100", "click gameMc.downbtn", "wait 400",
+          "expect view main2", "click gameMc.zoom9", "expect frame gameMc.A 2", "click gameMc.downbtn",
+          "click gameMc.zoom10", "frames 17", "expect frame gameMc.drawer 17"},
+         {"i5_Hit", "Ahit2"},
+         {}},
+        {"a pen dropped in another view stays",
+         "zoom10",
+         {3},
+         {},
+         {"drag " + slotPath(1) + " gameMc.drawer", "expect slot 1 3", "expect frame gameMc.drawer 1"},
+         {},
+         {"i3_Hit"}},
+        {"shapes fill the board in order; the fourth opens it 300 ms later on the key",
+         "zoom27",
+         {15, 14, 13, 12},
+         {},
+         {"drag " + slotPath(1) + " gameMc.A", "drag " + slotPath(1) + " gameMc.A",
+          "drag " + slotPath(1) + " gameMc.A", "expect flag i14_Hit true", "expect flag i15_Hit false",
+          "drag " + slotPath(1) + " gameMc.A", "wait 290", "expect frame gameMc.A 1", "wait 20", "frames 17",
+          "expect frame gameMc.A 18", "expect sound slide", "click gameMc.A.mc", "wait 1500",
+          "expect slot 1 18"},
+         {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit", "key_taken"},
+         {}},
+        {"the key on the lock but outside its hit area stays",
+         "zoom28",
+         {18},
+         {},
+         {"drag " + slotPath(1) + " gameMc.A", "expect slot 1 18", "expect view zoom28"},
+         {},
+         {"i18_Hit"}},
+        {"the iron box is taken at frame 1 only; the target then rests at s1",
+         "zoom23",
+         {17},
+         {},
+         {"drag " + slotPath(1) + " gameMc.A", "expect slot 1 0", "frames 18", "expect frame gameMc.A s1",
+          "click gameMc.downbtn", "click gameMc.zoom23", "expect frame gameMc.A s1"},
+         {"i17_Hit"},
+         {"Ahit3"}},
+        {"the eraser is refused by the closed paper and while it opens",
+         "iner6",
+         {11, 10},
+         {},
+         {"drag " + slotPath(1) + " gameMc.A", "expect slot 1 11", "click gameMc.A", "frames 4",
+          "drag " + slotPath(1) + " gameMc.A", "expect slot 1 11", "frames 6", "expect frame gameMc.A end",
+          "drag " + slotPath(1) + " gameMc.A", "expect slot 1 10", "expect visible " + slotPath(1) + " false",
+          "frames 45", "expect frame gameMc.A 55"},
+         {"Ahit11", "i11_Hit"},
+         {}},
+        {"items with a window are never dragged",
+         "zoom23",
+         {16},
+         {},
+         {"drag " + slotPath(1) + " gameMc.A", "expect view iner7", "expect frame gameMc.A 1"},
+         {},
+         {"i17_Hit"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- windows and removals
+
+TEST(Game09Windows, RemovalsOnCloseAndAtStart) {
+    const std::vector<Case> cases = {
+        {"closing iner1 before the click keeps card 1, and it opens again",
+         "iner1",
+         {1},
+         {},
+         {"click gameMc.closeBtn", "expect view main2", "expect slot 1 1", "click " + slotPath(1),
+          "expect view iner1"},
+         {},
+         {"Ahit7"}},
+        {"a window item pressed inside a window opens nothing and does not drag",
+         "iner6",
+         {16, 6, 10},
+         {},
+         {"click " + slotPath(1), "expect view iner6", "drag " + slotPath(2) + " gameMc.A",
+          "expect view iner6", "expect slot 2 6"},
+         {},
+         {}},
+        {"the shape board's pickup in a window goes to a free slot; closing removes the chain",
+         "iner5",
+         {9},
+         {},
+         {"click gameMc.A", "frames 24", "click gameMc.A.mc", "wait 1500", "expect slot 2 15",
+          "click gameMc.closeBtn", "expect slot 1 15", "expect slot 2 0"},
+         {"Ahit10", "shape4_taken"},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+
+    struct Start {
+        const char* name;
+        std::vector<int> held;
+        std::vector<std::string> flags;
+        std::vector<int> after;
+    };
+    const std::vector<Start> starts = {
+        {"card 1 goes once card 2 is taken", {1, 2}, {}, {2}},
+        {"the bag goes once the book is taken (left with iner8 open)", {7, 8}, {"Ahit13"}, {8}},
+        {"the chain goes once shape 4 is taken", {9, 15}, {}, {15}},
+        {"containers stay while their content is not taken", {1, 7, 9}, {}, {1, 7, 9}},
+    };
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.name);
+        Game g;
+        g.resume("main2", s.held, s.flags);
+        EXPECT_EQ(g.held(), s.after);
+    }
+}
+
+// ---------------------------------------------------------------- dial puzzles
+
+struct DialCase {
+    const char* view;
+    std::vector<int> answer;
+    std::vector<std::string> needs;
+    const char* solved;
+    std::vector<int> held;  // all of them leave on solving
+    int reward;
+};
+
+TEST(Game09Dials, AnswersOpenOnlyWithTheirNeeds) {
+    const std::vector<DialCase> cases = {
+        {"zoom2", {2, 10, 10, 8}, {"Ahit8"}, "puzzlesolved1", {2}, 3},
+        {"zoom6", {2, 13, 2}, {"Ahit9"}, "puzzlesolved2", {6}, 7},
+        {"zoom8", {2, 3, 7, 11, 12}, {"Bhit5"}, "puzzlesolved3", {8}, 9},
+        {"zoom11", {1, 3, 4, 5}, {"Ahit6", "Dhit2"}, "puzzlesolved5", {}, 16},
+        {"zoom25", {1, 2, 3, 4}, {"Chit1"}, "puzzlesolved7", {}, 13},
+        {"zoom18", {4, 5, 8}, {"i11_Hit"}, "puzzlesolved10", {10}, 12},
+    };
+    const auto rows = game09::dialPuzzles();
+    ASSERT_EQ(rows.size(), cases.size() + 3);
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(rows[i].row.answer, cases[i].answer) << cases[i].solved;
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solved);
+        {  // Every need but the last: the answer opens nothing, and the dials start afresh.
+            Game g;
+            g.resume(c.view, c.held, {c.needs.begin(), c.needs.end() - 1});
+            g.all(turn("A", c.answer));
+            g.must("wait 400");
+            g.must(std::string("expect flag ") + c.solved + " false");
+            g.must("expect frame gameMc.A 1");
+            g.must("click gameMc.downbtn");
+            g.must("click gameMc." + std::string(c.view));
+            g.must("expect frame gameMc.A.n" + std::to_string(c.answer.size()) + " 1");
+        }
+        {  // All needs: solved at the last click, the clue item leaves, the reward waits at "end".
+            Game g;
+            g.resume(c.view, c.held, c.needs);
+            g.all(turn("A", c.answer));
+            g.must(std::string("expect flag ") + c.solved + " true");
+            EXPECT_EQ(g.held(), std::vector<int>{});
+            g.must("wait 300");
+            g.must("frames 22");
+            g.must("expect frame gameMc.A end");
+            g.must("click gameMc.A.mc");
+            g.must("wait 1500");
+            g.must("expect slot 1 " + std::to_string(c.reward));
+            g.must("click gameMc.downbtn");
+            g.must("click gameMc." + std::string(c.view));
+            g.must("expect frame gameMc.A end");
+            g.must("expect visible gameMc.A.mc false");
+        }
+    }
+}
+
+TEST(Game09CabinetLock, CloseUpAndTwins) {
+    const std::vector<std::string> answer = turn("lock", {3, 4, 5, 1});
+    const std::vector<Case> cases = {
+        {"the close-up needs the flask's clue",
+         "zoom20",
+         {16},
+         {},
+         turn("A", {3, 4, 5, 1}),
+         {},
+         {"puzzlesolved6"}},
+        {"the close-up takes the flask and shows zoom21 at once, where the cabinet opens",
+         "zoom20",
+         {16},
+         {"Ahit12"},
+         [] {
+             auto l = turn("A", {3, 4, 5, 1});
+             for (const char* x :
+                  {"expect view zoom21", "expect slot 1 0", "frames 21", "expect frame gameMc.A 22",
+                   "click gameMc.downbtn", "expect view main3", "expect frame gameMc.lock end"})
+                 l.push_back(x);
+             return l;
+         }(),
+         {"puzzlesolved6", "Ahit1"},
+         {}},
+        {"a twin needs no clue, keeps the flask and shows zoom22 300 ms later",
+         "main3",
+         {16},
+         {},
+         [&] {
+             auto l = answer;
+             for (const char* x : {"expect view main3", "wait 300", "expect view zoom22", "expect slot 1 16",
+                                   "frames 21", "click gameMc.A.mc", "wait 1500", "expect slot 2 17",
+                                   "click gameMc.downbtn", "expect view main1"})
+                 l.push_back(x);
+             return l;
+         }(),
+         {"puzzlesolved6", "Ahit1", "ironbox_taken"},
+         {}},
+        {"the iron box is offered by every source until taken once",
+         "zoom15",
+         {},
+         {"puzzlesolved6", "Ahit1"},
+         {"expect frame gameMc.lock end", "click gameMc.lock.mc", "wait 1500", "expect slot 1 17",
+          "click gameMc.downbtn", "expect frame gameMc.lock end", "expect visible gameMc.lock.mc false",
+          "click gameMc.zoom16", "expect frame gameMc.A 22", "expect visible gameMc.A.mc false"},
+         {"ironbox_taken"},
+         {}},
+        {"leaving the cabinet while it opens replays it in any of its views",
+         "zoom21",
+         {},
+         {"puzzlesolved6"},
+         {"frames 5", "click gameMc.downbtn", "click gameMc.zoom16", "expect flag Ahit1 false", "frames 21",
+          "expect frame gameMc.A 22"},
+         {"Ahit1"},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- doors, clue clips, views
+
+TEST(Game09Views, DoorsCluesAndBackTargets) {
+    const std::vector<Case> cases = {
+        {"after the first turn the handle waits at end for oc",
+         "zoom7",
+         {},
+         {"Ahit4"},
+         {"expect frame gameMc.handle end", "click gameMc.downbtn", "expect frame gameMc.door 1"},
+         {},
+         {"Ahit5"}},
+        {"after the second turn the handle rests at end1 and does not jump",
+         "zoom7",
+         {},
+         {"Ahit4", "Ahit5"},
+         {"expect frame gameMc.handle end1", "frames 30", "expect view zoom7"},
+         {},
+         {}},
+        {"door 1 replays its opening until it reaches its end",
+         "main1",
+         {},
+         {"Ahit4", "Ahit5"},
+         {"frames 5", "click gameMc.door.zoom7", "click gameMc.downbtn", "expect frame gameMc.door 2",
+          "expect flag Dhit1 false", "frames 11", "expect frame gameMc.door 13", "click gameMc.door.main2",
+          "expect view main2"},
+         {"Dhit1"},
+         {}},
+        {"zoom12 stores its clue flag; zoom24's back button returns to zoom23",
+         "zoom12",
+         {},
+         {"i17_Hit", "Ahit3"},
+         {"expect store Bhit2 true", "click gameMc.downbtn", "click gameMc.zoom23",
+          "expect frame gameMc.A end", "click gameMc.A.zoom24", "expect store Chit1 true",
+          "click gameMc.downbtn", "expect view zoom23"},
+         {"Bhit2", "Chit1"},
+         {}},
+        {"the book clue counts five clicks within one showing",
+         "iner4",
+         {8},
+         {},
+         {"click gameMc.A", "click gameMc.A", "frames 6", "click gameMc.closeBtn", "click " + slotPath(1),
+          "expect frame gameMc.A 1", "click gameMc.A", "click gameMc.A", "frames 6", "click gameMc.A",
+          "frames 6", "click gameMc.A", "frames 6", "expect flag Bhit5 false", "click gameMc.A"},
+         {"Bhit5"},
+         {}},
+        {"a clue of dial puzzle 5 replays on every click and shows no opened state",
+         "zoom17",
+         {},
+         {"Ahit6"},
+         {"expect frame gameMc.clue1 1", "click gameMc.clue1", "frames 47", "expect frame gameMc.clue1 1",
+          "click gameMc.clue1", "expect frame gameMc.clue1 2"},
+         {"Ahit6"},
+         {"Dhit2"}},
+        {"the key in the exit lock leads to main3 and the end",
+         "zoom28",
+         {},
+         {"i18_Hit"},
+         {"frames 91", "expect view cong", "expect store saved absent"},
+         {},
+         {},
+         "main3"},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- tables and layout
+
+TEST(Game09Layout, EveryAddressedInstanceIsPlaced) {
+    Game g;
+    const auto spec = game09::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    EXPECT_EQ(game09::registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.player().runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay clear of the play furniture (the inventory column at
+// x >= 700, the buttons above y = 80, the back button below y = 440) and of each other.
+TEST(Game09Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
+    const auto spec = game09::spec();
+    const platform::Rect area{0, 80, 700, 360};
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+TEST(Game09Tables, FlagsAreResetAndRestoredAlike) {
+    const auto spec = game09::spec();
+    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    EXPECT_EQ(names.size(), 53u);
+    EXPECT_EQ(spec.flags.size(), 53u);
+    EXPECT_FALSE(spec.resetList.has_value());
+    EXPECT_FALSE(spec.restoreList.has_value());
+    for (const auto& d : spec.drops)
+        for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
+    for (int id = 1; id <= 18; ++id) EXPECT_TRUE(names.count(game09::takenFlag(id))) << id;
+}
+
+TEST(Game09Tables, ASavedGameWithoutFlagKeysResumesWithEveryFlagFalse) {
+    Game g;
+    g.resume("zoom9", {}, {});
+    for (const auto& [name, value] : g.flags())
+        if (name != "currentlabel") {
+            EXPECT_EQ(value, "false") << name;
+        }
+}
+
+}  // namespace
