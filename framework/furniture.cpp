@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "framework/game.hpp"
 #include "platform/runtime.hpp"
@@ -33,6 +34,11 @@ void SoundPanelMc::born() {
     off(EventType::Added, "born");
     GameMc* g = game();
     Clip* knob = find("volumeslider.mc");
+    if (traceKnob && knob) {
+        std::ostringstream line;
+        line << "volumeslider.mc.y " << knob->y;
+        platform::trace(line.str());
+    }
     if (knob) trackX = knob->x;
     for (const char* n : {"effectsoundBtn", "bgsoundBtn"})
         if (Clip* b = child(n)) b->buttonMode = true;
@@ -277,7 +283,7 @@ void HandCursorMc::frameScript(int frame) {
 
 void MouseOffMc::frameScript(int frame) {
     if (frame != 1) return;
-    stop();
+    if (!keepsPlaying) stop();
     mouseEnabled = false;
     mouseChildren = false;
 }

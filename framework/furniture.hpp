@@ -21,6 +21,7 @@ public:
     void checkSlider();
     double num1 = 0;
     double trackX = 0;  // the knob's track start (the knob's authored x)
+    bool traceKnob = false;  // trace the knob's y before the set-up
 
 private:
     void born();
@@ -98,6 +99,7 @@ public:
 class MouseOffMc : public platform::Clip {
 public:
     void frameScript(int frame) override;
+    bool keepsPlaying = false;  // true: frame 1 does not stop the clip
 };
 
 }  // namespace framework

@@ -162,6 +162,8 @@ void GameMc::recordView(bool writeSaved) {
 
 void GameMc::viewFrame(const ViewSpec& v) {
     const uint64_t me = visit_;
+    // A clip of this view that ended the game while it was built leaves the cleared store alone.
+    if (tornDown_) return;
     bool saved = false;
     if (recordsLabel(v, saved)) recordView(saved);
     if (!v.back.empty()) backFrame = v.back;
@@ -186,6 +188,7 @@ void GameMc::viewFrame(const ViewSpec& v) {
         c->on(EventType::Click, "takeFun", [this, p, wc](Event&) {
             auto cl = wc.lock();
             if (!cl) return;
+            if (!p.needs.empty() && !flag(p.needs)) return;  // stays on offer, still listening
             playsound("itemcollect");
             clickFunction(p.id, p.flag);
             cl->visible = false;
@@ -349,6 +352,7 @@ void GameMc::setupFrame() {
 }
 
 void GameMc::startgame() {
+    tornDown_ = false;
     if (config_.captions == CaptionStyle::TextShown)
         if (Clip* t = child("txtObject")) t->visible = false;
     if (config_.startClearsBackFrame) backFrame.clear();
@@ -433,6 +437,7 @@ void GameMc::unhookSlots() {
 }
 
 void GameMc::removel() {
+    tornDown_ = true;
     runtime().sound().stopAll();
     if (id) {
         cancelTimer(id);

@@ -223,6 +223,7 @@ private:
     bool placed_[kSlots + 1] = {};
     uint64_t visit_ = 0;
     bool goingToGame_ = false;  // Continue / instructions: first press only
+    bool tornDown_ = false;     // `removel` ran: the view scripts of this play write nothing more
     std::map<std::string, const ViewSpec*> viewsByLabel_;
     std::map<std::string, std::string> windowByTag_;
     mutable std::vector<std::weak_ptr<platform::Clip>> slotCache_;

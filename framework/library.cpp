@@ -58,6 +58,11 @@ void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
 
     // Inventory column.
     classSymbol<ContainerMc>(lib, "containermc", items, Role::Slot);
+    Symbol& slotSymbol = lib.define("containermc", items);
+    for (platform::Placement p : spec.furniture.slotChildren) {
+        if (p.last <= 0) p.last = items;
+        slotSymbol.placements.push_back(p);
+    }
     simple(lib, "tweenMc", items, Role::Item);
     Symbol& container = lib.define("fw.mcContainer", 1);
     container.role = Role::Panel;
@@ -82,7 +87,12 @@ void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
     slider.place("mc", "fw.button", {0, 0, 20, 20});
     Symbol& panel = lib.define("soundMc", 1);
     panel.role = Role::Panel;
-    panel.factory = [] { return std::make_shared<SoundPanelMc>(); };
+    const bool traceKnob = spec.furniture.traceSoundKnob;
+    panel.factory = [traceKnob] {
+        auto p = std::make_shared<SoundPanelMc>();
+        p->traceKnob = traceKnob;
+        return p;
+    };
     panel.place("bgsoundBtn", "fw.switch", {20, 20, 60, 30});
     panel.place("musicMc", "fw.indicator", {90, 20, 30, 30});
     panel.place("effectsoundBtn", "fw.switch", {20, 70, 60, 30});

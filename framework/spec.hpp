@@ -120,6 +120,7 @@ enum class Records {
 struct GamePickup {
     int id = 0;
     std::string flag;
+    std::string needs;  // when set, a click takes the item only while this flag is set
 };
 
 struct ViewSpec {
@@ -216,6 +217,11 @@ struct FurnitureSpec {
     bool hintPanel = true;
     bool rateButton = true;
     std::vector<LinkButtonSpec> links;
+    // Children every inventory slot's layout holds besides its pictures; nothing reads them. A
+    // last frame of 0 spans every frame of the slot.
+    std::vector<platform::Placement> slotChildren;
+    // The sound panel traces its volume knob's y ("volumeslider.mc.y 0") before its set-up.
+    bool traceSoundKnob = false;
     // Rectangles of the generic instances by instance name. The framework places: on the title
     // "playbtn", "continuebtn"; on the instructions "backbtn"; on "cong" "score", "playagnbtn",
     // "MainMeneumc"; on every play frame "timeText", "pausebut", "btnMute", "menuMc", "hintMc",

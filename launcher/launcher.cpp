@@ -251,6 +251,12 @@ void LauncherMc::startUp() {
     _appId = settings_.get("app_id");
     _urlStr = settings_.get("store_details_url") + "?id=" + settings_.get("store_package_prefix") + _appId;
     obj = framework::Settings{};
+    // The games' link buttons read their addresses from the settings record.
+    obj.addresses["social_url"] = settings_.get("social_url");
+    for (int n = 1; n <= 12; ++n) {
+        const std::string key = "more_games." + std::to_string(n);
+        obj.addresses[key] = settings_.get(key);
+    }
     objHasYcon = false;
     PUSH_APP_ID = settings_.get("push_app_id");
     PUSH_SENDER_NUMBER = settings_.get("push_sender_number");

@@ -104,6 +104,9 @@ const std::map<std::string, Key>& table() {
             {"module_dir", {"", absolutePath}},
             {"cache_dir", {"", absolutePath}},
         };
+        // The games' link buttons to the maker's other applications.
+        for (int n = 1; n <= 12; ++n)
+            m["more_games." + std::to_string(n)] = {"https://store.tarvo.example/search?q=Tarvo", webAddress};
         for (int n = 1; n <= 34; ++n)
             m["walkthrough." + std::to_string(n)] = {
                 "https://tarvo.example/walkthrough/game" + std::to_string(n) + ".html", webAddress};

@@ -74,7 +74,7 @@ void DialPuzzleMc::frameScript(int frame) {
             solved_ = true;
             if (r.restoreShowsAnswer)
                 for (int k = 1; k <= r.dials; ++k)
-                    if (Clip* d = shown(k)) d->gotoAndStop(r.answer[k - 1]);
+                    if (Clip* d = shown(k); d && r.answer[k - 1] > 0) d->gotoAndStop(r.answer[k - 1]);
             if (r.restoreTo.kind == Target::Kind::View && !r.restoreViewUnless.empty() &&
                 holds(r.restoreViewUnless))
                 return;
@@ -111,7 +111,7 @@ void DialPuzzleMc::check() {
     const DialPuzzleRow& r = *row_;
     for (int k = 1; k <= r.dials; ++k) {
         Clip* d = shown(k);
-        if (!d || d->currentFrame() != r.answer[k - 1]) return;
+        if (!d || (r.answer[k - 1] > 0 && d->currentFrame() != r.answer[k - 1])) return;
     }
     if (!holds(r.needs)) return;
     solve();
@@ -121,6 +121,7 @@ void DialPuzzleMc::solve() {
     const DialPuzzleRow& r = *row_;
     solved_ = true;
     for (int k = 1; k <= r.dials; ++k) unwireClick(clickable(k), "dial");
+    if (r.solveSoundAtOnce) sound(r.solveSound);
     setFlag(r.solvedFlag);
     for (int id : r.removes) {
         if (Host* h = host()) h->visiblefalse(id);
@@ -130,13 +131,13 @@ void DialPuzzleMc::solve() {
     if (!r.solveView.empty()) {
         std::string v = r.solveView;
         later(ms, [this, v] {
-            sound(row_->solveSound);
+            if (!row_->solveSoundAtOnce) sound(row_->solveSound);
             if (Host* h = host()) h->showView(v);
         });
         return;
     }
     later(ms, [this] {
-        sound(row_->solveSound);
+        if (!row_->solveSoundAtOnce) sound(row_->solveSound);
         apply(*this, row_->opens);
     });
 }
@@ -596,7 +597,9 @@ RowCheck registerDialPuzzle(platform::SymbolLibrary& lib, const Layout& layout, 
     c.require(
         static_cast<int>(row.answer.size()) == row.dials,
         std::to_string(row.answer.size()) + " answer frames for " + std::to_string(row.dials) + " dials");
-    for (int a : row.answer) c.require(a >= 1, "answer frame " + std::to_string(a));
+    for (int a : row.answer) c.require(a >= 0, "answer frame " + std::to_string(a));
+    c.require(std::any_of(row.answer.begin(), row.answer.end(), [](int a) { return a > 0; }),
+              "no dial is tested");
     puzzleCommon(c, row.solvedFlag, row.restoreTo, row.timeline, row.reward, row.needs);
     c.cond(row.restoreViewUnless, "restore condition");
     for (int id : row.removes) c.require(id > 0, "removes item id " + std::to_string(id));

@@ -15,7 +15,7 @@ struct DialPuzzleRow {
     bool stepper = false;
     std::string displayLetter = "s";  // stepper displays: "s" or "a"
     bool handCursor = true;
-    std::vector<int> answer;  // one frame per dial, in dial order
+    std::vector<int> answer;  // one frame per dial, in dial order; 0: the dial is not tested
     Cond needs;
     std::string clickSound = "click";  // empty: none
     std::string solvedFlag;
@@ -23,6 +23,7 @@ struct DialPuzzleRow {
     std::optional<int> delayMs;           // the family's solve delay; 0: none
     std::string solveView;                // jump lock: the view the solve sends the player to
     std::string solveSound;               // played in the delayed step
+    bool solveSoundAtOnce = false;        // true: the solve sound plays on solving, before the delay
     Target restoreTo = Target::family();  // or Target::view(X) for a jump lock
     Cond restoreViewUnless;               // a view restore passes the player on only while this is false
     bool restoreShowsAnswer = false;

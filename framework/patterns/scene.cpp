@@ -265,7 +265,7 @@ void StagedTargetMc::frameScript(int frame) {
         giveReward(r.reward, false);
         return;
     }
-    if (!s.flag.empty() && flag(s.flag)) {
+    if (!s.flag.empty() && s.flagPassesOn && flag(s.flag)) {
         restoreTo(r.stops[i + 1].at);
         return;
     }
@@ -287,7 +287,7 @@ void StagedTargetMc::frameScript(int frame) {
         setFlag(st.flag);
         p->off(EventType::Click, "stage");
         p->buttonMode = false;
-        apply(*this, st.segment);
+        later(st.segmentDelayMs, [this, st] { apply(*this, st.segment); });
     });
 }
 
@@ -528,8 +528,8 @@ RowCheck registerStagedTarget(platform::SymbolLibrary& lib, const Layout& layout
         c.require(s.at.kind == Target::Kind::Frame || s.at.kind == Target::Kind::Label,
                   "a stop is a frame number or a label");
         if (i + 1 == row.stops.size()) break;
-        c.require(s.by == StagedStop::By::Drop || !s.flag.empty(),
-                  "a click or flag stage needs its stage flag");
+        // A click stage may store nothing (a stage the clip passes again on every visit).
+        c.require(s.by != StagedStop::By::Flag || !s.flag.empty(), "a flag stage needs its stage flag");
         if (s.by == StagedStop::By::Click) {
             c.go(s.segment, "segment start");
             c.part(s.part, "stage click part");

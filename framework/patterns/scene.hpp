@@ -115,6 +115,8 @@ struct StagedStop {
     bool segmentLock = true;          // lock at the segment's first frame, unlock before the next stop
     std::vector<PickupPart> pickups;  // offered while the clip waits at this stop
     std::vector<Effect> afterPickup;  // steps that follow a pickup of this stop in the same click
+    int segmentDelayMs = 0;           // Click: the wait between the click and the segment
+    bool flagPassesOn = true;         // false: a set stage flag does not pass the stop at a restore
 };
 
 struct StagedTargetRow {

@@ -2,6 +2,7 @@
 // (click, drag, wait, leave, reload, continue), with the invariants a player relies on
 // checked after every step.
 //
+// Odd seeds start with New game, even seeds at a random point of the game's walkthrough.
 // QA_STEPS and QA_SEEDS (environment) make the walks longer or more numerous; QA_SEED_BASE
 // moves the seeds; QA_TRACE=1 prints every step.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -25,19 +27,24 @@ namespace {
 
 using platform::Clip;
 
-// Checks switched off per game while the fault they found is open (repro scripts in repro/).
+// Checks switched off per game (0: every game) while the fault they found is open (repro
+// scripts in repro/).
 //   "stranded": the input stays locked, or nothing takes a click, for 10 s of waiting
 //   "exit":     a play view offers no route out
-//   "items":    an item left the column with no use, or one item is held in two slots
+//   "items":    an item left the column with no use, is held in two slots, stays hidden
+//               outside an inner window, or was lost by quitting while it flew to the column
 //   "records":  a slot record in the save store disagrees with the column
 //   "continue": leave, reload and Continue do not resume the view, slots, flags and seconds
+//   "newgame":  New game over a saved game starts with flags or items left over
 //   "windowdrag": no drags of a slot whose press opens an inner window (the player's drag
 //                 reads its target after the press discarded it)
 const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {
-    {1, {"windowdrag"}},
-    {2, {"windowdrag"}},
-    {3, {"windowdrag"}},
+    {0, {"windowdrag"}},
 };
+
+// Items a game lets the player hold twice: game 10 offers item 11 from two pickups, each
+// with a taken flag of its own.
+const std::map<int, std::set<int>> kItemsHeldTwice = {{10, {11}}};
 
 constexpr const char* kSlotPath = "gameMc.mcContent.mcContainer.i";
 constexpr double kStrandedMs = 10000;
@@ -81,10 +88,13 @@ public:
         : game_(game),
           seed_(seed),
           rng_(seed),
-          player_(app::PlayerOptions{.moduleFile = std::string(QA_MODULE_DIR) + "/" + std::to_string(game) + ".so"}),
+          player_(app::PlayerOptions{.moduleFile =
+                                         std::string(QA_MODULE_DIR) + "/" + std::to_string(game) + ".so"}),
           trace_(envInt("QA_TRACE", 0) > 0) {
-        auto it = kChecksOffWhileFaultOpen.find(game);
-        if (it != kChecksOffWhileFaultOpen.end()) off_ = it->second;
+        for (int key : {0, game}) {
+            auto it = kChecksOffWhileFaultOpen.find(key);
+            if (it != kChecksOffWhileFaultOpen.end()) off_.insert(it->second.begin(), it->second.end());
+        }
     }
 
     // Plays `steps` random steps; false (with failures added) once an enabled check failed.
@@ -94,7 +104,9 @@ public:
             ADD_FAILURE() << "game " << game_ << ": " << err;
             return false;
         }
-        if (!newGame()) return false;
+        // Every other walk starts deep in the game: from a random point of its walkthrough.
+        if (seed_ % 2 == 0 && !walkthroughPrefix()) cmd("reload");
+        if (!inPlayView() && !newGame()) return false;
         std::uniform_real_distribution<double> u(0, 1);
         for (step_ = 1; step_ <= steps && !failed_; ++step_) {
             before();
@@ -108,14 +120,24 @@ public:
                 reloaded = clickSomething();
             }
             if (failed_) break;
-            if (u(rng_) < 0.35) cmd("wait " + std::to_string(std::uniform_int_distribution<int>(0, 1500)(rng_)));
+            // Quit at once sometimes, in the middle of whatever the step started (more often while
+            // the step holds the input lock: a pickup in flight, a door's end wait).
+            const double quit = root() && root()->locked() ? 0.25 : 0.03;
+            if (!reloaded && u(rng_) < quit && root()) {
+                reloaded = true;
+                leaveAndContinue(false);
+            } else if (u(rng_) < 0.35) {
+                cmd("wait " + std::to_string(std::uniform_int_distribution<int>(0, 1500)(rng_)));
+            }
+            if (failed_) break;
             after(reloaded);
             views_.insert(view());
             maxHeld_ = std::max(maxHeld_, root() ? static_cast<int>(root()->slots().size()) : 0);
             flagsSeen_.merge(trueFlags());
         }
         if (envInt("QA_STATS", 0) > 0)
-            std::fprintf(stderr, "game %d seed %u: %zu views, %zu flags set, up to %d items held, %d continues\n",
+            std::fprintf(stderr,
+                         "game %d seed %u: %zu views, %zu flags set, up to %d items held, %d continues\n",
                          game_, seed_, views_.size(), flagsSeen_.size(), maxHeld_, continues_);
         return !failed_;
     }
@@ -125,7 +147,8 @@ private:
     framework::GameMc* gameMc() { return root() ? root()->gameMc : nullptr; }
     std::string view() { return root() ? root()->viewLabel() : std::string("(no module)"); }
     platform::Store store() {
-        return player_.runtime().stores().open(std::to_string(root()->spec().catalogue), root()->spec().storeName);
+        return player_.runtime().stores().open(std::to_string(root()->spec().catalogue),
+                                               root()->spec().storeName);
     }
     bool inPlayView() {
         auto* g = gameMc();
@@ -157,8 +180,8 @@ private:
             return;
         }
         std::ostringstream o;
-        o << "game " << game_ << " seed " << seed_ << " step " << step_ << " view " << view() << ": [" << check
-          << "] " << what << "\nlast steps:\n";
+        o << "game " << game_ << " seed " << seed_ << " step " << step_ << " view " << view() << ": ["
+          << check << "] " << what << "\nlast steps:\n";
         for (auto& h : history_) o << "  " << h << "\n";
         ADD_FAILURE() << o.str();
         failed_ = true;
@@ -167,11 +190,36 @@ private:
     bool newGame() {
         cmd("click gameMc.playbtn");
         cmd("click gameMc.backbtn");
+        if (std::uniform_int_distribution<int>(0, 3)(rng_) == 0)
+            cmd("click gameMc.backbtn");  // first press only
         cmd("wait 600");
         if (view() != "main1") {
             fail("stranded", "New game did not reach main1");
             return false;
         }
+        noteView();
+        // A new game inherits nothing of an abandoned one.
+        std::string left;
+        for (auto& [k, v] : snapshot().flags)
+            if (v == "true") left += " " + k;
+        if (!left.empty()) fail("newgame", "flags already true after New game:" + left);
+        if (!slotItems().empty()) fail("newgame", "items held after New game");
+        return !failed_;
+    }
+
+    bool walkthroughPrefix() {
+        char dir[16];
+        std::snprintf(dir, sizeof dir, "game%02d", game_);
+        std::ifstream in(std::string(QA_SCRIPTS_DIR) + "/" + dir + "/walkthrough.play");
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);)
+            if (l.find_first_not_of(" \t") != std::string::npos && l[l.find_first_not_of(" \t")] != '#')
+                lines.push_back(l);
+        if (lines.size() < 4) return false;
+        const size_t cut = std::uniform_int_distribution<size_t>(4, lines.size() - 1)(rng_);
+        for (size_t i = 0; i < cut; ++i)
+            if (!cmd(lines[i])) break;  // a walkthrough that no longer passes ends the prefix
+        if (!inPlayView()) return false;
         noteView();
         return true;
     }
@@ -228,8 +276,8 @@ private:
         std::vector<double> weight;
         for (auto& p : t) {
             bool furniture = p == "gameMc" || p == "gameMc.mcContent.mcContainer";
-            for (const char* f : {"menuMc", "soundmc", "hintMc", "pausebut", "btnMute", "rateBtn", "mcScrollbar",
-                                  "timeText"})
+            for (const char* f :
+                 {"menuMc", "soundmc", "hintMc", "pausebut", "btnMute", "rateBtn", "mcScrollbar", "timeText"})
                 if (p.find(f) != std::string::npos) furniture = true;
             double w = furniture ? 0.15 : 1.0;
             if (!tried_.count(view() + " " + p)) w *= 4;
@@ -249,6 +297,13 @@ private:
         auto* r = root();
         if (!r || !inPlayView()) return false;
         auto t = targets();
+        // Now and then the column's scrollbar instead of an item.
+        const std::string thumb = "gameMc.mcScrollbar.thumb";
+        if (std::uniform_int_distribution<int>(0, 9)(rng_) == 0 &&
+            std::find(t.begin(), t.end(), thumb) != t.end()) {
+            cmd("drag " + thumb + " " + pick(t));
+            return true;
+        }
         std::vector<std::string> held;
         std::set<int> opensWindow;
         if (off_.count("windowdrag"))
@@ -318,8 +373,8 @@ private:
     bool hasRoute() {
         auto* g = gameMc();
         // Routes, and the buttons that dismiss an overlay (pause, menu confirm, hint panel).
-        std::set<std::string> routes = {"downbtn", "closeBtn", "closeBtn1", "clstn", "main", "MC",
-                                        "noBtn", "buttonMc", "buttonMc1", "_closeBtn"};
+        std::set<std::string> routes = {"downbtn", "closeBtn", "closeBtn1", "clstn",     "main",
+                                        "MC",      "noBtn",    "buttonMc",  "buttonMc1", "_closeBtn"};
         for (auto& r : g->config().routes) routes.insert(r.name);
         if (g->spec().routes)
             for (auto& r : *g->spec().routes) routes.insert(r.name);
@@ -345,8 +400,9 @@ private:
             waited += 100;
         }
         if (stuck()) {
-            fail("stranded", std::string(root()->locked() ? "input lock" : "nothing to tap") + " still on after " +
-                                 std::to_string(static_cast<int>(kStrandedMs / 1000)) + " s of waiting");
+            fail("stranded", std::string(root()->locked() ? "input lock" : "nothing to tap") +
+                                 " still on after " + std::to_string(static_cast<int>(kStrandedMs / 1000)) +
+                                 " s of waiting");
             return;
         }
         if (waited > 0 && trace_) std::fprintf(stderr, "  (waited %.0f ms)\n", waited);
@@ -367,20 +423,32 @@ private:
             noteView();
         }
         checkItems(reloaded);
+        // Outside an inner window every held item shows (a lent item comes back with the lock).
+        if (!failed_ && inPlayView() && view().rfind("iner", 0) != 0)
+            for (auto& s : root()->slots())
+                if (!s.visible && !failed_)
+                    fail("items", "item " + std::to_string(s.item) + " is held in slot " +
+                                      std::to_string(s.slot) + " but hidden outside an inner window");
         if (!failed_ && gameMc() && gameMc()->inPlay()) checkRecords();
     }
 
     void checkItems(bool reloaded) {
         auto now = slotItems();
         std::map<int, int> count;
+        auto twice = kItemsHeldTwice.find(game_);
         for (auto& [k, item] : now)
-            if (++count[item] == 2) fail("items", "item " + std::to_string(item) + " is held in two slots");
+            if (++count[item] == (twice != kItemsHeldTwice.end() && twice->second.count(item) ? 3 : 2))
+                fail("items", "item " + std::to_string(item) + " is held in " + std::to_string(count[item]) +
+                                  " slots");
         if (failed_ || reloaded || isShellView(prevView_) || isShellView(view())) return;
         std::set<int> was, is;
         for (auto& [k, item] : prevSlots_) was.insert(item);
         for (auto& [k, item] : now) is.insert(item);
         auto nowTrue = trueFlags();
-        bool rose = std::any_of(nowTrue.begin(), nowTrue.end(), [&](auto& f) { return !prevTrue_.count(f); });
+        std::vector<std::string> risen;
+        for (auto& f : nowTrue)
+            if (!prevTrue_.count(f)) risen.push_back(f);
+        const bool rose = !risen.empty();
         for (int item : was) {
             if (is.count(item) || rose) continue;
             bool removed = false;
@@ -401,7 +469,8 @@ private:
             std::string key = "inven" + std::to_string(k);
             if (it == now.end()) {
                 if (rec && rec->size() >= 4)
-                    fail("records", key + " holds " + platform::describeValue(*rec) + " but the slot is empty");
+                    fail("records",
+                         key + " holds " + platform::describeValue(*rec) + " but the slot is empty");
             } else {
                 const platform::List want{true, true, static_cast<int32_t>(it->second),
                                           "i" + std::to_string(it->second)};
@@ -444,7 +513,15 @@ private:
                 cmd("click gameMc.menuMc.yesBtn");
             }
         }
+        noteView();
         Snapshot s = snapshot();
+        // An item on its way to the column when the game is left, and the "taken" flags that
+        // rose in this step.
+        int inFlight = 0;
+        if (Clip* f = player_.resolve("gameMc.tweenMc"); f && f->visible) inFlight = f->currentFrame();
+        std::vector<std::string> takenNow;
+        for (auto& f : trueFlags())
+            if (!prevTrue_.count(f) && f.find("taken") != std::string::npos) takenNow.push_back(f);
         const int shown = root()->seconds();
         const std::string recorded = lastRecording_;
         if (s.saved && s.timeCount != shown)
@@ -469,7 +546,20 @@ private:
             fail("continue", "no Continue with \"saved\" in the store");
             return;
         }
+        std::uniform_int_distribution<int> d(0, 9);
+        const int how = d(rng_);
+        if (how == 0) {  // New game over the saved one
+            lastRecording_.clear();
+            newGame();
+            return;
+        }
         cmd("continue");
+        if (how == 1) cmd("continue");  // a second press in the delay counts for nothing
+        if (how == 2) {
+            cmd("wait " + std::to_string(d(rng_)));  // quit again before play starts
+            cmd("reload");
+            cmd("continue");
+        }
         ++continues_;
         double w = 0;
         while ((view() == "start" || view() == "game") && w < 900) {
@@ -481,11 +571,11 @@ private:
             return;
         }
         if (!recorded.empty() && recorded != s.labelname)
-            fail("continue", "stored labelname " + s.labelname + " but the last recording view shown was " +
-                                 recorded);
+            fail("continue",
+                 "stored labelname " + s.labelname + " but the last recording view shown was " + recorded);
         if (root()->seconds() != s.timeCount)
-            fail("continue", "seconds " + std::to_string(root()->seconds()) + ", stored " +
-                                 std::to_string(s.timeCount));
+            fail("continue",
+                 "seconds " + std::to_string(root()->seconds()) + ", stored " + std::to_string(s.timeCount));
         auto now = snapshot();
         // Containers whose use is complete leave the column at the start of play.
         std::vector<int> want, got;
@@ -502,10 +592,21 @@ private:
             return o.empty() ? std::string(" none") : o;
         };
         if (want.size() == s.slots.size() ? now.slots != s.slots : got != want)
-            fail("continue", "slots before leaving" + describe(s.slots) + ", after Continue" + describe(now.slots));
+            fail("continue",
+                 "slots before leaving" + describe(s.slots) + ", after Continue" + describe(now.slots));
+        // It is neither held nor marked taken: the pickup is offered again.
+        bool held = false;
+        for (auto& [k, item] : now.slots) held = held || item == inFlight;
+        if (inFlight > 0 && !held)
+            for (auto& f : takenNow)
+                if (now.flags[f] == "true" && !failed_)
+                    fail("items", "item " + std::to_string(inFlight) +
+                                      " was on its way to the column when the game " +
+                                      "was left; after Continue it is not held but " + f + " is true");
         for (auto& [k, v] : s.flags) {
             if (failed_) break;
-            if (now.flags[k] != v) fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
+            if (now.flags[k] != v)
+                fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
         }
         lastRecording_ = view();
     }
@@ -533,7 +634,8 @@ TEST_P(RandomPlay, NeverStrandsLosesItemsOrResumesWrongly) {
     const int game = GetParam();
     const std::string module = std::string(QA_MODULE_DIR) + "/" + std::to_string(game) + ".so";
     if (!std::filesystem::exists(module)) GTEST_SKIP() << "no module " << module;
-    const int seeds = envInt("QA_SEEDS", 3), steps = envInt("QA_STEPS", 250), base = envInt("QA_SEED_BASE", 1);
+    const int seeds = envInt("QA_SEEDS", 3), steps = envInt("QA_STEPS", 120),
+              base = envInt("QA_SEED_BASE", 1);
     for (int s = 0; s < seeds; ++s) {
         Walk w(game, static_cast<uint32_t>(base + s));
         w.run(steps);

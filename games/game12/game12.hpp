@@ -1,0 +1,56 @@
+// Catalogue game 12: a farm with a cart to mend, three slot boards, six dial puzzles, a swap
+// puzzle and a three-step treatment that ends the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/common.hpp"
+#include "framework/spec.hpp"
+
+namespace game12 {
+
+constexpr int kCatalogue = 12;
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();  // the 72 Boolean flags, in the record's order
+std::vector<framework::ItemSpec> items();
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> removals();  // the start list and the close list alike
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+framework::FurnitureSpec furniture();
+
+// One dial puzzle: where it stands, its answer, its clue and what it gives.
+struct Dial {
+    int number;                // K of `numK_Corrected` and `Clue_sawK`
+    const char* view;          // the zoom view that holds it
+    std::vector<int> answer;   // answer frames, `N1` first
+    std::vector<int> removes;  // clue items used up when it is solved
+    const char* sound;         // played at frame 2
+    int lockOff;               // the frame that releases the opening's lock (0: no lock)
+    int openFrame;             // the last frame, where the reward waits
+    int reward;                // item id offered on `oc` (0: none)
+    const char* taken;         // its taken flag
+};
+const std::vector<Dial>& dials();
+
+// The swap puzzle's tiles `M1` ... `M3` solve it on these frames.
+const std::vector<int>& swapAnswer();
+
+// Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp).
+std::vector<framework::LayoutClip> viewLayout();
+// The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
+const framework::patterns::Layout& clipLayout(const std::string& symbol);
+// Plain symbols the layouts place (hotspots, hit areas, item pictures, dials, tiles, clues).
+void definePlainSymbols(platform::SymbolLibrary& lib);
+// Instance paths that the clip rows address, per view, for the layout check.
+std::vector<framework::AddressedPath> addressedPaths();
+
+}  // namespace game12

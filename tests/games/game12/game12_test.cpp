@@ -1,0 +1,574 @@
+// Game 12 through its module: the walkthrough under a recording host, leave and continue, the
+// flag record, the dial and swap puzzles, the drop rules, the containers, routes and the layout.
+#include "games/game12/game12.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::List;
+
+const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
+    void mustAll(const std::vector<std::string>& lines) {
+        for (const auto& l : lines) {
+            must(l);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("12", "detective"); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    int frame(const std::string& path) {
+        platform::Clip* c = at(path);
+        return c ? c->currentFrame() : -1;
+    }
+    bool flag(const std::string& name) {
+        for (const auto& [k, v] : root().flags())
+            if (k == name) return v == "true";
+        ADD_FAILURE() << "no member " << name;
+        return false;
+    }
+    int slot(int k) {
+        for (const auto& s : root().slots())
+            if (s.slot == k) return s.item;
+        return 0;
+    }
+    std::vector<int> held() {
+        std::vector<int> v;
+        for (const auto& s : root().slots())
+            if (s.item) v.push_back(s.item);
+        return v;
+    }
+    app::Player& player() { return player_; }
+
+    // A saved game: the flags set, the items held in slots 1, 2, ..., resumed at `label`.
+    // With a host, the module is handed over to it before Continue.
+    void resume(const std::string& label, const std::vector<int>& items,
+                const std::vector<std::string>& flags, framework::LauncherBridge* host = nullptr) {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < items.size(); ++k)
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(items[k]), std::string("i") + std::to_string(items[k])});
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        if (host) root().getAccess(host, framework::Settings{});
+        must("continue");
+        must("wait 250");
+        ASSERT_EQ(view(), label) << tail();
+    }
+
+    // A hotspot of that name on the game clip, above the view.
+    void addHotspot(const std::string& name) {
+        platform::Clip* game = at("gameMc");
+        ASSERT_NE(game, nullptr);
+        platform::ClipPtr hot = game->library()->create("g12.hotspot", name);
+        hot->x = 300;
+        hot->y = 380;
+        hot->w = 80;
+        hot->h = 40;
+        game->addChild(hot);
+    }
+
+    // The progress flags and the resume view.
+    std::map<std::string, std::string> flags() {
+        static const auto names = game12::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+// ---------------------------------------------------------------- layout and record
+
+TEST(Game12Layout, PlacesEverythingTheTablesAddress) {
+    Game g;
+    framework::GameSpec spec = game12::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    framework::buildLibrary(lib, spec);
+    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    EXPECT_TRUE(game12::registerClips(lib).empty());
+
+    // Every dial turns far enough for its answer.
+    for (const auto& d : game12::dials())
+        for (const auto& p : lib.find("g12.dial" + std::to_string(d.number))->placements)
+            if (p.name[0] == 'N') {
+                SCOPED_TRACE("dial puzzle " + std::to_string(d.number) + " " + p.name);
+                EXPECT_GE(lib.find(p.symbol)->frames, d.answer[std::stoi(p.name.substr(1)) - 1]);
+            }
+    // Only the opened key door leads into "main3"; the slot layout holds its `oc`.
+    std::set<std::string> holders;
+    for (const auto& [name, sym] : lib.all())
+        for (const auto& p : sym.placements)
+            if (p.name == "main3") holders.insert(name);
+    EXPECT_EQ(holders, std::set<std::string>{"g12.keyDoor"});
+    const auto& slotParts = lib.find("containermc")->placements;
+    ASSERT_EQ(slotParts.size(), 1u);
+    EXPECT_EQ(slotParts[0].name, "oc");
+    EXPECT_EQ(slotParts[0].last, 29);
+}
+
+TEST(Game12Record, ContinueRestoresEveryFlagFromItsOwnKey) {
+    const auto names = game12::flags();
+    ASSERT_EQ(names.size(), 72u);
+    EXPECT_EQ(names.front(), "wheel_taken1");
+    EXPECT_EQ(names[48], "i29_Hit");
+    EXPECT_EQ(names.back(), "order_solved1");
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 72u);
+    // Each flag alone: it, and nothing else, comes back true.
+    Game g;
+    for (size_t i = 0; i < names.size(); i += 7) {
+        SCOPED_TRACE(names[i]);
+        g.resume("zoom12", {}, {names[i]});
+        for (const auto& n : names) EXPECT_EQ(g.flag(n), n == names[i]) << n;
+        EXPECT_EQ(g.seconds(), 10);
+    }
+}
+
+TEST(Game12Furniture, SoundPanelTracesItsKnobOnceAndHintsReachTheLauncher) {
+    std::vector<std::string> traced;
+    platform::setTraceSink([&](const std::string& m) {
+        if (m.find("volumeslider") != std::string::npos) traced.push_back(m);
+    });
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    g.mustAll({"click gameMc.playbtn", "click gameMc.backbtn", "wait 300", "expect view main1",
+               "click gameMc.zoom1", "click gameMc.downbtn"});
+    platform::setTraceSink(nullptr);
+    EXPECT_EQ(traced, std::vector<std::string>{"volumeslider.mc.y 0"});
+    g.mustAll({"click gameMc.hintMc.mcc", "expect frame gameMc.hintMc 3", "click gameMc.hintMc.videobtn",
+               "click gameMc.rateBtn"});
+    EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "walkthroughFun(12)", "rFun"}));
+}
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game12Walkthrough, EndsOnTheScoreUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        g.must(l);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_EQ(g.view(), "start");
+    EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(12)"}));
+    EXPECT_TRUE(g.store().empty());
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module (the application closed). A mark may name the
+// view play resumes at (view=) and a hotspot to press afterwards (reopen=).
+TEST(Game12Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        if (::testing::Test::HasFatalFailure()) return;
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;) {
+            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
+            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
+        }
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const auto held = g.held();
+        const int seconds = g.seconds();
+        if (leave) g.mustAll({"click gameMc.menuMc.MainMeneumc", "click gameMc.menuMc.yesBtn"});
+        g.mustAll({"reload", "expect visible gameMc.continuebtn true", "continue", "wait 199"});
+        EXPECT_EQ(g.view(), "start");
+        g.must("wait 6");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.held(), held);
+        EXPECT_EQ(g.seconds(), seconds);
+        g.must("wait 1000");
+        EXPECT_EQ(g.seconds(), seconds + 1);
+        if (!reopen.empty()) g.must("click " + reopen);
+    }
+    EXPECT_EQ(marks, 4);
+    EXPECT_EQ(g.view(), "start");
+}
+
+// ---------------------------------------------------------------- puzzles
+
+TEST(Game12Puzzles, DialsOpenOnTheirAnswersOnlyWithTheirClues) {
+    Game g;
+    for (const auto& d : game12::dials()) {
+        for (bool clue : {false, true}) {
+            const std::string k = std::to_string(d.number), dial = "gameMc.dial" + k;
+            SCOPED_TRACE("dial puzzle " + k + (clue ? " with" : " without") + " its clue");
+            std::vector<std::string> flags;
+            if (clue) flags.push_back("Clue_saw" + k);
+            g.resume(d.view, d.removes, flags);  // the clue items it uses up are held
+            std::vector<std::string> turns;
+            for (size_t t = 0; t < d.answer.size(); ++t)
+                for (int c = 1; c < d.answer[t]; ++c)
+                    turns.push_back("click " + dial + ".N" + std::to_string(t + 1));
+            g.mustAll(turns);
+            EXPECT_EQ(g.flag("num" + k + "_Corrected"), clue);
+            EXPECT_EQ(g.slot(1), clue || d.removes.empty() ? 0 : d.removes.front());
+            g.must("wait 450");
+            EXPECT_EQ(g.frame(dial), 1);
+            g.must("wait 1500");
+            EXPECT_EQ(g.frame(dial), clue ? d.openFrame : 1);
+            EXPECT_FALSE(g.root().locked());
+            if (!clue || !d.reward) continue;
+            g.mustAll({"click " + dial + ".oc", "wait 800"});
+            EXPECT_TRUE(g.flag(d.taken));
+            EXPECT_EQ(g.slot(1), d.reward);
+        }
+    }
+}
+
+TEST(Game12Puzzles, SwapTilesWaitForTheOrderClueAndDeselect) {
+    Game g;
+    g.resume("zoom21", {8}, {});
+    g.player().sound().clearHistory();
+    g.mustAll({"click gameMc.swap.M1", "click gameMc.swap.M2", "wait 1300"});
+    EXPECT_FALSE(g.player().sound().wasPlayed("change"));
+    EXPECT_EQ(g.frame("gameMc.swap.M1"), 1);
+
+    g.resume("zoom21", {8}, {"order_saw1"});
+    // The same tile twice: deselected, no exchange; then M1 <-> M2 and M2 <-> M3 solve it.
+    g.mustAll({"click gameMc.swap.M1", "click gameMc.swap.M1", "wait 700"});
+    EXPECT_EQ(g.frame("gameMc.swap.M1"), 1);
+    EXPECT_DOUBLE_EQ(g.at("gameMc.swap.M1")->scaleX, 1.0);
+    g.mustAll({"click gameMc.swap.M1", "click gameMc.swap.M2", "wait 1300"});
+    EXPECT_EQ(g.frame("gameMc.swap.M1"), 2);
+    EXPECT_EQ(g.frame("gameMc.swap.M2"), 1);
+    EXPECT_FALSE(g.flag("order_solved1"));
+    EXPECT_EQ(g.slot(1), 8);
+    g.mustAll({"click gameMc.swap.M2", "click gameMc.swap.M3", "wait 1200"});
+    EXPECT_TRUE(g.flag("order_solved1"));
+    EXPECT_EQ(g.slot(1), 0);
+    g.must("wait 500");
+    EXPECT_EQ(g.frame("gameMc.swap"), 4);
+    g.mustAll({"click gameMc.swap.oc", "wait 800"});
+    EXPECT_EQ(g.slot(1), 9);
+}
+
+// ---------------------------------------------------------------- drop rules
+
+struct DropCase {
+    const char* name;
+    const char* view;
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;    // played after resuming
+    std::vector<std::string> nowTrue;  // flags set by the lines
+    std::vector<std::string> stillFalse;
+    std::vector<int> heldAfter;
+};
+
+TEST(Game12Drops, StepsTakeTheirItemsInTurnOnly) {
+    const std::string drag = "drag " + kSlots;
+    const std::vector<DropCase> cases = {
+        {"handle before the wheel", "zoom2", {2}, {}, {drag + "i1 gameMc.SAnim.f"}, {}, {"i2_Hit"}, {2}},
+        {"band aid before the ointment",
+         "zoom27",
+         {20, 19},
+         {},
+         {drag + "i1 gameMc.MAnim.M.f", drag + "i2 gameMc.MAnim.M.f"},
+         {},
+         {"i20_Hit", "i19_Hit"},
+         {20, 19}},
+        {"scissor after the ointment only",
+         "zoom27",
+         {19},
+         {"i21_Hit"},
+         {drag + "i1 gameMc.MAnim.M.f"},
+         {},
+         {"i19_Hit"},
+         {19}},
+        {"rope sets i29_Hit", "zoom10", {28}, {}, {drag + "i1 gameMc.RAnim.f"}, {"i29_Hit"}, {}, {}},
+        {"any straw bundle is the first",
+         "zoom24",
+         {17, 15},
+         {},
+         {drag + "i1 gameMc.FAnim.f"},
+         {"i15_Hit"},
+         {"i16_Hit"},
+         {15}},
+        {"a shoe on another shoe's slot",
+         "zoom11",
+         {4},
+         {},
+         {drag + "i1 gameMc.pinkAnim.i1"},
+         {},
+         {"dinkhit1", "dinkhit2"},
+         {4}},
+        {"a shoe on its own slot",
+         "zoom11",
+         {4},
+         {},
+         {drag + "i1 gameMc.pinkAnim.i2"},
+         {"dinkhit2"},
+         {"dinksolved1"},
+         {}},
+        {"a medal anywhere on the board",
+         "zoom18",
+         {26},
+         {},
+         {drag + "i1 gameMc.pinkAnim1.i1"},
+         {"cinkhit3"},
+         {"cinkhit1"},
+         {}},
+        {"a coin fills the slot it meets",
+         "zoom19",
+         {11},
+         {},
+         {drag + "i1 gameMc.pinkAnim2.i3"},
+         {"ginkhit3"},
+         {"ginkhit1"},
+         {}},
+        {"a coin on a filled slot",
+         "zoom19",
+         {9},
+         {"ginkhit2"},
+         {drag + "i1 gameMc.pinkAnim2.i2"},
+         {},
+         {"ginkhit1", "ginkhit3"},
+         {9}},
+        {"the key elsewhere than the door",
+         "zoom20",
+         {14},
+         {},
+         {drag + "i1 gameMc.downbtn"},
+         {},
+         {"i14_Hit"},
+         {14}},
+    };
+    Game g;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.resume(c.view, c.held, c.flags);
+        g.mustAll(c.lines);
+        g.must("wait 100");
+        for (const auto& f : c.nowTrue) {
+            EXPECT_TRUE(g.flag(f)) << f;
+            EXPECT_EQ(g.store().getBool(f), std::optional<bool>(true)) << f;
+        }
+        for (const auto& f : c.stillFalse) EXPECT_FALSE(g.flag(f)) << f;
+        EXPECT_EQ(g.held(), c.heldAfter);
+        g.must("wait 2000");
+    }
+}
+
+TEST(Game12Drops, BoardOpensHalfASecondAfterItsLastItemEvenIfLeft) {
+    Game g;
+    g.resume("zoom19", {10}, {"ginkhit1", "ginkhit3"});
+    EXPECT_EQ(g.frame("gameMc.pinkAnim2.i1"), 9);
+    g.must("drag " + kSlots + "i1 gameMc.pinkAnim2.i2");
+    EXPECT_TRUE(g.flag("ginksolved1"));
+    EXPECT_EQ(g.store().getBool("ginksolved1"), std::optional<bool>(true));
+    g.must("wait 450");
+    EXPECT_EQ(g.frame("gameMc.pinkAnim2"), 1);
+    g.must("wait 100");
+    EXPECT_GT(g.frame("gameMc.pinkAnim2"), 1);
+    EXPECT_TRUE(g.root().locked());
+    g.must("wait 600");
+    EXPECT_EQ(g.frame("gameMc.pinkAnim2"), 10);
+    EXPECT_FALSE(g.root().locked());
+
+    // Left during the wait: shown open on the next visit, without the animation.
+    g.resume("zoom11", {6}, {"dinkhit1", "dinkhit2", "dinkhit3"});
+    g.mustAll({"drag " + kSlots + "i1 gameMc.pinkAnim.i4", "click gameMc.downbtn", "wait 600"});
+    EXPECT_EQ(g.view(), "main2");
+    EXPECT_FALSE(g.root().locked());
+    g.must("click gameMc.zoom11");
+    EXPECT_EQ(g.frame("gameMc.pinkAnim"), 9);
+    g.mustAll({"click gameMc.pinkAnim.oc", "wait 800"});
+    EXPECT_EQ(g.held(), std::vector<int>{7});
+}
+
+TEST(Game12Drops, TargetsAndTheirCopiesRestoreFromTheirFlags) {
+    struct Case {
+        const char* resumeAt;
+        std::vector<std::string> flags;
+        const char* shown;  // the view shown after the restore
+        const char* clip;  // empty: the view alone is checked
+        int frame;
+    };
+    const Case cases[] = {
+        {"main1", {"i1_Hit"}, "main1", "cart", 10},
+        {"main1", {"i1_Hit", "i2_Hit"}, "main1", "cart", 36},
+        {"zoom2", {"i1_Hit"}, "zoom2", "SAnim", 10},
+        {"zoom24", {"i15_Hit"}, "zoom24", "FAnim", 8},
+        {"zoom24", {"i15_Hit", "i16_Hit"}, "zoom24", "FAnim", 14},
+        {"zoom24", {"i15_Hit", "i16_Hit", "i17_Hit"}, "zoom25", "FAnim", 28},
+        {"zoom25", {"i15_Hit", "i16_Hit"}, "zoom25", "FAnim", 14},
+        {"zoom27", {"i21_Hit", "i20_Hit"}, "zoom27", "MAnim.M", 40},
+        {"zoom27", {"i21_Hit", "i20_Hit", "i19_Hit"}, "zoom28", "", 0},
+        {"zoom10", {"i29_Hit"}, "zoom10", "RAnim", 18},
+        {"zoom20", {"i14_Hit"}, "zoom20", "KAnim", 9},
+        {"zoom18", {"cinkhit1", "cinksolved1"}, "zoom18", "pinkAnim1.i1", 8},
+        {"zoom18", {"cinkhit1", "cinksolved1"}, "zoom18", "pinkAnim1", 3},
+        {"zoom13", {"puzzle_solvd1"}, "zoom13", "click1", 14},
+    };
+    Game g;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.resumeAt) + " " + c.clip);
+        auto s = g.store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", std::string(c.resumeAt));
+        for (const auto& f : c.flags) s.set(f, true);
+        g.player().runtime().stores().commit();
+        g.mustAll({"reload", "continue", "wait 250"});
+        EXPECT_EQ(g.view(), c.shown);
+        if (*c.clip) {
+            EXPECT_EQ(g.frame("gameMc." + std::string(c.clip)), c.frame);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- containers and routes
+
+TEST(Game12Containers, EmptiedContainersLeaveOnCloseOrAtTheNextStart) {
+    struct Case {
+        const char* what;
+        std::vector<int> held;
+        std::vector<std::string> flags;
+        std::vector<int> afterStart;
+    };
+    const std::vector<std::string> medals = {"dollar_taken1", "dollar_taken2", "dollar_taken3",
+                                             "dollar_taken4"};
+    const Case cases[] = {
+        {"both medicines taken", {7, 20, 21}, {"medecine_taken1", "medecine_taken2"}, {20, 21}},
+        {"one medicine taken", {7, 20}, {"medecine_taken1"}, {7, 20}},
+        {"all medals taken", {13, 24, 25, 26, 27}, medals, {24, 25, 26, 27}},
+        {"three medals taken",
+         {13, 24, 25, 26},
+         {"dollar_taken1", "dollar_taken2", "dollar_taken3"},
+         {13, 24, 25, 26}},
+    };
+    Game g;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.resume("zoom16", c.held, c.flags);
+        EXPECT_EQ(g.held(), c.afterStart);
+    }
+    // Emptied in its window and closed there: the box leaves at once.
+    g.resume("zoom16", {13, 24, 25, 26},
+             {"breefcase_taken1", "dollar_taken1", "dollar_taken2", "dollar_taken3"});
+    g.mustAll({"click " + kSlots + "i1", "expect view iner4", "click gameMc.medal4.oc", "wait 800"});
+    EXPECT_EQ(g.held(), (std::vector<int>{13, 24, 25, 26, 27}));
+    // A window item pressed inside a window does nothing.
+    g.mustAll({"click " + kSlots + "i2", "expect view iner4", "click gameMc.closeBtn", "expect view zoom16"});
+    EXPECT_EQ(g.held(), (std::vector<int>{24, 25, 26, 27}));
+}
+
+TEST(Game12Routes, RouteListTakesTheFirstMatchingName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"bzoom3", "zoom12"},  {"bzoom1", "zoom1"},  {"bzoom9", "zoom9"}, {"bzoom32", "zoom32"},
+        {"bzoom27", "zoom27"}, {"bmain2", "main2"},  {"main4", "main4"},  {"main", "zoom12"},
+        {"iner2", "iner2"},    {"zoom31", "zoom31"}, {"barn", "zoom12"},
+    };
+    Game g;
+    for (const auto& [name, view] : cases) {
+        SCOPED_TRACE(name);
+        g.resume("zoom12", {}, {});
+        g.player().sound().clearHistory();
+        g.addHotspot(name);
+        g.must(std::string("click gameMc.") + name);
+        EXPECT_EQ(g.view(), view);
+        EXPECT_EQ(g.player().sound().wasPlayed("arrowsnd"), std::string(view) != "zoom12");
+    }
+    // Back from "zoom31" leads to "zoom9", from there to "main2"; rooms record no label.
+    g.resume("zoom31", {}, {});
+    g.mustAll({"click gameMc.downbtn", "expect view zoom9", "click gameMc.downbtn", "expect view main2"});
+    EXPECT_EQ(g.store().getText("labelname"), std::optional<std::string>("zoom9"));
+}
+
+TEST(Game12Ending, ContinuedAtTheEndViewPlaysTheEndAgain) {
+    Game g;
+    Calls host;
+    g.resume("zoom28", {}, {}, &host);
+    EXPECT_TRUE(g.root().locked());
+    g.must("wait 1200");
+    EXPECT_EQ(g.view(), "zoom28");
+    EXPECT_TRUE(g.store().empty());
+    EXPECT_TRUE(g.root().locked());
+    const int seconds = g.seconds();
+    g.must("wait 500");
+    EXPECT_EQ(g.view(), "cong");
+    EXPECT_FALSE(g.root().locked());
+    EXPECT_EQ(g.at("gameMc.score")->text, std::to_string(framework::GameMc::score(seconds)));
+    EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(12)"}));
+}
+
+}  // namespace
