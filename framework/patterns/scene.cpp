@@ -266,7 +266,10 @@ void StagedTargetMc::frameScript(int frame) {
         return;
     }
     if (!s.flag.empty() && s.flagPassesOn && flag(s.flag)) {
-        restoreTo(r.stops[i + 1].at);
+        if (s.replays && !holds(s.replayUnless))
+            apply(*this, s.segment);
+        else
+            restoreTo(r.stops[i + 1].at);
         return;
     }
     for (const auto& p : s.pickups) {

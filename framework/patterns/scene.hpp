@@ -117,6 +117,10 @@ struct StagedStop {
     std::vector<Effect> afterPickup;  // steps that follow a pickup of this stop in the same click
     int segmentDelayMs = 0;           // Click: the wait between the click and the segment
     bool flagPassesOn = true;         // false: a set stage flag does not pass the stop at a restore
+    // A set stage flag plays the segment again (its locks included) instead of passing the stop,
+    // unless this condition holds; empty: it passes the stop.
+    Cond replayUnless;
+    bool replays = false;
 };
 
 struct StagedTargetRow {

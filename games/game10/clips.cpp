@@ -1,0 +1,493 @@
+// Game 10's scene clips: one pattern row per clip, registered with its layout, and the game's
+// own fire place and overlay.
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game10/game10.hpp"
+
+namespace game10 {
+
+using namespace framework::patterns;
+using platform::Rect;
+using platform::Role;
+
+namespace {
+
+// Children inside a scene clip (a 500 x 300 stage).
+const Rect kHit{20, 20, 180, 120};    // the drop hit child
+const Rect kHit2{20, 190, 180, 100};  // a second hit child, clear of the first by a slot's size
+const Rect kItem{420, 110, 70, 70};   // an offered item
+const Rect kMc{260, 20, 100, 80};     // a clicked child
+const Rect kMc1{380, 20, 100, 80};    // a second clicked child
+const Rect kPart{10, 5, 80, 70};      // the clickable part of a small pickup clip
+const Rect kHotspot{260, 110, 110, 70};
+constexpr int kDialFrames = 9;
+
+void definePlainSymbols(platform::SymbolLibrary& lib) {
+    lib.define("g10.hotspot").role = Role::Hotspot;
+    lib.define("g10.button").role = Role::Button;
+    lib.define("g10.item").role = Role::Item;
+    lib.define("g10.hit").role = Role::Scene;
+    lib.define("g10.dial", kDialFrames).role = Role::Button;
+    lib.define("g10.pages", 3).role = Role::Text;
+}
+
+Timeline locks(std::vector<int> on, std::map<int, std::string> sounds = {}) {
+    Timeline t;
+    t.lockOn = std::move(on);
+    t.sounds = std::move(sounds);
+    return t;
+}
+
+Reward offer(const char* part, int item) {
+    Reward r;
+    r.pickups.push_back({part, item, takenFlags()[item], {}});
+    return r;
+}
+
+Reward clue(const char* flag) {
+    Reward r;
+    r.effects.push_back(Effect::flag(flag));
+    return r;
+}
+
+// A clip of `frames` frames with the given children on every frame and an item on the last.
+Layout clip(const std::string& symbol, int frames, std::vector<std::pair<const char*, Rect>> hits = {},
+            const char* item = "") {
+    Layout l{symbol, frames};
+    for (const auto& [name, r] : hits) l.place(name, "g10.hit", r);
+    if (*item) l.place(item, "g10.item", kItem, frames);
+    return l;
+}
+
+// A display twin that stands in a room view's grid cell (100 x 76): its item fits the cell.
+Layout twin(const std::string& symbol, int frames, const char* item = "") {
+    Layout l{symbol, frames};
+    if (*item) l.place(item, "g10.item", {10, 5, 80, 66}, frames);
+    return l;
+}
+
+Layout dials(Layout l, int first, int last = 0) {
+    for (int k = 1; k <= 4; ++k)
+        l.place("N" + std::to_string(k), "g10.dial", {220.0 + (k - 1) * 60, 200, 55, 70}, first, last);
+    return l;
+}
+
+// ---------------------------------------------------------------- the game's own clips
+
+// The fire place in the sticks' window: idle at frame 1, the rope burning at frame 2, the stick
+// being lit at frame 3; "end" (frame 4) returns to idle after a second.
+class FirePlaceMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        stop();
+        if (frame == 1) {
+            if (flag("rope_hit1") && !flag("rope_taken2")) gotoAndStop(2);
+            if (discarded()) return;
+            if (flag("stickcloth_hit1") && !flag("firetorch_taken1")) gotoAndStop(3);
+        } else if (frame == frameOf(Target::label("end"))) {
+            later(1000, [this] { gotoAndStop(1); });
+        }
+    }
+};
+
+// A clip over a view that lets every press through to what lies beneath; it keeps playing.
+class OverlayMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        if (frame != 1) return;
+        mouseEnabled = false;
+        mouseChildren = false;
+    }
+};
+
+template <class Mc>
+void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
+    defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
+}
+
+// ---------------------------------------------------------------- dial puzzles
+
+struct DialSpec {
+    const char* handle;
+    const char* symbol;
+    const char* view;
+    const char* instance;
+    std::vector<int> answer;
+    const char* needs;
+    int solved;
+    std::vector<int> removes;
+    const char* jump;  // the view the solve leads to; empty: the lock opens in place
+    int frames;
+};
+
+const DialSpec kDials[] = {
+    {"box", "Wooden_Box_01copy", "iner3", "Wooden_Box_01copy", {1, 3, 2, 4}, "Clue20_saw", 1, {7}, "", 13},
+    {"main4", "g10.main4Lock", "zoom16", "lock", {2, 3, 1, 4}, "Clue12_saw", 2, {}, "", 9},
+    {"zoom22", "g10.zoom22Lock", "zoom21", "lock", {4, 2, 3, 1}, "Clue13_saw", 3, {26}, "zoom22", 1},
+    {"bottle", "g10.bottleLock", "zoom23", "lock", {4, 6, 5, 7}, "Clue14_saw", 5, {19}, "", 9},
+    {"zoom26", "g10.zoom26Lock", "zoom27", "lock", {3, 2, 4, 5}, "Clue15_saw", 6, {}, "zoom26", 1},
+    {"smoke", "g10.smokeLock", "zoom29", "PAnim", {1, 2, 3, 4}, "Clue11_saw", 11, {}, "", 83},
+};
+
+}  // namespace
+
+std::vector<DialPuzzle> dialPuzzles() {
+    std::vector<DialPuzzle> out;
+    for (const auto& d : kDials) {
+        DialPuzzleRow r;
+        r.dials = 4;
+        r.answer = d.answer;
+        r.needs = d.needs;
+        r.clickSound = "change";
+        r.solvedFlag = "puzzlesolved" + std::to_string(d.solved);
+        r.removes = d.removes;
+        r.delayMs = 300;
+        if (*d.jump) {
+            r.solveView = d.jump;
+            r.restoreTo = Target::view(d.jump);
+        }
+        const std::string h = d.handle;
+        if (h == "box") {
+            r.timeline = locks({2});
+            r.reward = offer("pt1", 10);
+        } else if (h == "main4" || h == "bottle") {
+            r.timeline = locks({2}, {{2, "slide"}});
+            if (h == "bottle") r.reward = offer("pt1", 20);
+        } else if (h == "smoke") {
+            // The plate uncovers the dials ("a"); the solve plays the opening from "a1".
+            r.waitFrame = 51;
+            r.waitIf = "i27_Hit";
+            r.opens = Goto::playFrom("a1");
+            r.timeline = locks({2, 52}, {{2, "scratch"}, {52, "slide"}});
+            r.timeline.lockOff = std::vector<int>{50, 82};
+            r.reward = offer("oc", 28);
+        }
+        out.push_back({d.handle, d.symbol, d.view, d.instance, d.frames, r});
+    }
+    return out;
+}
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    definePlainSymbols(lib);
+
+    // Pickups: a small clip whose child is clicked; item 11 has a second clip on item 12's flag.
+    struct PickSpec {
+        const char* symbol;
+        int item;
+        const char* part;
+        const char* taken;  // empty: the item's own flag
+    };
+    const PickSpec picks[] = {
+        {"g10.pick1", 1, "pt1", ""},   {"g10.pick2", 2, "pt1", ""},
+        {"g10.pick5", 5, "pt1", ""},   {"g10.pick8", 8, "pt1", ""},
+        {"g10.pick11", 11, "pt1", ""}, {"g10.pick11b", 11, "pt1", "stone3_taken1"},
+        {"g10.pick12", 12, "pt1", ""}, {"g10.pick13", 13, "pt1", ""},
+        {"g10.pick14", 14, "pt1", ""}, {"g10.pick15", 15, "pt1", ""},
+        {"g10.pick16", 16, "pt1", ""}, {"g10.pick17", 17, "pt1", ""},
+        {"g10.pick18", 18, "pt1", ""}, {"g10.pick21", 21, "pt1", ""},
+        {"g10.pick27", 27, "oc", ""},  {"g10.pick30", 30, "oc", ""},
+        {"g10.pick31", 31, "oc", ""},  {"g10.pick32", 32, "oc", ""},
+        {"g10.pick33", 33, "oc", ""},
+    };
+    for (const auto& p : picks) {
+        Layout l{p.symbol, 1};
+        l.place(p.part, "g10.item", kPart);
+        PickupRow r;
+        r.pickup = {p.part, p.item, *p.taken ? p.taken : takenFlags()[p.item], {}};
+        keep(registerPickup(lib, l, r));
+    }
+    for (int id : {1, 2, 5, 8, 12, 13, 14, 15, 16, 17, 18, 21, 27}) {
+        ItemPropRow r;
+        r.hideIf = takenFlags()[id];
+        keep(registerItemProp(lib, Layout{"g10.prop" + std::to_string(id), 1}, r));
+    }
+
+    // Reveal clips a drop plays to their reward, and their display twins.
+    struct RevealSpec {
+        const char* symbol;
+        const char* trigger;
+        int frames;
+        int item;  // 0: a clue
+        const char* clueFlag;
+        std::map<int, std::string> sounds;
+        bool twin;
+    };
+    const RevealSpec reveals[] = {
+        {"g10.dor1", "stone1_hit1", 24, 3, "", {}, false},
+        {"g10.dor2", "scorpion_hit1", 65, 4, "", {}, false},
+        {"g10.dor2Twin", "scorpion_hit1", 107, 4, "", {}, true},
+        {"g10.dor3", "cup1_hit1", 23, 6, "", {}, false},
+        {"g10.dor3Twin", "cup1_hit1", 37, 6, "", {}, true},
+        {"g10.dor5", "coconut_hit1", 44, 9, "", {}, false},
+        {"g10.dor5Twin", "coconut_hit1", 60, 9, "", {}, true},
+        {"g10.dor6", "paper1_hit1", 11, 0, "Clue12_saw", {}, false},
+        {"g10.dor11", "ironbox_hit2", 43, 26, "", {{12, "ironboxinwater"}}, false},
+        {"g10.dor11Twin", "ironbox_hit2", 52, 26, "", {}, true},
+    };
+    for (const auto& s : reveals) {
+        RevealRow r;
+        r.restoreIf = s.trigger;
+        r.timeline = locks({2}, s.sounds);
+        r.reward = s.item ? offer("pt1", s.item) : clue(s.clueFlag);
+        r.twin = s.twin;
+        const char* item = s.item ? "pt1" : "";
+        keep(registerReveal(
+            lib, s.twin ? twin(s.symbol, s.frames, item) : clip(s.symbol, s.frames, {{"ss", kHit}}, item),
+            r));
+    }
+    // The two-step target of the water and the shell, in a short and a long copy.
+    for (const auto& [symbol, frames, a, inRoom] :
+         {std::tuple{"g10.dor4", 55, 35, false}, std::tuple{"g10.dor4Long", 130, 87, true}}) {
+        Layout l =
+            inRoom ? twin(symbol, frames, "pt1") : clip(symbol, frames, {{"ss", kHit}, {"f", kHit2}}, "pt1");
+        l.label(a, "a").label(a + 1, "a1");
+        StagedTargetRow r;
+        r.stops = {{Target::frameNo(1), StagedStop::By::Drop, "water_hit1"},
+                   {Target::label("a"), StagedStop::By::Drop, "i4_Hit"},
+                   {Target::frameNo(frames)}};
+        r.stops[1].segment = Goto::playFrom("a1");
+        r.reward = offer("pt1", 7);
+        keep(registerStagedTarget(lib, l, r));
+    }
+
+    // State clips: the bottles breaking on the stone, the ladder, the smoke bomb and their twins.
+    struct StateSpec {
+        Layout layout;
+        const char* trigger;
+        std::vector<int> lockOn;
+        std::map<int, std::string> sounds;
+    };
+    Layout bottles = clip("g10.bottleBreak", 19, {{"f", kHit}});
+    for (int k = 1; k <= 4; ++k)
+        bottles.place("b" + std::to_string(k), "g10.pick" + std::to_string(29 + k),
+                      {240.0 + (k - 1) * 60, 200, 55, 80}, 19);
+    Layout ladder = clip("g10.ladder", 15, {{"f", kHit}});
+    ladder.place("bmain3", "g10.hotspot", kHotspot, 15);
+    Layout smokeTwin{"g10.smokeTwin", 19};
+    smokeTwin.place("f", "g10.hit", {0, 0, 100, 36});
+    smokeTwin.place("zoom32", "g10.hotspot", {0, 40, 100, 36}, 19);
+    const StateSpec states[] = {
+        {bottles, "i20_Hit", {2}, {{15, "bottlebreak"}}},
+        {ladder, "i29_Hit", {2}, {}},
+        {twin("g10.ladderTwin", 15), "i29_Hit", {2}, {}},
+        {clip("g10.smokeBomb", 80, {{"f", kHit}}), "i28_Hit", {2}, {{15, "smokebomb"}}},
+        {smokeTwin, "i28_Hit", {}, {}},
+        {twin("g10.main4LockTwin", 9), "puzzlesolved2", {}, {}},
+    };
+    for (const auto& s : states) {
+        StateRow r;
+        r.restoreIf = s.trigger;
+        r.timeline = locks(s.lockOn, s.sounds);
+        keep(registerState(lib, s.layout, r));
+    }
+
+    {  // The bottle board: four slots, one per broken bottle; complete, it records its clue.
+        for (const auto& [k, frames] :
+             {std::pair{1, 46}, std::pair{2, 38}, std::pair{3, 47}, std::pair{4, 29}}) {
+            SlotRow r;
+            r.positionFlag = "dinkhit" + std::to_string(k);
+            r.timeline.lockOff = std::vector<int>{};
+            keep(registerSlot(lib, Layout{"g10.bottleSlot" + std::to_string(k), frames}, r));
+        }
+        Layout l = clip("g10.bottleBoard", 2, {{"f", kHit2}});
+        for (int k = 1; k <= 4; ++k)
+            l.place("i" + std::to_string(k), "g10.bottleSlot" + std::to_string(k),
+                    {20.0 + (k - 1) * 110, 20, 100, 100});
+        SlotBoardRow r;
+        r.slots = {"i1", "i2", "i3", "i4"};
+        r.positionFlags = numberedFlags("dinkhit", 4);
+        r.groupFlag = "dinksolved1";
+        r.timeline.lockOff = std::vector<int>{};
+        r.reward = clue("Clue15_saw");
+        keep(registerSlotBoard(lib, l, r));
+    }
+
+    {  // The mouth opens on one click and shows the way into zoom31.
+        Layout l{"g10.mouth", 20};
+        l.place("mc", "g10.button", {20, 20, 100, 80}, 1, 1);
+        l.place("zoom31", "g10.hotspot", {20, 110, 110, 70}, 20);
+        ClickClipRow r;
+        r.clickable = "mc";
+        r.openedFlag = "mouth_opend";
+        r.clickSound = "";
+        r.opens = Goto::playFrom(2);
+        r.openDelayMs = 0;
+        r.restoreTo = Target::last();
+        r.timeline = locks({2});
+        keep(registerClickClip(lib, l, r));
+    }
+
+    // First-view clips: they play on their first showing; their twins show the end only.
+    struct FirstSpec {
+        const char* symbol;
+        const char* opened;
+        int frames;
+        Reward reward;
+        bool twin;
+    };
+    const FirstSpec firsts[] = {
+        {"g10.fruitReveal", "puzzlesolved4", 15, offer("pt1", 19), false},
+        {"g10.fruitRevealTwin", "puzzlesolved3", 15, offer("pt1", 19), true},
+        {"g10.clueReveal", "puzzlesolved7", 12, clue("Clue11_saw"), false},
+        {"g10.clueRevealTwin", "puzzlesolved7", 12, {}, true},
+    };
+    for (const auto& s : firsts) {
+        FirstViewRow r;
+        r.condition = s.twin ? s.opened : "";
+        r.openedFlag = s.opened;
+        r.flagAtStart = true;
+        r.timeline = locks({2});
+        r.reward = s.reward;
+        r.twin = s.twin;
+        const char* item = s.reward.pickups.empty() ? "" : "pt1";
+        keep(registerFirstView(
+            lib, s.twin ? twin(s.symbol, s.frames, item) : clip(s.symbol, s.frames, {}, item), r));
+    }
+
+    // ---- crafting
+    {  // The fire place with its strike clip and its two burns.
+        StateRow strike;
+        strike.restoreIf = "stone3_hit1";
+        strike.timeline = locks({2});
+        keep(registerState(lib, clip("g10.strike", 49, {{"ss", kHit}}), strike));
+        struct Burn {
+            const char* symbol;
+            const char* dropFlag;
+            const char* done;
+            int frames;
+            const char* part;
+            int item;
+        };
+        for (const auto& b : {Burn{"g10.ropeBurn", "rope_hit1", "fired_done1", 25, "pt1", 22},
+                              Burn{"g10.torchBurn", "stickcloth_hit1", "fired_done2", 14, "oc", 23}}) {
+            FirstViewRow r;
+            r.condition = b.dropFlag;
+            r.openedFlag = b.done;
+            r.flagAtStart = true;
+            r.timeline = locks({2});
+            r.reward = offer(b.part, b.item);
+            r.reward.afterPickup = {Effect::flag(b.done), Effect::start("parent", Goto::show("end"))};
+            keep(registerFirstView(lib, clip(b.symbol, b.frames, {}, b.part), r));
+        }
+        Layout l{"g10.firePlace", 4};
+        l.label(4, "end");
+        l.place("f", "g10.hit", kHit2);
+        l.place("s1", "g10.strike", {250, 150, 220, 140});
+        l.place("burn", "g10.ropeBurn", {20, 20, 480, 120}, 2, 2);
+        l.place("burn", "g10.torchBurn", {20, 20, 480, 120}, 3, 3);
+        defineOwn<FirePlaceMc>(lib, l);
+    }
+    {  // The burner: opened by a click, it burns a lent firestick to coal and hands it back.
+        ItemPropRow fire;
+        fire.hideIf = "black_taken1";
+        keep(registerItemProp(lib, Layout{"g10.burnerFire", 1}, fire));
+        Layout l = clip("g10.burner", 33, {{"ss", kHit}}, "pt1");
+        l.place("mc", "g10.button", kMc, 1, 1);
+        l.place("fc", "g10.burnerFire", {250, 180, 120, 100}, 33);
+        StagedTargetRow r;
+        r.stops = {{Target::frameNo(1), StagedStop::By::Click, "open1", "mc", Goto::show(2)},
+                   {Target::frameNo(2), StagedStop::By::Drop, "fire_hit1", "", Goto::playFrom(3)},
+                   {Target::frameNo(33)}};
+        r.stops[0].segmentLock = false;
+        r.reward = offer("pt1", 24);
+        r.reward.afterPickup = {Effect::lock(), Effect::hide("fc"), Effect::show(23, 500)};
+        keep(registerStagedTarget(lib, l, r));
+    }
+    {  // The iron box: a click, coal, the firestick, a click on the inner lid.
+        Layout l = clip("g10.ironBox", 58, {{"ss", kHit}, {"ss1", kHit2}}, "pt1");
+        l.label(8, "a2").label(9, "a3").label(57, "end");
+        l.place("mc", "g10.button", kMc, 1, 1);
+        l.place("mc1", "g10.button", kMc1, 57, 57);
+        StagedTargetRow r;
+        r.stops = {{Target::frameNo(1), StagedStop::By::Click, "open2", "mc", Goto::show(2)},
+                   {Target::frameNo(2), StagedStop::By::Drop, "black_hit1", "", Goto::playFrom(3)},
+                   {Target::label("a2"), StagedStop::By::Drop, "fire_hit2", "", Goto::playFrom("a3")},
+                   {Target::label("end"), StagedStop::By::Click, "open3", "mc1", Goto::show(58)},
+                   {Target::frameNo(58)}};
+        r.stops[0].segmentLock = r.stops[3].segmentLock = false;
+        r.reward = offer("pt1", 25);
+        keep(registerStagedTarget(lib, l, r));
+    }
+    {  // The cooled iron box opens in two clicks on the clue of the zoom22 lock.
+        Layout l{"g10.ironBoxLid", 22};
+        l.place("mc", "g10.button", kMc, 1, 1);
+        l.place("mc1", "g10.button", kMc1, 2, 2);
+        StagedTargetRow r;
+        r.stops = {{Target::frameNo(1), StagedStop::By::Click, "open4", "mc", Goto::show(2)},
+                   {Target::frameNo(2), StagedStop::By::Click, "open5", "mc1", Goto::playFrom(3)},
+                   {Target::frameNo(22)}};
+        r.stops[0].segmentLock = false;
+        r.reward = clue("Clue13_saw");
+        keep(registerStagedTarget(lib, l, r));
+    }
+    {  // The ladder: sticks, then the burnt rope.
+        Layout l = clip("g10.ladderMaking", 11, {{"f", kHit}}, "oc");
+        l.label(2, "a").label(3, "a1");
+        StagedTargetRow r;
+        r.stops = {{Target::frameNo(1), StagedStop::By::Drop, "i14_Hit"},
+                   {Target::label("a"), StagedStop::By::Drop, "i22_Hit", "", Goto::playFrom("a1")},
+                   {Target::frameNo(11)}};
+        r.stops[0].segmentLock = false;
+        r.reward = offer("oc", 29);
+        keep(registerStagedTarget(lib, l, r));
+    }
+
+    // ---- dial puzzles
+    {  // The open main4 lock's link into "main4".
+        ClickClipRow r;
+        r.clickable = "self";
+        r.openedFlag = "puzzlesolved2";
+        r.restore = false;
+        r.clickSound = "";
+        r.opens = Goto::stopHere();
+        r.openDelayMs = 0;
+        r.handCursor = true;
+        r.also = {Effect::view("main4")};
+        Layout link{"g10.main4Link", 1};
+        keep(registerClickClip(lib, link, r));
+    }
+    for (const auto& d : dialPuzzles()) {
+        const std::string h = d.handle;
+        Layout l{d.symbol, d.frames};
+        if (h == "smoke") {
+            l.label(51, "a").label(52, "a1");
+            l.place("f", "g10.hit", kHit);
+            l = dials(l, 51, 51);
+            l.place("oc", "g10.item", kItem, 83);
+        } else {
+            l = dials(l, 1, 1);
+            if (h == "box" || h == "bottle") l.place("pt1", "g10.item", kItem, d.frames);
+            if (h == "main4") l.place("mc", "g10.main4Link", kMc, d.frames);
+        }
+        keep(registerDialPuzzle(lib, l, d.row));
+    }
+    {  // The open bottle lock as another view shows it: the bottles until they are taken.
+        RevealRow r;
+        r.restoreIf = "puzzlesolved5";
+        r.twin = true;
+        r.reward = offer("pt1", 20);
+        keep(registerReveal(lib, dials(clip("g10.bottleLockTwin", 9, {}, "pt1"), 1), r));
+    }
+
+    {  // The final scene plays by itself and ends the game.
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::Shown;
+        r.timeline = locks({1});
+        r.timeline.lockOff = std::vector<int>{};
+        r.end = EndStep::B;
+        r.delayMs = 500;
+        keep(registerExitDoor(lib, Layout{"g10.finalScene", 47}, r));
+    }
+    {
+        Layout l{"g10.overlay", 6};
+        l.stopAtStart = false;
+        defineOwn<OverlayMc>(lib, l);
+    }
+    return errors;
+}
+
+}  // namespace game10

@@ -1,0 +1,288 @@
+// Game 11's scene clips: one pattern row per clip, registered with its layout, and the clue
+// loop, a looping animation of this game's own.
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game11/game11.hpp"
+
+namespace game11 {
+
+using namespace framework::patterns;
+
+namespace {
+
+// Plays continuously while its view is shown; each pass through its last frame marks the
+// first lock's clue as seen.
+class ClueLoopMc : public PatternClip {
+public:
+    static constexpr int kFrames = 90;
+    void frameScript(int frame) override {
+        if (frame == kFrames && !flag("Clue_saw1")) setFlag("Clue_saw1");
+    }
+};
+
+RowCheck registerClueLoop(platform::SymbolLibrary& lib, const Layout& layout) {
+    if (layout.frames != ClueLoopMc::kFrames || layout.stopAtStart) {
+        RowCheck bad{"clue loop \"" + layout.symbol + "\": needs 90 frames that play from the start"};
+        platform::trace(bad.error);
+        return bad;
+    }
+    defineLayout(lib, layout).factory = [] { return std::make_shared<ClueLoopMc>(); };
+    return {};
+}
+
+// The lock goes on at `on` and off at `off`; no frame at all when both are empty.
+Timeline timeline(std::vector<int> on, std::vector<int> off, std::map<int, std::string> sounds = {}) {
+    Timeline t;
+    t.lockOn = std::move(on);
+    t.lockOff = std::move(off);
+    t.sounds = std::move(sounds);
+    return t;
+}
+
+Reward pickupOn(int item, const char* taken) {
+    Reward r;
+    if (item > 0) r.pickups.push_back({"oc", item, taken, {}});
+    return r;
+}
+
+Reward clue(const char* flag) {
+    Reward r;
+    r.effects.push_back(Effect::flag(flag));
+    return r;
+}
+
+struct Reveal {
+    const char* symbol;
+    const char* trigger;
+    int lastFrame;
+    int lockOff;
+    std::map<int, std::string> sounds;
+    int reward;
+    const char* taken;
+};
+
+struct Click {
+    const char* symbol;
+    int number;  // K of `puzzle_solvdK`
+    int lastFrame;
+    bool drawer;  // "Drawopen" at frame 2
+    Reward reward;
+};
+
+}  // namespace
+
+const std::vector<Lock>& locks() {
+    static const std::vector<Lock> table = {
+        {1, "zoom6", "lock1", {3, 1, 4, 2}, "Clue_saw1", {}, 3, {}, 0, "Drawopen", 1, "board_taken1"},
+        {2, "zoom10", "lock2", {3, 1, 7, 8, 2, 4}, "Clue_saw2", {}, 3, {}, 0, "cupboard", 0, ""},
+        {3, "zoom3", "lock3", {2, 4, 1, 3}, "Clue_saw3", {6}, 14, {2}, 13, "", 0, ""},
+        {4, "zoom8", "lock4", {2, 7, 4, 6, 5}, "Clue_saw4", {}, 3, {}, 0, "Drawopen", 7, "scissor_taken1"},
+        {5, "zoom15", "lock5", {10, 6, 5, 7, 9}, "Clue_saw5", {10}, 10, {2}, 9, "slide", 11, "bkey_taken2"},
+        {6, "zoom18", "lock6", {6, 3, 7, 5}, "Clue_saw6", {12}, 3, {}, 0, "cupboard", 13, "rod_taken1"},
+        {7,
+         "zoom20",
+         "lock7",
+         {5, 3, 6, 3, 1, 6, 4, 2, 3},
+         "Clue_saw7",
+         {14},
+         3,
+         {},
+         0,
+         "cupboard",
+         15,
+         "finkey_taken1"},
+        // The room copy of the third: the same lock, it uses up nothing; open, it leads on.
+        {3, "main2", "lock3room", {2, 4, 1, 3}, "Clue_saw3", {}, 14, {2}, 13, "", 0, ""},
+    };
+    return table;
+}
+
+const std::vector<Twin>& twins() {
+    static const std::vector<Twin> table = {
+        {5, "zoom22", 5, 10, 11, "bkey_taken2"},
+        {6, "zoom23", 4, 2, 13, "rod_taken1"},
+        {7, "zoom24", 9, 2, 15, "finkey_taken1"},
+    };
+    return table;
+}
+
+std::string lockSymbol(const Lock& l) { return std::string("g11.") + l.instance; }
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    definePlainSymbols(lib);
+
+    for (const Lock& l : locks()) {
+        DialPuzzleRow r;
+        r.dials = static_cast<int>(l.answer.size());
+        r.answer = l.answer;
+        r.needs = l.clue;
+        r.clickSound = "change";
+        r.solvedFlag = "num" + std::to_string(l.number) + "_Corrected";
+        r.removes = l.removes;
+        r.delayMs = 500;
+        r.restoreTo = Target::last();
+        r.f1Unlock = false;
+        std::map<int, std::string> sounds;
+        if (*l.sound) sounds[2] = l.sound;
+        r.timeline = timeline(l.lockOn, l.lockOff ? std::vector<int>{l.lockOff} : std::vector<int>{}, sounds);
+        r.reward = pickupOn(l.reward, l.taken);
+        keep(registerDialPuzzle(lib, clipLayout(lockSymbol(l)), r));
+    }
+    // The twins rest on frame 1 until their puzzle is solved; nothing ever plays them.
+    for (const Twin& t : twins()) {
+        RevealRow r;
+        r.restoreIf = "num" + std::to_string(t.number) + "_Corrected";
+        r.restoreTo = Target::last();
+        r.timeline = timeline({}, {});
+        r.reward = pickupOn(t.reward, t.taken);
+        keep(registerReveal(lib, clipLayout("g11.twin" + std::to_string(t.number)), r));
+    }
+
+    const Reveal reveals[] = {
+        {"g11.scissorTarget", "i7_Hit", 61, 60, {}, 8, "star_taken1"},
+        {"g11.starTarget", "i8_Hit", 13, 12, {{9, "slide"}}, 9, "key_taken1"},
+        {"g11.keyTarget", "i9_Hit", 9, 7, {{7, "cupboard"}}, 10, "wtscroll_taken1"},
+        {"g11.secondKeyTarget", "i11_Hit", 12, 11, {}, 12, "pscrl_taken1"},
+    };
+    for (const Reveal& v : reveals) {
+        RevealRow r;
+        r.restoreIf = v.trigger;
+        r.restoreTo = Target::last();
+        r.timeline = timeline({2}, {v.lockOff}, v.sounds);
+        r.reward = pickupOn(v.reward, v.taken);
+        keep(registerReveal(lib, clipLayout(v.symbol), r));
+    }
+
+    const Click clicks[] = {
+        {"g11.drawer1", 1, 3, true, pickupOn(4, "battery_taken3")},
+        {"g11.drawer2", 2, 3, true, pickupOn(5, "battery_taken4")},
+        {"g11.drawer3", 3, 3, true, pickupOn(14, "purse_taken1")},
+        {"g11.note4", 4, 2, false, clue("Clue_saw5")},
+        {"g11.note5", 5, 2, false, clue("Clue_saw6")},
+        {"g11.note6", 6, 2, false, clue("Clue_saw7")},
+    };
+    for (const Click& c : clicks) {
+        ClickClipRow r;
+        r.clickable = "mc";
+        r.openedFlag = "puzzle_solvd" + std::to_string(c.number);
+        r.clickSound = "";
+        r.opens = Goto::playFrom(2);
+        r.restoreTo = Target::last();
+        r.f1Unlock = false;
+        r.handCursor = true;
+        r.timeline = timeline(
+            {}, {}, c.drawer ? std::map<int, std::string>{{2, "Drawopen"}} : std::map<int, std::string>{});
+        r.reward = c.reward;
+        keep(registerClickClip(lib, clipLayout(c.symbol), r));
+    }
+
+    const std::pair<const char*, PickupPart> pickups[] = {
+        {"g11.phone", {"oc", 6, "phone_taken1", {}}},
+        {"g11.battery1", {"oc", 2, "battery_taken1", {}}},
+        {"g11.battery2", {"oc", 3, "battery_taken2", {}}},
+    };
+    for (const auto& [symbol, part] : pickups) {
+        PickupRow p;
+        p.pickup = part;
+        p.f1Unlock = false;
+        keep(registerPickup(lib, clipLayout(symbol), p));
+    }
+    {
+        ItemPropRow prop;
+        prop.part = "oc";
+        prop.hideIf = "phone_taken1";
+        keep(registerItemProp(lib, clipLayout("g11.phoneProp"), prop));
+    }
+
+    keep(registerClueLoop(lib, clipLayout("g11.clueLoop")));
+
+    {  // The order puzzle: the even buttons upward, once the clue has been seen.
+        SequenceLockRow r;
+        r.buttons = 10;
+        r.letter = "S";
+        r.token = SequenceLockRow::Token::Id;
+        r.letterFrom = 10;
+        r.answer = "2468";
+        r.pressGuard = "order_saw1";
+        r.pressSound = "change";
+        r.feedback = SequenceLockRow::Feedback::ShowOnRight;
+        r.onWrong = SequenceLockRow::OnWrong::Reset;
+        r.solvedFlag = "order_clikd1";
+        r.removes = {1};
+        r.solveDelayMs = 200;
+        r.solveGo = Goto::playFrom(2);
+        r.restoreTo = Target::last();
+        r.f1Unlock = false;
+        r.timeline = timeline({}, {});
+        keep(registerSequenceLock(lib, clipLayout("g11.order"), r));
+    }
+    {  // The area cover: its four close-up hotspots show once the order puzzle is solved.
+        StateRow r;
+        r.restoreIf = "order_clikd1";
+        r.restoreTo = Target::last();
+        r.timeline = timeline({}, {});
+        keep(registerState(lib, clipLayout("g11.cover"), r));
+    }
+    {  // The radio: its cover opens on `mc`; with all four batteries in it works and gives the clue.
+        StagedTargetRow r;
+        StagedStop closed;
+        closed.at = Target::frameNo(1);
+        closed.by = StagedStop::By::Click;
+        closed.flag = "puzzle_solvd7";
+        closed.part = "mc";
+        closed.segment = Goto::playFrom(2);
+        closed.segmentLock = false;
+        StagedStop open;
+        open.at = Target::frameNo(2);
+        open.by = StagedStop::By::Flag;
+        open.flag = "i5_Hit";
+        open.segmentLock = false;
+        StagedStop working;
+        working.at = Target::frameNo(3);
+        r.stops = {closed, open, working};
+        r.f1Unlock = false;
+        r.reward = clue("Clue_saw3");
+        keep(registerStagedTarget(lib, clipLayout("g11.radio"), r));
+    }
+    {  // The battery compartment: opens on `mc1`, then waits at one place per battery.
+        StagedTargetRow r;
+        StagedStop closed;
+        closed.at = Target::frameNo(1);
+        closed.by = StagedStop::By::Click;
+        closed.flag = "puzzle_solvd8";
+        closed.part = "mc1";
+        closed.segment = Goto::playFrom(2);
+        r.stops.push_back(closed);
+        const char* places[] = {"a", "b", "c", "d"};
+        for (int k = 0; k < 4; ++k) {
+            StagedStop s;
+            s.at = Target::label(places[k]);
+            s.by = StagedStop::By::Drop;
+            s.flag = "i" + std::to_string(k + 2) + "_Hit";
+            s.segment = Goto::playFrom(std::string(places[k]) + "1");
+            r.stops.push_back(s);
+        }
+        StagedStop full;
+        full.at = Target::label("e");
+        r.stops.push_back(full);
+        r.f1Unlock = false;
+        r.reward.effects.push_back(Effect::start("parent", Goto::show(3)));
+        keep(registerStagedTarget(lib, clipLayout("g11.compartment"), r));
+    }
+    {  // The last door: the baton brings it to "a", the key plays the ending.
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::Drop;
+        r.stops = {{1, "i13_Hit", Goto::show("a"), false}, {13, "i15_Hit", Goto::show(58), false}};
+        r.timeline = timeline({2, 14}, {12});
+        r.end = EndStep::B;
+        r.delayMs = 500;
+        keep(registerExitDoor(lib, clipLayout("g11.door"), r));
+    }
+    return errors;
+}
+
+}  // namespace game11

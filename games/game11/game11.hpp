@@ -1,0 +1,69 @@
+// Catalogue game 11: four rooms, seven dial puzzles, an order puzzle that uncovers four
+// close-ups, a radio powered by four batteries, and a last door opened by a baton and a key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/common.hpp"
+#include "framework/spec.hpp"
+
+namespace game11 {
+
+constexpr int kCatalogue = 11;
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();  // the 49 Boolean flags, in the record's order
+std::vector<framework::ItemSpec> items();
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// One dial puzzle and where it stands.
+struct Lock {
+    int number;                // K of `numK_Corrected`
+    const char* view;          // the view that holds it
+    const char* instance;      // its instance name there
+    std::vector<int> answer;   // answer frames, `N1` first
+    const char* clue;          // its prerequisite flag
+    std::vector<int> removes;  // items used up when it is solved
+    int lastFrame;             // the open frame, where it stops
+    std::vector<int> lockOn;   // frames that switch the input lock on
+    int lockOff;               // the frame that switches it off (0: none)
+    const char* sound;         // played at frame 2 (empty: none)
+    int reward;                // item offered on `oc` (0: none)
+    const char* taken;         // its taken flag
+};
+const std::vector<Lock>& locks();  // the seven puzzles, then the room copy of the third
+std::string lockSymbol(const Lock& l);
+
+// A display twin of an opened puzzle: shows it open and offers the same reward.
+struct Twin {
+    int number;
+    const char* view;
+    int dials;
+    int frames;  // its open frame is the last
+    int reward;
+    const char* taken;
+};
+const std::vector<Twin>& twins();
+
+// Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp).
+std::vector<framework::LayoutClip> viewLayout();
+// The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
+const framework::patterns::Layout& clipLayout(const std::string& symbol);
+// Plain symbols the layouts place (hotspots, hit areas, item pictures, dials, clue texts).
+void definePlainSymbols(platform::SymbolLibrary& lib);
+// Instance paths that the clip rows address, per view, for the layout check.
+std::vector<framework::AddressedPath> addressedPaths();
+
+// Frames of every dial: enough for the largest answer frame (10).
+constexpr int kDialFrames = 10;
+
+}  // namespace game11

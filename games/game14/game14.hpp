@@ -1,0 +1,95 @@
+// Catalogue game 14: three joined rooms and a fourth, eight dial puzzles (one with twin clips),
+// two order locks, three three-slot boxes, a lent tape and an exit door.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/common.hpp"
+#include "framework/spec.hpp"
+
+namespace game14 {
+
+constexpr int kCatalogue = 14;
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();  // the 65 Boolean progress flags, in the record's order
+std::vector<framework::ItemSpec> items();
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> removals();  // the start list and the close list alike
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// A dial puzzle clip: where it stands, its answer, its clue and what it opens to.
+struct Dial {
+    const char* symbol;        // clip symbol ("g14.dial3b" for the second clip of puzzle 3)
+    int number;                // K of `numK_Corrected`
+    const char* view;          // the view that holds it
+    std::vector<int> answer;   // answer frames, `N1` first
+    const char* needs;         // prerequisite clue flag ("" for none)
+    std::vector<int> removes;  // items taken away on solving, in order
+    const char* sound;         // at frame 2 ("" for none)
+    bool locks;                // input off from frame 2 to the frame before the open frame
+    int openFrame;             // the last frame
+    int item;                  // offered on `oc` at the open frame (0: none)
+    const char* taken;         // its taken flag
+    const char* clue;          // clue flag set at the open frame (null: none)
+};
+const std::vector<Dial>& dials();
+
+// A click clip opened by its trigger `mc`.
+struct Click {
+    int number;  // K of `puzzle_solvdK`
+    const char* view;
+    const char* sound;  // at frame 2 ("" for none)
+    bool locks;         // input off from frame 2 to the frame before the open frame
+    int openFrame;
+    int item;  // offered on `oc` at the open frame (0: none)
+    const char* taken;
+    const char* clue;  // clue flag set at the open frame (null: none)
+};
+const std::vector<Click>& clicks();
+
+// A free pickup and the view of its prop (the same item pictured elsewhere).
+struct Pickup {
+    int item;
+    const char* taken;
+    const char* view;
+    const char* propView;
+};
+const std::vector<Pickup>& pickups();
+
+// A three-slot box: its view, group flag, position-flag prefix and slot rules.
+struct Box {
+    const char* symbol;
+    const char* view;
+    const char* prefix;  // position flags prefix + 1 .. 3
+    const char* group;
+    // Item tags each slot takes, slot 1 first. Boxes whose slots take any of the items list all
+    // three for every slot; the rules test slots 1, 2, 3 in order.
+    std::vector<std::vector<std::string>> slotItems;
+    int slotFrames;  // last frame of its slot clips
+    const char* sound;
+    bool locks;
+    int openFrame;
+    int item;  // the reward on `oc`
+    const char* taken;
+};
+const std::vector<Box>& boxes();
+
+// Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp).
+std::vector<framework::LayoutClip> viewLayout();
+// The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
+const framework::patterns::Layout& clipLayout(const std::string& symbol);
+// Plain symbols the layouts place (hotspots, hit areas, dials, buttons, lamps, clue texts).
+void definePlainSymbols(platform::SymbolLibrary& lib);
+// Instance paths that the clip rows address, per view, for the layout check.
+std::vector<framework::AddressedPath> addressedPaths();
+
+}  // namespace game14

@@ -1,0 +1,152 @@
+// Game 14's flags, items, inner windows, removal rule, views and drop rules.
+#include "games/game14/game14.hpp"
+#include "platform/runtime.hpp"
+
+namespace game14 {
+
+using namespace framework;
+
+std::vector<std::string> flags() {
+    std::vector<std::string> f = {
+        "paper_taken1",      "pen_taken1",           "pen_taken2",       "pen_taken3",     "key_taken1",
+        "scale_taken1",      "cloth_taken1",         "silver_taken1",    "silver_taken2",  "silver_taken3",
+        "yellowtape_taken1", "trianglecloth_taken1", "scissor_taken1",   "scissor_taken2", "scissor_taken3",
+        "scissorkey_taken1", "symbol_taken1",        "cluecloth_taken1", "arrwkey_taken1", "finkey_taken1",
+        "scrtape_taken1",
+    };
+    appendNumbered(f, "num", 1, 8, "_Corrected");
+    appendNumbered(f, "Clue_saw", 1, 8);
+    for (int item : {5, 16, 17, 19, 20, 21}) f.push_back("i" + std::to_string(item) + "_Hit");
+    appendNumbered(f, "puzzle_solvd", 1, 5);
+    for (const char* box : {"dink", "sink", "pink"}) {
+        appendNumbered(f, std::string(box) + "hit", 1, 3);
+        f.push_back(std::string(box) + "solved1");
+    }
+    f.insert(f.end(), {"order_clikd1", "order_saw1", "order_clikd2", "order_saw2", "door_opend"});
+    return f;
+}
+
+std::vector<ItemSpec> items() {
+    return {
+        {1, "Clue Paper"}, {2, "Pen"},        {3, "Pen"},         {4, "Pen"},         {5, "Key"},
+        {6, "Scale"},      {7, "Clue Paper"}, {8, "Bobbin case"}, {9, "Bobbin case"}, {10, "Bobbin case"},
+        {11, "Tape"},      {12, "Cloth"},     {13, "Scissor"},    {14, "Scissor"},    {15, "Scissor"},
+        {16, "Key"},       {17, "Symbol"},    {18, "Cloth"},      {19, "Key"},        {20, "Key"},
+        {21, "Tape"},
+    };
+}
+
+std::vector<InnerWindowSpec> windows() {
+    return {
+        {{"i1"}, "iner1"},  {{"i6"}, "iner2"},  {{"i7"}, "iner3"},
+        {{"i11"}, "iner4"}, {{"i12"}, "iner5"}, {{"i18"}, "iner6"},
+    };
+}
+
+// The tape roll is used up once the tape in its window has been taken.
+std::vector<RemovalRule> removals() { return {{11, {{"scrtape_taken1"}}}}; }
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v;
+    v.push_back({"main1", 22});
+    // Back target of "zoom1" ... "zoom33" (room number).
+    static const int back[] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 2,
+                               1, 3, 3, 3, 2, 1, 3, 3, 3, 2, 2, 2, 3, 2, 3, 3};
+    for (int k = 1; k <= 33; ++k) {
+        ViewSpec z;
+        z.label = "zoom" + std::to_string(k);
+        z.frame = 22 + k;
+        z.back = "main" + std::to_string(back[k - 1]);
+        if (k == 5) z.clueFlags = {"order_saw2"};
+        v.push_back(z);
+    }
+    for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
+    for (int k = 1; k <= 6; ++k) {
+        ViewSpec w{"iner" + std::to_string(k), 61 + k};
+        if (k == 2) w.clueFlags = {"Clue_saw2"};
+        if (k == 6) w.clueFlags = {"Clue_saw7"};
+        v.push_back(w);
+    }
+    return v;
+}
+
+namespace {
+
+// One item opens one target, which must still stand on frame 1; its hit area is the child `f`.
+DropRule single(const std::string& view, const std::string& tag, const std::string& target) {
+    DropRule r;
+    r.view = view;
+    r.items = {tag};
+    r.flagsFalse = {tag + "_Hit"};
+    r.state = {{target, 1, {}}};
+    r.target = target;
+    r.hit = target + ".f";
+    r.flagsSet = {tag + "_Hit"};
+    return r;
+}
+
+}  // namespace
+
+std::vector<DropRule> drops() {
+    std::vector<DropRule> d = {
+        single("zoom4", "i5", "KAnim"),   single("zoom18", "i16", "KAnim"), single("zoom21", "i17", "SAnim"),
+        single("zoom25", "i19", "KAnim"), single("zoom27", "i20", "KAnim"),
+    };
+    // The tape is lent to the cloth: its slot is only hidden until the animation gives it back,
+    // and the rule fires again on every visit.
+    DropRule tape = single("iner5", "i21", "TAnim");
+    tape.flagsFalse.clear();
+    tape.slot = SlotUse::Keep;
+    d.push_back(tape);
+
+    // Three-slot boxes: one rule per slot, tested slot 1 first; the third filled slot opens the
+    // box 500 ms later while its view is still shown.
+    for (const Box& b : boxes()) {
+        Completion done;
+        done.count = 3;
+        done.prefix = b.prefix;
+        done.groupFlag = b.group;
+        done.delayMs = 500;
+        done.steps = {{"pinkAnim", Step::PlayFrom, 2, {}}};
+        for (int k = 1; k <= 3; ++k) {
+            const std::string slot = "pinkAnim.i" + std::to_string(k);
+            const std::string position = b.prefix + std::to_string(k);
+            DropRule r;
+            r.view = b.view;
+            r.items = b.slotItems[k - 1];
+            r.flagsFalse = {position};
+            r.state = {{"pinkAnim", 1, {}}};
+            r.target = slot;
+            r.hit = slot;
+            r.flagsSet = {position};
+            r.steps = {{slot, Step::PlayFrom, 2, {}}};
+            r.completion = done;
+            d.push_back(r);
+        }
+    }
+    return d;
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = kCatalogue;
+    s.family = Family::B;
+    s.storeName = "music";
+    s.shell = {1, 11, 21, 72};
+    s.flags = flags();
+    s.items = items();
+    s.windows = windows();
+    s.startRemovals = removals();
+    s.closeRemovals = removals();
+    s.views = views();
+    s.drops = drops();
+    s.sounds = {"itemcollect", "change", "slide", "Drawopen", "cupboard", "dooropen"};
+    s.layout = viewLayout();
+    s.addressed = addressedPaths();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& e : registerClips(lib)) platform::trace("game 14: " + e);
+    };
+    return s;
+}
+
+}  // namespace game14
