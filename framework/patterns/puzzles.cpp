@@ -385,7 +385,10 @@ void SwapPuzzleMc::tweenClick(int k) {
 }
 
 void SwapPuzzleMc::glowClick(int k) {
-    if (busy_) return;
+    if (busy_) {
+        if (row_->glowDuringWait) tile(k)->glow = true;  // lit, but not swapped
+        return;
+    }
     if (row_->clickSound) sound(*row_->clickSound);
     tile(k)->glow = true;
     if (selected_ == 0) {

@@ -84,6 +84,7 @@ struct SwapPuzzleRow {
     std::string solvedFlag;
     std::vector<int> removes;
     std::optional<int> delayMs;  // 300; 10 in the tween form
+    bool glowDuringWait = false;  // glow form: a tile clicked during the swap wait still lights up
     Goto opens = Goto::playFrom(2);
     Target restoreTo = Target::family();
     std::optional<bool> f1Unlock;

@@ -533,6 +533,7 @@ RowCheck registerStagedTarget(platform::SymbolLibrary& lib, const Layout& layout
         if (i + 1 == row.stops.size()) break;
         // A click stage may store nothing (a stage the clip passes again on every visit).
         c.require(s.by != StagedStop::By::Flag || !s.flag.empty(), "a flag stage needs its stage flag");
+        c.cond(s.replayUnless, "replay condition");
         if (s.by == StagedStop::By::Click) {
             c.go(s.segment, "segment start");
             c.part(s.part, "stage click part");

@@ -1,0 +1,650 @@
+// Game 13's scene clips: one pattern row per clip, registered with its layout, and the game's own
+// boat, man, piece board, chain links and arrow clue.
+#include <algorithm>
+
+#include "framework/furniture.hpp"
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game13/game13.hpp"
+
+namespace game13 {
+
+using namespace framework::patterns;
+using framework::GameMc;
+using platform::Clip;
+using platform::EventType;
+using platform::Rect;
+using platform::Role;
+
+namespace {
+
+// Children inside a scene clip (a 500 x 300 stage).
+const Rect kHit{20, 20, 180, 120};   // the drop hit child
+const Rect kItem{420, 110, 70, 70};  // an offered item
+const Rect kButton{260, 20, 100, 80};
+const Rect kHotspot{260, 110, 110, 70};
+constexpr int kDialFaces = 10;
+
+void definePlainSymbols(platform::SymbolLibrary& lib) {
+    lib.define("g13.hotspot").role = Role::Hotspot;
+    lib.define("g13.button").role = Role::Button;
+    lib.define("g13.item").role = Role::Item;
+    lib.define("g13.hit").role = Role::Scene;
+    lib.define("g13.dial", kDialFaces).role = Role::Button;
+    lib.define("g13.key", 2).role = Role::Button;  // sequence-lock button: up, pressed
+    lib.define("g13.paddle", 4).role = Role::Scene;
+    lib.define("g13.picture").role = Role::Scene;
+}
+
+Timeline lockFrames(std::vector<int> on, std::map<int, std::string> sounds = {}) {
+    Timeline t;
+    t.lockOn = std::move(on);
+    t.sounds = std::move(sounds);
+    return t;
+}
+
+Reward offer(int item) {
+    Reward r;
+    r.pickups.push_back({"pt" + std::to_string(item), item, takenFlags()[item], {}});
+    return r;
+}
+
+Reward clue(const char* flag) {
+    Reward r;
+    r.effects.push_back(Effect::flag(flag));
+    return r;
+}
+
+template <class Mc>
+void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
+    defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
+}
+
+// ---------------------------------------------------------------- the shore boat
+
+// The seven positions of the shore boat, with its paddles.
+class BoatPositionMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        stop();
+        GameMc* g = game();
+        if (!g) return;
+        if (frame == 1) {
+            const auto stored = g->data().value("framelab");
+            const std::string* label = stored ? std::get_if<std::string>(&*stored) : nullptr;
+            if (flag("boat_click") && label && frameOf(*label)) gotoAndStop(*label);
+            return;
+        }
+        const std::string label = frameLabel();
+        g->data().setValue("framelab", label);
+        g->storeSet("framelab", label);
+        g->storeSet("saved", std::string("saved"));
+        if (discarded()) return;
+        if (Clip* r = g->child("rbut1")) {
+            if (frame == 6) r->visible = true;
+            if (frame == 7) r->visible = false;
+        }
+        if (frame == 4 || frame == 7) checkfun(*g);
+    }
+};
+
+// The boat at the shore (frame 1) or departing with the end animation (frame 2).
+class ShoreBoatMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        stop();
+        if (frame == 1 && flag("anim_over1")) {
+            gotoAndStop(2);
+            return;
+        }
+        if (frame == 2)
+            if (GameMc* g = game())
+                if (Clip* boy = g->child("boy")) boy->visible = false;
+    }
+    bool invoke(const std::string& op) override {
+        if (op != "depart") return PatternClip::invoke(op);
+        if (!flag("anim_over1")) {
+            setFlag("anim_over1");
+            if (!discarded()) gotoAndStop(2);
+        }
+        return true;
+    }
+};
+
+void setMove(GameMc& g, bool forward) {
+    setBool(g, "back_move", !forward);
+    setBool(g, "front_move", forward);
+}
+
+// ---------------------------------------------------------------- the man
+
+// The man counts the coins given ("a1" to "a10") and rests at "a11" once the key is taken.
+class ManMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        stop();
+        const std::string label = frameLabel();
+        if (frame == 1) {
+            if (flag("key_taken1")) return gotoAndStop("a11");
+            if (flag("coin_hitted1")) gotoAndStop("a1");
+            return;
+        }
+        if (label == "a10") {
+            if (flag("key_taken1")) gotoAndStop("a11");
+            return;
+        }
+        if (label.size() > 1 && label[0] == 'a' && label != "a11") {
+            const int k = std::atoi(label.c_str() + 1);
+            if (flag("coin_hitted" + std::to_string(k + 1))) gotoAndStop("a" + std::to_string(k + 1));
+        }
+    }
+};
+
+// ---------------------------------------------------------------- piece board and chain
+
+// The board: four pieces placed by drops (frame 1), then four chain links run by buttons (frame 2).
+class PieceBoardMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        stop();
+        if (frame == 1) {
+            if (flag("allpieces_hitted"))
+                gotoAndStop(2);
+            else
+                checkpiecefun();
+            return;
+        }
+        if (flag("allchain")) return chaincheckfun();
+        for (int k = 1; k <= 4; ++k) {
+            Clip* b = child("N" + std::to_string(k));
+            if (!b) continue;
+            b->buttonMode = true;
+            b->on(EventType::Click, "chainfun", [this, k](platform::Event&) { chainfun(k); });
+        }
+    }
+    bool invoke(const std::string& op) override {
+        if (op == "checkpiecefun") return checkpiecefun(), true;
+        if (op == "chaincheckfun") return chaincheckfun(), true;
+        return PatternClip::invoke(op);
+    }
+
+private:
+    void checkpiecefun() {
+        for (const auto& f : numberedFlags("piece_hitted", 4))
+            if (!flag(f)) return;
+        setFlag("allpieces_hitted");
+        if (!discarded() && currentFrame() == 1) gotoAndStop(2);
+    }
+    void chaincheckfun() {
+        for (const auto& f : numberedFlags("chain", 4))
+            if (!flag(f)) return;
+        setFlag("allchain");
+    }
+    void chainfun(int k) {
+        if (discarded()) return;
+        sound("click");
+        if (Clip* c = child("c" + std::to_string(k))) c->nextFrame();
+    }
+};
+
+// One chain link: one frame per press of its button; frame 10 is the finished link.
+class ChainLinkMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        stop();
+        const std::string own = "chain" + name().substr(1);
+        if (frame == 1) {
+            if (flag(own)) gotoAndStop("a2");
+            return;
+        }
+        if (frame != totalFrames()) return;
+        setFlag(own);
+        if (!flag("allchain"))
+            if (auto* b = dynamic_cast<PatternClip*>(parent())) b->invoke("chaincheckfun");
+    }
+};
+
+// The arrow clue: each press plays the next of the four arrows and records the clue.
+class ArrowClueMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        stop();
+        if (frame != 1) return;
+        acount_ = 0;
+        if (Clip* b = child("but1")) {
+            b->buttonMode = true;
+            b->on(EventType::Click, "checkarrfun", [this](platform::Event&) { checkarrfun(); });
+        }
+    }
+
+private:
+    void checkarrfun() {
+        if (discarded()) return;
+        sound("click");
+        setFlag("clue_seen7");
+        acount_ = acount_ % 4 + 1;
+        if (Clip* a = child("arr" + std::to_string(acount_))) a->gotoAndPlay(2);
+    }
+    int acount_ = 0;
+};
+
+// A clip over a view that lets every press through to what lies beneath; it keeps playing.
+class OverlayMc : public framework::MouseOffMc {
+public:
+    OverlayMc() { keepsPlaying = true; }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- boat operations
+
+void setBool(GameMc& g, const std::string& name, bool v) {
+    g.data().setFlag(name, v);
+    g.storeSet(name, v);
+}
+
+void checkfun(GameMc& g) {
+    if (g.view() != "main3") return;
+    Clip* boat = g.child("boat1");
+    if (!boat || boat->currentFrame() != 1) return;
+    Clip* pos = boat->child("bmc");
+    if (!pos) return;
+    const bool moored = pos->currentFrame() == 4 || pos->currentFrame() == 7;
+    for (const char* p : {"p1", "p2"})
+        if (Clip* paddle = pos->child(p)) {
+            if (moored)
+                paddle->gotoAndStop(1);
+            else
+                paddle->play();
+        }
+}
+
+void leftfun(GameMc& g) {
+    g.playsound("click");
+    Clip* boat = g.child("boat");
+    if (!boat) return;
+    boat->gotoAndStop(std::max(1, boat->currentFrame() - 1));
+    setMove(g, false);
+    if (boat->currentFrame() == 1) g.showView("main1");
+}
+
+void rightfun(GameMc& g) {
+    g.playsound("click");
+    Clip* boat = g.child("boat");
+    if (!boat) return;
+    boat->gotoAndStop(std::min(boat->totalFrames(), boat->currentFrame() + 1));
+    setMove(g, true);
+    if (boat->currentFrame() >= 6) g.showView("main3");
+}
+
+void leftfun1(GameMc& g) {
+    g.playsound("click");
+    Clip* pos = g.find("boat1.bmc");
+    if (!pos) return;
+    // Position 1 is the boat leaving for the water: main3 gives way to main4 at once.
+    const int to = std::max(1, pos->currentFrame() - 1);
+    setMove(g, false);
+    if (to == 1) return g.showView("main4");
+    pos->gotoAndStop(to);
+    checkfun(g);
+}
+
+void rightfun1(GameMc& g) {
+    g.playsound("click");
+    setMove(g, true);
+    setBool(g, "boat_click", true);
+    Clip* pos = g.find("boat1.bmc");
+    if (!pos) return;
+    if (pos->currentFrame() < pos->totalFrames()) pos->gotoAndStop(pos->currentFrame() + 1);
+    checkfun(g);
+}
+
+// ---------------------------------------------------------------- the locks
+
+const std::vector<Lock>& locks() {
+    static const std::vector<Lock> l = {
+        {1, false, 4, {4, 3, 1, 2}, "", "allchain", 0, false, true, 12, "zoom21"},
+        {2, false, 5, {4, 6, 2, 5, 10}, "", "clue2 & clue1", 12, true, false, 17, "zoom23"},
+        {3, false, 4, {3, 4, 3, 3}, "", "needle_click", 0, false, true, 18, "zoom25"},
+        {4,
+         true,
+         16,
+         {},
+         "S1S2S3S4S5S6S7S8S9S10S11S12S13S14S15S16",
+         "clue_seen4",
+         18,
+         true,
+         false,
+         19,
+         "zoom27"},
+        {5, false, 4, {6, 4, 5, 7}, "", "clue_seen5", 19, false, true, 20, "zoom29"},
+        {6, false, 4, {7, 5, 4, 3}, "", "clue_seen6", 20, true, false, 21, "zoom28"},
+        {7, true, 4, {}, "S1S1S1S1S2S2S2S3S3S4S4S4S4S4", "clue_seen7", 21, false, true, 22, "zoom31"},
+        {8, false, 6, {1, 6, 10, 4, 10, 7}, "", "clue8 & clue_seen8", 22, false, true, 23, "zoom32"},
+        {9, false, 12, {1, 2, 3, 1, 4, 2, 1, 2, 3, 2, 1, 2}, "", "clue_seen9", 23, false, true, 24, "zoom33"},
+        {10, true, 3, {}, "S1S1S2S2S2S2S3S3", "clue_seen10", 24, false, false, 25, "zoom35"},
+        {11, false, 4, {1, 3, 4, 2}, "", "clue_seen11", 0, false, true, 26, "zoom36"},
+    };
+    return l;
+}
+
+namespace {
+
+Layout lockLayout(const Lock& k) {
+    const int frames = k.plays ? 6 : 2;
+    Layout l{"g13.lock" + std::to_string(k.step), frames};
+    const int perRow = 6;
+    for (int i = 0; i < k.controls; ++i) {
+        Rect r{20.0 + (i % perRow) * 78, 20.0 + (i / perRow) * 90, 70, 80};
+        l.place((k.sequence ? "S" : "N") + std::to_string(i + 1), k.sequence ? "g13.key" : "g13.dial", r, 1,
+                1);
+    }
+    l.place("pt" + std::to_string(k.item), "g13.item", kItem, frames);
+    return l;
+}
+
+void registerLocks(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
+    for (const auto& k : locks()) {
+        const std::string solved = "puzzlesolved" + std::to_string(k.step);
+        const std::vector<int> removes = k.removes ? std::vector<int>{k.removes} : std::vector<int>{};
+        Timeline t;
+        if (k.plays) {
+            t = lockFrames({2}, {{2, "slide"}});
+            t.lockOff = std::vector<int>{5};
+        }
+        if (k.sequence) {
+            SequenceLockRow r;
+            r.buttons = k.controls;
+            r.letter = "S";
+            r.answer = k.entry;
+            r.needs = k.needs;
+            r.feedback = SequenceLockRow::Feedback::ShowOnRight;
+            r.solvedFlag = solved;
+            r.removes = removes;
+            r.solveDelayMs = 200;
+            r.solveGo = k.plays ? Goto::playFrom(2) : Goto::show(2);
+            if (k.openSound) r.solveSound = "copen";
+            r.restoreTo = Target::last();
+            r.timeline = t;
+            r.reward = offer(k.item);
+            keep(registerSequenceLock(lib, lockLayout(k), r));
+        } else {
+            DialPuzzleRow r;
+            r.dials = k.controls;
+            r.letter = "N";
+            r.answer = k.answer;
+            r.needs = k.needs;
+            r.solvedFlag = solved;
+            r.removes = removes;
+            r.delayMs = 300;
+            r.opens = k.plays ? Goto::playFrom(2) : Goto::show(2);
+            if (k.openSound) r.solveSound = "copen";
+            r.restoreTo = Target::last();
+            r.timeline = t;
+            r.reward = offer(k.item);
+            keep(registerDialPuzzle(lib, lockLayout(k), r));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- click clips and doors
+
+struct ClickSpec {
+    const char* symbol;
+    const char* button;
+    const char* flag;
+    int open;           // the open frame "a2"
+    bool animated;      // plays on from frame 1; else shows "a2"
+    const char* sound;  // at the lock-on frame (animated) or at the opening
+    int reward;         // item offered; 0: none
+    const char* clueFlag;
+    const char* clickSound;
+    const char* hotspot;  // a door's hotspot child on the open frame
+};
+
+const ClickSpec kClicks[] = {
+    {"g13.wood", "wood", "wood_click", 5, true, "slide", 1, "", "click", ""},
+    {"g13.shell", "shell", "shell_click", 5, true, "slide", 5, "", "click", ""},
+    {"g13.cap", "cap", "cap_click", 5, true, "slide", 9, "", "click", ""},
+    {"g13.drawer1", "dr1", "dr1_click", 6, true, "slide", 14, "", "click", ""},
+    {"g13.bracelet", "brace", "brace_click", 6, true, "", 0, "clue_seen5", "click", ""},
+    {"g13.drawer2", "dr2", "dr2_click", 2, false, "copen", 16, "", "click", ""},
+    {"g13.drum", "drum", "drum_click", 2, false, "copen", 27, "", "click", ""},
+    {"g13.door1a", "door1", "door1_click", 2, false, "", 0, "", "", "main5"},
+    {"g13.door1b", "door1", "door1_click", 2, false, "", 0, "", "door_open", "main5"},
+    {"g13.door2", "door2", "door2_click", 2, false, "", 0, "", "door_open", "main6"},
+};
+
+void registerClickClips(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
+    for (const auto& c : kClicks) {
+        Layout l{c.symbol, c.open};
+        l.label(c.open, "a2");
+        l.place(c.button, "g13.button", kButton, 1, 1);
+        if (c.reward) l.place("pt" + std::to_string(c.reward), "g13.item", kItem, c.open);
+        if (*c.hotspot) l.place(c.hotspot, "g13.hotspot", kHotspot, c.open);
+        ClickClipRow r;
+        r.clickable = c.button;
+        r.openedFlag = c.flag;
+        r.clickSound = c.clickSound;
+        r.opens = c.animated ? Goto::playOn() : Goto::show("a2");
+        r.openDelayMs = 200;
+        r.restoreTo = Target::label("a2");
+        if (c.animated) {
+            r.timeline = lockFrames({2});
+            if (*c.sound) r.timeline.sounds[2] = c.sound;
+        } else if (*c.sound) {
+            r.timeline.sounds[c.open] = c.sound;
+        }
+        if (c.reward) r.reward = offer(c.reward);
+        if (*c.clueFlag) r.reward = clue(c.clueFlag);
+        keep(registerClickClip(lib, l, r));
+    }
+    {  // Door 2 as the other side shows it: open only once the door-2 clip was opened.
+        Layout l{"g13.door2Back", 2};
+        l.label(2, "a2");
+        l.place("door2", "g13.button", kButton, 1, 1);
+        l.place("main5", "g13.hotspot", kHotspot, 2);
+        StateRow r;
+        r.restoreIf = "door2_click";
+        r.restoreTo = Target::label("a2");
+        keep(registerState(lib, l, r));
+    }
+    {  // The three-step clicker in the dice's window.
+        Layout l{"g13.clicker", 26};
+        l.place("mc1", "g13.button", kButton);
+        StagedTargetRow r;
+        for (int at : {1, 8, 17}) {
+            StagedStop s{Target::frameNo(at), StagedStop::By::Click, "", "mc1", Goto::playOn(), "click"};
+            s.segmentDelayMs = 200;
+            r.stops.push_back(s);
+        }
+        r.stops.push_back({Target::frameNo(26)});
+        r.reward = clue("clue_seen6");
+        keep(registerStagedTarget(lib, l, r));
+    }
+}
+
+// ---------------------------------------------------------------- drop targets and the ending
+
+void registerTargets(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
+    {  // The man and the key he hands over at ten coins.
+        Layout key{"g13.keyClip", 1};
+        key.place("pt11", "g13.item", {0, 0, 70, 70});
+        PickupRow p;
+        p.pickup = {"pt11", 11, "key_taken1", {}};
+        p.after = {Effect::start("parent", Goto::show("a11"))};
+        keep(registerPickup(lib, key, p));
+        Layout man{"g13.man", 12};
+        for (int k = 1; k <= 11; ++k) man.label(k + 1, "a" + std::to_string(k));
+        man.place("chit", "g13.hit", kHit);
+        man.place("key", "g13.keyClip", kItem, 11, 11);
+        defineOwn<ManMc>(lib, man);
+    }
+    {  // The chained boat: freed by the key, launched to the water by a click.
+        Layout l{"g13.chainedBoat", 52};
+        l.label(11, "a2");
+        l.place("khit", "g13.hit", kHit, 1, 1);
+        l.place("boat", "g13.button", kButton, 11, 11);
+        StagedTargetRow r;
+        StagedStop freed{Target::label("a2"), StagedStop::By::Click, "", "boat", Goto::playOn(), "click"};
+        freed.segmentDelayMs = 200;
+        r.stops = {{Target::frameNo(1), StagedStop::By::Drop, "key_hitted1"}, freed, {Target::frameNo(52)}};
+        r.reward.effects = {Effect::view("main4")};
+        keep(registerStagedTarget(lib, l, r));
+    }
+    {  // The battery holder: the needle's reading replays on every visit.
+        Layout l{"g13.batteryHolder", 69};
+        l.label(19, "a2");
+        l.place("bhit", "g13.hit", kHit, 1, 1);
+        l.place("needle", "g13.button", kButton, 19, 19);
+        StagedTargetRow r;
+        StagedStop ready{
+            Target::label("a2"), StagedStop::By::Click, "needle_click", "needle", Goto::playOn(), "click"};
+        ready.segmentDelayMs = 200;
+        ready.flagPassesOn = false;
+        r.stops = {
+            {Target::frameNo(1), StagedStop::By::Drop, "battery_hitted"}, ready, {Target::frameNo(69)}};
+        keep(registerStagedTarget(lib, l, r));
+    }
+    {  // The frame holder shows the clue of the last lock.
+        Layout l{"g13.frameHolder", 10};
+        l.label(10, "a2");
+        l.place("fhit", "g13.hit", kHit, 1, 1);
+        RevealRow r;
+        r.restoreIf = "frame_hitted";
+        r.restoreTo = Target::label("a2");
+        r.timeline = lockFrames({2});
+        r.reward = clue("clue_seen11");
+        keep(registerReveal(lib, l, r));
+    }
+    {  // The gun, loaded with the needle, gives the loaded gun.
+        Layout l{"g13.gun", 7};
+        l.label(7, "a2");
+        l.place("nhit", "g13.hit", kHit, 1, 1);
+        l.place("pt28", "g13.item", kItem, 7);
+        RevealRow r;
+        r.restoreIf = "needle_hitted";
+        r.restoreTo = Target::label("a2");
+        r.timeline = lockFrames({2});
+        r.reward = offer(28);
+        keep(registerReveal(lib, l, r));
+    }
+    {  // The fish, shown once the loaded gun is taken; shot, it sends the boat off.
+        Layout shot{"g13.shotFish", 72};
+        shot.label(72, "a2");
+        shot.place("ghit", "g13.hit", {0, 0, 120, 80});
+        RevealRow r;
+        r.restoreIf = "gun_shot";
+        r.restoreTo = Target::label("a2");
+        r.timeline = lockFrames({2});
+        r.timeline.lockOff = std::vector<int>{};
+        r.reward.effects = {Effect::call("game.boat1", "depart")};
+        keep(registerReveal(lib, shot, r));
+        Layout fish{"g13.fish", 2};
+        fish.place("fish1", "g13.shotFish", {0, 0, 120, 80}, 2, 2);
+        StateRow s;
+        s.restoreIf = "readygun_taken";
+        s.restoreTo = Target::frameNo(2);
+        keep(registerState(lib, fish, s));
+    }
+    {  // The end animation on the departing boat.
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::Flag;
+        r.trigger = "anim_over1";
+        r.timeline = lockFrames({2});
+        r.timeline.lockOff = std::vector<int>{97};
+        r.end = EndStep::A;
+        keep(registerExitDoor(lib, Layout{"g13.departure", 97}, r));
+    }
+}
+
+// The boats: direction pictures, the travel boat and the shore boat with its positions.
+void registerBoats(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
+    FlagShowRow back;
+    back.shownIf = "back_move";
+    back.stops = false;
+    keep(registerFlagShow(lib, Layout{"g13.facingBack", 1}, back));
+    FlagShowRow front;
+    front.shownIf = "front_move | !back_move";
+    front.stops = false;
+    keep(registerFlagShow(lib, Layout{"g13.facingFront", 1}, front));
+    auto withFacing = [](Layout l) {
+        l.place("fwd", "g13.facingFront", {10, 10, 40, 30});
+        l.place("bwd", "g13.facingBack", {10, 10, 40, 30});
+        return l;
+    };
+    defineLayout(lib, withFacing(Layout{"g13.travelBoat", 6}));
+    Layout pos = withFacing(Layout{"g13.boatPosition", 7});
+    for (int k = 1; k <= 7; ++k) pos.label(k, "a" + std::to_string(k));
+    pos.place("p1", "g13.paddle", {0, 40, 30, 30});
+    pos.place("p2", "g13.paddle", {70, 40, 30, 30});
+    defineOwn<BoatPositionMc>(lib, pos);
+    Layout shore{"g13.shoreBoat", 2};
+    shore.place("bmc", "g13.boatPosition", {0, 0, 100, 76}, 1, 1);
+    shore.place("departure", "g13.departure", {0, 0, 100, 76}, 2, 2);
+    defineOwn<ShoreBoatMc>(lib, shore);
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    definePlainSymbols(lib);
+    for (int id : {2, 3, 4, 6, 7, 8, 10, 13, 15}) {
+        ItemPropRow r;
+        r.hideIf = takenFlags()[id];
+        keep(registerItemProp(lib, Layout{"g13.prop" + std::to_string(id), 1}, r));
+    }
+    registerLocks(lib, keep);
+    registerClickClips(lib, keep);
+    registerTargets(lib, keep);
+    registerBoats(lib, keep);
+
+    {  // The piece board: four slots, then four links.
+        for (int k = 1; k <= 4; ++k) {
+            Layout l{"g13.pieceSlot" + std::to_string(k), 6};
+            l.label(6, "a2");
+            SlotRow r;
+            r.positionFlag = "piece_hitted" + std::to_string(k);
+            r.restoreTo = Target::label("a2");
+            r.timeline = lockFrames({2});
+            r.timeline.lockOff = std::vector<int>{4};
+            r.timeline.effects = {{5, Effect::call("parent", "checkpiecefun")}};
+            keep(registerSlot(lib, l, r));
+        }
+        Layout link{"g13.chainLink", 10};
+        link.label(10, "a2");
+        defineOwn<ChainLinkMc>(lib, link);
+        Layout board{"g13.pieceBoard", 2};
+        board.place("chit", "g13.hit", {20, 200, 460, 90}, 1, 1);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string n = std::to_string(k);
+            const double x = 20.0 + (k - 1) * 120;
+            board.place("p" + n, "g13.pieceSlot" + n, {x, 20, 100, 100}, 1, 1);
+            board.place("c" + n, "g13.chainLink", {x, 20, 100, 100}, 2, 2);
+            board.place("N" + n, "g13.button", {x, 140, 100, 60}, 2, 2);
+        }
+        defineOwn<PieceBoardMc>(lib, board);
+    }
+    {  // The arrow clue in the box's window.
+        const int lengths[] = {27, 46, 61, 74};
+        Layout l{"g13.arrowClue", 1};
+        l.place("but1", "g13.button", kButton);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string sym = "g13.arrow" + std::to_string(k);
+            keep(registerTriggeredAnim(lib, Layout{sym, lengths[k - 1]}, TriggeredAnimRow{}));
+            l.place("arr" + std::to_string(k), sym, {20.0 + (k - 1) * 120, 120, 100, 100});
+        }
+        defineOwn<ArrowClueMc>(lib, l);
+    }
+    {
+        platform::Symbol& s = lib.define("g13.overlay", 8);
+        s.factory = [] { return std::make_shared<OverlayMc>(); };
+    }
+    return errors;
+}
+
+}  // namespace game13

@@ -1,0 +1,196 @@
+// Game 13's logic tables: flags, items, inner windows, removals, views, routes and drop rules.
+#include "games/game13/game13.hpp"
+
+namespace game13 {
+
+using namespace framework;
+
+const std::vector<std::string>& takenFlags() {
+    static const std::vector<std::string> taken = [] {
+        std::vector<std::string> t = {""};
+        appendNumbered(t, "coin_taken", 1, 10);
+        for (const char* n :
+             {"key_taken1", "cluepaper_taken", "piece_taken2", "piece_taken3", "piece_taken4", "piece_taken1",
+              "battery_taken", "color_taken", "brace_taken", "dice_taken", "box_taken", "chain_taken",
+              "board_taken", "colorclue_taken", "frame_taken", "needle_taken", "gun_taken", "readygun_taken"})
+            t.push_back(n);
+        return t;
+    }();
+    return taken;
+}
+
+std::vector<std::string> flags() {
+    std::vector<std::string> f(takenFlags().begin() + 1, takenFlags().end());
+    for (const char* n : {"wood_click",   "shell_click", "cap_click",    "key_hitted1",   "direct",
+                          "door1_click",  "door2_click", "dr1_click",    "dr2_click",     "allpieces_hitted",
+                          "allchain",     "clue1",       "clue2",        "clue8",         "battery_hitted",
+                          "needle_click", "brace_click", "frame_hitted", "needle_hitted", "drum_click",
+                          "anim_over1",   "gun_shot",    "boat_click",   "front_move",    "back_move"})
+        f.push_back(n);
+    appendNumbered(f, "coin_hitted", 1, 10);
+    appendNumbered(f, "piece_hitted", 1, 4);
+    appendNumbered(f, "chain", 1, 4);
+    appendNumbered(f, "clue_seen", 4, 11);
+    appendNumbered(f, "puzzlesolved", 1, 11);
+    return f;
+}
+
+std::vector<ItemSpec> items() {
+    std::vector<ItemSpec> it;
+    for (int k = 1; k <= 10; ++k) it.push_back({k, "Coin"});
+    const char* rest[] = {"Key",        "Clue Paper", "Button",   "Button", "Button", "Button",
+                          "Battery",    "Clue Board", "Bracelet", "Dice",   "Box",    "Chain",
+                          "Clue Frame", "Clue Paper", "Frame",    "Needle", "Gun",    "Gun"};
+    for (int k = 11; k <= 28; ++k) it.push_back({k, rest[k - 11]});
+    return it;
+}
+
+std::vector<InnerWindowSpec> windows() {
+    return {{{"i12"}, "iner1"}, {{"i18"}, "iner8"}, {{"i19"}, "iner2"},
+            {{"i20"}, "iner3"}, {{"i21"}, "iner9"}, {{"i22"}, "iner4"},
+            {{"i23"}, "iner5"}, {{"i24"}, "iner6"}, {{"i27"}, "iner7"}};
+}
+
+// A window item leaves the column once the lock its clue opens is solved (the empty gun once the
+// loaded one is taken).
+std::vector<RemovalRule> removals() {
+    return {{12, {{"puzzlesolved2"}}}, {18, {{"puzzlesolved4"}}},  {19, {{"puzzlesolved5"}}},
+            {20, {{"puzzlesolved6"}}}, {21, {{"puzzlesolved7"}}},  {22, {{"puzzlesolved8"}}},
+            {23, {{"puzzlesolved9"}}}, {24, {{"puzzlesolved10"}}}, {27, {{"readygun_taken"}}}};
+}
+
+std::vector<ViewSpec> views() {
+    std::vector<ViewSpec> v;
+    for (int k = 1; k <= 6; ++k) v.push_back({"main" + std::to_string(k), 21 + k});
+    v[0].hook = [](GameMc& g) { setBool(g, "direct", false); };
+    v[2].hook = [](GameMc& g) {
+        setBool(g, "direct", true);
+        checkfun(g);
+        for (auto [name, fn] : {std::pair{"lbut1", &leftfun1}, std::pair{"rbut1", &rightfun1}})
+            if (platform::Clip* b = g.child(name)) {
+                b->buttonMode = true;
+                b->on(platform::EventType::Press, "row", [&g, fn](platform::Event&) { fn(g); });
+            }
+    };
+    v[3].hook = [](GameMc& g) {
+        if (platform::Clip* boat = g.child("boat")) boat->gotoAndStop(g.flag("direct") ? 5 : 2);
+        for (auto [name, fn] : {std::pair{"lbut", &leftfun}, std::pair{"rbut", &rightfun}})
+            if (platform::Clip* b = g.child(name)) {
+                b->buttonMode = true;
+                b->on(platform::EventType::Click, "row", [&g, fn](platform::Event&) { fn(g); });
+            }
+    };
+    // Zoom K lies on frame 34 + K; its back target is the view that holds its hotspot.
+    const char* back[] = {
+        "main1", "main1", "main1", "main1", "main1", "main1", "main2", "main2", "main2", "main2",  // 1-10
+        "main1", "main1", "main3", "main3", "main5", "main5", "main5", "main5", "main5", "main5",  // 11-20
+        "main5", "main5", "main5", "main5", "main5", "main6", "main5", "main6", "main5", "main6",  // 21-30
+        "main6", "main5", "main6", "main5", "main6", "main6", "main2", "main2", "main2", "main2",  // 31-40
+    };
+    for (int k = 1; k <= 40; ++k)
+        v.push_back({"zoom" + std::to_string(k), 34 + k, Records::Default, back[k - 1]});
+    auto zoom = [&](int k) -> ViewSpec& { return v[5 + k]; };
+    for (int k : {2, 3, 4, 6, 7, 8, 10}) zoom(k).pickups = {{k, takenFlags()[k]}};
+    zoom(16).pickups = {{13, "piece_taken2"}};
+    zoom(18).pickups = {{15, "piece_taken4"}};
+    zoom(22).clueFlags = {"clue2"};
+    zoom(30).clueFlags = {"clue8"};
+    const std::map<int, const char*> clues = {
+        {1, "clue1"}, {4, "clue_seen8"}, {5, "clue_seen9"}, {6, "clue_seen10"}, {8, "clue_seen4"}};
+    for (int k = 1; k <= 9; ++k) {
+        ViewSpec w{"iner" + std::to_string(k), 83 + k, Records::No};
+        if (auto it = clues.find(k); it != clues.end()) w.clueFlags = {it->second};
+        v.push_back(w);
+    }
+    return v;
+}
+
+namespace {
+
+TargetStep showLabel(const std::string& clip, const std::string& label) {
+    return {clip, Step::ShowLabel, 0, label};
+}
+
+// The target rests on frame 1, the slot meets its hit child, the rule's flag is set and the
+// target plays from frame 2.
+DropRule rule(const char* view, std::vector<std::string> tags, const char* flag, const char* target,
+              int frame, const char* hit) {
+    DropRule r;
+    r.view = view;
+    r.items = std::move(tags);
+    r.flagsFalse = {flag};
+    if (frame) r.state = {{target, frame, {}}};
+    r.target = target;
+    r.hit = hit;
+    r.flagsSet = {flag};
+    return r;
+}
+
+std::vector<std::string> tags(int from, int to) {
+    std::vector<std::string> t;
+    for (int k = from; k <= to; ++k) t.push_back("i" + std::to_string(k));
+    return t;
+}
+
+}  // namespace
+
+std::vector<DropRule> drops() {
+    std::vector<DropRule> d;
+    // Counters: each drop fills the lowest unfilled number, whichever coin or button it is.
+    for (int k = 1; k <= 10; ++k) {
+        const std::string n = std::to_string(k);
+        DropRule r = rule("zoom11", tags(1, 10), "", "manMc", 0, "manMc.chit");
+        r.flagsFalse = r.flagsSet = {"coin_hitted" + n};
+        for (int j = 1; j < k; ++j) r.flagsTrue.push_back("coin_hitted" + std::to_string(j));
+        r.steps = {showLabel("manMc", "a" + n)};
+        d.push_back(r);
+    }
+    d.push_back(rule("zoom12", {"i11"}, "key_hitted1", "wmc", 1, "wmc.khit"));
+    d.push_back(rule("zoom24", {"i17"}, "battery_hitted", "bmc", 1, "bmc.bhit"));
+    d.push_back(rule("zoom34", {"i25"}, "frame_hitted", "fmc", 1, "fmc.fhit"));
+    d.push_back(rule("iner7", {"i26"}, "needle_hitted", "gmc", 1, "gmc.nhit"));
+    DropRule gun = rule("main3", {"i28"}, "gun_shot", "fish.fish1", 0, "fish.fish1.ghit");
+    gun.state = {{"fish", 2, {}}};
+    d.push_back(gun);
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        DropRule r = rule("zoom20", tags(13, 16), "", "cmc", 1, "cmc.chit");
+        r.flagsFalse = r.flagsSet = {"piece_hitted" + n};
+        for (int j = 1; j < k; ++j) r.flagsTrue.push_back("piece_hitted" + std::to_string(j));
+        r.steps = {TargetStep{"cmc.p" + n, Step::PlayFrom, 2, {}}};
+        d.push_back(r);
+    }
+    return d;
+}
+
+GameSpec spec() {
+    GameSpec s;
+    s.catalogue = 13;
+    s.family = Family::C;
+    s.storeName = "silent";
+    s.shell = {1, 11, 21, 94};
+    s.flags = flags();
+    s.members = {{"framelab", std::string("a1"), "framelab", true, true}};
+    s.items = items();
+    s.windows = windows();
+    s.startRemovals = removals();
+    s.closeRemovals = removals();
+    s.views = views();
+    // The mooring close-ups open only while the shore boat lies at their position.
+    s.zoomGuard = [](GameMc& g, const std::string& name) {
+        int at = name == "zoom13" ? 4 : name == "zoom14" ? 7 : 0;
+        if (!at) return true;
+        platform::Clip* pos = g.find("boat1.bmc");
+        return g.view() == "main3" && pos && pos->currentFrame() == at;
+    };
+    s.drops = drops();
+    s.sounds = {"click", "itemcollect", "slide", "copen", "door_open"};
+    s.layout = viewLayout();
+    s.addressed = addressed();
+    s.symbols = [](platform::SymbolLibrary& lib) {
+        for (const auto& e : registerClips(lib)) platform::trace("game 13: " + e);
+    };
+    return s;
+}
+
+}  // namespace game13

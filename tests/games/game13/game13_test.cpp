@@ -1,0 +1,441 @@
+// Game 13 through its module: the walkthrough, leave and continue, the title, the locks, the boat,
+// the drop rules and the layout.
+#include "games/game13/game13.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::List;
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    bool run(const std::string& lines) {
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            std::ostringstream out;
+            bool ok = player_.runLine(line, ++n_, out);
+            log_ += out.str();
+            if (!ok) return false;
+        }
+        return true;
+    }
+    void must(const std::string& lines) { ASSERT_TRUE(run(lines)) << lines << "\n" << tail(); }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Runtime& runtime() { return player_.runtime(); }
+    platform::Store store() { return player_.runtime().stores().open("13", "silent"); }
+    std::string view() { return root().viewLabel(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    int frame(const std::string& path) {
+        platform::Clip* c = at(path);
+        return c ? c->currentFrame() : -1;
+    }
+
+    // A saved game: the flags set, the items held in slots 1, 2, ..., continued.
+    std::string resume(const std::string& label, const std::vector<int>& held,
+                       const std::vector<std::string>& flags, const std::string& framelab = "") {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        if (!framelab.empty()) s.set("framelab", framelab);
+        for (size_t k = 0; k < held.size(); ++k)
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        EXPECT_TRUE(run("reload\ncontinue\nwait 10")) << tail();
+        return view();
+    }
+
+    std::map<std::string, std::string> flags() {
+        static const auto names = game13::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || k == "framelab" ||
+                std::find(names.begin(), names.end(), k) != names.end())
+                m[k] = v;
+        return m;
+    }
+    bool flag(const std::string& name) { return flags()[name] == "true"; }
+    std::vector<int> held() {
+        std::vector<int> h;
+        for (const auto& s : root().slots())
+            if (s.item && s.visible) h.push_back(s.item);
+        return h;
+    }
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+std::string clicks(const std::string& path, int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += "click gameMc." + path + "\n";
+    return s;
+}
+
+// The clicks that turn each dial of a lock from frame 1 to its answer.
+std::string turns(const game13::Lock& k) {
+    std::string s;
+    for (size_t d = 0; d < k.answer.size(); ++d)
+        s += clicks("lock.N" + std::to_string(d + 1), k.answer[d] - 1);
+    return s;
+}
+
+// The presses of a sequence lock's answer ("S1S2S10" -> S1, S2, S10).
+std::string presses(const std::string& entry) {
+    std::string s;
+    for (size_t i = 0; i < entry.size();) {
+        size_t j = entry.find('S', i + 1);
+        if (j == std::string::npos) j = entry.size();
+        s += "click gameMc.lock." + entry.substr(i, j - i) + "\n";
+        i = j;
+    }
+    return s;
+}
+
+std::vector<std::string> needs(const game13::Lock& k) {
+    std::vector<std::string> f;
+    std::istringstream in(k.needs);
+    for (std::string w; in >> w;)
+        if (w != "&") f.push_back(w);
+    return f;
+}
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game13Walkthrough, EndsOnTheScoreUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    EXPECT_EQ(g.view(), "cong");
+    EXPECT_FALSE(g.root().locked());
+    EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(13)"}));
+    EXPECT_TRUE(g.store().empty());
+    g.must("reload\nexpect visible gameMc.continuebtn false");
+}
+
+// At each mark the game is left ("# leave" by the menu confirm, "# close" by dropping the module
+// mid-step) and continued: view, flags, slots and seconds come back.
+TEST(Game13Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        const std::string resumeAt = g.store().getText("labelname").value_or("?");
+        const auto flags = g.flags();
+        const int seconds = g.root().seconds();
+        const auto held = g.held();
+        if (leave) g.must("click gameMc.menuMc.MainMeneumc\nclick gameMc.menuMc.yesBtn");
+        g.must("reload\nexpect visible gameMc.continuebtn true\ncontinue\nwait 10");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.root().seconds(), seconds);
+        EXPECT_EQ(g.held(), held);
+    }
+    EXPECT_EQ(marks, 6);
+    EXPECT_EQ(g.view(), "cong");
+}
+
+// ---------------------------------------------------------------- title and store
+
+TEST(Game13Title, PlayAlwaysClearsTheStore) {
+    Game g;
+    // Flags without "saved": no Continue, and Play still clears them.
+    auto s = g.store();
+    s.set("coin_taken1", true);
+    g.runtime().stores().commit();
+    g.must("reload\nexpect visible gameMc.continuebtn false\nclick gameMc.playbtn\nexpect view inst");
+    EXPECT_TRUE(g.store().empty());
+    // A saved game is discarded by Play; leaving on the instructions leaves nothing to continue.
+    EXPECT_EQ(g.resume("zoom2", {1}, {"coin_taken1", "boat_click"}, "a5"), "zoom2");
+    g.must("click gameMc.menuMc.MainMeneumc\nclick gameMc.menuMc.yesBtn\nreload");
+    g.must("expect visible gameMc.continuebtn true\nclick gameMc.playbtn\nexpect view inst");
+    EXPECT_TRUE(g.store().empty());
+    g.must("reload\nexpect visible gameMc.continuebtn false");
+}
+
+// ---------------------------------------------------------------- the locks
+
+TEST(Game13Locks, EachLockOpensOnItsAnswerOnlyWithItsClues) {
+    for (const auto& k : game13::locks()) {
+        SCOPED_TRACE("lock " + std::to_string(k.step));
+        const std::string solved = "puzzlesolved" + std::to_string(k.step);
+        const std::string entry = k.sequence ? presses(k.entry) : turns(k);
+        const std::vector<int> held = k.removes ? std::vector<int>{k.removes} : std::vector<int>{};
+        const auto clues = needs(k);
+        {  // Every clue but the last: the answer opens nothing.
+            Game g;
+            g.resume(k.view, held, std::vector<std::string>(clues.begin(), clues.end() - 1));
+            g.must(entry + "wait 700");
+            EXPECT_FALSE(g.flag(solved));
+            EXPECT_EQ(g.frame("gameMc.lock"), 1);
+        }
+        Game g;
+        g.resume(k.view, held, clues);
+        g.must(entry);
+        EXPECT_TRUE(g.flag(solved));
+        EXPECT_EQ(g.held(), std::vector<int>{});  // the clue item is gone at the solve
+        g.must("wait 700");
+        platform::Clip* lock = g.at("gameMc.lock");
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+        EXPECT_FALSE(g.root().locked());
+        g.must("click gameMc.lock.pt" + std::to_string(k.item) + "\nwait 800");
+        EXPECT_EQ(g.held(), std::vector<int>{k.item});
+    }
+}
+
+TEST(Game13Locks, SequenceEntriesCompareOnlyTheirLastCharacter) {
+    struct Case {
+        int step;
+        std::string presses;
+        std::set<int> down;  // buttons shown pressed afterwards
+    };
+    const Case cases[] = {
+        {7, "S1S1S2", {}},     // the third press should be S1: the entry clears
+        {7, "S1S1S2S1", {1}},  // and the next S1 starts a new entry
+        {4, "S1S2S3S4S5S6S7S8S9S1S11", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}},  // accepted, yet not the answer
+        {10, "S1S1S2S2S2S2S3S3S1", {}},  // past the answer's end (the clue missing): cleared
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.presses);
+        const auto& k = game13::locks()[c.step - 1];
+        Game g;
+        g.resume(k.view, {k.removes}, c.step == 10 ? std::vector<std::string>{} : needs(k));
+        g.must(presses(c.presses));
+        for (int b = 1; b <= k.controls; ++b)
+            EXPECT_EQ(g.frame("gameMc.lock.S" + std::to_string(b)), c.down.count(b) ? 2 : 1) << "S" << b;
+        EXPECT_FALSE(g.flag("puzzlesolved" + std::to_string(c.step)));
+    }
+}
+
+TEST(Game13Locks, LeavingDuringTheOpeningDelayStillOpensTheLock) {
+    const auto& k = game13::locks()[0];
+    Game g;
+    g.resume(k.view, {}, needs(k));
+    g.must(turns(k) + "click gameMc.downbtn\nwait 700");
+    EXPECT_TRUE(g.flag("puzzlesolved1"));
+    g.must("click gameMc.zoom21");
+    EXPECT_EQ(g.frame("gameMc.lock"), 2);
+    EXPECT_TRUE(g.at("gameMc.lock.pt12")->visible);
+}
+
+// ---------------------------------------------------------------- the boat
+
+TEST(Game13Boat, MooringsOpenOnlyAtTheirPositions) {
+    Game g;
+    g.resume("main3", {}, {});
+    for (int pos = 1; pos <= 7; ++pos) {
+        SCOPED_TRACE(pos);
+        EXPECT_EQ(g.frame("gameMc.boat1.bmc"), pos);
+        EXPECT_EQ(g.at("gameMc.rbut1")->visible, pos != 7);
+        for (auto [zoom, at] : {std::pair{"zoom13", 4}, std::pair{"zoom14", 7}}) {
+            g.must(std::string("click gameMc.") + zoom);
+            EXPECT_EQ(g.view(), pos == at ? zoom : "main3");
+            if (pos == at) g.must("click gameMc.downbtn");
+        }
+        EXPECT_EQ(g.frame("gameMc.boat1.bmc"), pos);
+        if (pos < 7) g.must("press gameMc.rbut1\nrelease gameMc.rbut1");
+    }
+    // Left at the farthest position, the boat comes back there with the forward arrow hidden.
+    g.must("click gameMc.zoom14\nclick gameMc.downbtn");
+    EXPECT_EQ(g.frame("gameMc.boat1.bmc"), 7);
+    EXPECT_FALSE(g.at("gameMc.rbut1")->visible);
+}
+
+TEST(Game13Boat, RowingBackFromTheSecondPositionCrossesTheWater) {
+    Game g;
+    g.resume("main3", {}, {"boat_click"}, "a3");
+    EXPECT_EQ(g.frame("gameMc.boat1.bmc"), 3);
+    g.must("press gameMc.lbut1\nrelease gameMc.lbut1");
+    EXPECT_EQ(g.frame("gameMc.boat1.bmc"), 2);
+    g.must("press gameMc.lbut1\nrelease gameMc.boat");  // the press alone leaves the shore
+    EXPECT_EQ(g.view(), "main4");
+    EXPECT_EQ(g.frame("gameMc.boat"), 5);
+    EXPECT_TRUE(g.flag("back_move"));
+    g.must("click gameMc.rbut");  // one forward click returns to the shore just left
+    EXPECT_EQ(g.view(), "main3");
+    EXPECT_EQ(g.frame("gameMc.boat1.bmc"), 2);
+    // From the first shore's side the boat starts at frame 2; one back click returns.
+    g.must(
+        "press gameMc.lbut1\nrelease gameMc.boat\nclick gameMc.lbut\nclick gameMc.lbut\nclick gameMc.lbut");
+    g.must("click gameMc.lbut");
+    EXPECT_EQ(g.view(), "main1");
+    EXPECT_FALSE(g.flag("direct"));
+}
+
+// ---------------------------------------------------------------- drop rules
+
+TEST(Game13Drops, ItemsMissingTheirTargetOrStateStayHeld) {
+    struct Case {
+        const char* view;
+        int item;
+        const char* onto;
+        std::vector<std::string> flags;
+        const char* flag;  // stays false
+    };
+    const Case cases[] = {
+        {"zoom12", 11, "wmc.boat", {}, "key_hitted1"},           // beside the hit child
+        {"zoom12", 11, "wmc", {"key_hitted1"}, "coin_hitted1"},  // boat already freed
+        {"main3", 28, "boat1", {"readygun_taken"}, "gun_shot"},  // not on the fish
+        {"zoom20",
+         13,
+         "cmc.chit",
+         {"piece_hitted1", "piece_hitted2", "piece_hitted3", "piece_hitted4", "allpieces_hitted"},
+         "allchain"},                                    // board in its chain phase
+        {"zoom24", 25, "bmc.bhit", {}, "frame_hitted"},  // wrong item
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.onto);
+        Game g;
+        g.resume(c.view, {c.item}, c.flags);
+        g.run(std::string("drag gameMc.mcContent.mcContainer.i1 gameMc.") + c.onto + "\nwait 300");
+        EXPECT_EQ(g.held(), std::vector<int>{c.item});
+        EXPECT_FALSE(g.flag(c.flag));
+        if (std::string(c.flag) == "key_hitted1") {
+            EXPECT_EQ(g.frame("gameMc.wmc"), 1);
+        }
+    }
+}
+
+TEST(Game13Drops, ButtonsFillThePiecesInNumberOrder) {
+    Game g;
+    g.resume("zoom20", {16, 14, 15, 13}, {});
+    for (int n = 1; n <= 4; ++n) {
+        g.must("drag gameMc.mcContent.mcContainer.i1 gameMc.cmc.chit");
+        EXPECT_TRUE(g.flag("piece_hitted" + std::to_string(n)));
+        if (n < 4) {
+            EXPECT_FALSE(g.flag("piece_hitted" + std::to_string(n + 1)));
+        }
+        EXPECT_EQ(g.frame("gameMc.cmc"), 1);  // the chain phase comes at the end of the animation
+        g.must("wait 400");
+    }
+    EXPECT_EQ(g.frame("gameMc.cmc"), 2);
+    // A link pressed five times and left starts again; the flag comes only at its tenth frame.
+    g.must(clicks("cmc.N2", 5) + "click gameMc.downbtn\nclick gameMc.zoom20");
+    EXPECT_EQ(g.frame("gameMc.cmc.c2"), 1);
+    g.must(clicks("cmc.N2", 9));
+    EXPECT_TRUE(g.flag("chain2"));
+    EXPECT_FALSE(g.flag("allchain"));
+}
+
+// ---------------------------------------------------------------- state restore
+
+TEST(Game13Restore, EveryClipShowsItsStateFromTheFlagsAtOnce) {
+    struct Case {
+        const char* view;
+        std::vector<std::string> flags;
+        const char* clip;
+        int frame;
+    };
+    std::vector<std::string> seven = {"coin_hitted1", "coin_hitted2", "coin_hitted3", "coin_hitted4",
+                                      "coin_hitted5", "coin_hitted6", "coin_hitted7"};
+    const Case cases[] = {
+        {"zoom11", seven, "manMc", 8},
+        {"zoom11", {"coin_hitted1", "key_taken1"}, "manMc", 12},
+        {"zoom12", {"key_hitted1"}, "wmc", 11},
+        {"zoom24", {"battery_hitted", "needle_click"}, "bmc", 19},  // the reading is never restored
+        {"zoom34", {"frame_hitted"}, "fmc", 10},
+        {"zoom1", {"wood_click"}, "woodmc", 5},
+        {"zoom13", {"door1_click"}, "door1mc", 2},  // both door-1 clips share the flag
+        {"zoom14", {"door1_click"}, "door1mc", 2},
+        {"main6", {}, "door2mc", 1},
+        {"main6", {"door2_click"}, "door2mc", 2},
+        {"main3", {}, "fish", 1},
+        {"main3", {"readygun_taken"}, "fish", 2},
+        {"zoom20", {"piece_hitted1", "piece_hitted2", "piece_hitted3", "piece_hitted4"}, "cmc", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.clip + " " + std::to_string(c.frame));
+        Game g;
+        g.resume(c.view, {}, c.flags);
+        EXPECT_EQ(g.frame(std::string("gameMc.") + c.clip), c.frame);
+        EXPECT_FALSE(g.root().locked());
+    }
+}
+
+TEST(Game13Restore, StepsThatStoreNothingStartAgain) {
+    Game g;
+    g.resume("zoom24", {}, {"battery_hitted"});
+    g.must("click gameMc.bmc.needle\nclick gameMc.bmc.needle\nwait 3000");  // the second click does nothing
+    EXPECT_EQ(g.frame("gameMc.bmc"), 69);
+    EXPECT_TRUE(g.flag("needle_click"));
+    // The three-step clicker left after one step is back at step 1.
+    g.resume("zoom1", {20}, {});
+    g.must("click gameMc.mcContent.mcContainer.i1\nclick gameMc.clicker.mc1\nwait 700");
+    EXPECT_EQ(g.frame("gameMc.clicker"), 8);
+    g.must("click gameMc.closeBtn\nclick gameMc.mcContent.mcContainer.i1");
+    EXPECT_EQ(g.frame("gameMc.clicker"), 1);
+    EXPECT_FALSE(g.flag("clue_seen6"));
+}
+
+TEST(Game13Ending, ContinuedDuringTheShotTheGameStillEnds) {
+    Game g;
+    g.resume("main3", {}, {"readygun_taken", "gun_shot"});
+    EXPECT_TRUE(g.flag("anim_over1"));
+    EXPECT_EQ(g.frame("gameMc.boat1"), 2);
+    g.must("wait 4400\nexpect view cong");
+    EXPECT_FALSE(g.root().locked());
+}
+
+// ---------------------------------------------------------------- layout
+
+TEST(Game13Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
+    const auto spec = game13::spec();
+    Game g;
+    platform::SymbolLibrary lib(g.runtime());
+    framework::buildLibrary(lib, spec);
+    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    EXPECT_TRUE(game13::registerClips(lib).empty());
+    const auto flags = game13::flags();
+    EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size());
+    EXPECT_EQ(spec.items.size(), 28u);
+    for (const auto& k : game13::locks())
+        for (int face : k.answer) EXPECT_GE(lib.find("g13.dial")->frames, face) << "lock " << k.step;
+}
+
+}  // namespace
