@@ -1,0 +1,456 @@
+// Game 15's scene clips: one pattern row per clip with its artwork, and the game's two own
+// classes (the crossing hotspot and the decoration clip).
+#include "framework/game.hpp"
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game15/game15.hpp"
+#include "platform/runtime.hpp"
+
+namespace game15 {
+
+using namespace framework::patterns;
+using platform::EventType;
+using platform::Rect;
+using platform::Role;
+
+namespace {
+
+// The crossing hotspot: the water leads to the boat launch until the crossing is made, then
+// straight to the far bank. Its name is one the router does not know.
+class CrossingHotspotMc : public framework::SceneClip {
+public:
+    void frameScript(int frame) override {
+        if (frame != 1) return;
+        stop();
+        buttonMode = true;
+        on(EventType::Click, "cross", [this](platform::Event&) {
+            if (framework::GameMc* g = game()) g->showView(g->flag("puzzlesolved2") ? "main3" : "zoom26");
+        });
+    }
+};
+
+// Decoration: a click plays the animation once through, back to frame 1.
+class VdMc : public framework::SceneClip {
+public:
+    void frameScript(int frame) override {
+        if (frame == 1) {
+            stop();
+            buttonMode = true;
+            on(EventType::Click, "ll", [this](platform::Event&) {
+                if (currentFrame() == 1) gotoAndPlay(2);
+            });
+        } else if (frame == totalFrames()) {
+            gotoAndStop(1);
+        }
+    }
+};
+
+const Rect kItem{0, 0, 90, 64};
+
+// Lock on at `on`, off at `off`, with sounds.
+Timeline locks(std::vector<int> on, std::vector<int> off, std::map<int, std::string> sounds = {}) {
+    Timeline t;
+    t.lockOn = std::move(on);
+    t.lockOff = std::move(off);
+    t.sounds = std::move(sounds);
+    return t;
+}
+
+Reward pickupOn(int item, const char* part = "mc") {
+    Reward r;
+    r.pickups.push_back({part, item, takenFlag(item), {}});
+    return r;
+}
+
+// A clip `frames` long with "end" on `endFrame`, an item child `mc` there when `pickup`.
+Layout clip(const char* symbol, int frames, int endFrame, bool pickup = false) {
+    Layout l{symbol, frames};
+    if (endFrame > 0) l.label(endFrame, "end");
+    if (pickup) l.place("mc", "g15.item", {40, 40, kItem.w, kItem.h}, endFrame, endFrame);
+    return l;
+}
+
+// A staged clip: its stop frames carry the labels given ("" for frame 1).
+Layout staged(const char* symbol, std::vector<std::pair<int, const char*>> stops, bool pickup) {
+    Layout l{symbol, stops.back().first};
+    for (const auto& [f, label] : stops)
+        if (*label) l.label(f, label);
+    if (pickup) l.place("mc", "g15.item", {40, 40, kItem.w, kItem.h}, stops.back().first, stops.back().first);
+    return l;
+}
+
+StagedStop stopAt(Target at, StagedStop::By by, const char* flag) {
+    StagedStop s;
+    s.at = std::move(at);
+    s.by = by;
+    s.flag = flag;
+    s.segmentLock = false;  // the rows' timelines lock; every stop frame unlocks
+    return s;
+}
+
+StagedStop clickAt(Target at, const char* flag, int playFrom) {
+    StagedStop s = stopAt(std::move(at), StagedStop::By::Click, flag);
+    s.part = "self";
+    s.segment = Goto::playFrom(playFrom);
+    return s;
+}
+
+// A staged target: stops in order, the last without a flag; locks on at the given frames.
+StagedTargetRow stagedRow(std::vector<StagedStop> stops, std::vector<int> lockOn, Reward reward = {},
+                          std::map<int, std::string> sounds = {}) {
+    StagedTargetRow r;
+    r.stops = std::move(stops);
+    r.f1Unlock = true;
+    r.timeline = locks(std::move(lockOn), {}, std::move(sounds));
+    r.reward = std::move(reward);
+    return r;
+}
+
+Target end(const char* label = "end") { return Target::label(label); }
+
+struct Pickup {
+    const char* symbol;
+    int item;
+    const char* gate;
+};
+
+const Pickup kPickups[] = {
+    {"g15.grasscutter", 1, ""}, {"g15.jug", 4, ""},
+    {"g15.bowl", 6, ""},        {"g15.firewood", 8, ""},
+    {"g15.plate", 9, ""},       {"g15.woodbowl", 10, ""},
+    {"g15.ladder", 11, ""},     {"g15.redwood1", 12, "ladder_hit"},
+    {"g15.redwood2", 13, ""},   {"g15.machine", 14, "ladder_hit"},
+    {"g15.pipe", 15, ""},       {"g15.paddlewood", 17, ""},
+    {"g15.rope2", 21, ""},      {"g15.spanner", 23, ""},
+    {"g15.bottle", 24, ""},
+};
+
+// The art of the rows of dialPuzzles(), in the same order.
+struct DialArt {
+    const char* symbol;
+    const char* dial;
+    int end;
+};
+const DialArt kDialArt[] = {
+    {"g15.nailsBox", "g15.dial", 11},
+    {"g15.ropeBox", "g15.dial", 11},
+    {"g15.paddleBox", "g15.dial", 10},
+    {"g15.grid", "g15.cell", 9},
+};
+
+void definePlainSymbols(platform::SymbolLibrary& lib) {
+    lib.define("g15.hotspot").role = Role::Hotspot;
+    lib.define("g15.link").role = Role::Button;
+    lib.define("g15.item").role = Role::Item;
+    lib.define("g15.hit").role = Role::Scene;
+    lib.define("g15.dial", 10).role = Role::Button;
+    lib.define("g15.cell", 4).role = Role::Button;
+    auto text = [&](const char* name, const char* t) {
+        platform::Symbol& s = lib.define(name);
+        s.role = Role::Text;
+        s.isText = true;
+        s.text = t;
+    };
+    // The clues as the pictures show them: dial values left to right, grid cells row by row.
+    text("g15.text.nails", "3 2 4");
+    text("g15.text.rope", "2 6 7 9");
+    text("g15.text.paddle", "4 2 1 3");
+    text("g15.text.grid", "4 2 4 2 2 / 2 2 2 2 4 / 4 2 3 4 4");
+    platform::Symbol& cross = lib.define("g15.crossing");
+    cross.role = Role::Hotspot;
+    cross.factory = [] { return std::make_shared<CrossingHotspotMc>(); };
+    platform::Symbol& vd = lib.define("g15.vd", 12);
+    vd.factory = [] { return std::make_shared<VdMc>(); };
+}
+
+Layout dialArt(const DialArt& a, int dials, int rewards) {
+    Layout l{a.symbol, a.end};
+    l.label(a.end, "end");
+    const bool grid = dials > 5;
+    for (int k = 1; k <= dials; ++k) {
+        const int i = k - 1;
+        Rect r =
+            grid ? Rect{10.0 + (i % 5) * 62, 4.0 + (i / 5) * 56, 54, 50} : Rect{10.0 + i * 100, 20, 80, 80};
+        l.place("n" + std::to_string(k), a.dial, r, 1, 1);
+    }
+    for (int k = 0; k < rewards; ++k)
+        l.place(k == 0 ? "mc" : "mc1", "g15.item", {40.0 + k * 150, 150, kItem.w, kItem.h}, a.end, a.end);
+    return l;
+}
+
+}  // namespace
+
+std::vector<DialPuzzleRow> dialPuzzles() {
+    auto row = [](std::vector<int> answer, const char* needs, const char* solved, const char* sound, int end,
+                  std::vector<int> rewards) {
+        DialPuzzleRow r;
+        r.dials = static_cast<int>(answer.size());
+        r.letter = "n";
+        r.answer = std::move(answer);
+        r.needs = needs;
+        r.clickSound = "click";
+        r.solvedFlag = solved;
+        r.solveSound = sound;
+        r.solveSoundAtOnce = true;
+        r.delayMs = 300;
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        r.timeline = locks({2}, {end});
+        for (size_t k = 0; k < rewards.size(); ++k)
+            r.reward.pickups.push_back({k == 0 ? "mc" : "mc1", rewards[k], takenFlag(rewards[k]), {}});
+        return r;
+    };
+    // The grid tests cells 1 to 15; cells 16 to 25 only take clicks.
+    std::vector<int> grid = {4, 2, 4, 2, 2, 2, 2, 2, 2, 4, 4, 2, 3, 4, 4};
+    grid.resize(25, 0);
+    return {
+        row({3, 2, 4}, "puzzlesolved13", "puzzlesolved7", "cupboard", 11, {18, 19}),
+        row({2, 6, 7, 9}, "puzzlesolved14", "puzzlesolved8", "cupboard", 11, {20}),
+        row({4, 2, 1, 3}, "puzzlesolved11", "puzzlesolved6", "cupboard", 10, {16}),
+        row(grid, "", "puzzlesolved9", "slide", 9, {26}),
+    };
+}
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    definePlainSymbols(lib);
+
+    for (const auto& p : kPickups) {
+        PickupRow r;
+        r.pickup = {"mc", p.item, takenFlag(p.item), p.gate};
+        r.f1Unlock = true;
+        Layout l{p.symbol, 1};
+        l.place("mc", "g15.item", kItem);
+        keep(registerPickup(lib, l, r));
+    }
+
+    const auto dials = dialPuzzles();
+    for (size_t i = 0; i < dials.size(); ++i)
+        keep(registerDialPuzzle(
+            lib, dialArt(kDialArt[i], dials[i].dials, static_cast<int>(dials[i].reward.pickups.size())),
+            dials[i]));
+
+    // ---- reveals: the grass gives the knife, the knife cuts the woods
+    {
+        RevealRow r;
+        r.restoreIf = "grasscutter_hit";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({2}, {51});
+        r.reward = pickupOn(2);
+        keep(registerReveal(lib, clip("g15.grass", 51, 51, true), r));
+    }
+    {
+        RevealRow r;
+        r.restoreIf = "knife_hit";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({2}, {113}, {{15, "knife"}});
+        r.timeline.effects = {{112, Effect::view("zoom4")}};
+        r.reward = pickupOn(3);
+        keep(registerReveal(lib, clip("g15.knifeCut", 113, 113, true), r));
+        r.timeline = locks({}, {113});  // the woods twin: nothing plays it
+        keep(registerReveal(lib, clip("g15.woodsTwin", 113, 113, true), r));
+    }
+    {  // The way that opens once the knife has cut; its name routes it.
+        FlagShowRow r;
+        r.shownIf = "knife_hit";
+        r.handCursor = true;
+        keep(registerFlagShow(lib, Layout{"g15.cutWay", 1}, r));
+    }
+
+    // ---- two-step targets of the near bank
+    keep(registerStagedTarget(lib, staged("g15.milking", {{1, ""}, {18, "end"}, {55, "end1"}}, true),
+                              stagedRow({clickAt(Target::frameNo(1), "puzzlesolved1", 2),
+                                         stopAt(end(), StagedStop::By::Drop, "jug_hit"),
+                                         stopAt(end("end1"), StagedStop::By::None, "")},
+                                        {2, 19}, pickupOn(5))));
+    keep(registerStagedTarget(lib, staged("g15.bowlTarget", {{1, ""}, {3, "end"}, {64, "end1"}}, true),
+                              stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "bowl_hit"),
+                                         stopAt(end(), StagedStop::By::Drop, "milk_hit"),
+                                         stopAt(end("end1"), StagedStop::By::None, "")},
+                                        {2, 4}, pickupOn(7))));
+
+    // ---- state clips played by a drop, and the display twins
+    auto state = [&](Layout l, const char* flag, bool f1Unlock, Timeline t) {
+        StateRow r;
+        r.restoreIf = flag;
+        r.restoreTo = end();
+        r.f1Unlock = f1Unlock;
+        r.timeline = std::move(t);
+        keep(registerState(lib, l, r));
+    };
+    {
+        Layout door = clip("g15.door", 29, 29);
+        door.place("hit", "g15.hit", {120, 60, 120, 120});
+        door.place("main2", "g15.hotspot", {20, 200, 120, 70}, 29, 29);
+        state(door, "yellowkey_hit", true, locks({2}, {29}, {{20, "door"}}));
+    }
+    state(clip("g15.ladderTarget", 2, 2), "ladder_hit", true, locks({}, {2}));
+    {
+        Layout torch = clip("g15.torch", 43, 43);
+        torch.place("hit", "g15.hit", {20, 20, 100, 100});
+        Timeline t = locks({2}, {43});
+        t.effects = {{42, Effect::start("game.hole", Goto::show(2))}};
+        state(torch, "firetorch_hit", true, t);
+    }
+    state(clip("g15.hole", 2, 2), "firetorch_hit", false, locks({}, {}));
+    state(clip("g15.torchTwin1", 47, 47), "firetorch_hit", true, locks({}, {}));
+    state(clip("g15.torchTwin2", 22, 22), "firetorch_hit", false, locks({}, {}));
+    state(clip("g15.torchTwin3", 2, 2), "firetorch_hit", true, locks({}, {}));
+    state(clip("g15.jumpTwin", 24, 24), "puzzlesolved10", false, locks({}, {}));
+
+    // ---- the jump click clip and the clue animation it starts
+    {
+        ClickClipRow r;
+        r.clickable = "self";
+        r.openedFlag = "puzzlesolved10";
+        r.clickSound = "";
+        r.opens = Goto::playFrom(2);
+        r.openDelayMs = 0;
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.handCursor = true;
+        r.timeline = locks({2}, {6});
+        r.timeline.effects = {{5, Effect::view("zoom16")}};
+        keep(registerClickClip(lib, clip("g15.jump", 6, 6), r));
+    }
+    {
+        FirstViewRow r;
+        r.start = FirstViewRow::Start::Frame1;
+        r.waitFrame = 2;
+        r.waitIf = "firetorch_hit";
+        r.condition = "puzzlesolved10";
+        r.openedFlag = "puzzlesolved11";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({3}, {24});
+        Layout l = clip("g15.clue", 24, 24);
+        l.place("clue", "g15.text.paddle", {40, 120, 200, 40}, 24, 24);
+        keep(registerFirstView(lib, l, r));
+    }
+
+    // ---- the benches
+    keep(registerStagedTarget(lib, staged("g15.powderBench", {{1, ""}, {2, "end"}, {63, "end1"}}, true),
+                              stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "machine_hit"),
+                                         stopAt(end(), StagedStop::By::Drop, "woodbowl_hit"),
+                                         stopAt(end("end1"), StagedStop::By::None, "")},
+                                        {3}, pickupOn(27))));
+    keep(registerStagedTarget(lib, staged("g15.torchBench", {{1, ""}, {50, "end"}, {89, "end1"}}, true),
+                              stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "woodpowder_hit"),
+                                         stopAt(end(), StagedStop::By::Drop, "pipe_hit"),
+                                         stopAt(end("end1"), StagedStop::By::None, "")},
+                                        {2, 51}, pickupOn(28))));
+    keep(registerStagedTarget(
+        lib, staged("g15.paddleBench", {{1, ""}, {2, "end"}, {3, "end1"}, {76, "end2"}}, true),
+        stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "paddlewood_hit"),
+                   stopAt(end(), StagedStop::By::Drop, "nails_hit1"),
+                   stopAt(end("end1"), StagedStop::By::Drop, "hammer_hit"),
+                   stopAt(end("end2"), StagedStop::By::None, "")},
+                  {4}, pickupOn(29), {{12, "hammer"}})));
+    {
+        const std::pair<const char*, int> slots[] = {{"wood_hit1", 16}, {"wood_hit2", 17}};
+        for (int k = 0; k < 2; ++k) {
+            SlotRow r;
+            r.positionFlag = slots[k].first;
+            r.restoreTo = end();
+            r.timeline = locks({2}, {1, slots[k].second});
+            const std::string symbol = "g15.woodSlot" + std::to_string(k + 1);
+            keep(registerSlot(lib, clip(symbol.c_str(), slots[k].second, slots[k].second), r));
+        }
+        Layout l =
+            staged("g15.boatBench", {{1, ""}, {2, "end"}, {25, "end1"}, {47, "end2"}, {48, "end3"}}, true);
+        l.place("w1", "g15.woodSlot1", {20, 150, 150, 100}, 1, 1);
+        l.place("w2", "g15.woodSlot2", {300, 150, 150, 100}, 1, 1);
+        keep(
+            registerStagedTarget(lib, l,
+                                 stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Flag, "puzzlesolved5"),
+                                            stopAt(end(), StagedStop::By::Drop, "rope_hit1"),
+                                            stopAt(end("end1"), StagedStop::By::Drop, "rope_hit2"),
+                                            stopAt(end("end2"), StagedStop::By::Drop, "paddle_hit"),
+                                            stopAt(end("end3"), StagedStop::By::None, "")},
+                                           {3, 26}, pickupOn(30))));
+    }
+
+    // ---- the crossing
+    {
+        LockClipRow r;
+        r.restoreIf = "boat_hit";
+        r.restoreTo = end();
+        r.timeline = locks({2}, {1, 85}, {{2, "boat"}});
+        r.view = "main3";
+        r.sendAt = 84;
+        keep(registerLockClip(lib, clip("g15.launch", 85, 85), r));
+    }
+    {
+        FirstViewRow r;
+        r.start = FirstViewRow::Start::Frame1;
+        r.condition = "boat_hit";
+        r.openedFlag = "puzzlesolved2";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({2}, {57});
+        keep(registerFirstView(lib, clip("g15.arrival", 57, 57), r));
+    }
+
+    // ---- the vehicle chain of the far bank
+    {
+        ClickClipRow r;
+        r.clickable = "self";
+        r.openedFlag = "puzzlesolved12";
+        r.clickSound = "";
+        r.opens = Goto::playFrom(2);
+        r.openDelayMs = 0;
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.handCursor = true;
+        r.timeline = locks({}, {2});
+        r.reward = pickupOn(22);
+        keep(registerClickClip(lib, clip("g15.tyreClip", 2, 2, true), r));
+    }
+    {
+        Layout wheel = staged("g15.wheel", {{1, ""}, {3, "end"}, {119, "end1"}}, false);
+        wheel.place("hit", "g15.hit", {100, 60, 140, 140});
+        keep(registerStagedTarget(lib, wheel,
+                                  stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "tyre_hit"),
+                                             stopAt(end(), StagedStop::By::Drop, "spanner_hit"),
+                                             stopAt(end("end1"), StagedStop::By::None, "")},
+                                            {2, 4})));
+    }
+    state(clip("g15.tyreTwin", 3, 3), "tyre_hit", false, locks({}, {3}));
+    keep(registerStagedTarget(
+        lib, staged("g15.bottleTarget", {{1, ""}, {13, "end"}, {61, "end1"}}, true),
+        stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "bottle_hit"),
+                   clickAt(end(), "puzzlesolved3", 14), stopAt(end("end1"), StagedStop::By::None, "")},
+                  {2, 14}, pickupOn(25))));
+    keep(registerStagedTarget(lib, staged("g15.fuelCap", {{1, ""}, {2, "end"}, {62, "end1"}}, false),
+                              stagedRow({clickAt(Target::frameNo(1), "puzzlesolved4", 2),
+                                         stopAt(end(), StagedStop::By::Drop, "fuel_hit"),
+                                         stopAt(end("end1"), StagedStop::By::None, "")},
+                                        {3})));
+    {
+        LockClipRow r;
+        r.restoreIf = "blackkey_hit";
+        r.restoreTo = end();
+        r.timeline = locks({2}, {1, 21});
+        r.view = "main3";
+        keep(registerLockClip(lib, clip("g15.ignition", 21, 21), r));
+    }
+    state(clip("g15.ignitionTwin", 21, 21), "blackkey_hit", true, locks({2}, {21}));
+    {
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::ViewHook;
+        r.stops = {{1, "tyre_hit", Goto::show(2), true}, {2, "blackkey_hit", Goto::playFrom(3), true}};
+        r.timeline = locks({}, {});
+        for (int f = 3; f <= 52; ++f) r.timeline.lockOn.push_back(f);
+        r.end = EndStep::A;
+        r.endFrame = 54;
+        keep(registerExitDoor(lib, Layout{"g15.vehicle", 54}, r));
+    }
+    return errors;
+}
+
+}  // namespace game15

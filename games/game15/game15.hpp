@@ -1,0 +1,40 @@
+// Catalogue game 15: eight rooms on two banks, four crafting benches, a boat and a vehicle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/spec.hpp"
+#include "platform/clip.hpp"
+
+namespace game15 {
+
+constexpr int kCatalogue = 15;
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();
+std::vector<framework::ItemSpec> items();
+// The taken flag of an item id (1 to 30).
+std::string takenFlag(int item);
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> removals();
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// The four dial puzzles: nails and hammer, rope, paddle head, grid lock.
+std::vector<framework::patterns::DialPuzzleRow> dialPuzzles();
+
+// Scene clips (clips.cpp): registers every row with its artwork; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp): the clips each view of the game clip holds.
+std::vector<framework::LayoutClip> viewLayout();
+framework::FurnitureSpec furniture();
+// Instance paths that the tables and clips address in their views, for the layout check.
+std::vector<framework::AddressedPath> addressed();
+
+}  // namespace game15

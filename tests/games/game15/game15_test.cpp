@@ -1,0 +1,668 @@
+// Game 15 through its module: the walkthrough under a recording host, leave and continue,
+// the drop rules and benches, the pickups, the removal rules, the dial puzzles, resuming in
+// the middle of a chain, and the layout against the tables.
+#include "games/game15/game15.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::List;
+
+const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+std::string slot(int k) { return kSlots + "i" + std::to_string(k); }
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("15", "abcd"); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    app::Player& player() { return player_; }
+
+    // A saved game at `label` with the items held in slots 1, 2, ... (their taken flags set)
+    // and the flags given; Continue, then the set-up's 5 ms.
+    void resume(const std::string& label, const std::vector<int>& held,
+                const std::vector<std::string>& flags) {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < held.size(); ++k) {
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+            s.set(game15::takenFlag(held[k]), true);
+        }
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        must("continue");
+        must("wait 6");
+    }
+
+    std::map<std::string, std::string> flags() {
+        static const auto names = game15::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+    std::vector<int> held() {
+        std::vector<int> h;
+        for (const auto& s : root().slots())
+            if (s.item) h.push_back(s.item);
+        return h;
+    }
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+// A case played after resuming: lines to run, flags true and false afterwards.
+struct PlayCase {
+    const char* name;
+    const char* view;  // resume view; an inner window is opened from "main1" by its item (held first)
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+    std::vector<std::string> nowTrue;
+    std::vector<std::string> stillFalse;
+};
+
+void play(const PlayCase& c) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    const std::string view = c.view;
+    const bool window = view.rfind("iner", 0) == 0;
+    g.resume(window ? "main1" : view, c.held, c.flags);
+    if (window) {
+        g.must("click " + slot(1));
+        g.must("expect view " + view);
+    }
+    for (const auto& l : c.lines) g.must(l);
+    for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
+    for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
+}
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game15Walkthrough, EndsOnTheScoreUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    EXPECT_EQ(g.root().catalogueNumber(), 15);
+    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    ASSERT_EQ(g.view(), "start");
+    auto checkR = std::find(host.seen.begin(), host.seen.end(), "checkRFun");
+    auto shared = std::find(host.seen.begin(), host.seen.end(), "shared_object(15)");
+    ASSERT_NE(checkR, host.seen.end());
+    ASSERT_NE(shared, host.seen.end());
+    EXPECT_LT(checkR - host.seen.begin(), shared - host.seen.begin());
+    EXPECT_TRUE(g.store().empty());
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play
+// resumes at (view=) and a slot to press again afterwards (reopen=).
+TEST(Game15Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;) {
+            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
+            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
+        }
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const int seconds = g.seconds();
+        const auto held = g.held();
+        if (leave) {
+            g.must("click gameMc.menuMc.MainMeneumc");
+            g.must("click gameMc.menuMc.yesBtn");
+        }
+        g.must("reload");
+        g.must("expect visible gameMc.continuebtn true");
+        g.must("continue");
+        // Continue enters the set-up at once; the start of play follows 5 ms later.
+        EXPECT_EQ(g.view(), "game");
+        g.must("wait 6");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.seconds(), seconds);
+        EXPECT_EQ(g.held(), held);
+        for (const auto& s : g.root().slots()) {
+            if (s.item) {
+                EXPECT_TRUE(s.visible) << "slot " << s.slot;
+            }
+        }
+        g.must("wait 1000");
+        EXPECT_EQ(g.seconds(), seconds + 1);
+        if (!reopen.empty()) g.must("click " + reopen);
+    }
+    EXPECT_EQ(marks, 4);
+    EXPECT_EQ(g.view(), "start");
+}
+
+TEST(Game15Shell, NewGameOverASavedGameStartsAfresh) {
+    Game g;
+    g.resume("zoom28", {22, 23}, {"tyre_hit", "puzzlesolved2", "boat_hit"});
+    g.must("click gameMc.menuMc.MainMeneumc");
+    g.must("click gameMc.menuMc.yesBtn");
+    g.must("reload");
+    g.must("expect visible gameMc.continuebtn true");
+    g.must("click gameMc.playbtn");
+    g.must("expect view inst");
+    g.must("expect sound arrowsnd");
+    g.must("click gameMc.backbtn");
+    g.must("wait 206");
+    EXPECT_EQ(g.view(), "main1");
+    EXPECT_EQ(g.held(), std::vector<int>{});
+    EXPECT_EQ(g.seconds(), 0);
+    for (const auto& [k, v] : g.flags()) {
+        if (k != "currentlabel") {
+            EXPECT_EQ(v, "false") << k;
+        }
+    }
+    EXPECT_FALSE(g.store().getText("saved").has_value());
+}
+
+// ---------------------------------------------------------------- navigation
+
+TEST(Game15Views, BackTargetsRecordingAndRoutes) {
+    const std::vector<PlayCase> cases = {
+        {"zoom36 leads back to zoom47, then main4",
+         "main4",
+         {},
+         {"puzzlesolved2"},
+         {"click gameMc.zoom47", "click gameMc.zoom36", "expect view zoom36", "click gameMc.downbtn",
+          "expect view zoom47", "click gameMc.downbtn", "expect view main4"},
+         {},
+         {}},
+        {"zoom44 leads back to zoom43, then main8, which records nothing",
+         "main3",
+         {},
+         {"puzzlesolved2"},
+         {"click gameMc.main8", "expect view main8", "expect store labelname main3", "click gameMc.zoom43",
+          "click gameMc.zoom44", "click gameMc.downbtn", "expect view zoom43", "click gameMc.downbtn",
+          "expect view main8", "expect store labelname zoom43"},
+         {},
+         {}},
+        {"the clue views set their flags at once",
+         "main2",
+         {},
+         {},
+         {"click gameMc.zoom21", "click gameMc.downbtn", "click gameMc.zoom23", "click gameMc.downbtn"},
+         {"puzzlesolved13", "puzzlesolved14"},
+         {}},
+        {"the cut way stays hidden until the knife has cut",
+         "main1",
+         {},
+         {},
+         {"expect visible gameMc.zoom4 false"},
+         {},
+         {}},
+        {"the decoration plays once through and rests on frame 1 again",
+         "main1",
+         {},
+         {},
+         {"click gameMc.bird", "expect frame gameMc.bird 2", "frames 9", "expect frame gameMc.bird 11",
+          "frames 1", "expect frame gameMc.bird 1", "frames 5", "expect frame gameMc.bird 1",
+          "click gameMc.bird", "expect frame gameMc.bird 2", "expect view main1"},
+         {},
+         {}},
+        {"before the crossing the water leads to the launch",
+         "main1",
+         {},
+         {},
+         {"click gameMc.boatway", "expect view zoom26", "expect store labelname zoom26"},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- drop rules and benches
+
+TEST(Game15Drops, OnlyTheRightStageTakesAnItem) {
+    const auto drag = [](int k, const std::string& to) { return "drag " + slot(k) + " gameMc." + to; };
+    const std::vector<PlayCase> cases = {
+        {"the spanner waits for the tyre",
+         "zoom28",
+         {23},
+         {},
+         {drag(1, "tanim.hit"), "expect slot 1 23"},
+         {},
+         {"spanner_hit"}},
+        {"the key waits for the tyre",
+         "zoom33",
+         {26},
+         {"fuel_hit", "spanner_hit"},
+         {drag(1, "kanim"), "expect slot 1 26", "expect frame gameMc.kanim 1"},
+         {},
+         {"blackkey_hit"}},
+        {"the key waits for the fuel",
+         "zoom33",
+         {26},
+         {"tyre_hit", "spanner_hit"},
+         {drag(1, "kanim")},
+         {},
+         {"blackkey_hit"}},
+        {"the key waits for the spanner",
+         "zoom33",
+         {26},
+         {"tyre_hit", "fuel_hit"},
+         {drag(1, "kanim")},
+         {},
+         {"blackkey_hit"}},
+        {"the key starts a ready vehicle",
+         "zoom33",
+         {26},
+         {"tyre_hit", "fuel_hit", "spanner_hit"},
+         {drag(1, "kanim"), "expect slot 1 0", "frames 20", "expect view main3"},
+         {"blackkey_hit"},
+         {}},
+        {"the fuel waits for the open cap",
+         "zoom31",
+         {25},
+         {},
+         {drag(1, "fanim"), "expect slot 1 25"},
+         {},
+         {"fuel_hit"}},
+        {"the bowl is no boat: each rule tests its own view",
+         "zoom26",
+         {6},
+         {},
+         {drag(1, "banim"), "expect slot 1 6", "expect view zoom26"},
+         {},
+         {"bowl_hit", "boat_hit"}},
+        {"the jug waits for the milking click",
+         "zoom6",
+         {4},
+         {},
+         {drag(1, "janim"), "expect slot 1 4"},
+         {},
+         {"jug_hit"}},
+        {"the milk waits for the bowl",
+         "zoom8",
+         {5},
+         {},
+         {drag(1, "banim"), "expect slot 1 5"},
+         {},
+         {"milk_hit"}},
+        {"the pipe waits for the wood powder",
+         "iner2",
+         {8, 15},
+         {},
+         {drag(2, "wanim"), "expect slot 2 15"},
+         {},
+         {"pipe_hit"}},
+        {"the nails wait for the paddle wood", "iner3", {16, 18}, {}, {drag(2, "panim")}, {}, {"nails_hit1"}},
+        {"the hammer waits for the nails",
+         "iner3",
+         {16, 19},
+         {"paddlewood_hit"},
+         {drag(2, "panim"), "expect frame gameMc.panim end"},
+         {},
+         {"hammer_hit"}},
+        {"the paddle wood shows the bench's frame 2 at once",
+         "iner3",
+         {16, 17},
+         {},
+         {drag(2, "panim"), "expect frame gameMc.panim 2", "expect slot 2 0"},
+         {"paddlewood_hit"},
+         {}},
+        {"a rope waits for both woods",
+         "iner4",
+         {3, 20},
+         {"wood_hit1"},
+         {drag(2, "banim"), "expect slot 2 20"},
+         {},
+         {"rope_hit1"}},
+        {"the paddle waits for both ropes",
+         "iner4",
+         {3, 29},
+         {"wood_hit1", "wood_hit2", "puzzlesolved5", "rope_hit1"},
+         {drag(2, "banim"), "expect frame gameMc.banim end1"},
+         {},
+         {"paddle_hit"}},
+        {"the first wood, whichever, fills w1",
+         "iner4",
+         {3, 12},
+         {},
+         {drag(2, "banim"), "expect frame gameMc.banim 1", "frames 16", "expect frame gameMc.banim.w1 end",
+          "expect frame gameMc.banim.w2 1"},
+         {"wood_hit1"},
+         {"wood_hit2", "puzzlesolved5"}},
+        {"the second wood completes the bench in the same release",
+         "iner4",
+         {3, 13},
+         {"wood_hit1"},
+         {drag(2, "banim"), "expect frame gameMc.banim end", "expect slot 2 0"},
+         {"wood_hit2", "puzzlesolved5"},
+         {}},
+        {"either rope is the first",
+         "iner4",
+         {3, 20},
+         {"wood_hit1", "wood_hit2", "puzzlesolved5"},
+         {drag(2, "banim"), "frames 23", "expect frame gameMc.banim end1"},
+         {"rope_hit1"},
+         {"rope_hit2"}},
+        {"the wood piece pressed inside another window neither opens nor drags",
+         "iner2",
+         {8, 9},
+         {},
+         {"click " + slot(2), "expect view iner2", "expect visible " + slot(2) + " true", drag(2, "wanim"),
+          "expect slot 2 9"},
+         {},
+         {"woodpowder_hit"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+TEST(Game15Pickups, GatesAndSharedFlags) {
+    const std::vector<PlayCase> cases = {
+        {"wood and pump drill give nothing before the ladder",
+         "zoom15",
+         {},
+         {},
+         {"click gameMc.redwood1.mc", "click gameMc.machine.mc", "wait 1000", "expect slot 1 0",
+          "expect visible gameMc.redwood1.mc true"},
+         {},
+         {"redwood1", "machine"}},
+        {"after the ladder they are taken",
+         "zoom15",
+         {},
+         {"ladder_hit"},
+         {"click gameMc.machine.mc", "wait 1000", "expect slot 1 14",
+          "expect visible gameMc.machine.mc false"},
+         {"machine"},
+         {}},
+        {"the woods taken from the twin are gone from the knife clip",
+         "zoom4",
+         {},
+         {"knife_hit", "grasscutter_hit"},
+         {"click gameMc.woods.mc", "wait 1000", "click gameMc.downbtn", "click gameMc.zoom3",
+          "expect frame gameMc.kanim end", "expect visible gameMc.kanim.mc false", "expect view zoom3"},
+         {"woods"},
+         {}},
+        {"nails and hammer are offered apart",
+         "zoom22",
+         {18},
+         {"puzzlesolved7", "puzzlesolved13"},
+         {"expect frame gameMc.box end", "expect visible gameMc.box.mc false",
+          "expect visible gameMc.box.mc1 true"},
+         {},
+         {"hammer"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+TEST(Game15Removals, BenchItemsLeaveOnceTheirProductIsTaken) {
+    struct Case {
+        const char* name;
+        std::vector<int> held;
+        std::vector<std::string> flags;
+        std::vector<std::string> lines;
+        std::vector<int> after;
+    };
+    const std::vector<Case> cases = {
+        {"the wood piece at start", {9, 27}, {"machine_hit", "woodbowl_hit"}, {}, {27}},
+        {"the firewood at start", {8, 28}, {"woodpowder_hit", "pipe_hit"}, {}, {28}},
+        {"the paddle head at start", {16, 29}, {"hammer_hit"}, {}, {29}},
+        {"the woods at start", {3, 30}, {"paddle_hit"}, {}, {30}},
+        {"a bench item stays while its product lies on the bench", {16, 8}, {"hammer_hit"}, {}, {16, 8}},
+        {"closing the bench after taking the product",
+         {9},
+         {"machine_hit", "woodbowl_hit"},
+         {"click " + slot(1), "expect frame gameMc.manim end1", "click gameMc.manim.mc", "wait 1000",
+          "click gameMc.closeBtn", "expect view main1"},
+         {27}},
+        {"closing the bench without it keeps the item",
+         {9},
+         {"machine_hit"},
+         {"click " + slot(1), "expect frame gameMc.manim end", "click gameMc.closeBtn", "expect view main1"},
+         {9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.resume("main1", c.held, c.flags);
+        for (const auto& l : c.lines) g.must(l);
+        EXPECT_EQ(g.held(), c.after);
+    }
+}
+
+// ---------------------------------------------------------------- dial puzzles
+
+TEST(Game15Dials, AnswersOpenOnlyWithTheirClues) {
+    struct Case {
+        const char* view;
+        std::string need;
+        const char* solved;
+        std::vector<int> rewards;
+        const char* sound;
+    };
+    const std::vector<Case> cases = {
+        {"zoom22", "puzzlesolved13", "puzzlesolved7", {18, 19}, "cupboard"},
+        {"zoom24", "puzzlesolved14", "puzzlesolved8", {20}, "cupboard"},
+        {"zoom18", "puzzlesolved11", "puzzlesolved6", {16}, "cupboard"},
+        {"zoom35", "", "puzzlesolved9", {26}, "slide"},
+    };
+    const auto rows = game15::dialPuzzles();
+    ASSERT_EQ(rows.size(), cases.size());
+    const std::string clip = "gameMc.box";
+    auto turn = [](Game& g, const std::string& c, const std::vector<int>& answer) {
+        for (size_t k = 0; k < answer.size(); ++k)
+            for (int i = 1; i < answer[k]; ++i) g.must("click " + c + ".n" + std::to_string(k + 1));
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.solved);
+        const std::string box = c.view == std::string("zoom35") ? "gameMc.grid" : clip;
+        if (!c.need.empty()) {  // the answer without the clue opens nothing
+            Game g;
+            g.resume(c.view, {}, {"puzzlesolved2"});
+            turn(g, box, rows[i].answer);
+            g.must("wait 400");
+            g.must(std::string("expect flag ") + c.solved + " false");
+            g.must("expect frame " + box + " 1");
+        }
+        Game g;
+        g.resume(c.view, {}, {"puzzlesolved2", c.need.empty() ? "puzzlesolved2" : c.need});
+        if (rows[i].dials == 25)  // the untested cells take any frame
+            for (int k = 16; k <= 25; ++k)
+                for (int n = 0; n < k % 4; ++n) g.must("click " + box + ".n" + std::to_string(k));
+        turn(g, box, rows[i].answer);
+        g.must(std::string("expect flag ") + c.solved + " true");
+        g.must(std::string("expect sound ") + c.sound);
+        g.must("click " + box + ".n1");
+        g.must("expect frame " + box + ".n1 " + std::to_string(std::max(1, rows[i].answer[0])));
+        g.must("wait 300");
+        g.must("frames 12");
+        g.must("expect frame " + box + " end");
+        for (size_t k = 0; k < c.rewards.size(); ++k) {
+            g.must("click " + box + (k == 0 ? ".mc" : ".mc1"));
+            g.must("wait 1000");
+            g.must("expect slot " + std::to_string(k + 1) + " " + std::to_string(c.rewards[k]));
+        }
+        g.must("click gameMc.downbtn");
+        g.must(std::string("click gameMc.") + c.view);
+        g.must("expect frame " + box + " end");
+    }
+}
+
+// ---------------------------------------------------------------- resuming in a chain
+
+TEST(Game15Resume, InterruptedStepsFinishOnContinue) {
+    const std::vector<PlayCase> cases = {
+        {"a launched boat lands again",
+         "zoom26",
+         {},
+         {"boat_hit"},
+         {"expect view main3", "frames 57", "expect frame gameMc.arrival end"},
+         {"puzzlesolved2"},
+         {}},
+        {"a turned key drives the vehicle off",
+         "zoom33",
+         {},
+         {"tyre_hit", "fuel_hit", "spanner_hit", "blackkey_hit", "puzzlesolved2", "boat_hit"},
+         {"expect view main3", "frames 60", "expect view cong"},
+         {},
+         {}},
+        {"the knife's cut resumes in zoom3 with the woods",
+         "zoom3",
+         {},
+         {"knife_hit", "grasscutter_hit"},
+         {"frames 5", "expect view zoom3", "expect frame gameMc.kanim end",
+          "expect visible gameMc.kanim.mc true"},
+         {},
+         {"woods"}},
+        {"the clue animation waits for the torch",
+         "zoom16",
+         {},
+         {"puzzlesolved10"},
+         {"frames 30", "expect frame gameMc.clue 1"},
+         {},
+         {"puzzlesolved11"}},
+        {"the torch's result shows the hole on every visit",
+         "main2",
+         {},
+         {"firetorch_hit"},
+         {"expect frame gameMc.tanim end", "expect frame gameMc.hole 2"},
+         {},
+         {}},
+        {"the mounted tyre shows on the vehicle",
+         "main3",
+         {},
+         {"tyre_hit", "puzzlesolved2", "boat_hit"},
+         {"expect frame gameMc.vehicle 2"},
+         {},
+         {}},
+        {"opened bottle target and fuel cap take no second click",
+         "zoom30",
+         {},
+         {"bottle_hit", "puzzlesolved3", "fuel", "puzzlesolved2"},
+         {"expect frame gameMc.banim end1", "expect visible gameMc.banim.mc false", "click gameMc.banim",
+          "expect frame gameMc.banim end1"},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- tables and layout
+
+TEST(Game15Layout, EveryAddressedInstanceIsPlaced) {
+    Game g;
+    const auto spec = game15::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    EXPECT_EQ(game15::registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.player().runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay clear of the play furniture (the inventory column at
+// x >= 700, the buttons above y = 80, the back button below y = 440) and of each other.
+TEST(Game15Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
+    const auto spec = game15::spec();
+    const platform::Rect area{0, 80, 700, 360};
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+TEST(Game15Tables, FlagsItemsAndRules) {
+    const auto spec = game15::spec();
+    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    EXPECT_EQ(spec.flags.size(), 70u);
+    EXPECT_EQ(names.size(), 70u);
+    EXPECT_EQ(spec.drops.size(), 26u);
+    EXPECT_EQ(spec.items.size(), 30u);
+    std::set<std::string> used;
+    for (const auto& d : spec.drops) {
+        for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
+        used.insert(d.items.begin(), d.items.end());
+    }
+    for (const auto& r : spec.startRemovals) used.insert("i" + std::to_string(r.item));
+    // Every item is used up in the end.
+    for (int id = 1; id <= 30; ++id) EXPECT_TRUE(used.count("i" + std::to_string(id))) << id;
+    EXPECT_EQ(spec.views.size(), 8u + 47u + 4u);
+}
+
+}  // namespace
