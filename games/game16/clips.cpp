@@ -1,0 +1,461 @@
+// Game 16's scene clips: one pattern row per clip, registered with its layout, and the game's
+// own two-way switch.
+#include "framework/game.hpp"
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game16/game16.hpp"
+
+namespace game16 {
+
+using namespace framework::patterns;
+using platform::Rect;
+using platform::Role;
+
+namespace {
+
+// Children inside a scene clip (a 500 x 300 stage).
+const Rect kHit{20, 20, 180, 120};     // the drop hit child
+const Rect kItem{400, 200, 80, 80};    // an offered item
+const Rect kButton{260, 20, 120, 90};  // a clicked child
+const Rect kHotspot{260, 150, 120, 80};
+constexpr int kDialFrames = 20;
+
+void definePlainSymbols(platform::SymbolLibrary& lib) {
+    lib.define("g16.hotspot").role = Role::Hotspot;
+    lib.define("g16.button").role = Role::Button;
+    lib.define("g16.item").role = Role::Item;
+    lib.define("g16.hit").role = Role::Scene;
+    lib.define("g16.dial", kDialFrames).role = Role::Button;
+    lib.define("g16.tile5", 5).role = Role::Button;
+    lib.define("g16.tile9", 9).role = Role::Button;
+}
+
+Timeline locks(std::vector<int> on, std::vector<int> off, std::map<int, std::string> sounds = {}) {
+    Timeline t;
+    t.lockOn = std::move(on);
+    t.lockOff = std::move(off);
+    t.sounds = std::move(sounds);
+    return t;
+}
+
+Reward offer(int item) {
+    Reward r;
+    r.pickups.push_back({"pt" + std::to_string(item), item, takenFlags()[item], {}});
+    return r;
+}
+
+// A clip of `frames` frames whose item "pt" + id lies on its last frame.
+Layout withItem(const std::string& symbol, int frames, int item) {
+    Layout l{symbol, frames};
+    l.place("pt" + std::to_string(item), "g16.item", kItem, frames, frames);
+    return l;
+}
+
+// ---------------------------------------------------------------- the game's own clips
+
+// The two-way switch: `swi1` on frame 1 ("a1") moves it to "a2", `swi2` on frame 2 moves it
+// back; the second position shows the clue and records it. Exactly one of the two click flags
+// is true once the switch has been moved.
+class TwoWaySwitchMc : public PatternClip {
+public:
+    void frameScript(int frame) override {
+        if (frame != 1 && frame != 2) return;
+        stop();
+        const bool second = frame == 2;
+        if (second) setFlag("clue_seen5");
+        if (flag(second ? "swi2_click" : "swi1_click")) {
+            gotoAndStop(second ? "a1" : "a2");
+            return;
+        }
+        platform::Clip* b = child(second ? "swi2" : "swi1");
+        if (!b) return;
+        b->buttonMode = style().clickHandCursor;
+        std::weak_ptr<platform::Clip> self = weak_from_this();
+        b->on(platform::EventType::Click, "switch", [this, self, second](platform::Event&) {
+            if (auto keep = self.lock(); keep && !discarded()) moved(second);
+        });
+    }
+
+private:
+    void moved(bool back) {
+        sound("click");
+        put(back ? "swi1_click" : "swi2_click", false);
+        put(back ? "swi2_click" : "swi1_click", true);
+        if (platform::Clip* b = child(back ? "swi2" : "swi1")) {
+            b->off(platform::EventType::Click, "switch");
+            b->buttonMode = false;
+        }
+        later(200, [this, back] { gotoAndStop(back ? "a1" : "a2"); });
+    }
+    void put(const std::string& name, bool on) {
+        framework::GameMc* g = game();
+        if (!g) return;
+        if (g->data().setFlag(name, on)) g->storeSet(name, on);
+    }
+};
+
+template <class Mc>
+void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
+    defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
+}
+
+// ---------------------------------------------------------------- dial puzzles
+
+struct DialSpec {
+    const char* symbol;
+    const char* view;
+    const char* instance;
+    std::vector<int> answer;
+    const char* needs;
+    int solved;
+    int item;
+    int frames;  // the last frame carries the pickup
+    bool opens;  // an opening animation with the input lock and "dopen"
+};
+
+const DialSpec kDials[] = {
+    {"g16.lock1", "zoom2", "lock1", {7, 5, 6, 4}, "clue_seen1", 1, 1, 10, true},
+    {"g16.lock5", "zoom16", "lock5", {1, 3, 2, 4}, "clue_seen5", 5, 10, 11, true},
+    {"g16.lock3", "zoom10", "lock3", {1, 5, 1, 12}, "clue_seen3", 3, 9, 11, true},
+    {"g16.lock2", "iner2", "lock2", {9, 8, 18}, "", 2, 7, 2, false},
+};
+
+}  // namespace
+
+std::vector<DialPuzzle> dialPuzzles() {
+    std::vector<DialPuzzle> out;
+    for (const auto& d : kDials) {
+        DialPuzzleRow r;
+        r.dials = static_cast<int>(d.answer.size());
+        r.answer = d.answer;
+        r.needs = d.needs;
+        r.solvedFlag = "puzzlesolved" + std::to_string(d.solved);
+        r.restoreTo = Target::last();
+        r.timeline = d.opens ? locks({2}, {d.frames - 1}, {{2, "dopen"}}) : locks({}, {});
+        r.reward = offer(d.item);
+        if (d.solved == 1) {  // its solving click sounds twice
+            r.solveSound = "click";
+            r.solveSoundAtOnce = true;
+        }
+        out.push_back({d.symbol, d.view, d.instance, d.frames, r});
+    }
+    return out;
+}
+
+SequenceLockRow pressCountLock() {
+    SequenceLockRow r;
+    r.buttons = 3;
+    r.letter = "S";
+    r.answer = "S1S1S1S1S2S2S2S2S2S2S2S3S3S3";
+    r.needs = "torch_hitted";
+    r.solvedFlag = "puzzlesolved7";
+    r.removes = {21};
+    r.solveDelayMs = 200;
+    r.restoreTo = Target::last();
+    r.timeline = locks({2}, {8}, {{2, "slide"}});
+    r.reward = offer(22);
+    return r;
+}
+
+RotationPuzzleRow rotationGrid() {
+    RotationPuzzleRow r;
+    for (int k = 1; k <= 9; ++k) r.tiles.push_back("i" + std::to_string(k));
+    r.startFrames = {9, 2, 7, 5, 6, 3, 8, 4, 1};
+    r.target = {5, 9, 7, 6, 1, 4, 8, 3, 2};
+    r.wheels = {{"n1", {1, 2, 5, 4}}, {"n2", {2, 3, 6, 5}}, {"n3", {4, 5, 8, 7}}, {"n4", {5, 6, 9, 8}}};
+    r.needs = "sheet_hitted";
+    r.solvedFlag = "puzzlesolved6";
+    r.buttonAnimates = false;
+    r.restoreTo = Target::last();
+    r.timeline = locks({2}, {8}, {{3, "copen"}});
+    r.reward = offer(13);
+    return r;
+}
+
+SwapPuzzleRow swapPuzzle() {
+    SwapPuzzleRow r;
+    r.form = SwapPuzzleRow::Form::Glow;
+    for (int k = 1; k <= 5; ++k) r.tiles.push_back("i" + std::to_string(k));
+    r.startFrames = {4, 2, 5, 3, 1};
+    r.target = {1, 5, 2, 3, 4};
+    r.needs = "scrl2_click";
+    r.solvedFlag = "puzzlesolved4";
+    r.removes = {9};
+    r.delayMs = 300;
+    r.glowDuringWait = true;
+    r.opens = Goto::playOn();
+    r.restoreTo = Target::last();
+    r.timeline = locks({2}, {10}, {{2, "copen"}});
+    r.reward = offer(16);
+    return r;
+}
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    definePlainSymbols(lib);
+
+    // Room pictures of items: pictures only, hidden once their item is taken.
+    for (int id : {2, 3, 4, 5, 11, 12, 14, 15, 17, 18, 19, 21, 23}) {
+        ItemPropRow r;
+        r.hideIf = takenFlags()[id];
+        Layout l{"g16.pic" + std::to_string(id), 1};
+        keep(registerItemProp(lib, l, r));
+    }
+
+    for (const auto& d : dialPuzzles()) {
+        Layout l = withItem(d.symbol, d.frames, d.row.reward.pickups[0].item);
+        for (int k = 1; k <= d.row.dials; ++k)
+            l.place("N" + std::to_string(k), "g16.dial", {30.0 + (k - 1) * 90, 40, 80, 100}, 1, d.frames - 1);
+        keep(registerDialPuzzle(lib, l, d.row));
+    }
+    {
+        Layout l = withItem("g16.pressLock", 9, 22);
+        for (int k = 1; k <= 3; ++k)
+            l.place("S" + std::to_string(k), "g16.button", {30.0 + (k - 1) * 110, 40, 100, 100}, 1, 8);
+        keep(registerSequenceLock(lib, l, pressCountLock()));
+    }
+    {  // The two-way switch.
+        Layout l{"g16.switch", 2};
+        l.label(1, "a1").label(2, "a2");
+        l.place("swi1", "g16.button", kButton, 1, 1);
+        l.place("swi2", "g16.button", kButton, 2, 2);
+        defineOwn<TwoWaySwitchMc>(lib, l);
+    }
+
+    // Click clips: a named button opens the clip, which rests at "a2".
+    struct ClickSpec {
+        const char* symbol;
+        const char* button;
+        const char* flag;
+        int rest;
+    };
+    const ClickSpec clicks[] = {
+        {"g16.scroll1", "scrl1", "scrl1_click", 11},
+        {"g16.scroll2", "scrl2", "scrl2_click", 15},
+        {"g16.pillow", "pillow", "pillow_click", 12},
+        {"g16.pillow1", "pillow1", "pillow1_click", 12},
+    };
+    for (const auto& c : clicks) {
+        Layout l{c.symbol, c.rest};
+        l.label(c.rest, "a2");
+        l.place(c.button, "g16.button", {20, 20, 200, 150}, 1, c.rest - 1);
+        ClickClipRow r;
+        r.clickable = c.button;
+        r.openedFlag = c.flag;
+        r.timeline = locks({2}, {c.rest - 1});
+        keep(registerClickClip(lib, l, r));
+    }
+    {  // The torch drawer: opened by `dr1`, it lights when the lent torch is dropped in and
+       // gives the torch back at the end of the light.
+        Layout l{"g16.drawer", 72};
+        l.label(16, "a2");
+        l.place("dr1", "g16.button", kButton, 1, 15);
+        l.place("thit", "g16.hit", kHit, 16, 72);
+        ClickClipRow r;
+        r.clickable = "dr1";
+        r.openedFlag = "dr1_click";
+        r.timeline = locks({2, 17}, {15, 71}, {{2, "dopen"}});
+        r.timeline.handBacks.push_back({21, 71, {}, 72, Target::label("a2"), ""});
+        keep(registerClickClip(lib, l, r));
+    }
+    {  // The room key on the key stand, offered once the first scroll is read; once it is in
+       // its slot the scroll is used up.
+        Layout l{"g16.keystand", 1};
+        l.place("pt8", "g16.item", kItem);
+        PickupRow r;
+        r.pickup = {"pt8", 8, "roomkey_taken", "scrl1_click"};
+        r.after = {Effect::remove(1, 700)};
+        keep(registerPickup(lib, l, r));
+    }
+
+    // Doors: a key dropped on `khit` opens them onto the next room.
+    struct DoorSpec {
+        const char* symbol;
+        const char* flag;
+        int open;
+        const char* hotspot;
+        std::map<int, std::string> sounds;
+    };
+    const DoorSpec doors[] = {
+        {"g16.door1", "roomkey_hitted", 23, "main2", {}},
+        {"g16.door2", "key_hitted1", 27, "main3", {{21, "door_open"}}},
+    };
+    for (const auto& d : doors) {
+        Layout l{d.symbol, d.open};
+        l.label(d.open, "a2");
+        l.place("khit", "g16.hit", kHit, 1, d.open - 1);
+        l.place(d.hotspot, "g16.hotspot", kHotspot, d.open, d.open);
+        StateRow r;
+        r.restoreIf = d.flag;
+        r.restoreTo = Target::label("a2");
+        r.timeline = locks({2}, {d.open - 1}, d.sounds);
+        keep(registerState(lib, l, r));
+    }
+    {  // The clue sheet board: frame 2 holds the placed clue paper.
+        Layout l{"g16.sheetBoard", 2};
+        l.place("shit", "g16.hit", kHit);
+        StateRow r;
+        r.restoreIf = "sheet_hitted";
+        r.restoreTo = Target::frameNo(2);
+        keep(registerState(lib, l, r));
+    }
+
+    // Self-checking slot boards: each filled slot asks its board at its stop frame.
+    struct SlotSpec {
+        const char* name;
+        const char* flag;
+        int rest;
+    };
+    struct BoardSpec {
+        const char* symbol;
+        const char* hit;
+        const char* group;
+        const char* check;
+        std::vector<SlotSpec> slots;
+    };
+    const BoardSpec boards[] = {
+        {"g16.symbols4",
+         "bhit",
+         "allbuttons_hitted",
+         "checkbuttonfun",
+         {{"b1", "button_hitted1", 12},
+          {"b2", "button_hitted2", 12},
+          {"b3", "button_hitted3", 12},
+          {"b4", "button_hitted4", 12}}},
+        {"g16.symbols3",
+         "shit",
+         "allsymbols_hitted",
+         "symbolcheckfun",
+         {{"s1", "symbol_hitted1", 11}, {"s2", "symbol_hitted2", 12}, {"s3", "symbol_hitted3", 11}}},
+        {"g16.objectBox",
+         "bhit",
+         "allobjects_hitted",
+         "checkobjfun",
+         {{"b1", "object_hitted1", 13},
+          {"b2", "object_hitted2", 12},
+          {"b3", "object_hitted3", 12},
+          {"b4", "object_hitted4", 12},
+          {"b5", "object_hitted5", 11}}},
+    };
+    for (const auto& b : boards) {
+        const bool box = std::string(b.symbol) == "g16.objectBox";
+        const int frames = box ? 2 : b.slots.size() == 4 ? 10 : 8;
+        Layout l{b.symbol, frames};
+        SlotBoardRow r;
+        for (size_t i = 0; i < b.slots.size(); ++i) {
+            const SlotSpec& s = b.slots[i];
+            const std::string sym = std::string(b.symbol) + "." + s.name;
+            Layout sl{sym, s.rest};
+            sl.label(s.rest, "a2");
+            SlotRow row;
+            row.positionFlag = s.flag;
+            row.restoreTo = Target::label("a2");
+            row.timeline = locks({2}, {s.rest - 1});
+            row.asksBoard = true;
+            keep(registerSlot(lib, sl, row));
+            l.place(s.name, sym, {20.0 + i * 92, 20, 84, 70});
+            r.slots.push_back(s.name);
+            r.positionFlags.push_back(s.flag);
+        }
+        l.place(b.hit, "g16.hit", {20, 110, 300, 170}, 1, 1);
+        r.groupFlag = b.group;
+        r.checkName = b.check;
+        r.completion = BoardCompletion::SelfCheck;
+        if (box) {
+            // Filled, the box shows its swap puzzle at once.
+            l.place("sw", "g16.swapPuzzle", {20, 100, 460, 190}, 2, 2);
+            r.restoreTo = Target::frameNo(2);
+            r.opens = Goto::show(2);
+        } else {
+            const bool four = b.slots.size() == 4;
+            l.label(frames, "a2");
+            l.place("pt" + std::to_string(four ? 6 : 20), "g16.item", kItem, frames, frames);
+            r.restoreTo = Target::label("a2");
+            r.opens = Goto::playOn();
+            // A restored four-symbol board releases any input lock at once.
+            r.timeline = four ? locks({2}, {1, 9}, {{2, "dopen"}}) : locks({2}, {7}, {{2, "slide"}});
+            r.reward = offer(four ? 6 : 20);
+        }
+        if (box) {
+            Layout sw{"g16.swapPuzzle", 11};
+            for (int k = 1; k <= 5; ++k)
+                sw.place("i" + std::to_string(k), "g16.tile5", {10.0 + (k - 1) * 88, 10, 80, 80}, 1, 10);
+            sw.place("pt16", "g16.item", {190, 100, 80, 80}, 11, 11);
+            keep(registerSwapPuzzle(lib, sw, swapPuzzle()));
+        }
+        keep(registerSlotBoard(lib, l, r));
+    }
+
+    {  // The rotation grid.
+        Layout l = withItem("g16.grid", 9, 13);
+        for (int k = 0; k < 9; ++k)
+            l.place("i" + std::to_string(k + 1), "g16.tile9",
+                    {20.0 + (k % 3) * 72, 20.0 + (k / 3) * 72, 66, 66}, 1, 8);
+        for (int k = 0; k < 4; ++k)
+            l.place("n" + std::to_string(k + 1), "g16.button",
+                    {270.0 + (k % 2) * 90, 20.0 + (k / 2) * 90, 80, 80}, 1, 8);
+        keep(registerRotationPuzzle(lib, l, rotationGrid()));
+    }
+
+    {  // The medicine: the empty syringe goes in, `dr2` fills it, the filled syringe is offered.
+        Layout l{"g16.medicine", 51};
+        l.label(17, "a2").label(51, "a3");
+        l.place("shit", "g16.hit", kHit, 1, 16);
+        l.place("dr2", "g16.button", kButton, 17, 50);
+        l.place("pt24", "g16.item", kItem, 51, 51);
+        StagedTargetRow r;
+        r.stops.resize(3);
+        r.stops[0].flag = "syringe_hitted";
+        r.stops[1].at = Target::label("a2");
+        r.stops[1].by = StagedStop::By::Click;
+        r.stops[1].flag = "dr2_click";
+        r.stops[1].part = "dr2";
+        r.stops[1].segment = Goto::playOn();
+        r.stops[1].clickSound = "click";
+        r.stops[1].segmentDelayMs = 200;
+        r.stops[2].at = Target::label("a3");
+        r.reward = offer(24);
+        keep(registerStagedTarget(lib, l, r));
+    }
+    {  // The treatment: the sheet pulled back, the cotton, the filled syringe; then the ending.
+        Layout l{"g16.treatment", 68};
+        l.label(8, "a2").label(25, "a3").label(68, "a4");
+        l.place("shit", "g16.hit", kHit);
+        l.place("sheet", "g16.button", kButton, 1, 7);
+        StagedTargetRow r;
+        r.stops.resize(4);
+        r.stops[0].by = StagedStop::By::Click;
+        r.stops[0].flag = "sheet_click";
+        r.stops[0].part = "sheet";
+        r.stops[0].segment = Goto::playOn();
+        r.stops[0].clickSound = "click";
+        r.stops[0].segmentDelayMs = 200;
+        r.stops[1].at = Target::label("a2");
+        r.stops[1].flag = "cotton_hitted";
+        r.stops[1].segment = Goto::playOn();
+        r.stops[2].at = Target::label("a3");
+        r.stops[2].flag = "readysyringe_hitted";
+        r.stops[2].segment = Goto::playOn();
+        // Continued after the syringe but before the end, the last step plays again.
+        r.stops[2].replays = true;
+        r.stops[2].replayUnless = "anim_over1";
+        r.stops[3].at = Target::label("a4");
+        r.reward.effects = {Effect::flag("anim_over1"), Effect::start("parent", Goto::playFrom(2))};
+        keep(registerStagedTarget(lib, l, r));
+
+        Layout exit{"g16.exit", 35};
+        exit.place("gmc1", "g16.treatment", {0, 0, 500, 300});
+        ExitDoorRow e;
+        e.start = ExitDoorRow::Start::Flag;
+        e.trigger = "anim_over1";
+        e.timeline.lockOn = {2};
+        e.end = EndStep::A;
+        keep(registerExitDoor(lib, exit, e));
+    }
+    return errors;
+}
+
+}  // namespace game16

@@ -1,0 +1,51 @@
+// Catalogue game 16: four rooms behind two locked doors, 24 items, five inner windows, four dial
+// puzzles, a press-count lock, three self-checking slot boards, a rotation grid, a swap puzzle in
+// the five-object box and a three-step treatment that ends the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/spec.hpp"
+#include "platform/clip.hpp"
+
+namespace game16 {
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();
+// The taken flag of each item, indexed by item id (entry 0 empty).
+const std::vector<std::string>& takenFlags();
+std::vector<framework::ItemSpec> items();
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> startRemovals();
+std::vector<framework::RemovalRule> closeRemovals();
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+std::vector<framework::RouteSpec> doorRoutes();
+
+// The four dial puzzles (clips.cpp), with where each stands.
+struct DialPuzzle {
+    const char* symbol;
+    const char* view;
+    const char* instance;
+    int frames;
+    framework::patterns::DialPuzzleRow row;
+};
+std::vector<DialPuzzle> dialPuzzles();
+framework::patterns::SequenceLockRow pressCountLock();
+framework::patterns::RotationPuzzleRow rotationGrid();
+framework::patterns::SwapPuzzleRow swapPuzzle();
+
+// Scene clips: registers every pattern row and one-off clip; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp): the clips each view of the game clip holds.
+std::vector<framework::LayoutClip> viewLayout();
+// Instance paths that the scene clips address in their views, for the layout check.
+std::vector<framework::AddressedPath> addressed();
+
+}  // namespace game16
