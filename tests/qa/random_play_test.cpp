@@ -36,15 +36,15 @@ using platform::Clip;
 //   "records":  a slot record in the save store disagrees with the column
 //   "continue": leave, reload and Continue do not resume the view, slots, flags and seconds
 //   "newgame":  New game over a saved game starts with flags or items left over
-//   "windowdrag": no drags of a slot whose press opens an inner window (the player's drag
-//                 reads its target after the press discarded it)
-const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {
-    {0, {"windowdrag"}},
-};
+const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {};
 
 // Items a game lets the player hold twice: game 10 offers item 11 from two pickups, each
 // with a taken flag of its own.
 const std::map<int, std::set<int>> kItemsHeldTwice = {{10, {11}}};
+
+// Controls of a game's own that lead out of a view (beyond the router's names): game 13's
+// rowing buttons.
+const std::map<int, std::set<std::string>> kOwnNavigation = {{13, {"lbut", "rbut", "lbut1", "rbut1"}}};
 
 constexpr const char* kSlotPath = "gameMc.mcContent.mcContainer.i";
 constexpr double kStrandedMs = 10000;
@@ -305,12 +305,7 @@ private:
             return true;
         }
         std::vector<std::string> held;
-        std::set<int> opensWindow;
-        if (off_.count("windowdrag"))
-            for (auto& w : r->spec().windows)
-                for (auto& tag : w.tags) opensWindow.insert(std::atoi(tag.c_str() + 1));
         for (auto& s : r->slots()) {
-            if (opensWindow.count(s.item)) continue;
             std::string p = kSlotPath + std::to_string(s.slot);
             if (s.visible && std::find(t.begin(), t.end(), p) != t.end()) held.push_back(p);
         }
@@ -378,6 +373,8 @@ private:
         for (auto& r : g->config().routes) routes.insert(r.name);
         if (g->spec().routes)
             for (auto& r : *g->spec().routes) routes.insert(r.name);
+        if (auto own = kOwnNavigation.find(game_); own != kOwnNavigation.end())
+            routes.insert(own->second.begin(), own->second.end());
         for (auto& p : targets()) {
             if (p.rfind("gameMc.", 0) != 0) continue;
             // The router sees the clicked clip's own name.
@@ -523,6 +520,7 @@ private:
         for (auto& f : trueFlags())
             if (!prevTrue_.count(f) && f.find("taken") != std::string::npos) takenNow.push_back(f);
         const int shown = root()->seconds();
+        const bool midStep = root()->locked();
         const std::string recorded = lastRecording_;
         if (s.saved && s.timeCount != shown)
             fail("continue", "the store holds timeCount " + std::to_string(s.timeCount) + ", the game " +
@@ -605,8 +603,10 @@ private:
                                       "was left; after Continue it is not held but " + f + " is true");
         for (auto& [k, v] : s.flags) {
             if (failed_) break;
-            if (now.flags[k] != v)
-                fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
+            // A step cut short under the input lock may be completed by the restored scene
+            // clip (a click clip restored open gives its clue): a flag may turn true then.
+            if (now.flags[k] == v || (midStep && v == "false" && now.flags[k] == "true")) continue;
+            fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
         }
         lastRecording_ = view();
     }
