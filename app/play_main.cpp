@@ -1,4 +1,4 @@
-// vandrel-play: runs a game module headless and executes a walkthrough script.
+// vandrel-play: runs a game module (or the launcher) headless and executes a walkthrough script.
 #include <fstream>
 #include <iostream>
 #include <string>

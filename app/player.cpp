@@ -135,13 +135,14 @@ Player::Player(PlayerOptions opts) : opts_(std::move(opts)) {
         if (mkdtemp(buf.data())) {
             dataDir_ = buf.data();
             ownDataDir_ = true;
-        } else {
-            dataDir_ = ".";
         }
     }
     std::error_code ec;
-    fs::create_directories(dataDir_, ec);
-    stores_ = std::make_unique<platform::StoreManager>((fs::path(dataDir_) / "vandrel.db").string());
+    if (!dataDir_.empty()) fs::create_directories(dataDir_, ec);
+    // Without a directory to write to the stores live in memory for this run.
+    if (dataDir_.empty()) platform::trace("no temporary directory: the stores of this run are kept in memory");
+    stores_ = std::make_unique<platform::StoreManager>(
+        dataDir_.empty() ? std::string() : (fs::path(dataDir_) / "vandrel.db").string());
     services_.browser = &browser_;
     services_.share = &share_;
     services_.rating = &rating_;
@@ -170,7 +171,13 @@ Player::~Player() {
     }
 }
 
-framework::ModuleRoot* Player::module() const { return root_.get(); }
+framework::ModuleRoot* Player::module() const {
+#ifdef VANDREL_HAVE_LAUNCHER
+    // In launcher mode the module is whatever the launcher hosts now.
+    if (auto* l = dynamic_cast<launcher::LauncherMc*>(launcherRoot_.get())) return l->hostedGame();
+#endif
+    return root_.get();
+}
 
 Clip* Player::base() {
     if (opts_.launcher) return launcherRoot_.get();
@@ -222,8 +229,7 @@ void Player::leave() {
 #ifdef VANDREL_HAVE_LAUNCHER
     // The launcher owns its game: leaving goes back to the catalogue.
     if (auto* l = dynamic_cast<launcher::LauncherMc*>(launcherRoot_.get())) {
-        if (root_) l->MainMenu();
-        root_.reset();
+        if (l->hostedGame()) l->MainMenu();
         rt_->endTurn();
         return;
     }
@@ -337,7 +343,7 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
         out << "error line " << lineNo << ": " << msg << std::endl;
         return false;
     };
- auto fail = [&](const std::string& msg) {
+    auto fail = [&](const std::string& msg) {
         expectFailed_ = true;
         out << "FAIL line " << lineNo << ": " << msg << std::endl;
         return false;
@@ -348,14 +354,6 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
     };
     if (!splitWords(line, w)) return bad("unclosed quote");
     if (w.empty()) return true;
-#ifdef VANDREL_HAVE_LAUNCHER
-    // In launcher mode the module is whatever the launcher hosts now (a pointer that owns nothing:
-    // the launcher alone decides when the module goes).
-    if (auto* l = dynamic_cast<launcher::LauncherMc*>(launcherRoot_.get())) {
-        framework::ModuleRoot* g = l->hostedGame();
-        root_ = g ? std::shared_ptr<framework::ModuleRoot>(std::shared_ptr<void>(), g) : nullptr;
-    }
-#endif
     const std::string& cmd = w[0];
     auto need = [&](size_t n) { return w.size() == n; };
     auto clipAt = [&](const std::string& path) -> Clip* { return resolve(path); };

@@ -48,7 +48,8 @@ public:
     bool start(std::string& error);
     // Runs one command line; returns false on a failed expect or a bad line. Output goes to out.
     bool runLine(const std::string& line, int lineNo, std::ostream& out);
-    // Runs lines until the end or the first failure (or quit). Returns the exit status.
+    // Runs lines until the end, quit or the first failure (interactive: a bad line is reported and
+    // the run goes on; a failed expect always ends it). Returns the exit status.
     int run(std::istream& in, std::ostream& out, bool interactive);
     bool quitRequested() const { return quit_; }
 

@@ -227,22 +227,22 @@ void LauncherMc::frameScript(int frame) {
 
 void LauncherMc::startUp() {
     platform::Services& sv = rt_.services();
-    // 1. Idle threshold and handler.
+    // Idle threshold and handler.
     if (sv.app) {
         sv.app->setIdleThreshold(kIdleSeconds);
         sv.app->onIdle([this] { userIdele(); });
     }
-    // 2. The drawing area is always stretched to the window in both directions by the backend.
-    // 3. Background handler.
+    // (The backend always stretches the drawing area to the window in both directions.)
+    // Background handler.
     if (sv.app) sv.app->onBackground([this] { deActivate(); });
-    // 4. Popup hidden; its buttons act on the press.
+    // Popup hidden; its buttons act on the press.
     if (Clip* popup = part("popupMc")) {
         popup->visible = false;
         if (Clip* q = popup->child("quit")) q->on(EventType::Press, "quitFun", [this](Event&) { quitFun(); });
         if (Clip* c = popup->child("continu"))
             c->on(EventType::Press, "continueFun", [this](Event&) { continueFun(); });
     }
-    // 5. to 10.
+    // Root fields, outward addresses and the settings record handed to games.
     Fframe = 1;
     walk_url_Array.assign(kGames + 1, std::string());
     for (int n = 1; n <= kGames; ++n) walk_url_Array[n] = settings_.get("walkthrough." + std::to_string(n));
@@ -260,14 +260,13 @@ void LauncherMc::startUp() {
     objHasYcon = false;
     PUSH_APP_ID = settings_.get("push_app_id");
     PUSH_SENDER_NUMBER = settings_.get("push_sender_number");
-    // 11. Without the native share service: no rating service and no push registration.
+    // Without the native share service: no rating service and no push registration.
     if (!sv.share || !sv.share->available()) return;
-    // 12.
+    // The rating service, its automatic prompt off: it prompts only from checkRFun.
     if (sv.rating && sv.rating->supported()) {
         rating_ = sv.rating;
         rating_->configure("Rate This App", "If you like this app, Please rate it 5 stars!", false);
     }
-    // 13.
     initPush();
 }
 

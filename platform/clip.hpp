@@ -38,7 +38,7 @@ struct Event {
     Clip* target = nullptr;         // the clip the event started at
     Clip* currentTarget = nullptr;  // the clip whose handler runs
     double stageX = 0, stageY = 0;  // pointer in drawing-area coordinates
-    bool stopped = false;           // stopPropagation
+    bool stopped = false;           // set by a handler: the clips further up get no turn
 };
 
 using Handler = std::function<void(Event&)>;

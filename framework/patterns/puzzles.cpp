@@ -81,6 +81,8 @@ void DialPuzzleMc::frameScript(int frame) {
             restoreTo(r.restoreTo);
             return;
         }
+        if (!r.pressedText.empty())
+            if (Clip* t = child(r.pressedText)) t->text.clear();
         for (int k = 1; k <= r.dials; ++k) {
             Clip* b = clickable(k);
             Clip* d = shown(k);
@@ -103,6 +105,8 @@ void DialPuzzleMc::frameScript(int frame) {
 void DialPuzzleMc::click(int k) {
     if (solved_ || discarded()) return;
     sound(row_->clickSound);
+    if (!row_->pressedText.empty())
+        if (Clip* t = child(row_->pressedText)) t->text = std::to_string(k);
     if (Clip* d = shown(k)) d->nextFrame();  // stays on its last frame: no wrap
     check();
 }
@@ -609,6 +613,7 @@ RowCheck registerDialPuzzle(platform::SymbolLibrary& lib, const Layout& layout, 
     if (row.restoreTo.kind != Target::Kind::View && row.solveView.empty()) c.go(row.opens, "opening");
     c.cond(row.waitIf, "waiting condition");
     if (row.waitFrame > 0) c.frame(row.waitFrame, "waiting frame");
+    if (!row.pressedText.empty()) requireChild(c, lib, layout, row.pressedText);
     if (static_cast<int>(row.answer.size()) == row.dials && row.dials <= 25) {
         for (int k = 1; k <= row.dials; ++k) {
             std::string num = std::to_string(k);

@@ -14,6 +14,7 @@ struct DialPuzzleRow {
     std::string letter;  // dial (or stepper button) names: letter + k; empty: the family's
     bool stepper = false;
     std::string displayLetter = "s";  // stepper displays: "s" or "a"
+    std::string pressedText;          // text child showing the number of the last pressed dial; empty: none
     bool handCursor = true;
     std::vector<int> answer;  // one frame per dial, in dial order; 0: the dial is not tested
     Cond needs;
