@@ -1,0 +1,487 @@
+// Game 17's scene clips: one pattern row per clip with its artwork, and the game's own
+// sliding puzzle.
+#include "framework/game.hpp"
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "games/game17/game17.hpp"
+#include "platform/runtime.hpp"
+
+namespace game17 {
+
+using namespace framework::patterns;
+using platform::EventType;
+using platform::Rect;
+using platform::Role;
+
+namespace {
+
+const Rect kItem{0, 0, 90, 64};
+constexpr int kCells = 10;
+
+// The sliding puzzle: a click on a cell next to the blank moves its picture into the blank.
+class SlidingPuzzleMc : public PatternClip {
+public:
+    explicit SlidingPuzzleMc(std::shared_ptr<const SlidingRow> r) : row_(std::move(r)) {}
+
+    void frameScript(int frame) override {
+        if (frame == 1) {
+            stop();
+            solved_ = false;
+            if (flag(row_->solvedFlag)) {
+                restoreTo(Target::last());
+                return;
+            }
+            for (int k = 1; k <= kCells; ++k) {
+                platform::Clip* c = cell(k);
+                if (!c) continue;
+                c->buttonMode = true;
+                c->on(EventType::Click, "slide", [this, k](platform::Event&) { fun(k); });
+            }
+            getpos();
+        } else if (frame == 2) {
+            if (!restoring()) lock();
+        } else if (frame == totalFrames()) {
+            stop();
+            unlock();
+            wirePickup({"mc1", row_->reward, takenFlag(row_->reward), {}}, false);
+        }
+    }
+
+private:
+    platform::Clip* cell(int k) { return child("i" + std::to_string(k)); }
+
+    void getpos() {
+        for (int k = 1; k <= kCells; ++k)
+            if (platform::Clip* c = cell(k)) c->gotoAndStop(row_->start[k - 1]);
+    }
+
+    std::vector<int> frames() {
+        std::vector<int> f;
+        for (int k = 1; k <= kCells; ++k) f.push_back(cell(k) ? cell(k)->currentFrame() : 0);
+        return f;
+    }
+
+    void fun(int k) {
+        if (solved_ || discarded()) return;
+        if (int e = blankNeighbour(*row_, frames(), k); e > 0) {
+            cell(e)->gotoAndStop(cell(k)->currentFrame());
+            cell(k)->gotoAndStop(1);
+        }
+        checkfun();
+    }
+
+    void checkfun() {
+        if (frames() != row_->answer) return;
+        solved_ = true;
+        for (int k = 1; k <= kCells; ++k)
+            if (platform::Clip* c = cell(k)) {
+                c->off(EventType::Click, "slide");
+                c->buttonMode = false;
+            }
+        setFlag(row_->solvedFlag);
+        later(row_->delayMs, [this] { gotoAndPlay(2); });
+    }
+
+    std::shared_ptr<const SlidingRow> row_;
+    bool solved_ = false;
+};
+
+// Lock on at `on`, off at `off`.
+Timeline locks(std::vector<int> on, std::vector<int> off) {
+    Timeline t;
+    t.lockOn = std::move(on);
+    t.lockOff = std::move(off);
+    return t;
+}
+
+Reward pickupOn(int item, const char* part = "mc") {
+    Reward r;
+    r.pickups.push_back({part, item, takenFlag(item), {}});
+    return r;
+}
+
+// A clip `frames` long with "end" on `endFrame`, an item child `mc` there when `pickup`.
+Layout clip(const char* symbol, int frames, int endFrame, bool pickup = false) {
+    Layout l{symbol, frames};
+    if (endFrame > 0) l.label(endFrame, "end");
+    if (pickup) l.place("mc", "g17.item", {40, 40, kItem.w, kItem.h}, endFrame, endFrame);
+    return l;
+}
+
+// A staged clip: its stop frames carry the labels given ("" for frame 1); `mc` on the last.
+Layout staged(const char* symbol, std::vector<std::pair<int, const char*>> stops, bool pickup) {
+    Layout l{symbol, stops.back().first};
+    for (const auto& [f, label] : stops)
+        if (*label) l.label(f, label);
+    if (pickup) l.place("mc", "g17.item", {40, 40, kItem.w, kItem.h}, stops.back().first, stops.back().first);
+    return l;
+}
+
+Target end(const char* label = "end") { return Target::label(label); }
+
+StagedStop stopAt(Target at, StagedStop::By by, const char* flag) {
+    StagedStop s;
+    s.at = std::move(at);
+    s.by = by;
+    s.flag = flag;
+    s.segmentLock = false;  // the rows' timelines lock; every stop frame unlocks
+    return s;
+}
+
+StagedStop clickAt(Target at, const char* flag, Goto segment, const char* part = "self") {
+    StagedStop s = stopAt(std::move(at), StagedStop::By::Click, flag);
+    s.part = part;
+    s.segment = segment;
+    return s;
+}
+
+StagedTargetRow stagedRow(std::vector<StagedStop> stops, std::vector<int> lockOn, Reward reward = {}) {
+    StagedTargetRow r;
+    r.stops = std::move(stops);
+    r.f1Unlock = true;
+    r.timeline = locks(std::move(lockOn), {});
+    r.reward = std::move(reward);
+    return r;
+}
+
+// The hand-back of a lent tool at `frame`, used up once both of its use flags are set; the
+// segment plays on into the stop frame `next` (labelled `label`).
+HandBack handBack(int item, int frame, const char* uses, int next, const char* label) {
+    return {item, frame, uses, next, Target::label(label), ""};
+}
+
+const char* const kHacksawUses = "hacksaw_hit1 & hacksaw_hit2";
+const char* const kFirestickUses = "firestick_hit1 & firestick_hit2";
+
+void definePlainSymbols(platform::SymbolLibrary& lib) {
+    lib.define("g17.hotspot").role = Role::Hotspot;
+    lib.define("g17.link").role = Role::Button;
+    lib.define("g17.item").role = Role::Item;
+    lib.define("g17.hit").role = Role::Scene;
+    lib.define("g17.dial", 5).role = Role::Button;
+    lib.define("g17.button").role = Role::Button;
+    lib.define("g17.counter", 10).role = Role::Scene;
+    lib.define("g17.cell", 10).role = Role::Button;
+    lib.define("g17.exitArt", 30).role = Role::Scene;
+    auto text = [&](const char* name, const char* t) {
+        platform::Symbol& s = lib.define(name);
+        s.role = Role::Text;
+        s.isText = true;
+        s.text = t;
+    };
+    // The clues as the pictures show them.
+    text("g17.text.counters", "8 9");
+    text("g17.text.dials", "5 2 3 4 1 5 2 1 3 3 4");
+    text("g17.text.lamp", "5 5 5 5");
+    text("g17.text.cells", "2 7 4 3 5 / 6 9 8 _ 10");
+    text("g17.field", "");
+}
+
+void registerSliding(platform::SymbolLibrary& lib) {
+    platform::Symbol& s = lib.define("g17.sliding", 3);
+    s.label(3, "end");
+    for (int k = 1; k <= kCells; ++k) {
+        const int i = k - 1;
+        s.place("i" + std::to_string(k), "g17.cell", {10.0 + (i % 5) * 95, 20.0 + (i / 5) * 95, 85, 85}, 1,
+                1);
+    }
+    s.place("mc1", "g17.item", {200, 120, kItem.w, kItem.h}, 3, 3);
+    auto row = std::make_shared<const SlidingRow>(slidingPuzzle());
+    s.factory = [row] { return std::make_shared<SlidingPuzzleMc>(row); };
+}
+
+// The art of the rows of dialPuzzles(), in the same order.
+struct DialArt {
+    const char* symbol;
+    int frames;
+};
+const DialArt kDialArt[] = {{"g17.counterLock", 1}, {"g17.elevenDials", 9}, {"g17.fourDials", 2}};
+
+Layout dialArt(const DialArt& a, const DialPuzzleRow& row) {
+    Layout l{a.symbol, a.frames};
+    if (a.frames > 1) l.label(a.frames, "end");
+    for (int k = 1; k <= row.dials; ++k) {
+        const int i = k - 1;
+        const std::string num = std::to_string(k);
+        if (row.stepper) {
+            l.place("n" + num, "g17.button", {40.0 + i * 200, 200, 80, 50}, 1, 1);
+            l.place("a" + num, "g17.counter", {40.0 + i * 200, 40, 80, 120}, 1, 1);
+        } else {
+            l.place("n" + num, "g17.dial", {5.0 + (i % 6) * 80, 20.0 + (i / 6) * 90, 70, 70}, 1, 1);
+        }
+    }
+    if (!row.pressedText.empty()) l.place(row.pressedText, "g17.field", {200, 260, 80, 30}, 1, 1);
+    for (const auto& p : row.reward.pickups)
+        l.place(p.part, "g17.item", {200, 120, kItem.w, kItem.h}, a.frames, a.frames);
+    return l;
+}
+
+}  // namespace
+
+int blankNeighbour(const SlidingRow& row, const std::vector<int>& frames, int cell) {
+    if (cell < 1 || cell > static_cast<int>(row.adj.size())) return 0;
+    for (int e : row.adj[cell - 1])
+        if (e >= 1 && e <= static_cast<int>(frames.size()) && frames[e - 1] == 1) return e;
+    return 0;
+}
+
+SlidingRow slidingPuzzle() {
+    SlidingRow r;
+    r.start = {1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
+    r.answer = {2, 7, 4, 3, 5, 6, 9, 8, 1, 10};
+    r.adj = {{2, 3, 4},    {1, 9, 5}, {1, 5, 6},  {1, 6, 10}, {2, 3, 7, 6},
+             {3, 4, 8, 5}, {5, 9, 8}, {6, 7, 10}, {2, 7, 10}, {9, 8, 4}};
+    r.solvedFlag = "puzzlesolved16";
+    r.reward = 13;
+    return r;
+}
+
+std::vector<DialPuzzleRow> dialPuzzles() {
+    DialPuzzleRow lock;
+    lock.dials = 2;
+    lock.letter = "n";
+    lock.stepper = true;
+    lock.displayLetter = "a";
+    lock.pressedText = "str";
+    lock.answer = {8, 9};
+    lock.needs = "puzzlesolved15";
+    lock.clickSound = "";
+    lock.solvedFlag = "puzzlesolved6";
+    lock.delayMs = 300;
+    lock.solveView = "zoom12";
+    lock.restoreTo = Target::view("zoom12");
+    lock.restoreViewUnless = "puzzlesolved17";
+    lock.restoreShowsAnswer = true;
+    lock.f1Unlock = true;
+    lock.timeline = locks({}, {});
+
+    auto dials = [](std::vector<int> answer, const char* needs, const char* solved, int remove, int end,
+                    int reward) {
+        DialPuzzleRow r;
+        r.dials = static_cast<int>(answer.size());
+        r.letter = "n";
+        r.answer = std::move(answer);
+        r.needs = needs;
+        r.clickSound = "";
+        r.solvedFlag = solved;
+        r.removes = {remove};
+        r.delayMs = 300;
+        r.restoreTo = Target::label("end");
+        r.f1Unlock = true;
+        r.timeline = locks({2}, {end});
+        r.reward = pickupOn(reward);
+        return r;
+    };
+    return {
+        lock,
+        dials({5, 2, 3, 4, 1, 5, 2, 1, 3, 3, 4}, "magnifier_hit", "puzzlesolved7", 11, 9, 12),
+        dials({5, 5, 5, 5}, "puzzlesolved12", "puzzlesolved8", 12, 2, 14),
+    };
+}
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    std::vector<std::string> errors;
+    auto keep = [&](const RowCheck& c) {
+        if (!c) errors.push_back(c.error);
+    };
+    definePlainSymbols(lib);
+    registerSliding(lib);
+
+    // ---- pickups
+    const std::pair<const char*, int> pickups[] = {
+        {"g17.hacksaw", 1}, {"g17.bucket", 8}, {"g17.magnifier", 9}};
+    for (const auto& [symbol, item] : pickups) {
+        PickupRow r;
+        r.pickup = {"mc", item, takenFlag(item), {}};
+        r.f1Unlock = true;
+        Layout l{symbol, 1};
+        l.place("mc", "g17.item", kItem);
+        keep(registerPickup(lib, l, r));
+    }
+
+    // ---- click clips and boxes
+    struct Click {
+        const char* symbol;
+        const char* flag;
+        int end;
+        int reward;  // 0: none
+    };
+    const Click clicks[] = {
+        {"g17.cutClick", "puzzlesolved9", 2, 0},   {"g17.lampClick", "puzzlesolved12", 2, 0},
+        {"g17.orangeBox", "puzzlesolved3", 2, 2},  {"g17.redBox", "puzzlesolved4", 5, 4},
+        {"g17.violetBox", "puzzlesolved5", 15, 5}, {"g17.gauzeBox", "puzzlesolved13", 2, 10},
+    };
+    for (const auto& c : clicks) {
+        ClickClipRow r;
+        r.clickable = "self";
+        r.openedFlag = c.flag;
+        r.clickSound = "";
+        r.opens = Goto::playFrom(2);
+        r.openDelayMs = 0;
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.handCursor = true;
+        r.timeline = c.end > 2 ? locks({2}, {c.end}) : locks({}, {2});
+        if (c.reward) r.reward = pickupOn(c.reward);
+        keep(registerClickClip(lib, clip(c.symbol, c.end, c.end, c.reward > 0), r));
+    }
+
+    // ---- the yellow-key box and the two-step match box
+    {
+        RevealRow r;
+        r.restoreIf = "yellowkey_hit";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({2}, {11});
+        r.reward = pickupOn(17);
+        keep(registerReveal(lib, clip("g17.keyBox", 11, 11, true), r));
+    }
+    keep(registerStagedTarget(lib, staged("g17.matchBox", {{1, ""}, {2, ""}, {16, "end"}}, true),
+                              stagedRow({clickAt(Target::frameNo(1), "puzzlesolved10", Goto::playFrom(2)),
+                                         clickAt(Target::frameNo(2), "puzzlesolved11", Goto::playFrom(3)),
+                                         stopAt(end(), StagedStop::By::None, "")},
+                                        {3}, pickupOn(15))));
+
+    // ---- the saw cuts and the display twin of the first
+    {
+        Layout l = staged("g17.firstCut", {{1, ""}, {31, "end"}, {37, "end1"}}, true);
+        l.place("hit", "g17.hit", {180, 100, 140, 110}, 1, 1);
+        StagedTargetRow r = stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "hacksaw_hit1"),
+                                       clickAt(end(), "puzzlesolved14", Goto::playFrom(32)),
+                                       stopAt(end("end1"), StagedStop::By::None, "")},
+                                      {2, 32}, pickupOn(3));
+        r.timeline.handBacks = {handBack(1, 30, kHacksawUses, 31, "end")};
+        keep(registerStagedTarget(lib, l, r));
+    }
+    {
+        StateRow r;
+        r.restoreIf = "hacksaw_hit1";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({}, {});
+        keep(registerState(lib, clip("g17.cutTwin", 2, 2), r));
+    }
+    {
+        Layout l = staged("g17.secondCut", {{1, ""}, {29, "end"}, {31, "end1"}, {65, "end2"}}, true);
+        l.place("t1", "g17.hit", {180, 100, 140, 110}, 31, 31);
+        StagedTargetRow r = stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "hacksaw_hit2"),
+                                       stopAt(end(), StagedStop::By::Drop, "tub_hit"),
+                                       clickAt(end("end1"), "puzzlesolved2", Goto::playFrom(32), "t1"),
+                                       stopAt(end("end2"), StagedStop::By::None, "")},
+                                      {2, 30, 32}, pickupOn(9));
+        r.timeline.effects = {{2, Effect::remove(7)}};
+        r.timeline.handBacks = {handBack(1, 28, kHacksawUses, 29, "end")};
+        keep(registerStagedTarget(lib, l, r));
+    }
+
+    // ---- the gauze, the lamp and the magnifier
+    {
+        StagedTargetRow r = stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "net_hit"),
+                                       stopAt(end(), StagedStop::By::Drop, "firestick_hit1"),
+                                       stopAt(end("end1"), StagedStop::By::None, "")},
+                                      {2, 8}, pickupOn(11));
+        r.timeline.handBacks = {handBack(15, 20, kFirestickUses, 88, "end1")};
+        keep(registerStagedTarget(lib, staged("g17.netHeat", {{1, ""}, {7, "end"}, {88, "end1"}}, true), r));
+    }
+    {
+        RevealRow r;
+        r.restoreIf = "firestick_hit2";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({2}, {16});
+        r.timeline.handBacks = {handBack(15, 15, kFirestickUses, 16, "end")};
+        r.reward = pickupOn(16);
+        keep(registerReveal(lib, clip("g17.lampLight", 16, 16, true), r));
+    }
+    {
+        RevealRow r;
+        r.restoreIf = "magnifier_hit";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({2}, {20});
+        Layout l = clip("g17.magnifierGauze", 20, 20);
+        l.place("clue", "g17.text.dials", {60, 140, 360, 40}, 20, 20);
+        keep(registerReveal(lib, l, r));
+    }
+
+    // ---- the diamond frame
+    for (int k = 1; k <= 4; ++k) {
+        SlotRow r;
+        r.positionFlag = "diamond_hit" + std::to_string(k);
+        r.restoreTo = end();
+        r.timeline = locks({2}, {1, 5});
+        const std::string symbol = "g17.diamondSlot" + std::to_string(k);
+        keep(registerSlot(lib, clip(symbol.c_str(), 5, 5), r));
+    }
+    {
+        Layout l = clip("g17.diamondFrame", 3, 3, true);
+        for (int k = 1; k <= 4; ++k)
+            l.place("d" + std::to_string(k), "g17.diamondSlot" + std::to_string(k),
+                    {20.0 + (k - 1) * 120, 20, 100, 80}, 1, 3);
+        SlotBoardRow r;
+        r.slots = {"d1", "d2", "d3", "d4"};
+        r.positionFlags = numberedFlags("diamond_hit", 4);
+        r.groupFlag = "puzzlesolved1";
+        r.completion = BoardCompletion::RuleCheckvariables;
+        r.restoreTo = end();
+        r.timeline = locks({2}, {1, 3});
+        r.reward = pickupOn(6);
+        keep(registerSlotBoard(lib, l, r));
+    }
+
+    // ---- the two-counter lock, its hotspot and the first clue paper; the dial puzzles
+    const auto dials = dialPuzzles();
+    for (size_t i = 0; i < dials.size(); ++i)
+        keep(registerDialPuzzle(lib, dialArt(kDialArt[i], dials[i]), dials[i]));
+    {
+        FlagShowRow r;
+        r.shownIf = "puzzlesolved6";
+        r.handCursor = true;
+        r.stops = false;
+        keep(registerFlagShow(lib, Layout{"g17.lockWay", 1}, r));
+    }
+    {
+        RevealRow r;
+        r.restoreIf = "puzzlesolved6";
+        r.restoreTo = Target::frameNo(2);
+        r.f1Unlock = false;
+        r.timeline = locks({}, {2});
+        r.reward = pickupOn(7);
+        keep(registerReveal(lib, clip("g17.cluePaper", 2, 0, false).place("mc", "g17.item", kItem, 2, 2), r));
+    }
+
+    // ---- the apparatus and the end
+    {
+        StagedTargetRow r = stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "firelamp_hit"),
+                                       stopAt(end(), StagedStop::By::Drop, "hammer_hit"),
+                                       stopAt(end("end1"), StagedStop::By::None, "")},
+                                      {2, 45});
+        r.timeline.effects = {{87, Effect::start("parent", Goto::show(2))}};
+        keep(registerStagedTarget(lib, staged("g17.apparatus", {{1, ""}, {44, "end"}, {88, "end1"}}, false),
+                                  r));
+    }
+    {
+        ExitDoorRow r;
+        r.start = ExitDoorRow::Start::Shown;
+        r.timeline = locks({2, 3, 4}, {});
+        r.end = EndStep::A;
+        r.endFrame = 28;
+        Layout l{"g17.exit", 30};
+        l.stopAtStart = false;
+        keep(registerExitDoor(lib, l, r));
+    }
+    {
+        StateRow r;
+        r.restoreIf = "hammer_hit";
+        r.restoreTo = end();
+        r.f1Unlock = true;
+        r.timeline = locks({}, {2});
+        Layout l = clip("g17.apparatusHolder", 2, 2);
+        l.place("l1", "g17.apparatus", {100, 60, 300, 200}, 1, 1);
+        l.place("exit", "g17.exit", {0, 0, 500, 310}, 2, 2);
+        keep(registerState(lib, l, r));
+    }
+    return errors;
+}
+
+}  // namespace game17

@@ -1,0 +1,55 @@
+// Catalogue game 17: eight rooms, two lent tools, a diamond frame, two dial puzzles, a
+// two-counter lock, a sliding puzzle on ten cells and a lamp-and-hammer apparatus.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/spec.hpp"
+#include "platform/clip.hpp"
+
+namespace game17 {
+
+constexpr int kCatalogue = 17;
+
+// The whole game as the framework runs it.
+framework::GameSpec spec();
+
+// Logic tables (tables.cpp).
+std::vector<std::string> flags();
+std::vector<framework::ItemSpec> items();
+// The taken flag of an item id (1 to 17).
+std::string takenFlag(int item);
+std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::RemovalRule> startRemovals();
+std::vector<framework::RemovalRule> closeRemovals();
+std::vector<framework::ViewSpec> views();
+std::vector<framework::DropRule> drops();
+
+// The two-counter lock, the eleven-dial and the four-dial puzzle.
+std::vector<framework::patterns::DialPuzzleRow> dialPuzzles();
+
+// The sliding puzzle: cells "i1" ... "i10", frame 1 of a cell is the blank.
+struct SlidingRow {
+    std::vector<int> start;             // frame of each cell at the start
+    std::vector<int> answer;            // frame of each cell when solved
+    std::vector<std::vector<int>> adj;  // neighbours of cell k at index k - 1
+    std::string solvedFlag;
+    int delayMs = 300;
+    int reward = 0;  // item offered by `mc1` on the open frame
+};
+SlidingRow slidingPuzzle();
+// The cell of `adj` next to `cell` that shows the blank, given each cell's frame; 0 if none.
+int blankNeighbour(const SlidingRow& row, const std::vector<int>& frames, int cell);
+
+// Scene clips (clips.cpp): registers every row with its artwork; one line per rejected row.
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
+
+// Layout (layout.cpp): the clips each view of the game clip holds.
+std::vector<framework::LayoutClip> viewLayout();
+framework::FurnitureSpec furniture();
+// Instance paths that the tables and clips address in their views, for the layout check.
+std::vector<framework::AddressedPath> addressed();
+
+}  // namespace game17

@@ -1,0 +1,108 @@
+// Game 17's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
+// play furniture the band above y = 80, so every view's clips lie in x 0..700, y 80..440.
+#include <string>
+
+#include "games/game17/game17.hpp"
+
+namespace game17 {
+
+namespace {
+
+using framework::LayoutClip;
+using platform::Rect;
+
+// Room grid of zoom hotspots: six columns, four rows; below it the strip of room links.
+Rect cell(int col, int row) { return {15.0 + col * 113, 88.0 + row * 76, 105, 68}; }
+Rect roomLink(int k) { return {15.0 + (k - 1) * 86, 396, 80, 36}; }
+// The main clip of a close-up, a pickup, a clue text.
+const Rect kStage{100, 90, 500, 310};
+const Rect kPickup{300, 200, 100, 70};
+const Rect kClue{250, 200, 220, 40};
+
+// Zoom views shown from each room; the rest are reached from inside other views.
+const std::pair<const char*, std::vector<int>> kRoomZooms[] = {
+    {"main1", {1, 2, 3, 4, 5, 7, 15, 18, 25, 26}},
+    {"main2", {8, 9, 10, 11, 13, 22, 24}},
+    {"main3", {6, 14, 16, 17, 19, 20, 21, 27, 28, 29, 30, 31, 32, 33, 34, 42}},
+    {"main4", {45, 46, 47}},
+    {"main5", {}},
+    {"main6", {35, 37, 38, 40}},
+    {"main7", {39, 41}},
+    {"main8", {43}},
+};
+
+}  // namespace
+
+std::vector<LayoutClip> viewLayout() {
+    std::vector<LayoutClip> l;
+    auto at = [&](const char* name, const char* symbol, Rect r, const char* view) {
+        l.push_back({name, symbol, r, {view}});
+    };
+    for (const auto& [room, zooms] : kRoomZooms) {
+        for (size_t i = 0; i < zooms.size(); ++i)
+            l.push_back({"zoom" + std::to_string(zooms[i]),
+                         "g17.hotspot",
+                         cell(static_cast<int>(i % 6), static_cast<int>(i / 6)),
+                         {room}});
+        for (int k = 1; k <= 8; ++k) {
+            const std::string to = "main" + std::to_string(k);
+            if (to != room) l.push_back({to, "g17.link", roomLink(k), {room}});
+        }
+    }
+    at("zoom36", "g17.hotspot", cell(2, 1), "zoom47");
+    at("zoom44", "g17.hotspot", cell(2, 1), "zoom43");
+    at("twin", "g17.cutTwin", cell(4, 2), "main1");
+
+    // Close-ups of the first room.
+    at("hacksaw", "g17.hacksaw", kPickup, "zoom1");
+    at("box", "g17.orangeBox", kStage, "zoom2");
+    at("box", "g17.redBox", kStage, "zoom3");
+    at("hanim", "g17.firstCut", kStage, "zoom4");
+    at("box", "g17.violetBox", kStage, "zoom5");
+    at("box", "g17.gauzeBox", kStage, "zoom7");
+    at("bucket", "g17.bucket", kPickup, "zoom18");
+
+    // Close-ups of the second room.
+    at("danim", "g17.diamondFrame", kStage, "zoom8");
+    at("kanim", "g17.keyBox", kStage, "zoom9");
+    at("clue", "g17.text.counters", kClue, "zoom10");
+    at("lock", "g17.counterLock", kStage, "zoom11");
+    at("zoom12", "g17.lockWay", {20, 330, 70, 70}, "zoom11");
+    at("paper", "g17.cluePaper", kStage, "zoom12");
+    at("cut", "g17.cutClick", kStage, "zoom13");
+
+    // Close-ups of the third room.
+    at("hanim", "g17.secondCut", kStage, "zoom14");
+    at("box", "g17.elevenDials", kStage, "zoom16");
+    at("nanim", "g17.netHeat", kStage, "zoom17");
+    at("lever", "g17.lampClick", kStage, "zoom19");
+    at("lanim", "g17.apparatusHolder", kStage, "zoom20");
+    at("box", "g17.fourDials", kStage, "zoom21");
+    at("magnifier", "g17.magnifier", kPickup, "zoom27");
+
+    at("slide", "g17.sliding", kStage, "zoom35");
+
+    // Inner windows.
+    at("clue", "g17.text.cells", kClue, "iner1");
+    at("box", "g17.matchBox", kStage, "iner2");
+    at("manim", "g17.magnifierGauze", kStage, "iner3");
+    at("clue", "g17.text.lamp", kClue, "iner4");
+    at("fanim", "g17.lampLight", kStage, "iner5");
+    return l;
+}
+
+framework::FurnitureSpec furniture() { return {}; }
+
+std::vector<framework::AddressedPath> addressed() {
+    return {
+        {"zoom4", "hanim.hit"},  {"zoom4", "hanim.mc"},  {"zoom14", "hanim.t1"},   {"zoom14", "hanim.mc"},
+        {"zoom8", "danim.d1"},   {"zoom8", "danim.d2"},  {"zoom8", "danim.d3"},    {"zoom8", "danim.d4"},
+        {"zoom8", "danim.mc"},   {"zoom9", "kanim.mc"},  {"zoom17", "nanim.mc"},   {"iner5", "fanim.mc"},
+        {"iner3", "manim"},      {"zoom20", "lanim.l1"}, {"zoom20", "lanim.exit"}, {"zoom11", "lock.n2"},
+        {"zoom11", "lock.a2"},   {"zoom11", "zoom12"},   {"zoom12", "paper.mc"},   {"zoom16", "box.n11"},
+        {"zoom16", "box.mc"},    {"zoom21", "box.n4"},   {"zoom21", "box.mc"},     {"zoom35", "slide.i10"},
+        {"zoom35", "slide.mc1"}, {"iner2", "box.mc"},    {"main1", "twin"},
+    };
+}
+
+}  // namespace game17

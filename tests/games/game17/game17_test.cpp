@@ -1,0 +1,720 @@
+// Game 17 through its module: the walkthrough under a recording host, leave and continue,
+// the drop rules and lent tools, the removal rules, the locks and the sliding puzzle, resuming
+// in the middle of a chain, and the layout against the tables.
+#include "games/game17/game17.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace {
+
+using platform::List;
+
+const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+std::string slot(int k) { return kSlots + "i" + std::to_string(k); }
+
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+struct Calls : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    bool run(const std::string& line) {
+        std::ostringstream out;
+        bool ok = player_.runLine(line, ++n_, out);
+        log_ += out.str();
+        return ok;
+    }
+    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open("17", "abcd"); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    app::Player& player() { return player_; }
+
+    // A saved game at `label` with the items held in slots 1, 2, ... (their taken flags set)
+    // and the flags given; Continue, then the set-up's 5 ms.
+    void resume(const std::string& label, const std::vector<int>& held,
+                const std::vector<std::string>& flags) {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < held.size(); ++k) {
+            s.set("inven" + std::to_string(k + 1),
+                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
+            s.set(game17::takenFlag(held[k]), true);
+        }
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+        must("reload");
+        must("continue");
+        must("wait 6");
+    }
+
+    std::map<std::string, std::string> flags() {
+        static const auto names = game17::flags();
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= 66; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+    std::vector<int> held() {
+        std::vector<int> h;
+        for (const auto& s : root().slots())
+            if (s.item) h.push_back(s.item);
+        return h;
+    }
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+// A case played after resuming: lines to run, flags true and false afterwards.
+struct PlayCase {
+    const char* name;
+    const char* view;  // resume view; an inner window is opened from "main1" by its item (held first)
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+    std::vector<std::string> nowTrue;
+    std::vector<std::string> stillFalse;
+};
+
+void play(const PlayCase& c) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    const std::string view = c.view;
+    const bool window = view.rfind("iner", 0) == 0;
+    g.resume(window ? "main1" : view, c.held, c.flags);
+    if (window) {
+        g.must("click " + slot(1));
+        g.must("expect view " + view);
+    }
+    for (const auto& l : c.lines) g.must(l);
+    for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
+    for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
+}
+
+std::string drag(int k, const std::string& to) { return "drag " + slot(k) + " gameMc." + to; }
+
+// ---------------------------------------------------------------- whole game
+
+TEST(Game17Walkthrough, EndsOnTheScoreUnderARecordingHost) {
+    Game g;
+    Calls host;
+    g.root().getAccess(&host, framework::Settings{});
+    EXPECT_EQ(g.root().catalogueNumber(), 17);
+    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    ASSERT_EQ(g.view(), "start");
+    auto checkR = std::find(host.seen.begin(), host.seen.end(), "checkRFun");
+    auto shared = std::find(host.seen.begin(), host.seen.end(), "shared_object(17)");
+    ASSERT_NE(checkR, host.seen.end());
+    ASSERT_NE(shared, host.seen.end());
+    EXPECT_LT(checkR - host.seen.begin(), shared - host.seen.begin());
+    EXPECT_TRUE(g.store().empty());
+}
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play
+// resumes at (view=).
+TEST(Game17Walkthrough, LeaveAndContinueResumeEverything) {
+    Game g;
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?");
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;)
+            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
+        auto flags = g.flags();
+        flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const int seconds = g.seconds();
+        const auto held = g.held();
+        if (leave) {
+            g.must("click gameMc.menuMc.MainMeneumc");
+            g.must("click gameMc.menuMc.yesBtn");
+        }
+        g.must("reload");
+        g.must("expect visible gameMc.continuebtn true");
+        g.must("continue");
+        EXPECT_EQ(g.view(), "game");  // Continue enters the set-up at once
+        g.must("wait 6");
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        EXPECT_EQ(g.records(), records);
+        EXPECT_EQ(g.seconds(), seconds);
+        // A tool lent when the game was left is shown again: its record was never rewritten.
+        EXPECT_EQ(g.held(), held);
+        for (const auto& s : g.root().slots()) {
+            if (s.item) {
+                EXPECT_TRUE(s.visible) << "slot " << s.slot;
+            }
+        }
+        g.must("wait 1000");
+        EXPECT_EQ(g.seconds(), seconds + 1);
+    }
+    EXPECT_EQ(marks, 5);
+    EXPECT_EQ(g.view(), "start");
+}
+
+TEST(Game17Shell, NewGameOverASavedGameStartsAfresh) {
+    Game g;
+    g.resume("zoom14", {1, 8}, {"hacksaw_hit1", "puzzlesolved9"});
+    g.must("click gameMc.menuMc.MainMeneumc");
+    g.must("click gameMc.menuMc.yesBtn");
+    g.must("reload");
+    g.must("expect visible gameMc.continuebtn true");
+    g.must("click gameMc.playbtn");
+    g.must("expect view inst");
+    g.must("expect sound arrowsnd");
+    g.must("click gameMc.backbtn");
+    g.must("wait 206");
+    EXPECT_EQ(g.view(), "main1");
+    EXPECT_EQ(g.held(), std::vector<int>{});
+    EXPECT_EQ(g.seconds(), 0);
+    for (const auto& [k, v] : g.flags()) {
+        if (k != "currentlabel") {
+            EXPECT_EQ(v, "false") << k;
+        }
+    }
+    EXPECT_FALSE(g.store().getText("saved").has_value());
+}
+
+// ---------------------------------------------------------------- navigation
+
+TEST(Game17Views, BackTargetsRecordingAndClueViews) {
+    const std::vector<PlayCase> cases = {
+        {"zoom36 leads back to zoom47, then main4",
+         "main4",
+         {},
+         {},
+         {"click gameMc.zoom47", "click gameMc.zoom36", "expect view zoom36", "click gameMc.downbtn",
+          "expect view zoom47", "click gameMc.downbtn", "expect view main4"},
+         {},
+         {}},
+        {"zoom44 leads back to zoom43, then main8, which records nothing",
+         "main3",
+         {},
+         {},
+         {"click gameMc.main8", "expect view main8", "expect store labelname main3", "click gameMc.zoom43",
+          "click gameMc.zoom44", "click gameMc.downbtn", "expect view zoom43", "click gameMc.downbtn",
+          "expect view main8", "expect store labelname zoom43"},
+         {},
+         {}},
+        {"an inner window opened in main8 closes back to main8",
+         "main3",
+         {7},
+         {},
+         {"click gameMc.main8", "click " + slot(1), "expect view iner1", "click gameMc.closeBtn",
+          "expect view main8", "expect visible " + slot(1) + " true"},
+         {},
+         {}},
+        {"the clue views set their flags",
+         "main2",
+         {},
+         {},
+         {"click gameMc.zoom10", "click gameMc.downbtn"},
+         {"puzzlesolved15"},
+         {"puzzlesolved17"}},
+        {"the solved lock's hotspot stays hidden before the solve",
+         "zoom11",
+         {},
+         {},
+         {"expect visible gameMc.zoom12 false"},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- drop rules and lent tools
+
+TEST(Game17Drops, OnlyTheRightStateTakesAnItem) {
+    const std::vector<PlayCase> cases = {
+        {"the hacksaw waits for the second cut's click",
+         "zoom14",
+         {1},
+         {},
+         {drag(1, "hanim"), "expect slot 1 1", "expect visible " + slot(1) + " true"},
+         {},
+         {"hacksaw_hit2"}},
+        {"the bucket waits for the second cut",
+         "zoom14",
+         {8},
+         {"puzzlesolved9"},
+         {drag(1, "hanim"), "expect slot 1 8"},
+         {},
+         {"tub_hit"}},
+        {"the firestick waits for the gauze",
+         "zoom17",
+         {15},
+         {},
+         {drag(1, "nanim"), "expect slot 1 15"},
+         {},
+         {"firestick_hit1"}},
+        {"the hammer waits for the lit lamp",
+         "zoom20",
+         {13},
+         {},
+         {drag(1, "lanim.l1"), "expect slot 1 13"},
+         {},
+         {"hammer_hit"}},
+        {"the key does nothing in another view",
+         "zoom8",
+         {6},
+         {},
+         {drag(1, "danim"), "expect slot 1 6"},
+         {},
+         {"yellowkey_hit"}},
+        {"the hacksaw dropped beside the cut does nothing",
+         "zoom4",
+         {1},
+         {},
+         {drag(1, "txtObject"), "expect slot 1 1"},
+         {},
+         {"hacksaw_hit1"}},
+        {"the magnifier pressed in another window neither opens nor drags",
+         "iner3",
+         {11, 12, 9},
+         {},
+         {"click " + slot(2), "expect view iner3", drag(2, "manim"), "expect slot 2 12"},
+         {},
+         {"magnifier_hit"}},
+        {"the fourth diamond, whichever, opens the frame in the same release",
+         "zoom8",
+         {4},
+         {"diamond_hit1", "diamond_hit3", "diamond_hit4"},
+         {drag(1, "danim"), "expect slot 1 0", "frames 2", "expect frame gameMc.danim end",
+          "expect visible gameMc.danim.mc true"},
+         {"diamond_hit2", "puzzlesolved1"},
+         {}},
+        {"three diamonds keep the frame shut",
+         "zoom8",
+         {4},
+         {"diamond_hit1", "diamond_hit3"},
+         {drag(1, "danim"), "frames 4", "expect frame gameMc.danim 1", "expect frame gameMc.danim.d2 end",
+          "expect frame gameMc.danim.d4 1"},
+         {"diamond_hit2"},
+         {"puzzlesolved1"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+TEST(Game17Drops, EachDiamondFillsItsOwnSlot) {
+    const std::pair<int, int> diamonds[] = {{5, 1}, {4, 2}, {2, 3}, {3, 4}};
+    for (const auto& [item, filled] : diamonds) {
+        SCOPED_TRACE(item);
+        Game g;
+        g.resume("zoom8", {item}, {});
+        g.must(drag(1, "danim"));
+        g.must("frames 4");
+        for (int k = 1; k <= 4; ++k) {
+            const std::string d = "gameMc.danim.d" + std::to_string(k);
+            g.must("expect frame " + d + (k == filled ? " end" : " 1"));
+            g.must("expect flag diamond_hit" + std::to_string(k) + (k == filled ? " true" : " false"));
+        }
+    }
+}
+
+// Either use of a lent tool may come first: the first to finish gives it back in its slot,
+// the second takes it out and the later items move up.
+TEST(Game17Drops, LentToolsComeBackOnceInEitherOrder) {
+    const std::vector<PlayCase> cases = {
+        {"hacksaw: second cut first",
+         "zoom14",
+         {1, 8},
+         {"puzzlesolved9"},
+         {drag(1, "hanim"), "expect visible " + slot(1) + " false", "frames 27",
+          "expect frame gameMc.hanim end", "expect slot 1 1", "expect visible " + slot(1) + " true",
+          "click gameMc.downbtn", "click gameMc.main1", "click gameMc.zoom4", drag(1, "hanim.hit"),
+          "frames 29", "expect slot 1 8", "expect slot 2 0"},
+         {"hacksaw_hit1", "hacksaw_hit2"},
+         {}},
+        {"hacksaw: first cut first",
+         "zoom4",
+         {1, 8},
+         {},
+         {drag(1, "hanim.hit"), "frames 29", "expect slot 1 1", "expect visible " + slot(1) + " true"},
+         {"hacksaw_hit1"},
+         {"hacksaw_hit2"}},
+        {"firestick: lamp first",
+         "iner5",
+         {14, 15},
+         {},
+         {drag(2, "fanim"), "frames 15", "expect frame gameMc.fanim end", "expect slot 2 15",
+          "expect visible " + slot(2) + " true"},
+         {"firestick_hit2"},
+         {"firestick_hit1"}},
+        {"firestick: gauze last",
+         "zoom17",
+         {15, 8},
+         {"net_hit", "firestick_hit2"},
+         {drag(1, "nanim"), "frames 81", "expect frame gameMc.nanim end1", "expect slot 1 8",
+          "expect slot 2 0"},
+         {"firestick_hit1"},
+         {}},
+        {"the second cut takes the clue paper as it starts",
+         "zoom14",
+         {7, 1},
+         {"puzzlesolved9"},
+         {drag(2, "hanim"), "expect slot 1 1", "expect slot 2 0", "expect visible " + slot(1) + " false"},
+         {"hacksaw_hit2"},
+         {}},
+        {"without the clue paper the second cut takes nothing else",
+         "zoom14",
+         {1, 8},
+         {"puzzlesolved9"},
+         {drag(1, "hanim"), "frames 27", "expect slot 1 1", "expect slot 2 8"},
+         {"hacksaw_hit2"},
+         {"cluepaper"}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+TEST(Game17Removals, ItemsLeaveOnceWhatTheyHeldIsTaken) {
+    struct Case {
+        const char* name;
+        const char* view;
+        std::vector<int> held;
+        std::vector<std::string> flags;
+        std::vector<std::string> lines;
+        std::vector<int> after;
+    };
+    const std::vector<Case> cases = {
+        {"the match box at start", "main1", {17, 15}, {"puzzlesolved10", "puzzlesolved11"}, {}, {15}},
+        {"the unlit lamp at start", "main1", {14, 16}, {"firestick_hit2"}, {}, {16}},
+        {"a used-up hacksaw at start", "main1", {1, 8}, {"hacksaw_hit1", "hacksaw_hit2"}, {}, {8}},
+        {"a used-up firestick at start", "main1", {15}, {"firestick_hit1", "firestick_hit2"}, {}, {}},
+        {"a hacksaw used once stays", "main1", {1}, {"hacksaw_hit1"}, {}, {1}},
+        {"closing the match box after taking the firestick",
+         "main1",
+         {17},
+         {"puzzlesolved10", "puzzlesolved11"},
+         {"click " + slot(1), "expect frame gameMc.box end", "click gameMc.box.mc", "wait 1000",
+          "click gameMc.closeBtn", "expect view main1"},
+         {15}},
+        {"closing the match box before keeps it",
+         "main1",
+         {17},
+         {"puzzlesolved10"},
+         {"click " + slot(1), "expect frame gameMc.box 2", "click gameMc.closeBtn", "expect view main1"},
+         {17}},
+        {"closing the lamp's window after taking the lit lamp",
+         "main1",
+         {14, 15},
+         {"firestick_hit1"},
+         {"click " + slot(1), drag(2, "fanim"), "frames 15", "click gameMc.fanim.mc", "wait 1000",
+          "click gameMc.closeBtn"},
+         {16}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.resume(c.view, c.held, c.flags);
+        for (const auto& l : c.lines) g.must(l);
+        EXPECT_EQ(g.held(), c.after);
+    }
+}
+
+// ---------------------------------------------------------------- locks and the sliding puzzle
+
+TEST(Game17Locks, AnswersOpenOnlyWithTheirPrerequisites) {
+    const auto rows = game17::dialPuzzles();
+    ASSERT_EQ(rows.size(), 3u);
+    struct Case {
+        const char* view;
+        size_t row;
+        std::vector<int> held;
+    };
+    const Case cases[] = {{"zoom11", 0, {}}, {"zoom16", 1, {11}}, {"zoom21", 2, {12}}};
+    auto turn = [](Game& g, const framework::patterns::DialPuzzleRow& r) {
+        for (int k = 1; k <= r.dials; ++k)
+            for (int i = 1; i < r.answer[k - 1]; ++i)
+                g.must("click gameMc." + std::string(r.stepper ? "lock" : "box") + ".n" + std::to_string(k));
+    };
+    for (const auto& c : cases) {
+        const auto& r = rows[c.row];
+        SCOPED_TRACE(c.view);
+        {  // without the prerequisite the answer does nothing
+            Game g;
+            g.resume(c.view, c.held, {});
+            turn(g, r);
+            g.must("expect flag " + r.solvedFlag + " false");
+            EXPECT_EQ(g.held(), c.held);
+        }
+        {  // with it the answer solves and the used item leaves at once
+            Game g;
+            g.resume(c.view, c.held, {r.needs.text()});
+            turn(g, r);
+            g.must("expect flag " + r.solvedFlag + " true");
+            EXPECT_EQ(g.held(), std::vector<int>{});
+        }
+    }
+}
+
+TEST(Game17Locks, HalfSetDialsStartAgainOnReturn) {
+    Game g;
+    g.resume("zoom16", {}, {"magnifier_hit"});
+    g.must("click gameMc.box.n1");
+    g.must("click gameMc.box.n1");
+    g.must("expect frame gameMc.box.n1 3");
+    g.must("click gameMc.downbtn");
+    g.must("click gameMc.zoom16");
+    g.must("expect frame gameMc.box.n1 1");
+}
+
+TEST(Game17Locks, TheSolvedCounterLockSendsOnUntilZoom12WasSeen) {
+    const std::vector<PlayCase> cases = {
+        {"before zoom12 was seen",
+         "zoom11",
+         {},
+         {"puzzlesolved6", "puzzlesolved15"},
+         {"expect view zoom12", "click gameMc.downbtn", "click gameMc.zoom11", "expect view zoom11",
+          "expect frame gameMc.lock.a1 8", "expect frame gameMc.lock.a2 9",
+          "expect visible gameMc.zoom12 true"},
+         {"puzzlesolved17"},
+         {}},
+        {"left during the 300 ms",
+         "zoom11",
+         {},
+         {"puzzlesolved15"},
+         {"click gameMc.lock.n1",
+          "click gameMc.lock.n1",
+          "click gameMc.lock.n1",
+          "click gameMc.lock.n1",
+          "click gameMc.lock.n1",
+          "click gameMc.lock.n1",
+          "click gameMc.lock.n1",
+          "click gameMc.lock.n2",
+          "click gameMc.lock.n2",
+          "click gameMc.lock.n2",
+          "click gameMc.lock.n2",
+          "click gameMc.lock.n2",
+          "click gameMc.lock.n2",
+          "click gameMc.lock.n2",
+          "click gameMc.lock.n2",
+          "click gameMc.downbtn",
+          "wait 400",
+          "expect view main2",
+          "click gameMc.zoom11",
+          "expect view zoom12"},
+         {"puzzlesolved6", "puzzlesolved17"},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+TEST(Game17Sliding, AClickMovesOnlyIntoANeighbouringBlank) {
+    const auto row = game17::slidingPuzzle();
+    struct Case {
+        int cell;
+        int moves;  // the neighbour that receives the picture, 0: none
+    };
+    // Start layout: the blank in cell 1.
+    const Case cases[] = {{2, 1}, {3, 1}, {4, 1}, {1, 0}, {5, 0}, {10, 0}, {0, 0}, {11, 0}};
+    for (const auto& c : cases) EXPECT_EQ(game17::blankNeighbour(row, row.start, c.cell), c.moves) << c.cell;
+    // The graph is symmetric with 16 edges.
+    int edges = 0;
+    for (int k = 1; k <= 10; ++k)
+        for (int e : row.adj[k - 1]) {
+            ++edges;
+            const auto& back = row.adj[e - 1];
+            EXPECT_NE(std::find(back.begin(), back.end(), k), back.end()) << k << "-" << e;
+        }
+    EXPECT_EQ(edges, 32);
+}
+
+TEST(Game17Sliding, PlayedInTheView) {
+    const std::vector<PlayCase> cases = {
+        {"a cell without a blank neighbour moves nothing",
+         "zoom35",
+         {},
+         {},
+         {"click gameMc.slide.i5", "expect frame gameMc.slide.i5 6", "expect frame gameMc.slide.i1 1",
+          "click gameMc.slide.i2", "expect frame gameMc.slide.i1 2", "expect frame gameMc.slide.i2 1"},
+         {},
+         {"puzzlesolved16"}},
+        {"moves are forgotten on leaving",
+         "zoom35",
+         {},
+         {},
+         {"click gameMc.slide.i2", "click gameMc.downbtn", "click gameMc.zoom35",
+          "expect frame gameMc.slide.i1 1", "expect frame gameMc.slide.i2 2"},
+         {},
+         {}},
+        {"solved but the hammer not taken",
+         "zoom35",
+         {},
+         {"puzzlesolved16"},
+         {"expect frame gameMc.slide end", "expect visible gameMc.slide.mc1 true", "click gameMc.slide.mc1",
+          "wait 1000", "expect slot 1 13"},
+         {"hammer"},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+// ---------------------------------------------------------------- resuming inside chains
+
+TEST(Game17Resume, ClipsRestoreToTheirFurthestState) {
+    const std::vector<PlayCase> cases = {
+        {"first cut done and clicked offers the white diamond",
+         "zoom4",
+         {},
+         {"hacksaw_hit1", "puzzlesolved14"},
+         {"expect frame gameMc.hanim end1", "expect visible gameMc.hanim.mc true"},
+         {},
+         {"whitediamond"}},
+        {"bucket in, not clicked: t1 waits",
+         "zoom14",
+         {},
+         {"hacksaw_hit2", "tub_hit"},
+         {"expect frame gameMc.hanim end1", "click gameMc.hanim.t1", "frames 34",
+          "expect frame gameMc.hanim end2"},
+         {"puzzlesolved2"},
+         {}},
+        {"the magnifier taken at the pickup is gone from the cut",
+         "zoom14",
+         {},
+         {"hacksaw_hit2", "tub_hit", "puzzlesolved2", "magnifier"},
+         {"expect frame gameMc.hanim end2", "expect visible gameMc.hanim.mc false"},
+         {},
+         {}},
+        {"the half-open match box arms its second click",
+         "iner2",
+         {17},
+         {"puzzlesolved10"},
+         {"expect frame gameMc.box 2", "click gameMc.box", "frames 14", "expect frame gameMc.box end"},
+         {"puzzlesolved11"},
+         {}},
+        {"an opened violet box shows its diamond with input on",
+         "zoom5",
+         {},
+         {"puzzlesolved5"},
+         {"expect frame gameMc.box end", "click gameMc.box.mc", "wait 1000", "expect slot 1 5"},
+         {"violetdiamond"},
+         {}},
+        {"left during the ending, the end plays again",
+         "zoom20",
+         {},
+         {"firelamp_hit", "hammer_hit"},
+         {"expect frame gameMc.lanim end", "frames 28", "expect view cong"},
+         {},
+         {}},
+        {"the first clue paper is offered once the lock is solved",
+         "zoom12",
+         {},
+         {"puzzlesolved6", "puzzlesolved17"},
+         {"expect frame gameMc.paper 2", "click gameMc.paper.mc", "wait 1000", "expect slot 1 7"},
+         {"cluepaper"},
+         {}},
+    };
+    for (const auto& c : cases) play(c);
+}
+
+TEST(Game17Resume, AnimationsHoldTheInputLock) {
+    Game g;
+    g.resume("zoom5", {}, {});
+    g.must("click gameMc.box");
+    g.must("frames 3");
+    EXPECT_TRUE(g.root().locked());
+    g.must("frames 12");
+    g.must("expect frame gameMc.box end");
+    EXPECT_FALSE(g.root().locked());
+}
+
+// ---------------------------------------------------------------- tables and layout
+
+TEST(Game17Layout, EveryAddressedInstanceIsPlaced) {
+    Game g;
+    const auto spec = game17::spec();
+    platform::SymbolLibrary lib(g.player().runtime());
+    EXPECT_EQ(game17::registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.player().runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay clear of the play furniture (the inventory column at
+// x >= 700, the buttons above y = 80, the back button below y = 440) and of each other.
+TEST(Game17Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
+    const auto spec = game17::spec();
+    const platform::Rect area{0, 80, 700, 360};
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+TEST(Game17Tables, FlagsItemsAndRules) {
+    const auto spec = game17::spec();
+    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    EXPECT_EQ(spec.flags.size(), 48u);
+    EXPECT_EQ(names.size(), 48u);
+    EXPECT_EQ(spec.drops.size(), 14u);
+    EXPECT_EQ(spec.items.size(), 17u);
+    for (const auto& d : spec.drops)
+        for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
+    EXPECT_EQ(spec.views.size(), 8u + 47u + 5u);
+}
+
+}  // namespace
