@@ -11,6 +11,7 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "game_harness.hpp"
 #include "games/game02/pen_counter.hpp"
 
 namespace {
@@ -18,15 +19,7 @@ namespace {
 using platform::List;
 using platform::Value;
 
-struct Bridge : framework::LauncherBridge {
-    std::vector<std::string> calls;
-    void responseFun() override { calls.push_back("responseFun"); }
-    void rFun() override { calls.push_back("rFun"); }
-    void checkRFun() override { calls.push_back("checkRFun"); }
-    void shared_object(int n) override { calls.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { calls.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { calls.push_back("MainMenu"); }
-};
+using Bridge = gametest::RecordingHost;
 
 class Game2 : public ::testing::Test {
 protected:
@@ -361,7 +354,7 @@ TEST_F(Game2, ExitLockAndDoorEndTheGameWithStepB) {
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->text, std::to_string(framework::GameMc::score(seconds)));
     EXPECT_GE(seconds, 100);
-    EXPECT_EQ(bridge.calls, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(2)"}));
+    EXPECT_EQ(bridge.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(2)"}));
 }
 
 TEST_F(Game2, QuitBetweenTheExitLockAndTheDoorCanStillBeFinished) {

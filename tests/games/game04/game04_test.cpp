@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 const std::string kSlot = "gameMc.mcContent.mcContainer.i";
 
@@ -33,99 +33,17 @@ const char* const kTaken[] = {nullptr,
                               "key2_taken",
                               "circle_taken"};
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    EXPECT_FALSE(lines.empty()) << name;
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& line) {
-        std::ostringstream out;
-        bool ok = player_.runLine(line, ++n_, out);
-        log_ += out.str();
-        return ok;
-    }
-    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
-    void lines(const std::vector<std::string>& ls) {
-        for (const auto& l : ls) {
-            must(l);
-            if (testing::Test::HasFatalFailure()) return;
-        }
-    }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("4", "abcd"); }
-    std::string view() { return root().viewLabel(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    app::Player& player() { return player_; }
+    Game()
+        : gametest::Game({.storeName = "4",
+                          .storeKey = "abcd",
+                          .flagNames = game04::flags(),
+                          .takenFlag = [](int item) { return std::string(kTaken[item]); },
+                          .resumeChecksView = false}) {}
 
-    // A saved game: the flags set, the items held in slots 1, 2, ... (their taken flags too),
-    // resumed at `label`.
-    void resume(const std::string& label, const std::vector<int>& held,
-                const std::vector<std::string>& flags) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k) {
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-            s.set(kTaken[held[k]], true);
-        }
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        must("reload");
-        must("continue");
-        must("wait 250");
-    }
-    // Items held, slot by slot.
-    std::vector<int> held() {
-        std::vector<int> r;
-        for (const auto& s : root().slots())
-            if (s.item) r.push_back(s.item);
-        return r;
-    }
-    std::map<std::string, std::string> flags() {
-        static const auto names = game04::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
+    void lines(const std::vector<std::string>& ls) { mustAll(ls); }
 };
 
 // A saved game resumed in `view`; an inner window is opened from "main1" by pressing the held
@@ -149,63 +67,15 @@ void begin(Game& g, const Setup& s) {
 TEST(Game04Walkthrough, EndsOnTheScoreWithTheCompletionMark) {
     Game g;
     Calls host;
-    g.root().getAccess(&host, framework::Settings{});
-    g.lines(scriptLines("walkthrough.play"));
+    g.playWalkthrough(&host);
     ASSERT_EQ(g.view(), "start");
     EXPECT_NE(std::find(host.seen.begin(), host.seen.end(), "shared_object(4)"), host.seen.end());
     EXPECT_TRUE(g.store().empty());
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play resumes
-// at (view=) and a slot to press again afterwards (reopen=).
 TEST(Game04Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            if (testing::Test::HasFatalFailure()) return;
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
-        std::istringstream words(l.substr(7));
-        for (std::string w; words >> w;) {
-            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
-            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
-        }
-        auto flags = g.flags();
-        flags["currentlabel"] = resumeAt;
-        const auto records = g.records();
-        const auto held = g.held();
-        const int seconds = g.root().seconds();
-        if (leave) {
-            g.must("click gameMc.menuMc.MainMeneumc");
-            g.must("click gameMc.menuMc.yesBtn");
-        }
-        g.must("reload");
-        g.must("expect visible gameMc.continuebtn true");
-        g.must("continue");
-        g.must("wait 199");
-        EXPECT_EQ(g.view(), "start");
-        g.must("wait 6");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.held(), held);
-        EXPECT_EQ(g.root().seconds(), seconds);
-        for (const auto& s : g.root().slots()) {
-            if (s.item) {
-                EXPECT_TRUE(s.visible) << "slot " << s.slot;
-            }
-        }
-        if (!reopen.empty()) g.must("click " + reopen);
-    }
-    EXPECT_EQ(marks, 6);
-    EXPECT_EQ(g.view(), "start");
+    gametest::replayLeavingAndContinuing(g, {.marks = 6, .checkClock = false});
 }
 
 // ---------------------------------------------------------------- scenario tables
@@ -515,33 +385,11 @@ TEST(Game04Restores, PuzzlesTheCabinetAndTheEndChainComeBackFromTheirFlags) {
 
 TEST(Game04Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    const auto spec = game04::spec();
-    platform::SymbolLibrary lib(g.player().runtime());
-    EXPECT_EQ(game04::registerClips(lib), std::vector<std::string>{});
-    platform::SymbolLibrary full(g.player().runtime());
-    framework::buildLibrary(full, spec);
-    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+    gametest::expectEveryAddressedInstancePlaced(g, game04::spec(), game04::registerClips);
 }
 
-// Within each view the game's clips stay clear of the play furniture (the inventory column at
-// x >= 700, the buttons above y = 85, the back button below y = 440) and of each other.
 TEST(Game04Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    const auto spec = game04::spec();
-    const platform::Rect area{0, 85, 700, 355};
-    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
-    for (const auto& c : spec.layout)
-        for (const auto& v : c.views) byView[v].push_back(&c);
-    for (const auto& [view, clips] : byView) {
-        for (size_t i = 0; i < clips.size(); ++i) {
-            const auto& r = clips[i]->rect;
-            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
-                        r.y + r.h <= area.y + area.h)
-                << view << " " << clips[i]->name;
-            for (size_t j = i + 1; j < clips.size(); ++j)
-                EXPECT_FALSE(r.intersects(clips[j]->rect))
-                    << view << " " << clips[i]->name << " " << clips[j]->name;
-        }
-    }
+    gametest::expectClipsApartAndClear(game04::spec(), {0, 85, 700, 355});
 }
 
 // Every zoom view is reached from the room of its back target (or, for "zoom15", from the

@@ -5,52 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
-
-const std::string kSlots = "gameMc.mcContent.mcContainer.";
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 std::string slot(int k) { return kSlots + "i" + std::to_string(k); }
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& line) {
-        std::ostringstream out;
-        bool ok = player_.runLine(line, ++n_, out);
-        log_ += out.str();
-        return ok;
-    }
+    Game() : gametest::Game({"5", "abcd", game05::flags(), game05::takenFlag}) {}
+
+    // Non-fatal: a failing line is reported and the caller decides.
     bool must(const std::string& line) {
         const bool ok = run(line);
         EXPECT_TRUE(ok) << line << "\n" << tail();
@@ -62,65 +36,6 @@ public:
             if (!must(l)) return false;
         return true;
     }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("5", "abcd"); }
-    std::string view() { return root().viewLabel(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    app::Player& player() { return player_; }
-
-    // A saved game: the flags set (with the taken flags of the items held), the items held in
-    // slots 1, 2, ..., resumed at `label`.
-    void resume(const std::string& label, const std::vector<int>& held,
-                const std::vector<std::string>& flags) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k) {
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-            s.set(game05::takenFlag(held[k]), true);
-        }
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        must("reload");
-        must("continue");
-        must("wait 250");
-        ASSERT_EQ(view(), label) << tail();
-    }
-
-    std::vector<int> held() {
-        std::vector<int> v;
-        for (const auto& s : root().slots())
-            if (s.item) v.push_back(s.item);
-        return v;
-    }
-
-    // The progress flags and the resume view.
-    std::map<std::string, std::string> flags() {
-        static const auto names = game05::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
 };
 
 // ---------------------------------------------------------------- whole game
@@ -139,53 +54,9 @@ TEST(Game05Walkthrough, EndsOnTheEndViewUnderARecordingHost) {
     EXPECT_EQ(g.held(), std::vector<int>{});
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module mid-step (the application closed), then presses
-// the slot named by reopen= to open the inner window the close left.
 TEST(Game05Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            if (!g.must(l)) return;
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
-        std::istringstream words(l.substr(7));
-        for (std::string w; words >> w;)
-            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
-        auto flags = g.flags();
-        flags["currentlabel"] = resumeAt;
-        const auto records = g.records();
-        const int seconds = g.seconds();
-        const auto held = g.held();
-        if (leave) {
-            g.must("click gameMc.menuMc.MainMeneumc");
-            g.must("click gameMc.menuMc.yesBtn");
-        }
-        g.must("reload");
-        g.must("expect visible gameMc.continuebtn true");
-        g.must("continue");
-        g.must("wait 199");
-        EXPECT_EQ(g.view(), "start");
-        g.must("wait 6");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.seconds(), seconds);
-        EXPECT_EQ(g.held(), held);
-        for (const auto& s : g.root().slots()) {
-            if (s.item) {
-                EXPECT_TRUE(s.visible) << "slot " << s.slot;
-            }
-        }
-        if (!reopen.empty()) g.must("click " + reopen);
-    }
-    EXPECT_EQ(marks, 3);
-    EXPECT_EQ(g.view(), "cong");
+    gametest::replayLeavingAndContinuing(g, {.marks = 3, .endView = "cong", .checkClock = false});
 }
 
 TEST(Game05Walkthrough, NewGameOverASavedGameStartsBare) {
@@ -589,33 +460,11 @@ TEST(Game05Clips, OpenedClipsRestoreToTheirEndWithTheirItem) {
 
 TEST(Game05Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    const auto spec = game05::spec();
-    platform::SymbolLibrary lib(g.player().runtime());
-    EXPECT_EQ(game05::registerClips(lib), std::vector<std::string>{});
-    platform::SymbolLibrary full(g.player().runtime());
-    framework::buildLibrary(full, spec);
-    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+    gametest::expectEveryAddressedInstancePlaced(g, game05::spec(), game05::registerClips);
 }
 
-// Within each view the game's clips stay clear of the play furniture (the inventory column at
-// x >= 700, the buttons above y = 80, the back button below y = 440) and of each other.
 TEST(Game05Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    const auto spec = game05::spec();
-    const platform::Rect area{0, 80, 700, 360};
-    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
-    for (const auto& c : spec.layout)
-        for (const auto& v : c.views) byView[v].push_back(&c);
-    for (const auto& [view, clips] : byView) {
-        for (size_t i = 0; i < clips.size(); ++i) {
-            const auto& r = clips[i]->rect;
-            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
-                        r.y + r.h <= area.y + area.h)
-                << view << " " << clips[i]->name;
-            for (size_t j = i + 1; j < clips.size(); ++j)
-                EXPECT_FALSE(r.intersects(clips[j]->rect))
-                    << view << " " << clips[i]->name << " " << clips[j]->name;
-        }
-    }
+    gametest::expectClipsApartAndClear(game05::spec(), {0, 80, 700, 360});
 }
 
 TEST(Game05Tables, SeventyFlagsAndEveryItemLeavesOnce) {

@@ -6,129 +6,33 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
 #include "framework/patterns/puzzles.hpp"
+#include "game_harness.hpp"
 
 namespace {
+
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 using platform::List;
 
 const std::string kSlot = "gameMc.mcContent.mcContainer.i";
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            std::ostringstream out;
-            bool ok = player_.runLine(line, ++n_, out);
-            log_ += out.str();
-            if (!ok) return false;
-        }
-        return true;
-    }
-    void must(const std::string& lines) { ASSERT_TRUE(run(lines)) << lines << "\n" << tail(); }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("6", "detective"); }
-    std::string view() { return root().viewLabel(); }
-    bool locked() { return root().locked(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    int frame(const std::string& path) {
-        platform::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
-    }
-    platform::Sound& sound() { return player_.sound(); }
-    platform::Runtime& runtime() { return player_.runtime(); }
-    // A hotspot of that name on the game clip, above the view.
-    void addHotspot(const std::string& name) {
-        platform::Clip* game = at("gameMc");
-        ASSERT_NE(game, nullptr);
-        platform::ClipPtr hot = game->library()->create("g6.hotspot", name);
-        hot->x = 300;
-        hot->y = 380;
-        hot->w = 80;
-        hot->h = 40;
-        game->addChild(hot);
-    }
+    Game()
+        : gametest::Game({.storeName = "6",
+                          .storeKey = "detective",
+                          .flagNames = game06::flags(),
+                          .hotspotSymbol = "g6.hotspot"}) {}
 
-    // A saved game: the flags set, the items held in slots 1, 2, ..., continued; the view shown
-    // then (a solved lock's view forwards at once). A host given is the module's launcher.
-    std::string resume(const std::string& label, const std::vector<int>& held,
-                       const std::vector<std::string>& flags, framework::LauncherBridge* host = nullptr) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k)
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        EXPECT_TRUE(run("reload")) << tail();
-        if (host) root().getAccess(host, framework::Settings{});
-        EXPECT_TRUE(run("continue\nwait 250")) << tail();
-        return view();
-    }
-
-    // The progress flags and the resume view.
-    std::map<std::string, std::string> flags() {
-        static const auto names = game06::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
     bool flag(const std::string& name) { return flags()[name] == "true"; }
-    int slotItem(int k) {
-        for (const auto& s : root().slots())
-            if (s.slot == k) return s.item;
-        return 0;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
 };
 
 // The clicks that turn each dial of a lock from frame 1 to its answer, last dial first.
@@ -144,57 +48,16 @@ std::string turns(const std::vector<int>& answer) {
 TEST(Game06Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     Game g;
     Calls host;
-    g.root().getAccess(&host, framework::Settings{});
-    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    g.playWalkthrough(&host);
     ASSERT_EQ(g.view(), "start");
     EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(6)"}));
     EXPECT_TRUE(g.store().empty());
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play resumes
-// at (view=) and a path to click afterwards to stand where the walkthrough goes on (reopen=).
 TEST(Game06Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
-        std::istringstream words(l.substr(7));
-        for (std::string w; words >> w;) {
-            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
-            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
-        }
-        auto flags = g.flags();
-        flags["currentlabel"] = resumeAt;
-        const auto records = g.records();
-        const int seconds = g.seconds();
-        std::vector<std::pair<int, int>> held;
-        for (const auto& s : g.root().slots())
-            if (s.item) held.emplace_back(s.slot, s.item);
-        if (leave) g.must("click gameMc.menuMc.MainMeneumc\nclick gameMc.menuMc.yesBtn");
-        g.must("reload\nexpect visible gameMc.continuebtn true\ncontinue\nwait 205");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.seconds(), seconds);
-        std::vector<std::pair<int, int>> now;
-        for (const auto& s : g.root().slots())
-            if (s.item) {
-                now.emplace_back(s.slot, s.item);
-                EXPECT_TRUE(s.visible) << "slot " << s.slot;
-            }
-        EXPECT_EQ(now, held);
-        if (!reopen.empty()) g.must("click " + reopen);
-    }
-    EXPECT_EQ(marks, 4);
-    EXPECT_EQ(g.view(), "start");
+    gametest::replayLeavingAndContinuing(
+        g, {.marks = 4, .setupView = "", .setupWait = 0, .settleWait = 205, .checkClock = false});
 }
 
 // ---------------------------------------------------------------- locks and cupboards
@@ -208,7 +71,7 @@ TEST(Game06Locks, DialLocksOpenOnTheirAnswersOnlyWithTheirClues) {
             Game g;
             std::vector<std::string> flags;
             if (clue) flags.push_back("Clue_saw" + k);
-            ASSERT_EQ(g.resume(l.view, l.removes, flags), l.view);
+            ASSERT_EQ(g.continueAt(l.view, l.removes, flags), l.view);
             g.sound().clearHistory();
             std::string all = turns(l.answer);
             const size_t last = all.rfind("click");
@@ -220,13 +83,13 @@ TEST(Game06Locks, DialLocksOpenOnTheirAnswersOnlyWithTheirClues) {
             if (!clue) {
                 g.must("wait 2000");
                 EXPECT_EQ(g.view(), l.view);
-                EXPECT_EQ(g.slotItem(1), l.removes.empty() ? 0 : l.removes.front());
+                EXPECT_EQ(g.slot(1), l.removes.empty() ? 0 : l.removes.front());
                 g.must("click gameMc.lock.N1");  // the dials stay live
                 EXPECT_EQ(g.frame("gameMc.lock.N1"), std::min(l.answer[0] + 1, 9));
                 continue;
             }
             EXPECT_EQ(g.store().getBool("num" + k + "_Corrected"), std::optional<bool>(true));
-            EXPECT_EQ(g.slotItem(1), 0);  // the used-up item leaves before the jump
+            EXPECT_EQ(g.slot(1), 0);  // the used-up item leaves before the jump
             if (!l.removes.empty()) {
                 EXPECT_EQ(g.store().getList("inven1"), std::optional<List>(List{}));
             }
@@ -256,7 +119,7 @@ TEST(Game06Locks, DialLocksOpenOnTheirAnswersOnlyWithTheirClues) {
 TEST(Game06Locks, LeavingWithinTheDelayGivesNoJumpAndTheNextShowingForwards) {
     const auto& l = game06::locks()[1];  // lock 2 plays "cupboard" on its jump
     Game g;
-    ASSERT_EQ(g.resume(l.view, {}, {"Clue_saw2"}), l.view);
+    ASSERT_EQ(g.continueAt(l.view, {}, {"Clue_saw2"}), l.view);
     g.sound().clearHistory();
     g.must(turns(l.answer) + "wait 300\nclick gameMc.downbtn\nwait 1000");
     EXPECT_EQ(g.view(), "main3");
@@ -266,7 +129,7 @@ TEST(Game06Locks, LeavingWithinTheDelayGivesNoJumpAndTheNextShowingForwards) {
     EXPECT_FALSE(g.sound().wasPlayed("cupboard"));
     EXPECT_TRUE(g.locked());  // cupboard 2 opens on this first showing
     g.must("wait 1200\nclick gameMc.cupboard.oc\nwait 800");
-    EXPECT_EQ(g.slotItem(1), 7);
+    EXPECT_EQ(g.slot(1), 7);
     // Opening cupboard 2 changed nothing for the others.
     for (int k : {1, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(g.flag("cup_opend" + std::to_string(k)));
 }
@@ -291,8 +154,8 @@ TEST(Game06Locks, OrderLockTakesFourSixThreeOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game g;
-        ASSERT_EQ(g.resume("zoom2", {},
-                           c.clue ? std::vector<std::string>{"order_saw1"} : std::vector<std::string>{}),
+        ASSERT_EQ(g.continueAt("zoom2", {},
+                               c.clue ? std::vector<std::string>{"order_saw1"} : std::vector<std::string>{}),
                   "zoom2");
         g.sound().clearHistory();
         for (int b : c.presses) g.must("click gameMc.lock.S" + std::to_string(b));
@@ -346,7 +209,7 @@ TEST(Game06Drops, OnlyTheRightItemOnTheRightTargetInItsStateMatches) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game g;
-        ASSERT_EQ(g.resume(c.view, c.held, c.flags), c.view);
+        ASSERT_EQ(g.continueAt(c.view, c.held, c.flags), c.view);
         platform::Clip* s = g.at(kSlot + "1");
         ASSERT_NE(s, nullptr);
         const double x = s->x, y = s->y;
@@ -354,12 +217,12 @@ TEST(Game06Drops, OnlyTheRightItemOnTheRightTargetInItsStateMatches) {
         if (!c.flagSet) {
             for (const char* f : {"i11_Hit", "dinkhit1", "dinkhit2", "dinkhit3", "i4_Hit", "i7_Hit"})
                 EXPECT_FALSE(g.flag(f)) << f;
-            EXPECT_EQ(g.slotItem(1), c.held.front());
+            EXPECT_EQ(g.slot(1), c.held.front());
             EXPECT_TRUE(s->visible);
         } else {
             EXPECT_TRUE(g.flag(c.flagSet));
             EXPECT_EQ(g.store().getBool(c.flagSet), std::optional<bool>(true));
-            EXPECT_EQ(g.slotItem(1), 0);
+            EXPECT_EQ(g.slot(1), 0);
             EXPECT_FALSE(s->visible);
         }
         EXPECT_EQ(s->x, x);
@@ -369,14 +232,14 @@ TEST(Game06Drops, OnlyTheRightItemOnTheRightTargetInItsStateMatches) {
 
 TEST(Game06Drops, BowBoardOpensHalfASecondAfterTheThirdBowInAnyOrder) {
     Game g;
-    ASSERT_EQ(g.resume("zoom22", {3, 1, 2}, {"tie_taken1", "tie_taken2", "tie_taken3"}), "zoom22");
+    ASSERT_EQ(g.continueAt("zoom22", {3, 1, 2}, {"tie_taken1", "tie_taken2", "tie_taken3"}), "zoom22");
     for (int bow : {3, 1, 2}) {
         EXPECT_FALSE(g.flag("dinksolved1"));
         g.must("drag " + kSlot + "1 gameMc.pinkAnim.i" + std::to_string(bow));
         EXPECT_TRUE(g.flag("dinkhit" + std::to_string(bow)));
     }
     EXPECT_EQ(g.store().getBool("dinksolved1"), std::optional<bool>(true));
-    EXPECT_EQ(g.slotItem(1), 0);
+    EXPECT_EQ(g.slot(1), 0);
     g.must("wait 450");
     EXPECT_EQ(g.frame("gameMc.pinkAnim"), 1);
     g.must("wait 100");
@@ -386,12 +249,12 @@ TEST(Game06Drops, BowBoardOpensHalfASecondAfterTheThirdBowInAnyOrder) {
     EXPECT_EQ(g.frame("gameMc.pinkAnim"), 21);
     EXPECT_FALSE(g.locked());
     g.must("click gameMc.pinkAnim.oc.oc\nwait 800");
-    EXPECT_EQ(g.slotItem(1), 8);
+    EXPECT_EQ(g.slot(1), 8);
 }
 
 TEST(Game06Drops, BowBoardLeftDuringItsDelayShowsItselfOpenNextTime) {
     Game g;
-    ASSERT_EQ(g.resume("zoom22", {2}, {"dinkhit1", "dinkhit3", "tie_taken1", "tie_taken2", "tie_taken3"}),
+    ASSERT_EQ(g.continueAt("zoom22", {2}, {"dinkhit1", "dinkhit3", "tie_taken1", "tie_taken2", "tie_taken3"}),
               "zoom22");
     EXPECT_EQ(g.frame("gameMc.pinkAnim.i1"), 14);
     EXPECT_EQ(g.frame("gameMc.pinkAnim.i2"), 1);
@@ -407,7 +270,7 @@ TEST(Game06Drops, BowBoardLeftDuringItsDelayShowsItselfOpenNextTime) {
 
 TEST(Game06Targets, SwitchTwinFirstThenTheWireRunsOnToTheClue) {
     Game g;
-    ASSERT_EQ(g.resume("zoom7", {4}, {"cable_taken1"}), "zoom7");
+    ASSERT_EQ(g.continueAt("zoom7", {4}, {"cable_taken1"}), "zoom7");
     g.must("click gameMc.switch.mc");
     EXPECT_TRUE(g.flag("puzzle_solvd2"));
     g.must("wait 200");
@@ -444,7 +307,7 @@ TEST(Game06Targets, StateRestoresAcrossShowings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.view) + " " + c.flags.back());
         Game g;
-        EXPECT_EQ(g.resume(c.view, {}, c.flags), c.shownAfter);
+        EXPECT_EQ(g.continueAt(c.view, {}, c.flags), c.shownAfter);
         platform::Clip* clip = g.at(c.clip);
         ASSERT_NE(clip, nullptr);
         if (std::isdigit(static_cast<unsigned char>(c.frame[0])))
@@ -460,7 +323,7 @@ TEST(Game06Targets, StateRestoresAcrossShowings) {
 
 TEST(Game06Windows, TheOtherWindowsSlotDoesNothingInsideAWindow) {
     Game g;
-    ASSERT_EQ(g.resume("zoom14", {9, 10}, {}), "zoom14");
+    ASSERT_EQ(g.continueAt("zoom14", {9, 10}, {}), "zoom14");
     g.must("click " + kSlot + "1\nexpect view iner1\npress " + kSlot + "2");
     EXPECT_EQ(g.view(), "iner1");
     g.must("release " + kSlot + "2");
@@ -479,14 +342,14 @@ TEST(Game06Windows, TheOtherWindowsSlotDoesNothingInsideAWindow) {
 
 TEST(Game06Windows, BrushDropInTheWindowMovesTheOpenerAlong) {
     Game g;
-    ASSERT_EQ(g.resume("zoom14", {8, 9}, {}), "zoom14");
+    ASSERT_EQ(g.continueAt("zoom14", {8, 9}, {}), "zoom14");
     g.must("click " + kSlot + "2\nexpect view iner1\ndrag " + kSlot + "1 gameMc.BAnim.f");
-    EXPECT_EQ(g.slotItem(1), 9);
+    EXPECT_EQ(g.slot(1), 9);
     EXPECT_FALSE(g.at(kSlot + "1")->visible);
     g.must("wait 2000\nclick gameMc.closeBtn");
     EXPECT_EQ(g.view(), "zoom14");
     EXPECT_TRUE(g.at(kSlot + "1")->visible);
-    EXPECT_EQ(g.slotItem(2), 0);
+    EXPECT_EQ(g.slot(2), 0);
 }
 
 TEST(Game06Routes, BackButtonsAndRouteNames) {
@@ -512,7 +375,7 @@ TEST(Game06Routes, BackButtonsAndRouteNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.click);
         Game g;
-        ASSERT_EQ(g.resume(c.from, {}, {}), c.from);
+        ASSERT_EQ(g.continueAt(c.from, {}, {}), c.from);
         const std::string path = std::string("gameMc.") + c.click;
         if (!g.at(path)) g.addHotspot(c.click);
         g.must("click " + path);
@@ -520,7 +383,7 @@ TEST(Game06Routes, BackButtonsAndRouteNames) {
     }
     // The tablet's window opened by its route closes to the view it was opened from.
     Game g;
-    ASSERT_EQ(g.resume("zoom12", {}, {}), "zoom12");
+    ASSERT_EQ(g.continueAt("zoom12", {}, {}), "zoom12");
     g.addHotspot("iner2");
     g.must("click gameMc.iner2\nexpect view iner2\nclick gameMc.closeBtn\nexpect view zoom12");
 }
@@ -530,7 +393,7 @@ TEST(Game06Routes, BackButtonsAndRouteNames) {
 TEST(Game06End, FinalKeyLeadsLockedThroughZoom34ToTheEndView) {
     Game g;
     Calls host;
-    ASSERT_EQ(g.resume("zoom33", {12}, {"finalkey_taken1"}, &host), "zoom33");
+    ASSERT_EQ(g.continueAt("zoom33", {12}, {"finalkey_taken1"}, &host), "zoom33");
     g.must("drag " + kSlot + "1 gameMc.KAnim.f");
     bool sawZoom34 = false, sawEscape = false;
     int played = 0;
@@ -554,7 +417,7 @@ TEST(Game06End, FinalKeyLeadsLockedThroughZoom34ToTheEndView) {
 
 TEST(Game06End, StoredEscapeEndsTheGameOnTheNextShowing) {
     Game g;
-    g.resume("zoom34", {}, {"i12_Hit", "great_escape"});
+    g.continueAt("zoom34", {}, {"i12_Hit", "great_escape"});
     EXPECT_TRUE(g.view() == "zoom34" || g.view() == "cong");
     g.must("wait 250");
     EXPECT_EQ(g.view(), "cong");

@@ -5,129 +5,44 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
 #include "framework/patterns/puzzles.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
-
-const std::string kSlots = "gameMc.mcContent.mcContainer.";
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 std::string slot(int k) { return kSlots + "i" + std::to_string(k); }
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        started_ = player_.start(err);
-        EXPECT_TRUE(started_) << err;
-    }
-    bool run(const std::string& line) {
-        std::ostringstream out;
-        bool ok = player_.runLine(line, ++n_, out);
-        log_ += out.str();
-        return ok;
-    }
-    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
-    void must(const std::vector<std::string>& lines) {
-        for (const auto& l : lines) {
-            must(l);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-    }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("7", "abcd"); }
-    std::string view() { return root().viewLabel(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    app::Player& player() { return player_; }
+    Game()
+        : gametest::Game(
+              {"7", "abcd", game07::flags(), [](int item) { return game07::takenFlags()[item]; }}) {}
 
-    // A saved game: the flags set, the items held in slots 1, 2, ... (their taken flags set too),
-    // resumed at `label`; play lands on `lands` (default: `label`).
+    using gametest::Game::must;
+    using gametest::Game::resume;
+    void must(const std::vector<std::string>& lines) { mustAll(lines); }
     void resume(const std::string& label, const std::vector<int>& held, const std::vector<std::string>& flags,
-                std::string lands = "") {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k) {
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-            s.set(game07::takenFlags()[held[k]], true);
-        }
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        must("reload");
-        must("continue");
-        must("wait 250");
-        ASSERT_EQ(view(), lands.empty() ? label : lands) << tail();
+                const std::string& lands) {
+        gametest::Game::resume(label, held, flags, nullptr, lands);
     }
     // Resumes at `view`; an inner window is opened from "main1" by pressing its item, held last.
     void enter(const std::string& view, const std::vector<int>& held, const std::vector<std::string>& flags) {
         const bool window = view.rfind("iner", 0) == 0;
         resume(window ? "main1" : view, held, flags);
         if (window) {
-            must("click " + slot(static_cast<int>(held.size())));
+            must("click " + kSlots + "i" + std::to_string(held.size()));
             ASSERT_EQ(this->view(), view) << tail();
         }
     }
-    std::vector<int> items() {
-        std::vector<int> v;
-        for (const auto& s : root().slots())
-            if (s.item) v.push_back(s.item);
-        return v;
-    }
-
-    // The progress flags and the resume view.
-    std::map<std::string, std::string> flags() {
-        static const auto names = game07::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-
-private:
-    app::Player player_;
-    bool started_ = false;
-    int n_ = 0;
-    std::string log_;
 };
 
 // Lines pressing each control `letter`k of `clip` presses[k-1] times.
@@ -161,7 +76,7 @@ void play(const Case& c) {
     for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
     for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
     if (c.after) {
-        EXPECT_EQ(g.items(), *c.after);
+        EXPECT_EQ(g.held(), *c.after);
     }
 }
 
@@ -170,72 +85,15 @@ void play(const Case& c) {
 TEST(Game07Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     Game g;
     Calls host;
-    g.root().getAccess(&host, framework::Settings{});
-    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    g.playWalkthrough(&host);
     ASSERT_EQ(g.view(), "start");
-    auto checkR = std::find(host.seen.begin(), host.seen.end(), "checkRFun");
-    auto shared = std::find(host.seen.begin(), host.seen.end(), "shared_object(7)");
-    ASSERT_NE(checkR, host.seen.end());
-    ASSERT_NE(shared, host.seen.end());
-    EXPECT_LT(checkR - host.seen.begin(), shared - host.seen.begin());
+    gametest::expectCalledInOrder(host, "checkRFun", "shared_object(7)");
     EXPECT_TRUE(g.store().empty());
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play resumes
-// at (view=) and a slot to press again afterwards (reopen=).
 TEST(Game07Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            if (::testing::Test::HasFatalFailure()) return;
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
-        std::istringstream words(l.substr(7));
-        for (std::string w; words >> w;) {
-            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
-            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
-        }
-        auto flags = g.flags();
-        flags["currentlabel"] = resumeAt;
-        const auto records = g.records();
-        const int seconds = g.seconds();
-        std::vector<std::pair<int, int>> held;
-        for (const auto& s : g.root().slots())
-            if (s.item) held.emplace_back(s.slot, s.item);
-        if (leave) {
-            g.must("click gameMc.menuMc.MainMeneumc");
-            g.must("click gameMc.menuMc.yesBtn");
-        }
-        g.must("reload");
-        g.must("expect visible gameMc.continuebtn true");
-        g.must("continue");
-        g.must("wait 199");
-        EXPECT_EQ(g.view(), "start");
-        g.must("wait 6");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.seconds(), seconds);
-        std::vector<std::pair<int, int>> now;
-        for (const auto& s : g.root().slots())
-            if (s.item) {
-                now.emplace_back(s.slot, s.item);
-                EXPECT_TRUE(s.visible) << "slot " << s.slot;
-            }
-        EXPECT_EQ(now, held);
-        g.must("wait 1000");
-        EXPECT_EQ(g.seconds(), seconds + 1);
-        if (!reopen.empty()) g.must("click " + reopen);
-    }
-    EXPECT_EQ(marks, 6);
-    EXPECT_EQ(g.view(), "start");
+    gametest::replayLeavingAndContinuing(g, {.marks = 6, .checkTimeText = false});
 }
 
 // ---------------------------------------------------------------- drop rules
@@ -456,7 +314,7 @@ TEST(Game07Puzzles, DialAnswersOpenOnlyWithTheirNeeds) {
             g.resume(c.view, c.held, c.needs);
             g.must(presses("A", turns));
             g.must(std::string("expect flag ") + c.solved + " true");
-            EXPECT_EQ(g.items(), std::vector<int>{});
+            EXPECT_EQ(g.held(), std::vector<int>{});
             g.must({"wait 300", "frames 30", "expect frame gameMc.A end"});
             for (size_t i = 0; i < c.rewards.size(); ++i) {
                 g.must(i == 0 ? "click gameMc.A.mc" : "click gameMc.A.mc" + std::to_string(i + 1));
@@ -701,33 +559,11 @@ TEST(Game07Doors, TheFirstDoorJoinsTheRoomsAndTheExitEnds) {
 
 TEST(Game07Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    const auto spec = game07::spec();
-    platform::SymbolLibrary lib(g.player().runtime());
-    EXPECT_EQ(game07::registerClips(lib), std::vector<std::string>{});
-    platform::SymbolLibrary full(g.player().runtime());
-    framework::buildLibrary(full, spec);
-    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+    gametest::expectEveryAddressedInstancePlaced(g, game07::spec(), game07::registerClips);
 }
 
-// Within each view the game's clips stay clear of the play furniture and of each other, so each
-// can be tapped and each drop target reached.
 TEST(Game07Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    const auto spec = game07::spec();
-    const platform::Rect area{0, 80, 700, 360};
-    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
-    for (const auto& c : spec.layout)
-        for (const auto& v : c.views) byView[v].push_back(&c);
-    for (const auto& [view, clips] : byView) {
-        for (size_t i = 0; i < clips.size(); ++i) {
-            const auto& r = clips[i]->rect;
-            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
-                        r.y + r.h <= area.y + area.h)
-                << view << " " << clips[i]->name;
-            for (size_t j = i + 1; j < clips.size(); ++j)
-                EXPECT_FALSE(r.intersects(clips[j]->rect))
-                    << view << " " << clips[i]->name << " " << clips[j]->name;
-        }
-    }
+    gametest::expectClipsApartAndClear(game07::spec(), {0, 80, 700, 360});
 }
 
 TEST(Game07Tables, FlagsItemsAndRulesAgree) {

@@ -5,117 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
-
-const std::string kSlots = "gameMc.mcContent.mcContainer.";
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 std::string slotPath(int k) { return kSlots + "i" + std::to_string(k); }
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& line) {
-        std::ostringstream out;
-        bool ok = player_.runLine(line, ++n_, out);
-        log_ += out.str();
-        return ok;
-    }
-    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
-    void all(const std::vector<std::string>& lines) {
-        for (const auto& l : lines) {
-            must(l);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-    }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("8", "abcd"); }
-    std::string view() { return root().viewLabel(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    app::Player& player() { return player_; }
-
-    // A saved game: the flags set and the taken flags of the items held in slots 1, 2, ...,
-    // resumed at `label`.
-    void resume(const std::string& label, const std::vector<int>& held,
-                const std::vector<std::string>& flags) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k) {
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-            s.set(game08::takenFlags()[held[k]], true);
-        }
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        must("reload");
-        must("continue");
-        must("wait 250");
-        ASSERT_EQ(view(), label) << tail();
-    }
-    std::vector<int> held() {
-        std::vector<int> h;
-        for (const auto& s : root().slots())
-            if (s.item) h.push_back(s.item);
-        return h;
-    }
-
-    // The progress flags and the resume view.
-    std::map<std::string, std::string> flags() {
-        static const auto names = game08::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
+    Game()
+        : gametest::Game(
+              {"8", "abcd", game08::flags(), [](int item) { return game08::takenFlags()[item]; }}) {}
 };
 
 // ---------------------------------------------------------------- whole game
@@ -125,50 +34,20 @@ TEST(Game08Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     Calls host;
     g.root().getAccess(&host, framework::Settings{});
     EXPECT_EQ(g.root().catalogueNumber(), 8);
-    g.all(scriptLines("walkthrough.play"));
+    g.mustAll(scriptLines("walkthrough.play"));
     ASSERT_EQ(g.view(), "start");
     EXPECT_NE(std::find(host.seen.begin(), host.seen.end(), "shared_object(8)"), host.seen.end());
     EXPECT_TRUE(g.store().empty());
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play resumes
-// at (view=).
 TEST(Game08Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            if (::testing::Test::HasFatalFailure()) return;
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        std::string resumeAt = g.store().getText("labelname").value_or("?");
-        if (auto p = l.find("view="); p != std::string::npos) resumeAt = l.substr(p + 5);
-        auto flags = g.flags();
-        flags["currentlabel"] = resumeAt;
-        const auto records = g.records();
-        const int seconds = g.seconds();
-        const auto held = g.held();
-        if (leave) {
-            g.must("click gameMc.menuMc.MainMeneumc");
-            g.must("click gameMc.menuMc.yesBtn");
-        }
-        g.must("reload");
-        g.must("expect visible gameMc.continuebtn true");
-        g.must("continue");
-        g.must("wait 205");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.seconds(), seconds);
-        EXPECT_EQ(g.held(), held);
-    }
-    EXPECT_EQ(marks, 3);
-    EXPECT_EQ(g.view(), "start");
+    gametest::replayLeavingAndContinuing(g, {.marks = 3,
+                                             .setupView = "",
+                                             .setupWait = 0,
+                                             .settleWait = 205,
+                                             .checkSlotsVisible = false,
+                                             .checkClock = false});
 }
 
 // ---------------------------------------------------------------- drops and boards
@@ -189,7 +68,7 @@ void play(const std::vector<Case>& cases) {
         Game g;
         g.resume(c.view, c.held, c.flags);
         if (::testing::Test::HasFatalFailure()) return;
-        g.all(c.lines);
+        g.mustAll(c.lines);
         for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
         for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
     }
@@ -456,69 +335,47 @@ TEST(Game08Windows, TheMugLeavesOnceKey5IsTaken) {
         SCOPED_TRACE("closing the window before key 5 is taken keeps the mug");
         Game g;
         g.resume("main3", {8, 17}, {"i4_Hit"});
-        g.all({"click " + slotPath(2), "expect view iner3", "click gameMc.closeBtn", "expect view main3"});
+        g.mustAll(
+            {"click " + slotPath(2), "expect view iner3", "click gameMc.closeBtn", "expect view main3"});
         EXPECT_EQ(g.held(), (std::vector<int>{8, 17}));
-        g.all({"expect visible " + slotPath(2) + " true"});
+        g.mustAll({"expect visible " + slotPath(2) + " true"});
     }
     {
         SCOPED_TRACE("inside a window the box, book and mug slots open nothing and do not drag");
         Game g;
         g.resume("main2", {19, 10, 17}, {"i4_Hit"});
-        g.all({"click " + slotPath(1), "expect view iner1", "click " + slotPath(2), "expect view iner1",
-               "drag " + slotPath(3) + " gameMc.A", "expect view iner1", "expect slot 3 17",
-               "click gameMc.closeBtn", "expect view main2"});
+        g.mustAll({"click " + slotPath(1), "expect view iner1", "click " + slotPath(2), "expect view iner1",
+                   "drag " + slotPath(3) + " gameMc.A", "expect view iner1", "expect slot 3 17",
+                   "click gameMc.closeBtn", "expect view main2"});
         EXPECT_EQ(g.held(), (std::vector<int>{19, 10, 17}));
     }
     {
         SCOPED_TRACE("a clue seen and left at once stays seen");
         Game g;
         g.resume("main1", {10}, {});
-        g.all({"click " + slotPath(1), "click gameMc.A", "click gameMc.closeBtn", "expect flag Ahit6 true",
-               "click " + slotPath(1), "expect frame gameMc.A end"});
+        g.mustAll({"click " + slotPath(1), "click gameMc.A", "click gameMc.closeBtn",
+                   "expect flag Ahit6 true", "click " + slotPath(1), "expect frame gameMc.A end"});
     }
 }
 
 TEST(Game08Store, NewGameAfterAnAbandonedGameStartsClean) {
     Game g;
     g.resume("zoom20", {4}, {"i1_Hit", "Ahit1", "Bhit1"});
-    g.all({"click gameMc.menuMc.MainMeneumc", "click gameMc.menuMc.yesBtn", "reload", "click gameMc.playbtn",
-           "click gameMc.backbtn", "wait 600", "expect view main1", "expect flag i1_Hit false",
-           "expect store Bhit1 absent", "expect slot 1 0", "expect frame gameMc.door 1"});
+    g.mustAll({"click gameMc.menuMc.MainMeneumc", "click gameMc.menuMc.yesBtn", "reload",
+               "click gameMc.playbtn", "click gameMc.backbtn", "wait 600", "expect view main1",
+               "expect flag i1_Hit false", "expect store Bhit1 absent", "expect slot 1 0",
+               "expect frame gameMc.door 1"});
 }
 
 // ---------------------------------------------------------------- tables and layout
 
 TEST(Game08Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    const auto spec = game08::spec();
-    platform::SymbolLibrary lib(g.player().runtime());
-    EXPECT_EQ(game08::registerClips(lib), std::vector<std::string>{});
-    platform::SymbolLibrary full(g.player().runtime());
-    framework::buildLibrary(full, spec);
-    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+    gametest::expectEveryAddressedInstancePlaced(g, game08::spec(), game08::registerClips);
 }
 
-// Within each view the game's clips stay clear of the play furniture (the inventory column at
-// x >= 700, the buttons above y = 80) and of each other, so each can be tapped and each drop
-// target reached. The back buttons of the two views without a script are furniture.
 TEST(Game08Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    const auto spec = game08::spec();
-    const platform::Rect area{0, 80, 700, 360};
-    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
-    for (const auto& c : spec.layout)
-        if (c.name != "downbtn")
-            for (const auto& v : c.views) byView[v].push_back(&c);
-    for (const auto& [view, clips] : byView) {
-        for (size_t i = 0; i < clips.size(); ++i) {
-            const auto& r = clips[i]->rect;
-            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
-                        r.y + r.h <= area.y + area.h)
-                << view << " " << clips[i]->name;
-            for (size_t j = i + 1; j < clips.size(); ++j)
-                EXPECT_FALSE(r.intersects(clips[j]->rect))
-                    << view << " " << clips[i]->name << " " << clips[j]->name;
-        }
-    }
+    gametest::expectClipsApartAndClear(game08::spec(), {0, 80, 700, 360}, {"downbtn"});
 }
 
 TEST(Game08Tables, EveryFlagTheRulesNameIsDeclared) {

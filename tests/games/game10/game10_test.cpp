@@ -5,128 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 const std::string kSlot = "gameMc.mcContent.mcContainer.i";
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            std::ostringstream out;
-            bool ok = player_.runLine(line, ++n_, out);
-            log_ += out.str();
-            if (!ok) return false;
-        }
-        return true;
-    }
-    void must(const std::string& lines) { ASSERT_TRUE(run(lines)) << lines << "\n" << tail(); }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("10", "jail"); }
-    std::string view() { return root().viewLabel(); }
-    bool locked() { return root().locked(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    int frame(const std::string& path) {
-        platform::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
-    }
-    platform::Sound& sound() { return player_.sound(); }
-    platform::Runtime& runtime() { return player_.runtime(); }
-    // A hotspot of that name on the game clip, above the view.
-    void addHotspot(const std::string& name) {
-        platform::Clip* game = at("gameMc");
-        ASSERT_NE(game, nullptr);
-        platform::ClipPtr hot = game->library()->create("g6.hotspot", name);
-        hot->x = 300;
-        hot->y = 380;
-        hot->w = 80;
-        hot->h = 40;
-        game->addChild(hot);
-    }
+    Game()
+        : gametest::Game(
+              {.storeName = "10", .storeKey = "jail", .flagNames = game10::flags(), .resumeWait = 10}) {}
 
-    // A saved game: the flags set, the items held in slots 1, 2, ..., continued; the view shown
-    // then (a solved lock's view forwards at once). A host given is the module's launcher.
-    std::string resume(const std::string& label, const std::vector<int>& held,
-                       const std::vector<std::string>& flags, framework::LauncherBridge* host = nullptr) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k)
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        EXPECT_TRUE(run("reload")) << tail();
-        if (host) root().getAccess(host, framework::Settings{});
-        EXPECT_TRUE(run("continue\nwait 10")) << tail();
-        return view();
-    }
-
-    // The progress flags and the resume view.
-    std::map<std::string, std::string> flags() {
-        static const auto names = game10::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
     bool flag(const std::string& name) { return flags()[name] == "true"; }
-    int slotItem(int k) {
-        for (const auto& s : root().slots())
-            if (s.slot == k) return s.item;
-        return 0;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
 };
 
 // The clicks that turn each dial of a lock from frame 1 to its answer.
@@ -142,49 +42,20 @@ std::string turns(const std::string& lock, const std::vector<int>& answer) {
 TEST(Game10Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     Game g;
     Calls host;
-    g.root().getAccess(&host, framework::Settings{});
-    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    g.playWalkthrough(&host);
     ASSERT_EQ(g.view(), "start");
     EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(10)"}));
     EXPECT_TRUE(g.store().empty());
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module mid-step.
 TEST(Game10Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        const std::string resumeAt = g.store().getText("labelname").value_or("?");
-        auto flags = g.flags();
-        const auto records = g.records();
-        const int seconds = g.seconds();
-        std::vector<std::pair<int, int>> held;
-        for (const auto& s : g.root().slots())
-            if (s.item) held.emplace_back(s.slot, s.item);
-        if (leave) g.must("click gameMc.menuMc.MainMeneumc\nclick gameMc.menuMc.yesBtn");
-        g.must("reload\nexpect visible gameMc.continuebtn true\ncontinue\nwait 10");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.seconds(), seconds);
-        std::vector<std::pair<int, int>> now;
-        for (const auto& s : g.root().slots())
-            if (s.item) {
-                now.emplace_back(s.slot, s.item);
-                EXPECT_TRUE(s.visible) << "slot " << s.slot;
-            }
-        EXPECT_EQ(now, held);
-    }
-    EXPECT_EQ(marks, 5);
-    EXPECT_EQ(g.view(), "start");
+    gametest::replayLeavingAndContinuing(g, {.marks = 5,
+                                             .setupView = "",
+                                             .setupWait = 0,
+                                             .settleWait = 10,
+                                             .checkClock = false,
+                                             .checkCurrentLabel = false});
 }
 
 // ---------------------------------------------------------------- title and store
@@ -209,7 +80,7 @@ TEST(Game10Title, ContinueOnlyWithASavedGameAndNewGameStartsClean) {
     }
     {  // A saved game: Continue restores the flags; New game over it clears the store.
         Game g;
-        ASSERT_EQ(g.resume("zoom3", {}, {"skull_taken1", "open4"}), "zoom3");
+        ASSERT_EQ(g.continueAt("zoom3", {}, {"skull_taken1", "open4"}), "zoom3");
         EXPECT_TRUE(g.flag("open4"));
         EXPECT_FALSE(g.flag("open5"));
         EXPECT_EQ(g.seconds(), 10);
@@ -237,7 +108,7 @@ TEST(Game10Locks, DialLocksOpenOnTheirAnswersOnlyWithTheirClues) {
             // The box lock stands in the box's window, opened from a room view.
             const bool window = std::string(d.view).rfind("iner", 0) == 0;
             if (window) held.push_back(9);
-            ASSERT_EQ(g.resume(window ? "main2" : d.view, held, flags), window ? "main2" : d.view);
+            ASSERT_EQ(g.continueAt(window ? "main2" : d.view, held, flags), window ? "main2" : d.view);
             if (window) g.must("click " + kSlot + std::to_string(held.size()) + "\nexpect view " + d.view);
             g.sound().clearHistory();
             g.must(turns(lock, r.answer));
@@ -247,13 +118,13 @@ TEST(Game10Locks, DialLocksOpenOnTheirAnswersOnlyWithTheirClues) {
                 g.must("wait 1000");
                 EXPECT_EQ(g.view(), d.view);
                 if (!r.removes.empty()) {
-                    EXPECT_EQ(g.slotItem(1), r.removes.front());
+                    EXPECT_EQ(g.slot(1), r.removes.front());
                 }
                 continue;
             }
             EXPECT_EQ(g.store().getBool(r.solvedFlag), std::optional<bool>(true));
             if (!r.removes.empty()) {
-                EXPECT_NE(g.slotItem(1), r.removes.front());
+                EXPECT_NE(g.slot(1), r.removes.front());
             }
             const int before = g.frame("gameMc." + lock);
             g.must("click gameMc." + lock + ".N1\nwait 290");  // dials are dead now
@@ -278,7 +149,7 @@ TEST(Game10Locks, SolvedLocksRestoreOrForwardAtOnce) {
         Game g;
         std::vector<std::string> flags = {d.row.solvedFlag};
         if (d.row.waitFrame) flags.push_back(d.row.waitIf.text());
-        const std::string shown = g.resume(d.view, {}, flags);
+        const std::string shown = g.continueAt(d.view, {}, flags);
         if (!d.row.solveView.empty()) {
             EXPECT_EQ(shown, d.row.solveView);
             continue;
@@ -291,7 +162,7 @@ TEST(Game10Locks, SolvedLocksRestoreOrForwardAtOnce) {
 
 TEST(Game10Locks, LeavingDuringTheDelayLeavesInputFreeAndTheNextShowingForwards) {
     Game g;
-    ASSERT_EQ(g.resume("zoom27", {}, {"Clue15_saw"}), "zoom27");
+    ASSERT_EQ(g.continueAt("zoom27", {}, {"Clue15_saw"}), "zoom27");
     g.must(turns("lock", {3, 2, 4, 5}) + "wait 100\nclick gameMc.downbtn\nwait 500");
     EXPECT_EQ(g.view(), "main4");
     EXPECT_FALSE(g.locked());
@@ -362,7 +233,7 @@ TEST(Game10Drops, OnlyTheRightItemOnTheRightTargetInItsStateMatches) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game g;
-        ASSERT_EQ(g.resume(c.view, c.held, c.flags), c.view);
+        ASSERT_EQ(g.continueAt(c.view, c.held, c.flags), c.view);
         platform::Clip* s = g.at(kSlot + "1");
         ASSERT_NE(s, nullptr);
         const double x = s->x, y = s->y;
@@ -370,7 +241,7 @@ TEST(Game10Drops, OnlyTheRightItemOnTheRightTargetInItsStateMatches) {
         g.must(c.lines);
         if (!c.flagSet) {
             EXPECT_EQ(g.flags(), before);
-            EXPECT_EQ(g.slotItem(1), c.held.front());
+            EXPECT_EQ(g.slot(1), c.held.front());
             EXPECT_TRUE(s->visible);
         } else {
             EXPECT_TRUE(g.flag(c.flagSet));
@@ -389,7 +260,7 @@ TEST(Game10Drops, TheBoardCompletesOnWhicheverBottleComesFourth) {
         std::vector<std::string> flags;
         for (int k = 1; k <= 4; ++k)
             if (29 + k != last) flags.push_back("dinkhit" + std::to_string(k));
-        ASSERT_EQ(g.resume("zoom25", {last}, flags), "zoom25");
+        ASSERT_EQ(g.continueAt("zoom25", {last}, flags), "zoom25");
         g.must("drag " + kSlot + "1 gameMc.pinkAnim.f");
         EXPECT_EQ(g.store().getBool("dinksolved1"), std::optional<bool>(true));
         g.must("wait 450");
@@ -401,7 +272,7 @@ TEST(Game10Drops, TheBoardCompletesOnWhicheverBottleComesFourth) {
     }
     // Left during the delay: the next showing of the board shows it complete.
     Game g;
-    ASSERT_EQ(g.resume("zoom25", {30}, {"dinkhit2", "dinkhit3", "dinkhit4"}), "zoom25");
+    ASSERT_EQ(g.continueAt("zoom25", {30}, {"dinkhit2", "dinkhit3", "dinkhit4"}), "zoom25");
     g.must("drag " + kSlot + "1 gameMc.pinkAnim.f\nclick gameMc.downbtn\nwait 600");
     EXPECT_FALSE(g.flag("Clue15_saw"));
     g.must("click gameMc.zoom25");
@@ -431,19 +302,19 @@ TEST(Game10Inventory, ContainersLeaveOnlyOnceEmptied) {
         SCOPED_TRACE("item " + std::to_string(c.item) + " with " + std::to_string(c.flags.size()) + " flags");
         Game g;
         // Continue removes an emptied container before any view shows.
-        ASSERT_EQ(g.resume("main1", {c.item, 2}, c.flags), "main1");
-        EXPECT_EQ(g.slotItem(1), c.removed ? 2 : c.item);
+        ASSERT_EQ(g.continueAt("main1", {c.item, 2}, c.flags), "main1");
+        EXPECT_EQ(g.slot(1), c.removed ? 2 : c.item);
     }
     // Closing the skull's window: before the scorpion is taken the skull stays, after it leaves.
     Game g;
-    ASSERT_EQ(g.resume("main1", {1, 2}, {"stone1_hit1"}), "main1");
+    ASSERT_EQ(g.continueAt("main1", {1, 2}, {"stone1_hit1"}), "main1");
     g.must("click " + kSlot + "1\nexpect view iner1\nclick gameMc.closeBtn\nexpect view main1");
-    EXPECT_EQ(g.slotItem(1), 1);
+    EXPECT_EQ(g.slot(1), 1);
     g.must("click " + kSlot + "1\nclick gameMc.dor1.pt1\nwait 800\nclick gameMc.closeBtn");
-    EXPECT_EQ(g.slotItem(1), 2);
-    EXPECT_EQ(g.slotItem(2), 3);
+    EXPECT_EQ(g.slot(1), 2);
+    EXPECT_EQ(g.slot(2), 3);
     // A window item pressed inside another window opens nothing and returns to its place.
-    ASSERT_EQ(g.resume("main1", {1, 13}, {}), "main1");
+    ASSERT_EQ(g.continueAt("main1", {1, 13}, {}), "main1");
     g.must("click " + kSlot + "1\nexpect view iner1\nclick " + kSlot + "2\nexpect view iner1");
     EXPECT_TRUE(g.at(kSlot + "2")->visible);
 }
@@ -451,7 +322,7 @@ TEST(Game10Inventory, ContainersLeaveOnlyOnceEmptied) {
 TEST(Game10Crafting, TheBurnerHandsTheFirestickBackHalfASecondAfterTheCoal) {
     Game g;
     // Left while the firestick was lent: it shows in its slot again and the coal waits.
-    ASSERT_EQ(g.resume("zoom18", {23}, {"open1", "fire_hit1"}), "zoom18");
+    ASSERT_EQ(g.continueAt("zoom18", {23}, {"open1", "fire_hit1"}), "zoom18");
     EXPECT_EQ(g.frame("gameMc.dor8"), 33);
     EXPECT_TRUE(g.at(kSlot + "1")->visible);
     g.must("click gameMc.dor8.pt1");
@@ -459,8 +330,8 @@ TEST(Game10Crafting, TheBurnerHandsTheFirestickBackHalfASecondAfterTheCoal) {
     EXPECT_FALSE(g.at("gameMc.dor8.fc")->visible);
     g.must("wait 800");
     EXPECT_FALSE(g.locked());
-    EXPECT_EQ(g.slotItem(1), 23);
-    EXPECT_EQ(g.slotItem(2), 24);
+    EXPECT_EQ(g.slot(1), 23);
+    EXPECT_EQ(g.slot(2), 24);
     // The coal taken, the burner shows itself empty.
     g.must("click gameMc.downbtn\nclick gameMc.zoom18");
     EXPECT_FALSE(g.at("gameMc.dor8.pt1")->visible);
@@ -469,7 +340,7 @@ TEST(Game10Crafting, TheBurnerHandsTheFirestickBackHalfASecondAfterTheCoal) {
 
 TEST(Game10Crafting, TheFirePlaceTakesOneBurnAtATime) {
     Game g;
-    ASSERT_EQ(g.resume("main2", {13, 10, 17}, {}), "main2");
+    ASSERT_EQ(g.continueAt("main2", {13, 10, 17}, {}), "main2");
     g.must("click " + kSlot + "1\ndrag " + kSlot + "2 gameMc.dor7.f\nwait 1200");
     EXPECT_EQ(g.frame("gameMc.dor7"), 2);
     EXPECT_TRUE(g.flag("fired_done1"));
@@ -492,15 +363,15 @@ TEST(Game10Ending, TheSmokeTwinOffersTheFinalSceneOnlyAfterTheBomb) {
     for (bool bomb : {false, true}) {
         SCOPED_TRACE(bomb ? "after the bomb" : "before the bomb");
         Game g;
-        ASSERT_EQ(
-            g.resume("main2", {}, bomb ? std::vector<std::string>{"i28_Hit"} : std::vector<std::string>{}),
-            "main2");
+        ASSERT_EQ(g.continueAt("main2", {},
+                               bomb ? std::vector<std::string>{"i28_Hit"} : std::vector<std::string>{}),
+                  "main2");
         EXPECT_EQ(g.frame("gameMc.BAnim"), bomb ? 19 : 1);
         EXPECT_EQ(g.at("gameMc.BAnim.zoom32") != nullptr, bomb);
     }
     // A game left in the final scene plays it again and ends with the store empty.
     Game g;
-    ASSERT_EQ(g.resume("zoom32", {}, {"i28_Hit"}), "zoom32");
+    ASSERT_EQ(g.continueAt("zoom32", {}, {"i28_Hit"}), "zoom32");
     EXPECT_TRUE(g.locked());
     g.must("wait 2000");
     const int seconds = g.seconds();
@@ -516,12 +387,12 @@ TEST(Game10Ending, TheSmokeTwinOffersTheFinalSceneOnlyAfterTheBomb) {
 
 TEST(Game10Pickups, TheSecondStonesPickupSharesItsFlagWithItemTwelve) {
     Game g;
-    ASSERT_EQ(g.resume("zoom17", {}, {}), "zoom17");
+    ASSERT_EQ(g.continueAt("zoom17", {}, {}), "zoom17");
     g.must("click gameMc.stones2.pt1\nwait 800");
-    EXPECT_EQ(g.slotItem(1), 11);
+    EXPECT_EQ(g.slot(1), 11);
     EXPECT_TRUE(g.flag("stone3_taken1"));
     g.must("click gameMc.stones.pt1\nwait 800");  // item 12 is gone with the shared flag
-    EXPECT_EQ(g.slotItem(2), 0);
+    EXPECT_EQ(g.slot(2), 0);
     g.must("click gameMc.downbtn");
     EXPECT_FALSE(g.at("gameMc.prop12")->visible);
     g.must("click gameMc.zoom17");
@@ -529,7 +400,7 @@ TEST(Game10Pickups, TheSecondStonesPickupSharesItsFlagWithItemTwelve) {
     EXPECT_FALSE(g.at("gameMc.stones2.pt1")->visible);
     // The first stones pickup keeps a flag of its own.
     g.must("click gameMc.downbtn\nclick gameMc.zoom12\nclick gameMc.stones.pt1\nwait 800");
-    EXPECT_EQ(g.slotItem(2), 11);
+    EXPECT_EQ(g.slot(2), 11);
 }
 
 TEST(Game10Pickups, DisplayTwinsShowTheEndStateFromTheFlags) {
@@ -560,7 +431,7 @@ TEST(Game10Pickups, DisplayTwinsShowTheEndStateFromTheFlags) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.view) + " " + c.clip + " " + std::to_string(c.flags.size()));
         Game g;
-        ASSERT_EQ(g.resume(c.view, {}, c.flags), c.view);
+        ASSERT_EQ(g.continueAt(c.view, {}, c.flags), c.view);
         EXPECT_EQ(g.frame(std::string("gameMc.") + c.clip), c.frame);
         EXPECT_FALSE(g.locked());
         if (*c.item) {
@@ -570,7 +441,7 @@ TEST(Game10Pickups, DisplayTwinsShowTheEndStateFromTheFlags) {
     }
     // The clue twin stores nothing; the clue reveal itself stores its clue again on every showing.
     Game g;
-    ASSERT_EQ(g.resume("main4", {}, {"puzzlesolved7"}), "main4");
+    ASSERT_EQ(g.continueAt("main4", {}, {"puzzlesolved7"}), "main4");
     EXPECT_FALSE(g.flag("Clue11_saw"));
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
@@ -18,15 +19,7 @@ using platform::List;
 
 const std::string kSlot = "gameMc.mcContent.mcContainer.i";
 
-struct Bridge : framework::LauncherBridge {
-    std::vector<std::string> calls;
-    void responseFun() override { calls.push_back("responseFun"); }
-    void rFun() override { calls.push_back("rFun"); }
-    void checkRFun() override { calls.push_back("checkRFun"); }
-    void shared_object(int n) override { calls.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { calls.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { calls.push_back("MainMenu"); }
-};
+using Bridge = gametest::RecordingHost;
 
 // Clicks that turn each dial of `inst` from frame 1 onto its answer.
 std::string turns(const std::string& inst, const std::vector<int>& answer) {
@@ -528,7 +521,7 @@ TEST_F(Game11, ContinueAtTheLastDoorWithBothDropsEndsTheGameAtOnce) {
     platform::Clip* score = player->resolve("gameMc.score");
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->text, std::to_string(framework::GameMc::score(seconds)));
-    EXPECT_EQ(bridge.calls, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(11)"}));
+    EXPECT_EQ(bridge.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(11)"}));
     ASSERT_TRUE(run("reload\nexpect visible gameMc.continuebtn false")) << out;
 }
 

@@ -5,141 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
-const std::string kSlots = "gameMc.mcContent.mcContainer.";
-
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
-// The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& line) {
-        std::ostringstream out;
-        bool ok = player_.runLine(line, ++n_, out);
-        log_ += out.str();
-        return ok;
-    }
-    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
-    void mustAll(const std::vector<std::string>& lines) {
-        for (const auto& l : lines) {
-            must(l);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-    }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("12", "detective"); }
-    std::string view() { return root().viewLabel(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    int frame(const std::string& path) {
-        platform::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
-    }
-    bool flag(const std::string& name) {
-        for (const auto& [k, v] : root().flags())
-            if (k == name) return v == "true";
-        ADD_FAILURE() << "no member " << name;
-        return false;
-    }
-    int slot(int k) {
-        for (const auto& s : root().slots())
-            if (s.slot == k) return s.item;
-        return 0;
-    }
-    std::vector<int> held() {
-        std::vector<int> v;
-        for (const auto& s : root().slots())
-            if (s.item) v.push_back(s.item);
-        return v;
-    }
-    app::Player& player() { return player_; }
-
-    // A saved game: the flags set, the items held in slots 1, 2, ..., resumed at `label`.
-    // With a host, the module is handed over to it before Continue.
-    void resume(const std::string& label, const std::vector<int>& items,
-                const std::vector<std::string>& flags, framework::LauncherBridge* host = nullptr) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < items.size(); ++k)
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(items[k]), std::string("i") + std::to_string(items[k])});
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        must("reload");
-        if (host) root().getAccess(host, framework::Settings{});
-        must("continue");
-        must("wait 250");
-        ASSERT_EQ(view(), label) << tail();
-    }
-
-    // A hotspot of that name on the game clip, above the view.
-    void addHotspot(const std::string& name) {
-        platform::Clip* game = at("gameMc");
-        ASSERT_NE(game, nullptr);
-        platform::ClipPtr hot = game->library()->create("g12.hotspot", name);
-        hot->x = 300;
-        hot->y = 380;
-        hot->w = 80;
-        hot->h = 40;
-        game->addChild(hot);
-    }
-
-    // The progress flags and the resume view.
-    std::map<std::string, std::string> flags() {
-        static const auto names = game12::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
+    Game()
+        : gametest::Game({.storeName = "12",
+                          .storeKey = "detective",
+                          .flagNames = game12::flags(),
+                          .hotspotSymbol = "g12.hotspot"}) {}
 };
 
 // ---------------------------------------------------------------- layout and record
@@ -210,57 +94,15 @@ TEST(Game12Furniture, SoundPanelTracesItsKnobOnceAndHintsReachTheLauncher) {
 TEST(Game12Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     Game g;
     Calls host;
-    g.root().getAccess(&host, framework::Settings{});
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        g.must(l);
-        if (::testing::Test::HasFatalFailure()) return;
-    }
+    g.playWalkthrough(&host);
     ASSERT_EQ(g.view(), "start");
     EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(12)"}));
     EXPECT_TRUE(g.store().empty());
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module (the application closed). A mark may name the
-// view play resumes at (view=) and a hotspot to press afterwards (reopen=).
 TEST(Game12Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        if (::testing::Test::HasFatalFailure()) return;
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
-        std::istringstream words(l.substr(7));
-        for (std::string w; words >> w;) {
-            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
-            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
-        }
-        auto flags = g.flags();
-        flags["currentlabel"] = resumeAt;
-        const auto records = g.records();
-        const auto held = g.held();
-        const int seconds = g.seconds();
-        if (leave) g.mustAll({"click gameMc.menuMc.MainMeneumc", "click gameMc.menuMc.yesBtn"});
-        g.mustAll({"reload", "expect visible gameMc.continuebtn true", "continue", "wait 199"});
-        EXPECT_EQ(g.view(), "start");
-        g.must("wait 6");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.held(), held);
-        EXPECT_EQ(g.seconds(), seconds);
-        g.must("wait 1000");
-        EXPECT_EQ(g.seconds(), seconds + 1);
-        if (!reopen.empty()) g.must("click " + reopen);
-    }
-    EXPECT_EQ(marks, 4);
-    EXPECT_EQ(g.view(), "start");
+    gametest::replayLeavingAndContinuing(g, {.marks = 4});
 }
 
 // ---------------------------------------------------------------- puzzles
@@ -460,7 +302,7 @@ TEST(Game12Drops, TargetsAndTheirCopiesRestoreFromTheirFlags) {
         const char* resumeAt;
         std::vector<std::string> flags;
         const char* shown;  // the view shown after the restore
-        const char* clip;  // empty: the view alone is checked
+        const char* clip;   // empty: the view alone is checked
         int frame;
     };
     const Case cases[] = {

@@ -5,92 +5,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
-
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            std::ostringstream out;
-            bool ok = player_.runLine(line, ++n_, out);
-            log_ += out.str();
-            if (!ok) return false;
-        }
-        return true;
-    }
-    void must(const std::string& lines) { ASSERT_TRUE(run(lines)) << lines << "\n" << tail(); }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Runtime& runtime() { return player_.runtime(); }
-    platform::Store store() { return player_.runtime().stores().open("13", "silent"); }
-    std::string view() { return root().viewLabel(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    int frame(const std::string& path) {
-        platform::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
-    }
+    Game() : gametest::Game({"13", "silent", names()}) {}
 
     // A saved game: the flags set, the items held in slots 1, 2, ..., continued.
     std::string resume(const std::string& label, const std::vector<int>& held,
                        const std::vector<std::string>& flags, const std::string& framelab = "") {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        if (!framelab.empty()) s.set("framelab", framelab);
-        for (size_t k = 0; k < held.size(); ++k)
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
+        save(label, held, flags);
+        if (!framelab.empty()) {
+            store().set("framelab", framelab);
+            runtime().stores().commit();
+        }
         EXPECT_TRUE(run("reload\ncontinue\nwait 10")) << tail();
         return view();
     }
-
-    std::map<std::string, std::string> flags() {
-        static const auto names = game13::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || k == "framelab" ||
-                std::find(names.begin(), names.end(), k) != names.end())
-                m[k] = v;
-        return m;
-    }
     bool flag(const std::string& name) { return flags()[name] == "true"; }
+    // Items shown, slot by slot.
     std::vector<int> held() {
         std::vector<int> h;
         for (const auto& s : root().slots())
@@ -99,9 +43,12 @@ public:
     }
 
 private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
+    // The progress flags and the frame label stored with them.
+    static std::vector<std::string> names() {
+        auto n = game13::flags();
+        n.push_back("framelab");
+        return n;
+    }
 };
 
 std::string clicks(const std::string& path, int n) {
@@ -143,8 +90,7 @@ std::vector<std::string> needs(const game13::Lock& k) {
 TEST(Game13Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     Game g;
     Calls host;
-    g.root().getAccess(&host, framework::Settings{});
-    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    g.playWalkthrough(&host);
     EXPECT_EQ(g.view(), "cong");
     EXPECT_FALSE(g.root().locked());
     EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(13)"}));
@@ -152,32 +98,17 @@ TEST(Game13Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     g.must("reload\nexpect visible gameMc.continuebtn false");
 }
 
-// At each mark the game is left ("# leave" by the menu confirm, "# close" by dropping the module
-// mid-step) and continued: view, flags, slots and seconds come back.
 TEST(Game13Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        const std::string resumeAt = g.store().getText("labelname").value_or("?");
-        const auto flags = g.flags();
-        const int seconds = g.root().seconds();
-        const auto held = g.held();
-        if (leave) g.must("click gameMc.menuMc.MainMeneumc\nclick gameMc.menuMc.yesBtn");
-        g.must("reload\nexpect visible gameMc.continuebtn true\ncontinue\nwait 10");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.root().seconds(), seconds);
-        EXPECT_EQ(g.held(), held);
-    }
-    EXPECT_EQ(marks, 6);
-    EXPECT_EQ(g.view(), "cong");
+    gametest::replayLeavingAndContinuing(g, {.marks = 6,
+                                             .endView = "cong",
+                                             .setupView = "",
+                                             .setupWait = 0,
+                                             .settleWait = 10,
+                                             .checkRecords = false,
+                                             .checkSlotsVisible = false,
+                                             .checkClock = false,
+                                             .checkCurrentLabel = false});
 }
 
 // ---------------------------------------------------------------- title and store

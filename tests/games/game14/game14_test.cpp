@@ -6,130 +6,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
 #include "framework/patterns/puzzles.hpp"
+#include "game_harness.hpp"
 
 namespace {
+
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 using platform::List;
 
 const std::string kSlot = "gameMc.mcContent.mcContainer.i";
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            std::ostringstream out;
-            bool ok = player_.runLine(line, ++n_, out);
-            log_ += out.str();
-            if (!ok) return false;
-        }
-        return true;
-    }
-    void must(const std::string& lines) { ASSERT_TRUE(run(lines)) << lines << "\n" << tail(); }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("14", "music"); }
-    std::string view() { return root().viewLabel(); }
-    bool locked() { return root().locked(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    int frame(const std::string& path) {
-        platform::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
-    }
-    platform::Sound& sound() { return player_.sound(); }
-    platform::Runtime& runtime() { return player_.runtime(); }
-    // A hotspot of that name on the game clip, above the view.
-    void addHotspot(const std::string& name) {
-        platform::Clip* game = at("gameMc");
-        ASSERT_NE(game, nullptr);
-        platform::ClipPtr hot = game->library()->create("g14.hotspot", name);
-        hot->x = 300;
-        hot->y = 380;
-        hot->w = 80;
-        hot->h = 40;
-        game->addChild(hot);
-    }
+    Game()
+        : gametest::Game({.storeName = "14",
+                          .storeKey = "music",
+                          .flagNames = game14::flags(),
+                          .hotspotSymbol = "g14.hotspot"}) {}
 
-    // A saved game: the flags set, the items held in slots 1, 2, ..., continued; the view shown
-    // then (a passed lock's view forwards at once). A host given is the module's launcher.
-    std::string resume(const std::string& label, const std::vector<int>& held,
-                       const std::vector<std::string>& flags, framework::LauncherBridge* host = nullptr) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k)
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        EXPECT_TRUE(run("reload")) << tail();
-        if (host) root().getAccess(host, framework::Settings{});
-        EXPECT_TRUE(run("continue\nwait 250")) << tail();
-        return view();
-    }
-
-    // The progress flags and the resume view.
-    std::map<std::string, std::string> flags() {
-        static const auto names = game14::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
     bool flag(const std::string& name) { return flags()[name] == "true"; }
-    int slotItem(int k) {
-        for (const auto& s : root().slots())
-            if (s.slot == k) return s.item;
-        return 0;
-    }
-    std::vector<int> held() {
-        std::vector<int> items;
-        for (const auto& s : root().slots())
-            if (s.item) items.push_back(s.item);
-        return items;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
     // Drags a slot so that its centre comes to rest at (x, y) in the drawing area, and lets go.
     void dropAt(int slot, double x, double y) {
         platform::Clip* s = at(kSlot + std::to_string(slot));
@@ -141,11 +44,6 @@ public:
         for (int i = 1; i <= 20; ++i) runtime().pointerMove(cx + (x - cx) * i / 20, cy + (y - cy) * i / 20);
         runtime().pointerUp(x, y);
     }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
 };
 
 // The clicks that turn each dial of the view's puzzle from frame 1 to its answer.
@@ -167,60 +65,17 @@ std::string presses(const std::vector<int>& buttons) {
 TEST(Game14Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     Game g;
     Calls host;
-    g.root().getAccess(&host, framework::Settings{});
-    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    g.playWalkthrough(&host);
     ASSERT_EQ(g.view(), "start");
     EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(14)"}));
     EXPECT_TRUE(g.store().empty());
     EXPECT_FALSE(g.at("gameMc.continuebtn")->visible);
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module mid-step. A mark may name the view play resumes
-// at (view=) and the paths to click afterwards to stand where the walkthrough goes on (reopen=,
-// comma-separated).
 TEST(Game14Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
-        std::istringstream words(l.substr(7));
-        for (std::string w; words >> w;) {
-            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
-            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
-        }
-        auto flags = g.flags();
-        flags["currentlabel"] = resumeAt;
-        const auto records = g.records();
-        const int seconds = g.seconds();
-        std::vector<std::pair<int, int>> held;
-        for (const auto& s : g.root().slots())
-            if (s.item) held.emplace_back(s.slot, s.item);
-        if (leave) g.must("click gameMc.menuMc.MainMeneumc\nclick gameMc.menuMc.yesBtn");
-        g.must("reload\nexpect visible gameMc.continuebtn true\ncontinue\nwait 205");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.seconds(), seconds);
-        std::vector<std::pair<int, int>> now;
-        for (const auto& s : g.root().slots())
-            if (s.item) {
-                now.emplace_back(s.slot, s.item);
-                EXPECT_TRUE(s.visible) << "slot " << s.slot;
-            }
-        EXPECT_EQ(now, held);
-        std::istringstream paths(reopen);
-        for (std::string p; std::getline(paths, p, ',');) g.must("click " + p);
-    }
-    EXPECT_EQ(marks, 6);
-    EXPECT_EQ(g.view(), "start");
+    gametest::replayLeavingAndContinuing(
+        g, {.marks = 6, .setupView = "", .setupWait = 0, .settleWait = 205, .checkClock = false});
 }
 
 // ---------------------------------------------------------------- shell
@@ -239,7 +94,7 @@ TEST(Game14Shell, NewGameContinueAndTheStoreOfAnotherGame) {
     }
     {  // New game over a saved game resets the flags and clears the store.
         Game g;
-        ASSERT_EQ(g.resume("zoom9", {9}, {"puzzle_solvd2", "silver_taken2"}), "zoom9");
+        ASSERT_EQ(g.continueAt("zoom9", {9}, {"puzzle_solvd2", "silver_taken2"}), "zoom9");
         g.must("reload\nexpect visible gameMc.continuebtn true\nclick gameMc.playbtn");
         EXPECT_FALSE(g.store().get("puzzle_solvd2").has_value());
         EXPECT_FALSE(g.store().get("saved").has_value());
@@ -258,7 +113,7 @@ TEST(Game14Shell, NewGameContinueAndTheStoreOfAnotherGame) {
     }
     {  // Continue into a zoom view: its back button works at once.
         Game g;
-        ASSERT_EQ(g.resume("zoom17", {}, {}), "zoom17");
+        ASSERT_EQ(g.continueAt("zoom17", {}, {}), "zoom17");
         g.must("click gameMc.downbtn\nexpect view main2");
     }
 }
@@ -281,7 +136,7 @@ TEST(Game14Dials, EachOpensOnItsAnswerOnlyWithItsClue) {
             if (clue && *d.needs) flags.push_back(d.needs);
             std::vector<int> held = d.removes;
             held.push_back(14);  // an item no puzzle takes
-            ASSERT_EQ(g.resume(d.view, held, flags), d.view);
+            ASSERT_EQ(g.continueAt(d.view, held, flags), d.view);
             g.sound().clearHistory();
             const std::string all = turns(d.answer);
             const size_t last = all.rfind("click");
@@ -333,14 +188,14 @@ TEST(Game14Dials, EachOpensOnItsAnswerOnlyWithItsClue) {
 
 TEST(Game14Dials, LeavingWithinTheDelayShowsTheOpenPuzzleNextTime) {
     Game g;
-    ASSERT_EQ(g.resume("zoom26", {}, {}), "zoom26");  // dial puzzle 8 needs no clue
+    ASSERT_EQ(g.continueAt("zoom26", {}, {}), "zoom26");  // dial puzzle 8 needs no clue
     g.must(turns({8, 5}) + "wait 300\nclick gameMc.downbtn\nwait 1000");
     EXPECT_EQ(g.view(), "main3");
     EXPECT_TRUE(g.flag("num8_Corrected"));
     EXPECT_FALSE(g.locked());
     g.must("click gameMc.zoom25");  // the lock of zoom25 is not open: this stays on zoom25
     EXPECT_EQ(g.view(), "zoom25");
-    ASSERT_EQ(g.resume("zoom26", {}, {"num8_Corrected"}), "zoom26");
+    ASSERT_EQ(g.continueAt("zoom26", {}, {"num8_Corrected"}), "zoom26");
     EXPECT_EQ(g.frame("gameMc.dial"), 10);
     g.must("click gameMc.dial.oc\nwait 800");
     EXPECT_EQ(g.held(), std::vector<int>{20});
@@ -349,7 +204,7 @@ TEST(Game14Dials, LeavingWithinTheDelayShowsTheOpenPuzzleNextTime) {
 TEST(Game14Dials, TwinClipsOfPuzzleThreeShareTheSolvedFlag) {
     {  // Solved through the second clip the clue paper stays; the first clip then stands open.
         Game g;
-        ASSERT_EQ(g.resume("zoom11", {7}, {"Clue_saw2"}), "zoom11");
+        ASSERT_EQ(g.continueAt("zoom11", {7}, {"Clue_saw2"}), "zoom11");
         g.must(turns({3, 4, 1, 2}) + "wait 600");
         EXPECT_EQ(g.frame("gameMc.dial"), 2);
         EXPECT_EQ(g.held(), std::vector<int>{7});
@@ -360,7 +215,7 @@ TEST(Game14Dials, TwinClipsOfPuzzleThreeShareTheSolvedFlag) {
     }
     {  // The first clip does not take the second clip's clue.
         Game g;
-        ASSERT_EQ(g.resume("zoom10", {7}, {"Clue_saw2"}), "zoom10");
+        ASSERT_EQ(g.continueAt("zoom10", {7}, {"Clue_saw2"}), "zoom10");
         g.must(turns({3, 4, 1, 2}));
         EXPECT_FALSE(g.flag("num3_Corrected"));
     }
@@ -409,7 +264,7 @@ TEST(Game14Locks, OrderLocksTakeTheirButtonsInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game g;
-        ASSERT_EQ(g.resume(c.view, {}, c.flags), c.view);
+        ASSERT_EQ(g.continueAt(c.view, {}, c.flags), c.view);
         g.sound().clearHistory();
         g.must(presses(c.presses));
         auto* lock = dynamic_cast<framework::patterns::SequenceLockMc*>(g.at("gameMc.lock"));
@@ -469,7 +324,7 @@ TEST(Game14Drops, OnlyTheRightItemOnTheRightTargetMatches) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game g;
-        ASSERT_EQ(g.resume(c.view, {c.item}, {}), c.view);
+        ASSERT_EQ(g.continueAt(c.view, {c.item}, {}), c.view);
         platform::Clip* s = g.at(kSlot + "1");
         ASSERT_NE(s, nullptr);
         const double x = s->x, y = s->y;
@@ -486,7 +341,7 @@ TEST(Game14Drops, OnlyTheRightItemOnTheRightTargetMatches) {
         } else {
             EXPECT_TRUE(g.flag(c.flagSet));
             EXPECT_EQ(g.store().getBool(c.flagSet), std::optional<bool>(true));
-            EXPECT_EQ(g.slotItem(1), 0);
+            EXPECT_EQ(g.slot(1), 0);
             EXPECT_FALSE(s->visible);
             EXPECT_EQ(g.store().getList("inven1"), std::optional<List>(List{}));
         }
@@ -497,7 +352,7 @@ TEST(Game14Drops, OnlyTheRightItemOnTheRightTargetMatches) {
 
 TEST(Game14Drops, AnyOrderBoxesFillTheLowestFreeSlotTheItemTouches) {
     Game g;
-    ASSERT_EQ(g.resume("zoom12", {8, 9}, {}), "zoom12");
+    ASSERT_EQ(g.continueAt("zoom12", {8, 9}, {}), "zoom12");
     platform::Rect s2 = g.at("gameMc.pinkAnim.i2")->bounds(), s3 = g.at("gameMc.pinkAnim.i3")->bounds();
     // Over slots 2 and 3 of an empty box: slot 2.
     g.dropAt(1, (s2.x + s2.w + s3.x) / 2, s2.y + s2.h / 2);
@@ -521,7 +376,7 @@ TEST(Game14Drops, BoxOpensHalfASecondAfterItsThirdItemOrOnTheNextShowing) {
     for (bool stay : {true, false}) {
         SCOPED_TRACE(stay ? "staying" : "leaving at once");
         Game g;
-        ASSERT_EQ(g.resume("zoom17", {13}, {"sinkhit1", "sinkhit3"}), "zoom17");
+        ASSERT_EQ(g.continueAt("zoom17", {13}, {"sinkhit1", "sinkhit3"}), "zoom17");
         g.must("drag " + kSlot + "1 gameMc.pinkAnim.i2");
         EXPECT_EQ(g.store().getBool("sinksolved1"), std::optional<bool>(true));
         if (stay) {
@@ -545,7 +400,7 @@ TEST(Game14Drops, BoxOpensHalfASecondAfterItsThirdItemOrOnTheNextShowing) {
 
 TEST(Game14Tape, LentToTheClothAndGivenBackInItsSlot) {
     Game g;
-    ASSERT_EQ(g.resume("zoom13", {21, 12, 2, 11}, {}), "zoom13");
+    ASSERT_EQ(g.continueAt("zoom13", {21, 12, 2, 11}, {}), "zoom13");
     g.must("click " + kSlot + "2\nexpect view iner5");
     // Another window's item does nothing inside a window, and is not dragged.
     g.must("press " + kSlot + "4\nrelease " + kSlot + "4");
@@ -576,7 +431,7 @@ TEST(Game14Tape, LentToTheClothAndGivenBackInItsSlot) {
 
 TEST(Game14Tape, LeavingDuringTheAnimationKeepsTheTape) {
     Game g;
-    ASSERT_EQ(g.resume("zoom13", {21, 12}, {}), "zoom13");
+    ASSERT_EQ(g.continueAt("zoom13", {21, 12}, {}), "zoom13");
     g.must("click " + kSlot + "2\nexpect view iner5\ndrag " + kSlot + "1 gameMc.TAnim.f\nwait 1000");
     g.must("reload\ncontinue\nwait 250");
     EXPECT_EQ(g.view(), "zoom13");
@@ -589,7 +444,7 @@ TEST(Game14Tape, LeavingDuringTheAnimationKeepsTheTape) {
 TEST(Game14Windows, TapeRollIsUsedUpOnceItsTapeIsTaken) {
     {  // Closing its window after the tape was taken removes the roll and compacts.
         Game g;
-        ASSERT_EQ(g.resume("zoom12", {2, 11, 3}, {}), "zoom12");
+        ASSERT_EQ(g.continueAt("zoom12", {2, 11, 3}, {}), "zoom12");
         g.must("click " + kSlot + "2\nexpect view iner4\nclick gameMc.closeBtn\nexpect view zoom12");
         EXPECT_EQ(g.held(), (std::vector<int>{2, 11, 3}));
         g.must("click " + kSlot + "2\nclick gameMc.clip.mc\nwait 600\nclick gameMc.clip.oc\nwait 800");
@@ -601,7 +456,7 @@ TEST(Game14Windows, TapeRollIsUsedUpOnceItsTapeIsTaken) {
     }
     {  // A stored game whose tape was taken starts without the roll.
         Game g;
-        ASSERT_EQ(g.resume("zoom12", {11, 21}, {"scrtape_taken1"}), "zoom12");
+        ASSERT_EQ(g.continueAt("zoom12", {11, 21}, {"scrtape_taken1"}), "zoom12");
         EXPECT_EQ(g.held(), std::vector<int>{21});
     }
 }
@@ -617,7 +472,7 @@ TEST(Game14Windows, ClueWindowsSetTheirFlagsAndRecordNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         Game g;
-        ASSERT_EQ(g.resume("zoom9", {c.item}, {}), "zoom9");
+        ASSERT_EQ(g.continueAt("zoom9", {c.item}, {}), "zoom9");
         g.must("click " + kSlot + "1\nexpect view " + c.window);
         if (c.clue) {
             EXPECT_EQ(g.store().getBool(c.clue), std::optional<bool>(true));
@@ -655,7 +510,7 @@ TEST(Game14Routes, BackTargetsPassingLocksAndRouteNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.click);
         Game g;
-        ASSERT_EQ(g.resume(c.from, {}, c.flags), c.shown);
+        ASSERT_EQ(g.continueAt(c.from, {}, c.flags), c.shown);
         const std::string path = std::string("gameMc.") + c.click;
         if (!g.at(path)) g.addHotspot(c.click);
         g.sound().clearHistory();
@@ -665,7 +520,7 @@ TEST(Game14Routes, BackTargetsPassingLocksAndRouteNames) {
     }
     // The closed door's twin offers no way into room 2.
     Game g;
-    ASSERT_EQ(g.resume("main1", {}, {}), "main1");
+    ASSERT_EQ(g.continueAt("main1", {}, {}), "main1");
     EXPECT_EQ(g.at("gameMc.door.main2"), nullptr);
 }
 
@@ -674,7 +529,7 @@ TEST(Game14Routes, BackTargetsPassingLocksAndRouteNames) {
 TEST(Game14End, CompartmentOpensOnceAfterTheSymbolLock) {
     {
         Game g;
-        ASSERT_EQ(g.resume("zoom21", {17}, {}), "zoom21");
+        ASSERT_EQ(g.continueAt("zoom21", {17}, {}), "zoom21");
         g.must("drag " + kSlot + "1 gameMc.SAnim.f");
         EXPECT_TRUE(g.locked());
         g.must("wait 500");
@@ -687,7 +542,7 @@ TEST(Game14End, CompartmentOpensOnceAfterTheSymbolLock) {
     }
     {  // Left while it opened: it plays again on the next showing.
         Game g;
-        ASSERT_EQ(g.resume("zoom22", {}, {"i17_Hit"}), "zoom22");
+        ASSERT_EQ(g.continueAt("zoom22", {}, {"i17_Hit"}), "zoom22");
         EXPECT_GT(g.frame("gameMc.compartment"), 1);
         EXPECT_FALSE(g.flag("door_opend"));
         g.must("wait 500\nclick gameMc.compartment.oc\nwait 800");
@@ -698,7 +553,7 @@ TEST(Game14End, CompartmentOpensOnceAfterTheSymbolLock) {
 TEST(Game14End, LastKeyEndsTheGameWithInputOffThroughout) {
     Game g;
     Calls host;
-    ASSERT_EQ(g.resume("zoom27", {20}, {"finkey_taken1"}, &host), "zoom27");
+    ASSERT_EQ(g.continueAt("zoom27", {20}, {"finkey_taken1"}, &host), "zoom27");
     g.must("drag " + kSlot + "1 gameMc.KAnim.f");
     int played = 0;
     for (int ms = 0; ms < 4000 && g.view() != "cong"; ms += 20) {
@@ -715,7 +570,7 @@ TEST(Game14End, LastKeyEndsTheGameWithInputOffThroughout) {
 
 TEST(Game14End, StoredDropOfTheLastKeyEndsAtOnce) {
     Game g;
-    g.resume("zoom27", {}, {"i20_Hit"});
+    g.continueAt("zoom27", {}, {"i20_Hit"});
     EXPECT_EQ(g.view(), "zoom27");
     EXPECT_TRUE(g.locked());
     g.must("wait 500");

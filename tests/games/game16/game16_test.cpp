@@ -5,126 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <numeric>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 const std::string kSlot = "gameMc.mcContent.mcContainer.i";
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            std::ostringstream out;
-            bool ok = player_.runLine(line, ++n_, out);
-            log_ += out.str();
-            if (!ok) return false;
-        }
-        return true;
-    }
-    void must(const std::string& lines) { ASSERT_TRUE(run(lines)) << lines << "\n" << tail(); }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("16", "silent"); }
-    std::string view() { return root().viewLabel(); }
-    bool locked() { return root().locked(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    int frame(const std::string& path) {
-        platform::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
-    }
+    Game()
+        : gametest::Game(
+              {.storeName = "16", .storeKey = "silent", .flagNames = game16::flags(), .resumeWait = 10}) {}
+
     bool visible(const std::string& path) {
         platform::Clip* c = at(path);
         return c && c->visible;
     }
-    platform::Sound& sound() { return player_.sound(); }
-    platform::Runtime& runtime() { return player_.runtime(); }
-
-    // A saved game: the flags set, the items held in slots 1, 2, ..., continued at `label`.
-    std::string resume(const std::string& label, const std::vector<int>& held,
-                       const std::vector<std::string>& flags) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k)
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        EXPECT_TRUE(run("reload")) << tail();
-        EXPECT_TRUE(run("continue\nwait 10")) << tail();
-        return view();
-    }
-
-    // The progress flags and the resume view.
-    std::map<std::string, std::string> flags() {
-        static const auto names = game16::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
     bool flag(const std::string& name) { return flags()[name] == "true"; }
-    int slotItem(int k) {
-        for (const auto& s : root().slots())
-            if (s.slot == k) return s.item;
-        return 0;
-    }
-    std::vector<int> held() {
-        std::vector<int> v;
-        for (const auto& s : root().slots())
-            if (s.item) v.push_back(s.item);
-        return v;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
 };
 
 std::string repeat(const std::string& line, int n) {
@@ -150,49 +57,21 @@ std::string drag(int slot, const std::string& to) {
 TEST(Game16Walkthrough, EndsOnTheScoreUnderARecordingHost) {
     Game g;
     Calls host;
-    g.root().getAccess(&host, framework::Settings{});
-    for (const auto& l : scriptLines("walkthrough.play")) g.must(l);
+    g.playWalkthrough(&host);
     EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(16)"}));
     EXPECT_TRUE(g.store().empty());
     EXPECT_FALSE(g.locked());
 }
 
-// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
-// menu confirm, "# close" by dropping the module mid-step.
 TEST(Game16Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
-    int marks = 0;
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
-        if (!leave && !close) {
-            g.must(l);
-            continue;
-        }
-        SCOPED_TRACE(l);
-        ++marks;
-        const std::string resumeAt = g.store().getText("labelname").value_or("?");
-        auto flags = g.flags();
-        const auto records = g.records();
-        const int seconds = g.seconds();
-        std::vector<std::pair<int, int>> held;
-        for (const auto& s : g.root().slots())
-            if (s.item) held.emplace_back(s.slot, s.item);
-        if (leave) g.must("click gameMc.menuMc.MainMeneumc\nclick gameMc.menuMc.yesBtn");
-        g.must("reload\nexpect visible gameMc.continuebtn true\ncontinue\nwait 10");
-        EXPECT_EQ(g.view(), resumeAt);
-        EXPECT_EQ(g.flags(), flags);
-        EXPECT_EQ(g.records(), records);
-        EXPECT_EQ(g.seconds(), seconds);
-        std::vector<std::pair<int, int>> now;
-        for (const auto& s : g.root().slots())
-            if (s.item) {
-                now.emplace_back(s.slot, s.item);
-                EXPECT_TRUE(s.visible) << "slot " << s.slot;  // the lent torch comes back shown
-            }
-        EXPECT_EQ(now, held);
-    }
-    EXPECT_EQ(marks, 4);
-    EXPECT_EQ(g.view(), "cong");
+    gametest::replayLeavingAndContinuing(g, {.marks = 4,
+                                             .endView = "cong",
+                                             .setupView = "",
+                                             .setupWait = 0,
+                                             .settleWait = 10,
+                                             .checkClock = false,
+                                             .checkCurrentLabel = false});
 }
 
 // ---------------------------------------------------------------- title and store
@@ -216,7 +95,7 @@ TEST(Game16Title, NewGameAlwaysClearsAndContinueRestoresOnlyStoredFlags) {
     }
     {  // A saved game: stored flags come back, absent keys read false; New game over it clears it.
         Game g;
-        ASSERT_EQ(g.resume("zoom17", {14}, {"nurse_taken", "roomkey_hitted"}), "zoom17");
+        ASSERT_EQ(g.continueAt("zoom17", {14}, {"nurse_taken", "roomkey_hitted"}), "zoom17");
         EXPECT_TRUE(g.flag("roomkey_hitted"));
         EXPECT_FALSE(g.flag("key_hitted1"));
         EXPECT_EQ(g.seconds(), 10);
@@ -243,7 +122,7 @@ TEST(Game16Title, DoorHotspotsLeadOnOnlyOnceTheDoorIsOpen) {
             Game g;
             std::vector<std::string> flags;
             if (open) flags.push_back(c.openFlag);
-            ASSERT_EQ(g.resume(c.from, {}, flags), c.from);
+            ASSERT_EQ(g.continueAt(c.from, {}, flags), c.from);
             g.must(std::string("click gameMc.") + c.hotspot);
             EXPECT_EQ(g.view(), open ? c.next : c.hotspot);
             EXPECT_EQ(g.store().getText("labelname"), std::optional<std::string>(g.view()));
@@ -265,9 +144,9 @@ TEST(Game16Locks, DialPuzzlesOpenOnTheirAnswersOnlyWithTheirClues) {
             std::vector<std::string> flags;
             if (clue && !r.needs.empty()) flags.push_back(r.needs.text());
             // The key stand's lock stands in the locker's window.
-            ASSERT_EQ(
-                g.resume(window ? "main1" : d.view, window ? std::vector<int>{6} : std::vector<int>{}, flags),
-                window ? "main1" : d.view);
+            ASSERT_EQ(g.continueAt(window ? "main1" : d.view,
+                                   window ? std::vector<int>{6} : std::vector<int>{}, flags),
+                      window ? "main1" : d.view);
             if (window) g.must("click " + kSlot + "1\nexpect view iner2");
             g.sound().clearHistory();
             g.must(turns(lock, r.answer));
@@ -315,7 +194,7 @@ TEST(Game16Locks, PressCountLockCountsPressesAndUsesTheTorchUp) {
         Game g;
         std::vector<std::string> flags = {"torch_taken"};
         if (c.torchLit) flags.push_back("torch_hitted");
-        ASSERT_EQ(g.resume("zoom27", {20, 21}, flags), "zoom27");
+        ASSERT_EQ(g.continueAt("zoom27", {20, 21}, flags), "zoom27");
         g.must(c.before + answer);
         EXPECT_EQ(g.flag("puzzlesolved7"), c.solved);
         // Solved, the torch leaves at once and the inventory closes up.
@@ -326,7 +205,7 @@ TEST(Game16Locks, PressCountLockCountsPressesAndUsesTheTorchUp) {
     }
     {  // The full answer before the light, one more press, then the light: the answer starts anew.
         Game g;
-        ASSERT_EQ(g.resume("zoom27", {21}, {"torch_taken"}), "zoom27");
+        ASSERT_EQ(g.continueAt("zoom27", {21}, {"torch_taken"}), "zoom27");
         g.must(answer);
         EXPECT_FALSE(g.flag("puzzlesolved7"));
         g.must("reload\ncontinue\nwait 10");
@@ -334,7 +213,7 @@ TEST(Game16Locks, PressCountLockCountsPressesAndUsesTheTorchUp) {
     }
     {  // Solved, the lock restores on its pickup frame and the torch never comes back.
         Game g;
-        ASSERT_EQ(g.resume("zoom27", {21}, {"torch_taken", "torch_hitted", "puzzlesolved7"}), "zoom27");
+        ASSERT_EQ(g.continueAt("zoom27", {21}, {"torch_taken", "torch_hitted", "puzzlesolved7"}), "zoom27");
         EXPECT_EQ(g.frame("gameMc.lock7"), 9);
         EXPECT_TRUE(g.held().empty());
         g.must("click gameMc.lock7.pt22\nwait 800");
@@ -344,7 +223,7 @@ TEST(Game16Locks, PressCountLockCountsPressesAndUsesTheTorchUp) {
 
 TEST(Game16Locks, TheSwitchTogglesWithExactlyOneClickFlagAndKeepsItsClue) {
     Game g;
-    ASSERT_EQ(g.resume("zoom11", {}, {}), "zoom11");
+    ASSERT_EQ(g.continueAt("zoom11", {}, {}), "zoom11");
     const char* moves[] = {"swi1", "swi2", "swi1", "swi2"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(moves[i]);
@@ -377,7 +256,7 @@ TEST(Game16Puzzles, RotationGridTurnsBlocksAndNeedsTheClue) {
     const std::vector<int> start = {9, 2, 7, 5, 6, 3, 8, 4, 1};
     {  // Four presses of one button bring its block back; one quarter turn is clockwise.
         Game g;
-        ASSERT_EQ(g.resume("zoom12", {}, {"sheet_hitted"}), "zoom12");
+        ASSERT_EQ(g.continueAt("zoom12", {}, {"sheet_hitted"}), "zoom12");
         g.must("click gameMc.grid.n1");
         EXPECT_EQ(frames(g), (std::vector<int>{5, 9, 7, 6, 2, 3, 8, 4, 1}));
         g.must(repeat("click gameMc.grid.n1", 3));
@@ -388,8 +267,8 @@ TEST(Game16Puzzles, RotationGridTurnsBlocksAndNeedsTheClue) {
     for (bool clue : {false, true}) {
         SCOPED_TRACE(clue ? "with the clue paper" : "without it");
         Game g;
-        ASSERT_EQ(g.resume("zoom12", {},
-                           clue ? std::vector<std::string>{"sheet_hitted"} : std::vector<std::string>{}),
+        ASSERT_EQ(g.continueAt("zoom12", {},
+                               clue ? std::vector<std::string>{"sheet_hitted"} : std::vector<std::string>{}),
                   "zoom12");
         g.must("click gameMc.grid.n1\nclick gameMc.grid.n4\nclick gameMc.grid.n4");
         EXPECT_EQ(frames(g), (std::vector<int>{5, 9, 7, 6, 1, 4, 8, 3, 2}));
@@ -419,7 +298,7 @@ TEST(Game16Puzzles, SwapPuzzleSwapsPairsNeedsTheScrollAndUsesItUp) {
         Game g;
         auto flags = filled;
         if (scroll) flags.push_back("scrl2_click");
-        ASSERT_EQ(g.resume("zoom19", {9}, flags), "zoom19");
+        ASSERT_EQ(g.continueAt("zoom19", {9}, flags), "zoom19");
         EXPECT_EQ(g.frame("gameMc.bmc"), 2);
         EXPECT_EQ(tiles(g), (std::vector<int>{4, 2, 5, 3, 1}));
         // A third tile clicked during the wait is not swapped.
@@ -458,7 +337,7 @@ TEST(Game16Boards, BoardsOpenAfterTheirLastSlotInAnyOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
         Game g;
-        ASSERT_EQ(g.resume(c.view, c.items, {}), c.view);
+        ASSERT_EQ(g.continueAt(c.view, c.items, {}), c.view);
         for (size_t i = 0; i < c.items.size(); ++i) {
             g.must(drag(1, std::string(c.board) + "." + c.hit));
             EXPECT_TRUE(g.locked());  // the slot animates with input locked
@@ -473,9 +352,9 @@ TEST(Game16Boards, BoardsOpenAfterTheirLastSlotInAnyOrder) {
     }
     {  // Play ended during the last slot's animation: the next display completes the board.
         Game g;
-        ASSERT_EQ(
-            g.resume("zoom7", {}, {"button_hitted1", "button_hitted2", "button_hitted3", "button_hitted4"}),
-            "zoom7");
+        ASSERT_EQ(g.continueAt("zoom7", {},
+                               {"button_hitted1", "button_hitted2", "button_hitted3", "button_hitted4"}),
+                  "zoom7");
         g.must("wait 600");
         EXPECT_TRUE(g.flag("allbuttons_hitted"));
         EXPECT_EQ(g.frame("gameMc.dmc"), 10);
@@ -522,10 +401,10 @@ TEST(Game16Drops, RulesActOnlyWhereTheirTargetRests) {
         SCOPED_TRACE(c.name);
         Game g;
         if (std::string(c.hit) == "pt2") {  // a spot of the view away from the board
-            ASSERT_EQ(g.resume(c.view, {c.item}, c.flags), c.view);
+            ASSERT_EQ(g.continueAt(c.view, {c.item}, c.flags), c.view);
             g.must("drag " + kSlot + "1 gameMc.downbtn");
         } else {
-            ASSERT_EQ(g.resume(c.view, {c.item}, c.flags), c.view);
+            ASSERT_EQ(g.continueAt(c.view, {c.item}, c.flags), c.view);
             g.must(drag(1, c.hit));
         }
         EXPECT_EQ(g.flag(c.flag), c.acts);
@@ -542,7 +421,7 @@ TEST(Game16Drops, RulesActOnlyWhereTheirTargetRests) {
 
 TEST(Game16Drops, TheTorchIsLentAgainOnEveryDropAndItsRecordNeverChanges) {
     Game g;
-    ASSERT_EQ(g.resume("zoom26", {20, 21}, {"dr1_click", "torch_taken"}), "zoom26");
+    ASSERT_EQ(g.continueAt("zoom26", {20, 21}, {"dr1_click", "torch_taken"}), "zoom26");
     EXPECT_EQ(g.frame("gameMc.dmc"), 16);
     const std::string torchRecord = g.records()[1];
     for (int round = 0; round < 2; ++round) {
@@ -562,7 +441,7 @@ TEST(Game16Drops, TheTorchIsLentAgainOnEveryDropAndItsRecordNeverChanges) {
 
 TEST(Game16Drops, ContinueFromAnInnerWindowResumesAtItsOpenerWithTheItemShown) {
     Game g;
-    ASSERT_EQ(g.resume("zoom27", {20, 22}, {}), "zoom27");
+    ASSERT_EQ(g.continueAt("zoom27", {20, 22}, {}), "zoom27");
     g.must("click " + kSlot + "2\nexpect view iner6\nexpect visible " + kSlot + "2 false");
     g.must("click " + kSlot + "2\nexpect view iner6");  // a second press inside does nothing
     g.must("reload\ncontinue\nwait 10");
@@ -573,7 +452,7 @@ TEST(Game16Drops, ContinueFromAnInnerWindowResumesAtItsOpenerWithTheItemShown) {
 
 TEST(Game16Drops, TheRoomKeyWaitsForTheScrollAndTakesScrollAndStandAway) {
     Game g;
-    ASSERT_EQ(g.resume("main1", {1, 7}, {}), "main1");
+    ASSERT_EQ(g.continueAt("main1", {1, 7}, {}), "main1");
     g.must("click " + kSlot + "2\nexpect view iner3\nclick gameMc.keystand.pt8\nwait 800");
     EXPECT_FALSE(g.flag("roomkey_taken"));
     EXPECT_TRUE(g.visible("gameMc.keystand.pt8"));
@@ -590,10 +469,10 @@ TEST(Game16Drops, TheRoomKeyWaitsForTheScrollAndTakesScrollAndStandAway) {
 
 TEST(Game16Drops, StartOfPlayRemovesUsedUpContainers) {
     Game g;
-    ASSERT_EQ(
-        g.resume("main1", {21, 1, 6, 7, 9, 22, 8},
-                 {"puzzlesolved7", "keystand_taken", "roomkey_taken", "puzzlesolved4", "readysyringe_taken"}),
-        "main1");
+    ASSERT_EQ(g.continueAt("main1", {21, 1, 6, 7, 9, 22, 8},
+                           {"puzzlesolved7", "keystand_taken", "roomkey_taken", "puzzlesolved4",
+                            "readysyringe_taken"}),
+              "main1");
     EXPECT_EQ(g.held(), std::vector<int>{8});
 }
 
@@ -605,7 +484,7 @@ TEST(Game16Ending, ContinueDuringTheTreatmentFinishesTheGame) {
         Game g;
         std::vector<std::string> flags = {"sheet_click", "cotton_hitted", "readysyringe_hitted"};
         if (std::string(last) == "anim_over1") flags.push_back(last);
-        ASSERT_EQ(g.resume("zoom29", {}, flags), "zoom29");
+        ASSERT_EQ(g.continueAt("zoom29", {}, flags), "zoom29");
         // Before the end, the last treatment step plays again; after it, the ending replays.
         const bool replay = std::string(last) == "readysyringe_hitted";
         g.must("wait 300");

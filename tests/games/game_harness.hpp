@@ -1,0 +1,334 @@
+// Machinery shared by the game suites: a game module driven line by line in the headless
+// player, a launcher host that records its calls, the walkthrough replayed with leave and close
+// marks, and the layout checks against a game's tables. GAME_MODULE and GAME_SCRIPTS come from
+// the suite's build.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/player.hpp"
+#include "framework/game.hpp"
+
+namespace gametest {
+
+inline const std::string kSlots = "gameMc.mcContent.mcContainer.";
+
+inline std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+// A launcher that writes down every call the module makes on it.
+struct RecordingHost : framework::LauncherBridge {
+    std::vector<std::string> seen;
+    void responseFun() override { seen.push_back("responseFun"); }
+    void rFun() override { seen.push_back("rFun"); }
+    void checkRFun() override { seen.push_back("checkRFun"); }
+    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
+    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
+    void MainMenu() override { seen.push_back("MainMenu"); }
+};
+
+// What differs from game to game.
+struct Config {
+    std::string storeName;  // the game's store and its key
+    std::string storeKey;
+    std::vector<std::string> flagNames;         // progress flags compared by flags()
+    std::function<std::string(int)> takenFlag;  // when set, save() sets it for every item held
+    int recordSlots = 66;                       // inventory records compared by records()
+    int resumeWait = 250;                       // ms resume() waits after Continue
+    bool resumeChecksView = true;               // resume() asserts the view it lands on
+    std::string hotspotSymbol;                  // the game's plain hotspot, for addHotspot()
+};
+
+// The module in the headless player, driven line by line.
+class Game {
+public:
+    explicit Game(Config config)
+        : config_(std::move(config)), player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
+        std::string err;
+        EXPECT_TRUE(player_.start(err)) << err;
+    }
+    // Runs one line or several separated by newlines, up to the first that fails.
+    bool run(const std::string& lines) {
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            std::ostringstream out;
+            bool ok = player_.runLine(line, ++n_, out);
+            log_ += out.str();
+            if (!ok) return false;
+        }
+        return true;
+    }
+    void must(const std::string& lines) { ASSERT_TRUE(run(lines)) << lines << "\n" << tail(); }
+    // Stops at the first failing line.
+    void mustAll(const std::vector<std::string>& lines) {
+        for (const auto& l : lines) {
+            must(l);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
+    framework::ModuleRoot& root() { return *player_.module(); }
+    platform::Store store() { return player_.runtime().stores().open(config_.storeName, config_.storeKey); }
+    std::string view() { return root().viewLabel(); }
+    int seconds() { return root().seconds(); }
+    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
+    int frame(const std::string& path) {
+        platform::Clip* c = at(path);
+        return c ? c->currentFrame() : -1;
+    }
+    bool flag(const std::string& name) {
+        for (const auto& [k, v] : root().flags())
+            if (k == name) return v == "true";
+        ADD_FAILURE() << "no member " << name;
+        return false;
+    }
+    int slot(int k) {
+        for (const auto& s : root().slots())
+            if (s.slot == k) return s.item;
+        return 0;
+    }
+    // Items held, slot by slot.
+    std::vector<int> held() {
+        std::vector<int> v;
+        for (const auto& s : root().slots())
+            if (s.item) v.push_back(s.item);
+        return v;
+    }
+    // (slot, item) of every filled slot.
+    std::vector<std::pair<int, int>> slotted() {
+        std::vector<std::pair<int, int>> v;
+        for (const auto& s : root().slots())
+            if (s.item) v.emplace_back(s.slot, s.item);
+        return v;
+    }
+    app::Player& player() { return player_; }
+    platform::Runtime& runtime() { return player_.runtime(); }
+    platform::Sound& sound() { return player_.sound(); }
+    bool locked() { return root().locked(); }
+
+    // A hotspot of that name on the game clip, above the view.
+    void addHotspot(const std::string& name) {
+        platform::Clip* game = at("gameMc");
+        ASSERT_NE(game, nullptr);
+        platform::ClipPtr hot = game->library()->create(config_.hotspotSymbol, name);
+        hot->x = 300;
+        hot->y = 380;
+        hot->w = 80;
+        hot->h = 40;
+        game->addChild(hot);
+    }
+
+    // Plays the walkthrough from the title to its last line, under `host` when given.
+    void playWalkthrough(framework::LauncherBridge* host = nullptr) {
+        if (host) root().getAccess(host, framework::Settings{});
+        mustAll(scriptLines("walkthrough.play"));
+    }
+
+    // Writes a saved game: the flags set, the items held in slots 1, 2, ..., at `label`.
+    void save(const std::string& label, const std::vector<int>& items,
+              const std::vector<std::string>& flags) {
+        auto s = store();
+        s.clear();
+        s.set("saved", std::string("saved"));
+        s.set("labelname", label);
+        s.set("timeCount", int32_t(10));
+        for (size_t k = 0; k < items.size(); ++k) {
+            s.set("inven" + std::to_string(k + 1),
+                  platform::List{true, true, int32_t(items[k]), std::string("i") + std::to_string(items[k])});
+            if (config_.takenFlag) s.set(config_.takenFlag(items[k]), true);
+        }
+        for (const auto& f : flags) s.set(f, true);
+        player_.runtime().stores().commit();
+    }
+
+    // A saved game continued at `label`; play lands on `lands` (default: `label`). With a host,
+    // the module is handed over to it before Continue.
+    void resume(const std::string& label, const std::vector<int>& items,
+                const std::vector<std::string>& flags, framework::LauncherBridge* host = nullptr,
+                const std::string& lands = "") {
+        save(label, items, flags);
+        must("reload");
+        if (::testing::Test::HasFatalFailure()) return;
+        if (host) root().getAccess(host, framework::Settings{});
+        must("continue");
+        must("wait " + std::to_string(config_.resumeWait));
+        if (config_.resumeChecksView) {
+            ASSERT_EQ(view(), lands.empty() ? label : lands) << tail();
+        }
+    }
+
+    // The same without stopping the test: the view shown once continued (a view that forwards
+    // at once shows its target).
+    std::string continueAt(const std::string& label, const std::vector<int>& items,
+                           const std::vector<std::string>& flags, framework::LauncherBridge* host = nullptr) {
+        save(label, items, flags);
+        EXPECT_TRUE(run("reload")) << tail();
+        if (host) root().getAccess(host, framework::Settings{});
+        EXPECT_TRUE(run("continue\nwait " + std::to_string(config_.resumeWait))) << tail();
+        return view();
+    }
+
+    // The progress flags and the resume view.
+    std::map<std::string, std::string> flags() {
+        const auto& names = config_.flagNames;
+        std::map<std::string, std::string> m;
+        for (auto& [k, v] : root().flags())
+            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
+        return m;
+    }
+    std::vector<std::string> records() {
+        std::vector<std::string> r;
+        auto s = store();
+        for (int k = 1; k <= config_.recordSlots; ++k) {
+            auto v = s.get("inven" + std::to_string(k));
+            r.push_back(v ? platform::describeValue(*v) : "absent");
+        }
+        return r;
+    }
+
+protected:
+    Config config_;
+
+private:
+    app::Player player_;
+    int n_ = 0;
+    std::string log_;
+};
+
+// `first` was called on the host, and `then` after it.
+inline void expectCalledInOrder(const RecordingHost& host, const std::string& first,
+                                const std::string& then) {
+    auto a = std::find(host.seen.begin(), host.seen.end(), first);
+    auto b = std::find(host.seen.begin(), host.seen.end(), then);
+    ASSERT_NE(a, host.seen.end()) << first;
+    ASSERT_NE(b, host.seen.end()) << then;
+    EXPECT_LT(a - host.seen.begin(), b - host.seen.begin());
+}
+
+// How a game comes back from Continue.
+struct Replay {
+    int marks = 0;                    // leave and close marks in the walkthrough
+    std::string endView = "start";    // the view after the last line
+    std::string setupView = "start";  // shown right after Continue (empty: not checked)
+    int setupWait = 199;              // ms after Continue the set-up view still shows
+    int settleWait = 6;               // ms after that until the resumed view
+    bool checkRecords = true;         // the inventory records come back
+    bool checkSlotsVisible = true;    // every filled slot shows
+    bool checkClock = true;           // the clock runs on from the stored seconds
+    bool checkTimeText = true;        // and the time text shows them
+    bool checkCurrentLabel = true;    // currentlabel is the view resumed at
+    bool checkUnlocked = false;       // input is free once resumed
+};
+
+// Plays the walkthrough and, at each mark, leaves the game and continues it: "# leave" by the
+// menu confirm, "# close" by dropping the module mid-step (the application closed). A mark may
+// name the view play resumes at (view=) and what to press again afterwards (reopen=, paths
+// separated by commas). View, flags, records, slots and seconds must come back.
+inline void replayLeavingAndContinuing(Game& g, const Replay& r) {
+    int marks = 0;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        if (::testing::Test::HasFatalFailure()) return;
+        const bool leave = l.rfind("# leave", 0) == 0, close = l.rfind("# close", 0) == 0;
+        if (!leave && !close) {
+            g.must(l);
+            continue;
+        }
+        SCOPED_TRACE(l);
+        ++marks;
+        std::string resumeAt = g.store().getText("labelname").value_or("?"), reopen;
+        std::istringstream words(l.substr(7));
+        for (std::string w; words >> w;) {
+            if (w.rfind("view=", 0) == 0) resumeAt = w.substr(5);
+            if (w.rfind("reopen=", 0) == 0) reopen = w.substr(7);
+        }
+        auto flags = g.flags();
+        if (r.checkCurrentLabel) flags["currentlabel"] = resumeAt;
+        const auto records = g.records();
+        const int seconds = g.seconds();
+        const auto held = g.slotted();
+        if (leave) g.mustAll({"click gameMc.menuMc.MainMeneumc", "click gameMc.menuMc.yesBtn"});
+        g.mustAll({"reload", "expect visible gameMc.continuebtn true", "continue"});
+        if (r.setupWait > 0) g.must("wait " + std::to_string(r.setupWait));
+        if (!r.setupView.empty()) {
+            EXPECT_EQ(g.view(), r.setupView);
+        }
+        g.must("wait " + std::to_string(r.settleWait));
+        EXPECT_EQ(g.view(), resumeAt);
+        EXPECT_EQ(g.flags(), flags);
+        if (r.checkRecords) {
+            EXPECT_EQ(g.records(), records);
+        }
+        EXPECT_EQ(g.seconds(), seconds);
+        EXPECT_EQ(g.slotted(), held);
+        if (r.checkUnlocked) {
+            EXPECT_FALSE(g.root().locked());
+        }
+        if (r.checkSlotsVisible) {
+            for (const auto& s : g.root().slots()) {
+                if (s.item) {
+                    EXPECT_TRUE(s.visible) << "slot " << s.slot;
+                }
+            }
+        }
+        if (r.checkClock) {
+            g.must("wait 1000");
+            EXPECT_EQ(g.seconds(), seconds + 1);
+            if (r.checkTimeText) {
+                EXPECT_EQ(g.at("gameMc.timeText")->text, framework::GameMc::timeText(seconds + 1));
+            }
+        }
+        std::istringstream paths(reopen);
+        for (std::string p; std::getline(paths, p, ',');) g.must("click " + p);
+    }
+    EXPECT_EQ(marks, r.marks);
+    EXPECT_EQ(g.view(), r.endView);
+}
+
+// The game's own clips register and every instance its tables address is placed.
+inline void expectEveryAddressedInstancePlaced(
+    Game& g, const framework::GameSpec& spec,
+    const std::function<std::vector<std::string>(platform::SymbolLibrary&)>& registerClips) {
+    platform::SymbolLibrary lib(g.runtime());
+    EXPECT_EQ(registerClips(lib), std::vector<std::string>{});
+    platform::SymbolLibrary full(g.runtime());
+    framework::buildLibrary(full, spec);
+    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+}
+
+// Within each view the game's clips stay inside `area` (clear of the play furniture: the
+// inventory column, the buttons above, the back button below) and clear of each other, so each
+// can be tapped and each drop target reached. Clips named in `exempt` are not checked.
+inline void expectClipsApartAndClear(const framework::GameSpec& spec, const platform::Rect& area,
+                                     const std::set<std::string>& exempt = {}) {
+    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
+    for (const auto& c : spec.layout)
+        if (!exempt.count(c.name))
+            for (const auto& v : c.views) byView[v].push_back(&c);
+    for (const auto& [view, clips] : byView) {
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const auto& r = clips[i]->rect;
+            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+                        r.y + r.h <= area.y + area.h)
+                << view << " " << clips[i]->name;
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_FALSE(r.intersects(clips[j]->rect))
+                    << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+}  // namespace gametest
