@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/module.hpp"
-#include "framework/spec.hpp"
+#include "framework/tables.hpp"
 #include "platform/clip.hpp"
 #include "platform/runtime.hpp"
 #include "platform/store.hpp"
@@ -269,13 +269,13 @@ ModuleRoot* createGameModule(platform::Runtime* rt, GameSpec spec);
 
 }  // namespace framework
 
-// The entry points of a game module whose tables `specFunction()` returns.
+// The entry points of a game module whose tables `tablesFunction()` returns.
 // Game modules are built with hidden symbols; only these two are exported.
-#define VANDREL_GAME_MODULE(specFunction)                                                        \
+#define VANDREL_GAME_MODULE(tablesFunction)                                                        \
     extern "C" __attribute__((visibility("default"))) uint32_t vandrel_module_abi() {            \
         return framework::kModuleAbi;                                                            \
     }                                                                                            \
     extern "C" __attribute__((visibility("default"))) framework::ModuleRoot* vandrel_module_create( \
         platform::Runtime* rt) {                                                                 \
-        return framework::createGameModule(rt, specFunction());                                  \
+        return framework::createGameModule(rt, tablesFunction());                                  \
     }

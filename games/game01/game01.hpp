@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/patterns/puzzles.hpp"
-#include "framework/spec.hpp"
+#include "framework/tables.hpp"
 #include "platform/clip.hpp"
 
 namespace game01 {

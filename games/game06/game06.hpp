@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/patterns/common.hpp"
-#include "framework/spec.hpp"
+#include "framework/tables.hpp"
 
 namespace game06 {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/game.hpp"
-#include "framework/spec.hpp"
+#include "framework/tables.hpp"
 #include "platform/clip.hpp"
 
 namespace game13 {

@@ -461,7 +461,7 @@ TEST(Layout, FixturePassesAndBrokenTablesAreReported) {
     }
 }
 
-TEST(Module, BadSpecsGiveNoModule) {
+TEST(Module, BadTablesGiveNoModule) {
     platform::VirtualClock clock;
     platform::Sound sound;
     platform::StoreManager stores{""};
