@@ -7,8 +7,9 @@
 
 namespace {
 int usage() {
-    std::cerr << "usage: vandrel-play (--module FILE | --launcher [--modules DIR]) [--data-dir DIR] [SCRIPT]\n"
-                 "Reads SCRIPT, or standard input, one command a line.\n";
+    std::cerr
+        << "usage: vandrel-play (--module FILE | --launcher [--modules DIR]) [--data-dir DIR] [SCRIPT]\n"
+           "Reads SCRIPT, or standard input, one command a line.\n";
     return 2;
 }
 }  // namespace

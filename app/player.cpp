@@ -1,7 +1,5 @@
 #include "app/player.hpp"
 
-#include "platform/modules.hpp"
-
 #include <unistd.h>
 
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+
+#include "platform/modules.hpp"
 
 #ifdef VANDREL_HAVE_LAUNCHER
 #include "launcher/launcher.hpp"
@@ -140,7 +140,8 @@ Player::Player(PlayerOptions opts) : opts_(std::move(opts)) {
     std::error_code ec;
     if (!dataDir_.empty()) fs::create_directories(dataDir_, ec);
     // Without a directory to write to the stores live in memory for this run.
-    if (dataDir_.empty()) platform::trace("no temporary directory: the stores of this run are kept in memory");
+    if (dataDir_.empty())
+        platform::trace("no temporary directory: the stores of this run are kept in memory");
     stores_ = std::make_unique<platform::StoreManager>(
         dataDir_.empty() ? std::string() : (fs::path(dataDir_) / "vandrel.db").string());
     services_.browser = &browser_;
@@ -189,7 +190,8 @@ bool Player::start(std::string& error) {
     if (opts_.launcher) {
 #ifdef VANDREL_HAVE_LAUNCHER
         platform::Settings settings;
-        if (!opts_.modulesDir.empty() && !settings.set("module_dir", fs::absolute(opts_.modulesDir).string(), error))
+        if (!opts_.modulesDir.empty() &&
+            !settings.set("module_dir", fs::absolute(opts_.modulesDir).string(), error))
             return false;
         auto l = std::make_shared<launcher::LauncherMc>(*rt_, settings, launcher::Options{});
         launcherRoot_ = l;
@@ -256,7 +258,8 @@ std::optional<Point> Player::clickPoint(Clip& c) {
     auto reaches = [&](double x, double y) {
         Clip* t = rt_->hitTarget(x, y);
         if (!t) return false;
-        // The click reaches c when the target is c or inside it, or an ancestor that takes its children's input.
+        // The click reaches c when the target is c or inside it, or an ancestor that takes its children's
+        // input.
         if (within(t, &c)) return true;
         return within(&c, t) && !t->mouseChildren;
     };
@@ -280,7 +283,8 @@ std::vector<std::string> Player::clickables() {
         Clip* c = stack.back();
         stack.pop_back();
         if (!c->visible) continue;
-        bool takes = c->hasListener(platform::EventType::Click) || c->hasListener(platform::EventType::Press) ||
+        bool takes = c->hasListener(platform::EventType::Click) ||
+                     c->hasListener(platform::EventType::Press) ||
                      c->hasListener(platform::EventType::Release);
         if (c != b && takes && clickPoint(*c)) {
             std::string p = c->path();
@@ -431,7 +435,8 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
             long n;
             bool match = parseInt(w[3], n) ? c->currentFrame() == n : c->currentLabel() == w[3];
             std::string is = std::to_string(c->currentFrame()) + " (" + c->currentLabel() + ")";
-            return match ? ok("frame " + w[2] + " " + is) : fail("expected frame " + w[3] + " of " + w[2] + ", is " + is);
+            return match ? ok("frame " + w[2] + " " + is)
+                         : fail("expected frame " + w[3] + " of " + w[2] + ", is " + is);
         }
         if (kind == "visible") {
             if (!need(4) || (w[3] != "true" && w[3] != "false")) return bad("expect visible PATH true|false");
@@ -460,8 +465,10 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
             auto v = st.get(w[2]);
             std::string is = v ? platform::describeValue(*v) : "absent";
             // A quoted word arrives unquoted: it matches a text value of that content.
-            bool textMatch = v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == w[3];
-            return is == w[3] || textMatch ? ok("store " + w[2] + " " + is) : fail("store " + w[2] + " is " + is);
+            bool textMatch =
+                v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == w[3];
+            return is == w[3] || textMatch ? ok("store " + w[2] + " " + is)
+                                           : fail("store " + w[2] + " is " + is);
         }
         if (kind == "flag") {
             if (!need(4) || (w[3] != "true" && w[3] != "false")) return bad("expect flag NAME true|false");

@@ -29,7 +29,8 @@ struct World {
         // 60 clips per view: 30 items, each with one child.
         for (int f = 1; f <= 2; ++f)
             for (int i = 0; i < 30; ++i)
-                g.place("c" + std::to_string(i), "item", {double(i * 20 % 800), double(i * 7 % 480), 20, 20}, f, f);
+                g.place("c" + std::to_string(i), "item", {double(i * 20 % 800), double(i * 7 % 480), 20, 20},
+                        f, f);
         game = rt.root().addChild(lib.create("game", "gameMc"));
         // A few clips play, as in a view with running animations.
         for (int i = 0; i < 5; ++i) game->child("c" + std::to_string(i))->child("pic")->play();

@@ -51,9 +51,14 @@ static void BM_WindowFrame(benchmark::State& state) {
     w.render();  // text textures are made once
     for (auto _ : state) w.render();
     // Time per frame as a fraction of the 1/24 s frame budget (target: at most 0.1).
-    state.counters["budget_fraction"] = benchmark::Counter(double(state.iterations()) / kFrameRate,
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["budget_fraction"] = benchmark::Counter(
+        double(state.iterations()) / kFrameRate, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WindowFrame)->Args({800, 480})->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowFrame)
+    ->Args({800, 480})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -20,7 +20,7 @@ public:
     void closefun();
     void checkSlider();
     double num1 = 0;
-    double trackX = 0;  // the knob's track start (the knob's authored x)
+    double trackX = 0;       // the knob's track start (the knob's authored x)
     bool traceKnob = false;  // trace the knob's y before the set-up
 
 private:

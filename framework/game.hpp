@@ -271,11 +271,11 @@ ModuleRoot* createGameModule(platform::Runtime* rt, GameSpec spec);
 
 // The entry points of a game module whose tables `tablesFunction()` returns.
 // Game modules are built with hidden symbols; only these two are exported.
-#define VANDREL_GAME_MODULE(tablesFunction)                                                        \
-    extern "C" __attribute__((visibility("default"))) uint32_t vandrel_module_abi() {            \
-        return framework::kModuleAbi;                                                            \
-    }                                                                                            \
+#define VANDREL_GAME_MODULE(tablesFunction)                                                         \
+    extern "C" __attribute__((visibility("default"))) uint32_t vandrel_module_abi() {               \
+        return framework::kModuleAbi;                                                               \
+    }                                                                                               \
     extern "C" __attribute__((visibility("default"))) framework::ModuleRoot* vandrel_module_create( \
-        platform::Runtime* rt) {                                                                 \
-        return framework::createGameModule(rt, tablesFunction());                                  \
+        platform::Runtime* rt) {                                                                    \
+        return framework::createGameModule(rt, tablesFunction());                                   \
     }

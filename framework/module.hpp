@@ -12,7 +12,7 @@
 namespace platform {
 class Runtime;
 class StoreManager;
-}
+}  // namespace platform
 
 namespace framework {
 

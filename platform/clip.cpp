@@ -26,7 +26,8 @@ ClipPtr makeUnarrived(const SymbolLibrary& lib, const std::string& symbol, const
     const Symbol* sym = lib.find(symbol);
     ClipPtr c;
     if (!sym) {
-        trace("unknown symbol \"" + symbol + "\" (instance \"" + instanceName + "\"): an empty clip stands in");
+        trace("unknown symbol \"" + symbol + "\" (instance \"" + instanceName +
+              "\"): an empty clip stands in");
         c = std::make_shared<Clip>();
         c->bind(&lib, nullptr, &rt);
     } else {
@@ -213,7 +214,8 @@ Clip* Clip::find(const std::string& dottedPath) const {
     size_t start = 0;
     while (cur && start <= dottedPath.size()) {
         size_t dot = dottedPath.find('.', start);
-        std::string part = dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        std::string part =
+            dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (part.empty()) return nullptr;
         cur = cur->child(part);
         if (dot == std::string::npos) break;
@@ -238,7 +240,8 @@ Clip* Clip::addChildAt(ClipPtr c, size_t index) {
 }
 
 void Clip::detach(Clip* c) {
-    auto it = std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
     if (it == children_.end()) return;
     ClipPtr keep = *it;
     children_.erase(it);
@@ -246,7 +249,8 @@ void Clip::detach(Clip* c) {
 }
 
 void Clip::removeChild(Clip* c) {
-    auto it = std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
     if (it == children_.end()) return;
     ClipPtr keep = *it;
     children_.erase(it);
@@ -267,7 +271,8 @@ void Clip::discardTree() {
 }
 
 void Clip::bringToFront(Clip* c) {
-    auto it = std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [c](const ClipPtr& p) { return p.get() == c; });
     if (it == children_.end()) return;
     ClipPtr keep = *it;
     children_.erase(it);

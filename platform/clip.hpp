@@ -58,17 +58,23 @@ struct Placement {
 struct Symbol {
     std::string name;
     int frames = 1;
-    std::map<int, std::string> labels;          // frame -> label
-    std::map<int, FrameScript> scripts;         // frame -> script
-    std::vector<Placement> placements;          // in depth order (first is bottom)
+    std::map<int, std::string> labels;   // frame -> label
+    std::map<int, FrameScript> scripts;  // frame -> script
+    std::vector<Placement> placements;   // in depth order (first is bottom)
     Role role = Role::Scene;
-    std::string text;                           // initial text of a text field
+    std::string text;  // initial text of a text field
     bool isText = false;
-    bool stopAtStart = true;                    // false: the clip plays from frame 1
-    std::function<ClipPtr()> factory;           // custom C++ class for the symbol; default Clip
+    bool stopAtStart = true;           // false: the clip plays from frame 1
+    std::function<ClipPtr()> factory;  // custom C++ class for the symbol; default Clip
 
-    Symbol& label(int frame, std::string l) { labels[frame] = std::move(l); return *this; }
-    Symbol& script(int frame, FrameScript s) { scripts[frame] = std::move(s); return *this; }
+    Symbol& label(int frame, std::string l) {
+        labels[frame] = std::move(l);
+        return *this;
+    }
+    Symbol& script(int frame, FrameScript s) {
+        scripts[frame] = std::move(s);
+        return *this;
+    }
     Symbol& place(std::string inst, std::string sym, Rect r, int first = 1, int last = -1) {
         placements.push_back({std::move(inst), std::move(sym), r, first, last < 0 ? first : last});
         return *this;
@@ -149,14 +155,14 @@ public:
     Clip* child(const std::string& name) const;       // direct child by instance name
     Clip* find(const std::string& dottedPath) const;  // "a.b.c" below this clip
     ClipPtr childPtr(const std::string& name) const;
-    Clip* addChild(ClipPtr c);                         // on top
+    Clip* addChild(ClipPtr c);  // on top
     Clip* addChildAt(ClipPtr c, size_t index);
-    void removeChild(Clip* c);                         // discards it (removed event)
+    void removeChild(Clip* c);  // discards it (removed event)
     void bringToFront(Clip* c);
     size_t childIndex(const Clip* c) const;
     bool discarded() const { return discarded_; }
-    bool onStage() const;                              // reachable from the runtime's root
-    std::string path() const;                          // dotted instance path from the root
+    bool onStage() const;      // reachable from the runtime's root
+    std::string path() const;  // dotted instance path from the root
 
     // --- geometry
     Point localToGlobal(Point p) const;

@@ -106,7 +106,8 @@ void Runtime::runDue(int64_t until) {
             uint64_t id = first->id;
             if (vc) vc->set(std::max(vc->nowUs(), at));
             lastPumped_ = std::max(lastPumped_, at);
-            auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+            auto it =
+                std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
             std::shared_ptr<Clip> owner = it->owner.lock();
             if (it->hasOwner && (!owner || owner->discarded())) {
                 timers_.erase(it);

@@ -30,14 +30,13 @@ std::shared_ptr<ScrollBar> ScrollBar::create(Runtime& rt, double width, double h
         if (self->dragging_) self->report();
     });
     // The release can land anywhere: listen on the stage root.
-    rt.root().on(EventType::Release, self->rootKey(),
-                 [w = std::weak_ptr<ScrollBar>(bar)](Event&) {
-                     auto s = w.lock();
-                     if (!s || !s->dragging_) return;
-                     s->dragging_ = false;
-                     s->thumb_->stopDrag();
-                     s->report();
-                 });
+    rt.root().on(EventType::Release, self->rootKey(), [w = std::weak_ptr<ScrollBar>(bar)](Event&) {
+        auto s = w.lock();
+        if (!s || !s->dragging_) return;
+        s->dragging_ = false;
+        s->thumb_->stopDrag();
+        s->report();
+    });
     return bar;
 }
 
@@ -45,7 +44,9 @@ ScrollBar::~ScrollBar() {
     if (hasRuntime()) runtime().root().off(EventType::Release, rootKey());
 }
 
-std::string ScrollBar::rootKey() const { return "scrollbar-" + std::to_string(reinterpret_cast<uintptr_t>(this)); }
+std::string ScrollBar::rootKey() const {
+    return "scrollbar-" + std::to_string(reinterpret_cast<uintptr_t>(this));
+}
 
 double ScrollBar::position() const {
     double range = h - thumb_->h;

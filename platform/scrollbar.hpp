@@ -15,7 +15,7 @@ public:
     ~ScrollBar() override;
     static std::shared_ptr<ScrollBar> create(Runtime& rt, double width, double height, double thumbHeight);
     void onChange(std::function<void(double)> f) { change_ = std::move(f); }
-    double position() const;  // 0 at the top, 1 at the bottom
+    double position() const;            // 0 at the top, 1 at the bottom
     void setPosition(double fraction);  // moves the thumb; no change callback
     Clip* thumb() const { return thumb_; }
 

@@ -15,7 +15,8 @@ namespace platform {
 bool Browser::acceptable(const std::string& url) {
     if (url.size() > 2048) return false;
     std::string lower(url.substr(0, 8));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     size_t rest;
     if (lower.rfind("https://", 0) == 0)
         rest = 8;
@@ -25,8 +26,7 @@ bool Browser::acceptable(const std::string& url) {
         return false;
     if (url.size() <= rest) return false;
     // No whitespace or control characters: the address goes to another program as one argument.
-    return std::none_of(url.begin(), url.end(),
-                        [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
 bool DesktopBrowser::open(const std::string& url) {

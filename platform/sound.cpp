@@ -34,7 +34,8 @@ void Sound::setVolume(int channel, double volume) {
 }
 
 void Sound::stop(int channel) {
-    auto it = std::find_if(channels_.begin(), channels_.end(), [channel](const Channel& c) { return c.id == channel; });
+    auto it = std::find_if(channels_.begin(), channels_.end(),
+                           [channel](const Channel& c) { return c.id == channel; });
     if (it == channels_.end()) return;
     channels_.erase(it);
     if (backend_) backend_->stop(channel);
@@ -47,7 +48,8 @@ void Sound::stopAll() {
 }
 
 bool Sound::playing(int channel) const {
-    return std::any_of(channels_.begin(), channels_.end(), [channel](const Channel& c) { return c.id == channel; });
+    return std::any_of(channels_.begin(), channels_.end(),
+                       [channel](const Channel& c) { return c.id == channel; });
 }
 
 bool Sound::wasPlayed(const std::string& name) const {

@@ -108,7 +108,7 @@ struct PickupPart {
 // What a rest frame gives each time it is shown.
 struct Reward {
     std::vector<PickupPart> pickups;
-    std::vector<Effect> effects;  // clue flags, a view, clips started, items shown or removed
+    std::vector<Effect> effects;      // clue flags, a view, clips started, items shown or removed
     std::vector<Effect> afterPickup;  // steps that follow a pickup of the reward in the same click
     bool empty() const { return pickups.empty() && effects.empty(); }
 };

@@ -84,7 +84,7 @@ struct SwapPuzzleRow {
     std::optional<std::string> clickSound;  // "click" (neighbour), "change" (tween), none (glow)
     std::string solvedFlag;
     std::vector<int> removes;
-    std::optional<int> delayMs;  // 300; 10 in the tween form
+    std::optional<int> delayMs;   // 300; 10 in the tween form
     bool glowDuringWait = false;  // glow form: a tile clicked during the swap wait still lights up
     Goto opens = Goto::playFrom(2);
     Target restoreTo = Target::family();

@@ -25,13 +25,20 @@ constexpr Colour kGlow{255, 250, 150, 255};
 
 Colour fillOf(Role r) {
     switch (r) {
-        case Role::Scene: return {58, 70, 92, 255};
-        case Role::Panel: return {92, 78, 124, 255};
-        case Role::Hotspot: return {226, 122, 44, 150};
-        case Role::Button: return {42, 150, 222, 255};
-        case Role::Slot: return {118, 118, 118, 255};
-        case Role::Item: return {72, 176, 92, 255};
-        case Role::Text: return {236, 234, 220, 170};
+        case Role::Scene:
+            return {58, 70, 92, 255};
+        case Role::Panel:
+            return {92, 78, 124, 255};
+        case Role::Hotspot:
+            return {226, 122, 44, 150};
+        case Role::Button:
+            return {42, 150, 222, 255};
+        case Role::Slot:
+            return {118, 118, 118, 255};
+        case Role::Item:
+            return {72, 176, 92, 255};
+        case Role::Text:
+            return {236, 234, 220, 170};
     }
     return {128, 128, 128, 255};
 }
@@ -46,7 +53,9 @@ uint8_t scaled(uint8_t a, double alpha) { return uint8_t(std::lround(std::clamp(
 // Position and scale of a clip's local coordinates in the drawing area.
 struct Transform {
     double ox = 0, oy = 0, sx = 1, sy = 1;
-    Transform child(const Clip& c) const { return {ox + c.x * sx, oy + c.y * sy, sx * c.scaleX, sy * c.scaleY}; }
+    Transform child(const Clip& c) const {
+        return {ox + c.x * sx, oy + c.y * sy, sx * c.scaleX, sy * c.scaleY};
+    }
 };
 
 constexpr int kLabelSize = 11;  // drawing-area pixels
@@ -92,8 +101,7 @@ struct Window::Impl {
     struct TextKeyHash {
         size_t operator()(const TextKey& k) const {
             return std::hash<std::string>()(k.text) ^ (size_t(k.size) << 1) ^ (size_t(k.wrap) << 9) ^
-                   (size_t(k.colour) << 17) ^ size_t(k.centred) ^
-                   (size_t(k.stretch) << 41);
+                   (size_t(k.colour) << 17) ^ size_t(k.centred) ^ (size_t(k.stretch) << 41);
         }
     };
     struct Tex {
@@ -136,10 +144,16 @@ struct Window::Impl {
         app.inputSeen(now());
         switch (type) {
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_FINGERDOWN: rt.pointerDown(p.x, p.y); break;
+            case SDL_FINGERDOWN:
+                rt.pointerDown(p.x, p.y);
+                break;
             case SDL_MOUSEBUTTONUP:
-            case SDL_FINGERUP: rt.pointerUp(p.x, p.y); break;
-            default: rt.pointerMove(p.x, p.y); break;
+            case SDL_FINGERUP:
+                rt.pointerUp(p.x, p.y);
+                break;
+            default:
+                rt.pointerMove(p.x, p.y);
+                break;
         }
     }
 
@@ -152,7 +166,9 @@ struct Window::Impl {
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT: closed = true; break;
+            case SDL_QUIT:
+                closed = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events; their mouse copies are dropped.
@@ -182,7 +198,9 @@ struct Window::Impl {
                 pointer(e.type, {double(e.tfinger.x) * kStageWidth, double(e.tfinger.y) * kStageHeight});
                 break;
             }
-            case SDL_KEYDOWN: app.inputSeen(now()); break;
+            case SDL_KEYDOWN:
+                app.inputSeen(now());
+                break;
             case SDL_WINDOWEVENT:
                 if (win && e.window.windowID != SDL_GetWindowID(win)) break;
                 switch (e.window.event) {
@@ -197,12 +215,18 @@ struct Window::Impl {
                         background = false;
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: background = false; break;
-                    case SDL_WINDOWEVENT_CLOSE: closed = true; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        background = false;
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        closed = true;
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -247,7 +271,8 @@ struct Window::Impl {
         if (it != fonts.end()) return it->second;
         TTF_Font* f = TTF_OpenFont(opts.fontFile.c_str(), px);
         if (!f) {
-            trace("window: cannot open font " + opts.fontFile + " (" + TTF_GetError() + "); no text is drawn");
+            trace("window: cannot open font " + opts.fontFile + " (" + TTF_GetError() +
+                  "); no text is drawn");
             fontMissing = true;
             return nullptr;
         }
@@ -275,7 +300,8 @@ struct Window::Impl {
             TTF_SetFontWrappedAlign(f, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
             SDL_Surface* surf = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), col, Uint32(wrap))
                                          : TTF_RenderUTF8_Blended(f, s.c_str(), col);
-            if (surf && stretch != 1000) surf = stretched(surf, std::max(1, int(std::lround(surf->w * kx / ky))));
+            if (surf && stretch != 1000)
+                surf = stretched(surf, std::max(1, int(std::lround(surf->w * kx / ky))));
             if (surf) {
                 t.tex = SDL_CreateTextureFromSurface(ren, surf);
                 t.w = surf->w;
@@ -444,7 +470,8 @@ bool Window::open(std::string& error) {
     // Without a display SDL falls back to an invisible window; only a screenshot run (or an
     // explicitly chosen driver) has a use for that.
     const char* current = SDL_GetCurrentVideoDriver();
-    const bool invisible = current && (SDL_strcmp(current, "offscreen") == 0 || SDL_strcmp(current, "dummy") == 0);
+    const bool invisible =
+        current && (SDL_strcmp(current, "offscreen") == 0 || SDL_strcmp(current, "dummy") == 0);
     if (invisible && !SDL_getenv("SDL_VIDEODRIVER") && m.opts.screenshotFile.empty()) {
         error = "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)";
         return false;

@@ -18,7 +18,7 @@ struct WindowOptions {
     std::string assetsDir = "assets";  // pictures/<symbol>/<frame>.bmp, sounds/<name>.wav
     int width = 800;                   // initial window size; the drawing area is stretched to it
     int height = 480;
-    bool hidden = false;               // tests: no window shown on screen
+    bool hidden = false;  // tests: no window shown on screen
     // Non-empty: after screenshotAfterFrames drawn frames, write the window to this PNG and end.
     std::string screenshotFile;
     int screenshotAfterFrames = 1;

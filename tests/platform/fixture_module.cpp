@@ -68,4 +68,6 @@ private:
 }  // namespace
 
 extern "C" uint32_t vandrel_module_abi() { return framework::kModuleAbi; }
-extern "C" framework::ModuleRoot* vandrel_module_create(platform::Runtime* rt) { return new FixtureRoot(*rt); }
+extern "C" framework::ModuleRoot* vandrel_module_create(platform::Runtime* rt) {
+    return new FixtureRoot(*rt);
+}

@@ -1,9 +1,10 @@
+#include "platform/runtime.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/runtime.hpp"
 #include "platform/scrollbar.hpp"
 #include "platform/services.hpp"
 #include "platform/sound.hpp"
@@ -81,9 +82,9 @@ TEST(Timeline, ViewChildrenAreMadeAfreshWhileSpanningChildrenKeepState) {
     w.lib.define("door", 5);
     Symbol& view = w.lib.define("game", 3);
     view.label(1, "v1").label(2, "v2").label(3, "v3");
-    view.place("door", "door", {10, 10, 50, 50}, 1, 1);   // view 1 only
-    view.place("door", "door", {10, 10, 50, 50}, 2, 2);   // a separate placement on view 2
-    view.place("panel", "door", {0, 400, 800, 80}, 1, 3); // spans every view
+    view.place("door", "door", {10, 10, 50, 50}, 1, 1);    // view 1 only
+    view.place("door", "door", {10, 10, 50, 50}, 2, 2);    // a separate placement on view 2
+    view.place("panel", "door", {0, 400, 800, 80}, 1, 3);  // spans every view
     Clip* g = w.show("game");
     g->child("door")->gotoAndStop(4);
     g->child("panel")->gotoAndStop(5);
@@ -185,7 +186,9 @@ TEST(Input, ClickNeedsPressAndReleaseOnTheSameTarget) {
     for (auto n : {"a", "b"})
         for (auto ev : {EventType::Press, EventType::Release, EventType::Click})
             t->child(n)->on(ev, "k", [&seen, n, ev](Event&) {
-                seen.push_back(std::string(n) + (ev == EventType::Press ? "P" : ev == EventType::Release ? "R" : "C"));
+                seen.push_back(std::string(n) + (ev == EventType::Press     ? "P"
+                                                 : ev == EventType::Release ? "R"
+                                                                            : "C"));
             });
     w.rt.pointerDown(10, 10);
     w.rt.pointerUp(110, 10);
@@ -322,7 +325,8 @@ TEST(Time, TickOrderIsTimersThenTweensThenPlayThenEnterFrame) {
     std::vector<std::string> order;
     // Due within the first frame period.
     a->delay(40, [&] { order.push_back("timer@" + std::to_string(a->currentFrame())); });
-    a->on(EventType::EnterFrame, "k", [&](Event&) { order.push_back("enter@" + std::to_string(a->currentFrame())); });
+    a->on(EventType::EnterFrame, "k",
+          [&](Event&) { order.push_back("enter@" + std::to_string(a->currentFrame())); });
     w.rt.advanceFrames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"timer@1", "enter@2"}));
 }
@@ -343,9 +347,15 @@ TEST(Services, BrowserAcceptsOnlyWebAddresses) {
     struct Case {
         const char* url;
         bool ok;
-    } cases[] = {{"https://example.org/a?b=c", true}, {"HTTP://example.org", true},  {"http://", false},
-                 {"file:///etc/passwd", false},       {"javascript:alert(1)", false}, {"https://a b", false},
-                 {"-https://x", false},               {"", false},                    {"https://x\n--x", false}};
+    } cases[] = {{"https://example.org/a?b=c", true},
+                 {"HTTP://example.org", true},
+                 {"http://", false},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"https://a b", false},
+                 {"-https://x", false},
+                 {"", false},
+                 {"https://x\n--x", false}};
     for (auto& c : cases) EXPECT_EQ(Browser::acceptable(c.url), c.ok) << c.url;
     RecordingBrowser b;
     EXPECT_FALSE(b.open("ftp://x"));

@@ -1,7 +1,9 @@
+#include "platform/sdl/window.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,7 +17,6 @@
 #include <vector>
 
 #include "platform/runtime.hpp"
-#include "platform/sdl/window.hpp"
 #include "platform/services.hpp"
 #include "platform/sound.hpp"
 #include "platform/store.hpp"
@@ -40,7 +41,8 @@ public:
         int fds[2];
         if (pipe(fds) != 0) return;
         std::string fdArg = std::to_string(fds[1]);
-        std::vector<std::string> args{"Xvfb", "-displayfd", fdArg, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+        std::vector<std::string> args{"Xvfb", "-displayfd",   fdArg,       "-screen",
+                                      "0",    "1920x1080x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -101,11 +103,16 @@ struct World {
         field.role = Role::Text;
         field.isText = true;
         field.text = "Hello there";
-        lib.define("fixture").place("boxA", "box", kBoxA).place("boxB", "box", kBoxB).place("caption", "field", kField);
+        lib.define("fixture")
+            .place("boxA", "box", kBoxA)
+            .place("boxB", "box", kBoxB)
+            .place("caption", "field", kField);
         Clip* top = rt.root().addChild(lib.create("fixture", "top"));
         for (const char* n : {"boxA", "boxB"})
             for (EventType t : {EventType::Press, EventType::Click})
-                top->child(n)->on(t, "test", [this, n, t](Event& e) { hits.push_back({n, t, e.stageX, e.stageY}); });
+                top->child(n)->on(t, "test", [this, n, t](Event& e) {
+                    hits.push_back({n, t, e.stageX, e.stageY});
+                });
     }
 };
 
@@ -183,14 +190,15 @@ TEST_F(WindowTest, ClickAtScaledPositionReachesTheClipAtEveryWindowSize) {
     struct Case {
         double sx, sy;     // drawing-area point
         const char* clip;  // expected target, or null for none
-    } cases[] = {{150, 100, "boxA"}, {295, 195, "boxA"}, {560, 300, "boxB"}, {320, 220, nullptr}, {700, 40, nullptr}};
+    } cases[] = {
+        {150, 100, "boxA"}, {295, 195, "boxA"}, {560, 300, "boxB"}, {320, 220, nullptr}, {700, 40, nullptr}};
     for (Size s : kSizes) {
         window->resize(s.w, s.h);
         ASSERT_EQ(window->width(), s.w);
         ASSERT_EQ(window->height(), s.h);
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + " at " + std::to_string(c.sx) + "," +
-                         std::to_string(c.sy));
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + " at " + std::to_string(c.sx) +
+                         "," + std::to_string(c.sy));
             world.hits.clear();
             SDL_Point p = toWindow(c.sx, c.sy);
             pushMouse(SDL_MOUSEMOTION, window->windowId(), p.x, p.y);
@@ -258,7 +266,9 @@ TEST_F(WindowTest, PixelsShowTheBoxesWhereTheirRectanglesSayAfterResizing) {
     in.read(reinterpret_cast<char*>(head.data()), 24);
     ASSERT_TRUE(in);
     EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
-    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    auto be32 = [&](int at) {
+        return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
     EXPECT_EQ(be32(16), window->width());
     EXPECT_EQ(be32(20), window->height());
     std::filesystem::remove(file);
