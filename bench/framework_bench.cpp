@@ -9,8 +9,8 @@ using namespace fixture;
 namespace {
 
 // The fixture game with 40 more clips on two views and 30 more drop rules tested first.
-GameSpec busy() {
-    GameSpec s = spec();
+GameTables busy() {
+    GameTables s = tables();
     for (int i = 0; i < 40; ++i)
         s.layout.push_back(
             {"c" + std::to_string(i), "t.target", {double(i) * 5, 50, 4, 4}, {"zoom1", "main1"}, false});

@@ -12,16 +12,14 @@ using platform::Value;
 
 namespace {
 
-RouteSpec to(std::string name, std::string view) {
-    return RouteSpec{std::move(name), std::move(view), {}, {}};
-}
+RouteDef to(std::string name, std::string view) { return RouteDef{std::move(name), std::move(view), {}, {}}; }
 
-void addAll(std::vector<RouteSpec>& r, std::initializer_list<const char*> names, const char* view) {
+void addAll(std::vector<RouteDef>& r, std::initializer_list<const char*> names, const char* view) {
     for (const char* n : names) r.push_back(to(n, view));
 }
 
-std::vector<RouteSpec> familyARoutes() {
-    std::vector<RouteSpec> r;
+std::vector<RouteDef> familyARoutes() {
+    std::vector<RouteDef> r;
     addAll(r, {"main1", "main1A", "main1B"}, "main1");
     addAll(r, {"main2", "main2A", "main2B"}, "main2");
     addAll(r, {"main3", "main3B", "main3A"}, "main3");
@@ -31,8 +29,8 @@ std::vector<RouteSpec> familyARoutes() {
     return r;
 }
 
-std::vector<RouteSpec> familyBRoutes(int game) {
-    std::vector<RouteSpec> r;
+std::vector<RouteDef> familyBRoutes(int game) {
+    std::vector<RouteDef> r;
     if (game == 2 || game == 6) {
         r.push_back({"bzoom3", "zoom4", [](GameMc& g) { return g.flag("i2_Hit"); }, "zoom3"});
     } else {
@@ -140,16 +138,16 @@ std::string asText(const Value& v) {
 }
 }  // namespace
 
-Data::Data(const GameSpec& spec) : spec_(&spec) {
-    for (const auto& f : spec.flags) {
+Data::Data(const GameTables& tables) : tables_(&tables) {
+    for (const auto& f : tables.flags) {
         if (flagIndex_.count(f)) continue;
         flagIndex_[f] = flagNames_.size();
         flagNames_.push_back(f);
     }
     flags_.assign(flagNames_.size(), 0);
-    resetFlags_ = spec.resetList ? *spec.resetList : flagNames_;
-    restoreFlags_ = spec.restoreList ? *spec.restoreList : flagNames_;
-    for (const auto& m : spec.members) members_[m.name] = m.start;
+    resetFlags_ = tables.resetList ? *tables.resetList : flagNames_;
+    restoreFlags_ = tables.restoreList ? *tables.restoreList : flagNames_;
+    for (const auto& m : tables.members) members_[m.name] = m.start;
 }
 
 void Data::enablefalse() {
@@ -174,7 +172,7 @@ void Data::resets() {
     timeCount = 0;
     currentlabel = "main1";
     for (const auto& f : resetFlags_) setFlag(f, false);
-    for (const auto& m : spec_->members)
+    for (const auto& m : tables_->members)
         if (m.reset) members_[m.name] = m.start;
 }
 
@@ -254,7 +252,7 @@ std::vector<std::pair<std::string, std::string>> Data::describe() const {
     for (const char* g : kGeneric) out.emplace_back(g, asText(*value(g)));
     for (size_t i = 0; i < flagNames_.size(); ++i)
         out.emplace_back(flagNames_[i], flags_[i] ? "true" : "false");
-    for (const auto& m : spec_->members) out.emplace_back(m.name, asText(members_.at(m.name)));
+    for (const auto& m : tables_->members) out.emplace_back(m.name, asText(members_.at(m.name)));
     return out;
 }
 
@@ -262,7 +260,7 @@ void Data::restoreFrom(const platform::Store& store) {
     auto t = store.getInt("timeCount");
     timeCount = t && *t >= 0 ? *t : 0;  // a negative count is malformed
     for (const auto& f : restoreFlags_) setFlag(f, store.getBool(f).value_or(false));
-    for (const auto& m : spec_->members) {
+    for (const auto& m : tables_->members) {
         if (!m.restore || m.storeKey.empty()) continue;
         auto v = store.get(m.storeKey);
         members_[m.name] = v && sameType(*v, m.start) ? *v : m.start;

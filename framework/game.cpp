@@ -25,7 +25,7 @@ GameMc* SceneClip::game() const { return GameMc::of(*this); }
 // ---------------------------------------------------------------- construction
 
 GameMc::GameMc(GameRootMc& root) : root_(&root) {
-    const GameSpec& s = root.spec();
+    const GameTables& s = root.tables();
     config_ = familyConfig(s.family, s.catalogue);
     if (s.routes) config_.routes = *s.routes;
     if (s.adjust) s.adjust(config_);
@@ -46,7 +46,7 @@ GameMc* GameMc::of(const Clip& c) {
 }
 
 Data& GameMc::data() const { return root_->data(); }
-const GameSpec& GameMc::spec() const { return root_->spec(); }
+const GameTables& GameMc::tables() const { return root_->tables(); }
 
 bool GameMc::placed(int k) const { return k >= 1 && k <= kSlots && placed_[k]; }
 void GameMc::setPlaced(int k, bool v) {
@@ -114,21 +114,21 @@ void GameMc::runStep(const TargetStep& s, const std::string& defaultClip) {
 
 void GameMc::frameScript(int f) {
     ++visit_;
-    const ShellFrames& sh = spec().shell;
+    const ShellFrames& sh = tables().shell;
     if (f == sh.start) return titleFrame();
     if (f == sh.inst) return instFrame();
     if (f == sh.game) return setupFrame();
     if (f == sh.cong) return congFrame();
     std::string label = frameLabel();
-    if (const ViewSpec* v = viewSpec(label)) viewFrame(*v);
+    if (const ViewDef* v = viewDef(label)) viewFrame(*v);
 }
 
-const ViewSpec* GameMc::viewSpec(const std::string& label) const {
+const ViewDef* GameMc::viewDef(const std::string& label) const {
     auto it = viewsByLabel_.find(label);
     return it == viewsByLabel_.end() ? nullptr : it->second;
 }
 
-bool GameMc::recordsLabel(const ViewSpec& v, bool& saved) const {
+bool GameMc::recordsLabel(const ViewDef& v, bool& saved) const {
     Records r = v.records;
     if (r == Records::Default) {
         if (startsWith(v.label, "zoom")) {
@@ -160,7 +160,7 @@ void GameMc::recordView(bool writeSaved) {
     if (writeSaved) storeSet("saved", std::string("saved"));
 }
 
-void GameMc::viewFrame(const ViewSpec& v) {
+void GameMc::viewFrame(const ViewDef& v) {
     const uint64_t me = visit_;
     // A clip of this view that ended the game while it was built leaves the cleared store alone.
     if (tornDown_) return;
@@ -207,7 +207,7 @@ void GameMc::titleFrame() {
     globalMc = nullptr;
     goingToGame_ = false;
     slotCache_.clear();
-    sharedobj.emplace(runtime().stores().open(std::to_string(spec().catalogue), spec().storeName));
+    sharedobj.emplace(runtime().stores().open(std::to_string(tables().catalogue), tables().storeName));
     if (config_.language != LanguageRestore::None) fun();
     Clip* cont = child("continuebtn");
     Clip* play = child("playbtn");
@@ -267,7 +267,7 @@ void GameMc::sharedfun() {
     d.currentlabel = "main1";
     if (auto l = sharedobj->getText("labelname")) {
         bool saved = false;
-        const ViewSpec* v = viewSpec(*l);
+        const ViewDef* v = viewDef(*l);
         if (v && recordsLabel(*v, saved)) d.currentlabel = *l;
     }
 }
@@ -332,7 +332,7 @@ void GameMc::setupFrame() {
     if (config_.captions == CaptionStyle::Pages)
         if (Clip* t = child("text_mc")) t->visible = false;
     strInventoryObject.assign(1, std::string());
-    for (const auto& it : spec().items) {
+    for (const auto& it : tables().items) {
         if (it.id < 1 || it.id > 10000) continue;
         if (strInventoryObject.size() <= static_cast<size_t>(it.id)) strInventoryObject.resize(it.id + 1);
         strInventoryObject[it.id] = it.caption;
@@ -366,7 +366,7 @@ void GameMc::startgame() {
     interaction();
     hideinventary();
     inerwindowfun();
-    if (spec().onStartOfPlay) spec().onStartOfPlay(*this);
+    if (tables().onStartOfPlay) tables().onStartOfPlay(*this);
     on(EventType::Click, "zoomFun", [this](Event& e) { zoomFun(e); });
     showView(d.currentlabel);
     if (view() == "game") showView("main1");  // a label the game clip lacks
@@ -549,7 +549,7 @@ void GameMc::zoomFun(Event& e) {
         return go(target);
     }
     if (n.find("zoom") != std::string::npos) {
-        if (spec().zoomGuard && !spec().zoomGuard(*this, n)) return;
+        if (tables().zoomGuard && !tables().zoomGuard(*this, n)) return;
         go(n);
     }
 }
@@ -564,14 +564,14 @@ void GameMc::closeWindow(bool showOpener, bool runRemovals) {
     if (!lastFrame.empty() && frameOf(lastFrame)) playsound(config_.navSound);
     if (runRemovals && opener) {
         const std::string tag = opener->strName;
-        for (const auto& r : spec().closeRemovals)
+        for (const auto& r : tables().closeRemovals)
             if (tag == "i" + std::to_string(r.item) && r.when.holds(*this)) visiblefalse(r.item);
     }
     showView(lastFrame);
 }
 
 void GameMc::inerwindowfun() {
-    for (const auto& r : spec().startRemovals)
+    for (const auto& r : tables().startRemovals)
         if (r.when.holds(*this)) visiblefalse(r.item);
 }
 

@@ -26,7 +26,7 @@ constexpr int kSlots = 66;
 // The flag record of one loaded module: generic members, progress flags, added members.
 class Data {
 public:
-    explicit Data(const GameSpec& spec);
+    explicit Data(const GameTables& tables);
 
     // Generic members.
     platform::Clip* stageIns = nullptr;
@@ -62,7 +62,7 @@ public:
     void restoreFrom(const platform::Store& store);
 
 private:
-    const GameSpec* spec_;
+    const GameTables* tables_;
     std::vector<std::string> flagNames_;
     std::map<std::string, size_t> flagIndex_;
     std::vector<char> flags_;
@@ -97,7 +97,7 @@ public:
 
     GameRootMc& root() const { return *root_; }
     Data& data() const;
-    const GameSpec& spec() const;
+    const GameTables& tables() const;
     const FamilyConfig& config() const { return config_; }
 
     // ---- shell fields
@@ -204,15 +204,15 @@ private:
     void instFrame();
     void setupFrame();
     void congFrame();
-    void viewFrame(const ViewSpec& v);
+    void viewFrame(const ViewDef& v);
     void toGameAfter(double ms, bool sound);
     void closeWindow(bool showOpener, bool runRemovals);
     void applyDrop(const DropRule& r, ContainerMc* s, int k);
     bool dropMatches(const DropRule& r, ContainerMc* s, const std::string& tag, const std::string& label);
     void runCompletion(const Completion& c, const std::string& target);
     void setCaption(ContainerMc* s, bool in);
-    bool recordsLabel(const ViewSpec& v, bool& saved) const;
-    const ViewSpec* viewSpec(const std::string& label) const;
+    bool recordsLabel(const ViewDef& v, bool& saved) const;
+    const ViewDef* viewDef(const std::string& label) const;
     void unhookSlots();
     void unhookPlay();
     std::optional<platform::List> slotRecord(int k) const;
@@ -224,7 +224,7 @@ private:
     uint64_t visit_ = 0;
     bool goingToGame_ = false;  // Continue / instructions: first press only
     bool tornDown_ = false;     // `removel` ran: the view scripts of this play write nothing more
-    std::map<std::string, const ViewSpec*> viewsByLabel_;
+    std::map<std::string, const ViewDef*> viewsByLabel_;
     std::map<std::string, std::string> windowByTag_;
     mutable std::vector<std::weak_ptr<platform::Clip>> slotCache_;
 };
@@ -232,7 +232,7 @@ private:
 // The module root: holds the game clip, the flag record and the library of the module.
 class GameRootMc : public ModuleRoot {
 public:
-    GameRootMc(platform::Runtime& rt, GameSpec spec);
+    GameRootMc(platform::Runtime& rt, GameTables tables);
     ~GameRootMc() override;
 
     GameMc* gameMc = nullptr;
@@ -242,7 +242,7 @@ public:
     int32_t WalkThrough_url_no = 0;
 
     Data& data() { return *data_; }
-    const GameSpec& spec() const { return *spec_; }
+    const GameTables& tables() const { return *tables_; }
     platform::SymbolLibrary& library() { return *lib_; }
 
     // ModuleRoot
@@ -255,17 +255,17 @@ public:
     bool locked() override;
     int seconds() override;
     std::vector<SlotState> slots() override;
-    std::string saveStoreName() const override { return spec_->storeName; }
+    std::string saveStoreName() const override { return tables_->storeName; }
     std::vector<std::pair<std::string, std::string>> flags() override;
 
 private:
-    std::unique_ptr<GameSpec> spec_;
+    std::unique_ptr<GameTables> tables_;
     std::unique_ptr<Data> data_;
     std::unique_ptr<platform::SymbolLibrary> lib_;
 };
 
 // Builds a game module root from its tables; null (with a trace) without a runtime.
-ModuleRoot* createGameModule(platform::Runtime* rt, GameSpec spec);
+ModuleRoot* createGameModule(platform::Runtime* rt, GameTables tables);
 
 }  // namespace framework
 

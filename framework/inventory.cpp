@@ -374,7 +374,7 @@ void GameMc::upFun(Event&) {
     // A hidden slot (the opener of a window this press opened) was not dragged: no rule tests it.
     if (s->visible) {
         const std::string label = view();
-        for (const auto& r : spec().drops) {
+        for (const auto& r : tables().drops) {
             if (!dropMatches(r, s, tag, label)) continue;
             applyDrop(r, s, k);
             break;  // the item was used or lent: no later rule tests it

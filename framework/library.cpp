@@ -16,13 +16,13 @@ namespace {
 
 constexpr double kSlotPitch = 70;
 
-int maxItem(const GameSpec& s) {
+int maxItem(const GameTables& s) {
     int m = 1;
     for (const auto& i : s.items) m = std::max(m, i.id);
     return m;
 }
 
-Rect rectOr(const GameSpec& s, const std::string& name, Rect def) {
+Rect rectOr(const GameTables& s, const std::string& name, Rect def) {
     auto it = s.furniture.rects.find(name);
     return it == s.furniture.rects.end() ? def : it->second;
 }
@@ -48,8 +48,8 @@ Symbol& text(SymbolLibrary& lib, const std::string& name, const std::string& ini
     return s;
 }
 
-void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
-    const int items = maxItem(spec);
+void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
+    const int items = maxItem(tables);
     simple(lib, "fw.button", 1, Role::Button);
     simple(lib, "fw.switch", 2, Role::Button);
     simple(lib, "fw.indicator", 2, Role::Panel);
@@ -59,7 +59,7 @@ void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
     // Inventory column.
     classSymbol<ContainerMc>(lib, "containermc", items, Role::Slot);
     Symbol& slotSymbol = lib.define("containermc", items);
-    for (platform::Placement p : spec.furniture.slotChildren) {
+    for (platform::Placement p : tables.furniture.slotChildren) {
         if (p.last <= 0) p.last = items;
         slotSymbol.placements.push_back(p);
     }
@@ -74,7 +74,7 @@ void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
     Symbol& bar = lib.define("fw.scrollbar", 1);
     bar.role = Role::Panel;
     platform::Runtime* rt = &lib.runtime();
-    Rect barRect = rectOr(spec, "mcScrollbar", {704, 40, 14, 410});
+    Rect barRect = rectOr(tables, "mcScrollbar", {704, 40, 14, 410});
     bar.factory = [rt, barRect] { return platform::ScrollBar::create(*rt, barRect.w, barRect.h, 40); };
     simple(lib, "fw.captionPics", items, Role::Item);
     Symbol& pages = lib.define("fw.text_mc", 1);
@@ -87,7 +87,7 @@ void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
     slider.place("mc", "fw.button", {0, 0, 20, 20});
     Symbol& panel = lib.define("soundMc", 1);
     panel.role = Role::Panel;
-    const bool traceKnob = spec.furniture.traceSoundKnob;
+    const bool traceKnob = tables.furniture.traceSoundKnob;
     panel.factory = [traceKnob] {
         auto p = std::make_shared<SoundPanelMc>();
         p->traceKnob = traceKnob;
@@ -132,7 +132,7 @@ void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
     drag.place("content_mc", "fw.dragContent", {0, 0, 260, 800});
     drag.place("mask_mc", "fw.button", {0, 0, 260, 384});
     drag.place("scrollbar_mc", "fw.dragTrack", {264, 0, 20, 384});
-    for (const auto& l : spec.furniture.links) {
+    for (const auto& l : tables.furniture.links) {
         Symbol& s = lib.define("fw.link." + l.name, 1);
         s.role = Role::Button;
         std::string key = l.settingKey;
@@ -144,35 +144,35 @@ void defineGeneric(SymbolLibrary& lib, const GameSpec& spec) {
 }  // namespace
 
 namespace {
-int gameFrames(const GameSpec& spec) {
-    int n = std::max(spec.frames, spec.shell.cong);
-    for (const auto& v : spec.views) n = std::max(n, v.frame);
+int gameFrames(const GameTables& tables) {
+    int n = std::max(tables.frames, tables.shell.cong);
+    for (const auto& v : tables.views) n = std::max(n, v.frame);
     return n;
 }
 }  // namespace
 
-void buildLibrary(SymbolLibrary& lib, const GameSpec& spec) {
-    defineGeneric(lib, spec);
-    if (spec.symbols) spec.symbols(lib);
+void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
+    defineGeneric(lib, tables);
+    if (tables.symbols) tables.symbols(lib);
 
-    const int frames = gameFrames(spec);
+    const int frames = gameFrames(tables);
     Symbol& g = lib.define("GameMc", frames);
     g.role = Role::Scene;
-    g.label(spec.shell.start, "start").label(spec.shell.inst, "inst").label(spec.shell.game, "game");
-    g.label(spec.shell.cong, "cong");
-    std::map<std::string, int> frameOf = {{"start", spec.shell.start},
-                                          {"inst", spec.shell.inst},
-                                          {"game", spec.shell.game},
-                                          {"cong", spec.shell.cong}};
-    for (const auto& v : spec.views) {
+    g.label(tables.shell.start, "start").label(tables.shell.inst, "inst").label(tables.shell.game, "game");
+    g.label(tables.shell.cong, "cong");
+    std::map<std::string, int> frameOf = {{"start", tables.shell.start},
+                                          {"inst", tables.shell.inst},
+                                          {"game", tables.shell.game},
+                                          {"cong", tables.shell.cong}};
+    for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) continue;
         g.label(v.frame, v.label);
         frameOf[v.label] = v.frame;
     }
-    const int firstPlay = spec.shell.game, lastPlay = spec.shell.cong - 1;
+    const int firstPlay = tables.shell.game, lastPlay = tables.shell.cong - 1;
 
     // The game's own clips, below the furniture.
-    for (const auto& c : spec.layout) {
+    for (const auto& c : tables.layout) {
         if (c.play) {
             g.place(c.name, c.symbol, c.rect, firstPlay, lastPlay);
             continue;
@@ -187,54 +187,57 @@ void buildLibrary(SymbolLibrary& lib, const GameSpec& spec) {
         }
     }
     std::set<std::string> windows;
-    for (const auto& w : spec.windows) windows.insert(w.label);
-    for (const auto& v : spec.views) {
+    for (const auto& w : tables.windows) windows.insert(w.label);
+    for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) continue;
-        if (spec.autoBackButtons && !v.back.empty())
-            g.place("downbtn", "fw.button", rectOr(spec, "downbtn", {10, 440, 90, 34}), v.frame, v.frame);
-        if (spec.autoCloseButtons && (windows.count(v.label) || v.label.rfind("iner", 0) == 0))
-            g.place("closeBtn", "fw.button", rectOr(spec, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
+        if (tables.autoBackButtons && !v.back.empty())
+            g.place("downbtn", "fw.button", rectOr(tables, "downbtn", {10, 440, 90, 34}), v.frame, v.frame);
+        if (tables.autoCloseButtons && (windows.count(v.label) || v.label.rfind("iner", 0) == 0))
+            g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
     }
-    for (const auto& l : spec.furniture.links)
+    for (const auto& l : tables.furniture.links)
         for (const auto& view : l.views)
             if (auto it = frameOf.find(view); it != frameOf.end())
                 g.place(l.name, "fw.link." + l.name, l.rect, it->second, it->second);
 
     // Shell clips.
-    g.place("playbtn", "fw.button", rectOr(spec, "playbtn", {340, 200, 120, 40}), spec.shell.start,
-            spec.shell.start);
-    g.place("continuebtn", "fw.button", rectOr(spec, "continuebtn", {340, 260, 120, 40}), spec.shell.start,
-            spec.shell.start);
-    g.place("backbtn", "fw.button", rectOr(spec, "backbtn", {340, 400, 120, 40}), spec.shell.inst,
-            spec.shell.inst);
-    g.place("score", "fw.text", rectOr(spec, "score", {340, 150, 120, 40}), spec.shell.cong, spec.shell.cong);
-    g.place("playagnbtn", "fw.button", rectOr(spec, "playagnbtn", {260, 300, 120, 40}), spec.shell.cong,
-            spec.shell.cong);
-    g.place("MainMeneumc", "fw.button", rectOr(spec, "MainMeneumc", {420, 300, 120, 40}), spec.shell.cong,
-            spec.shell.cong);
+    g.place("playbtn", "fw.button", rectOr(tables, "playbtn", {340, 200, 120, 40}), tables.shell.start,
+            tables.shell.start);
+    g.place("continuebtn", "fw.button", rectOr(tables, "continuebtn", {340, 260, 120, 40}),
+            tables.shell.start, tables.shell.start);
+    g.place("backbtn", "fw.button", rectOr(tables, "backbtn", {340, 400, 120, 40}), tables.shell.inst,
+            tables.shell.inst);
+    g.place("score", "fw.text", rectOr(tables, "score", {340, 150, 120, 40}), tables.shell.cong,
+            tables.shell.cong);
+    g.place("playagnbtn", "fw.button", rectOr(tables, "playagnbtn", {260, 300, 120, 40}), tables.shell.cong,
+            tables.shell.cong);
+    g.place("MainMeneumc", "fw.button", rectOr(tables, "MainMeneumc", {420, 300, 120, 40}), tables.shell.cong,
+            tables.shell.cong);
 
     // Play furniture, on every frame from the set-up frame to the one before "cong".
     if (lastPlay >= firstPlay) {
-        g.place("timeText", "fw.timeText", rectOr(spec, "timeText", {10, 8, 80, 26}), firstPlay, lastPlay);
-        g.place("pausebut", "fw.button", rectOr(spec, "pausebut", {100, 8, 60, 28}), firstPlay, lastPlay);
-        g.place("btnMute", "fw.button", rectOr(spec, "btnMute", {170, 8, 60, 28}), firstPlay, lastPlay);
-        if (spec.furniture.menuConfirm)
-            g.place("menuMc", "MenuConfirmMc", rectOr(spec, "menuMc", {240, 8, 0, 0}), firstPlay, lastPlay);
-        if (spec.furniture.hintPanel)
-            g.place("hintMc", "HintPanelMc", rectOr(spec, "hintMc", {400, 8, 0, 0}), firstPlay, lastPlay);
-        if (spec.furniture.rateButton)
-            g.place("rateBtn", "RateBtn", rectOr(spec, "rateBtn", {630, 8, 60, 28}), firstPlay, lastPlay);
-        if (spec.family == Family::A)
-            g.place("text_mc", "fw.text_mc", rectOr(spec, "text_mc", {200, 452, 300, 24}), firstPlay,
+        g.place("timeText", "fw.timeText", rectOr(tables, "timeText", {10, 8, 80, 26}), firstPlay, lastPlay);
+        g.place("pausebut", "fw.button", rectOr(tables, "pausebut", {100, 8, 60, 28}), firstPlay, lastPlay);
+        g.place("btnMute", "fw.button", rectOr(tables, "btnMute", {170, 8, 60, 28}), firstPlay, lastPlay);
+        if (tables.furniture.menuConfirm)
+            g.place("menuMc", "MenuConfirmMc", rectOr(tables, "menuMc", {240, 8, 0, 0}), firstPlay, lastPlay);
+        if (tables.furniture.hintPanel)
+            g.place("hintMc", "HintPanelMc", rectOr(tables, "hintMc", {400, 8, 0, 0}), firstPlay, lastPlay);
+        if (tables.furniture.rateButton)
+            g.place("rateBtn", "RateBtn", rectOr(tables, "rateBtn", {630, 8, 60, 28}), firstPlay, lastPlay);
+        if (tables.family == Family::A)
+            g.place("text_mc", "fw.text_mc", rectOr(tables, "text_mc", {200, 452, 300, 24}), firstPlay,
                     lastPlay);
         else
-            g.place("txtObject", "fw.text", rectOr(spec, "txtObject", {200, 452, 300, 24}), firstPlay,
+            g.place("txtObject", "fw.text", rectOr(tables, "txtObject", {200, 452, 300, 24}), firstPlay,
                     lastPlay);
-        g.place("mcContent", "fw.mcContent", rectOr(spec, "mcContent", {720, 40, 0, 0}), firstPlay, lastPlay);
-        g.place("mcScrollbar", "fw.scrollbar", rectOr(spec, "mcScrollbar", {704, 40, 14, 410}), firstPlay,
+        g.place("mcContent", "fw.mcContent", rectOr(tables, "mcContent", {720, 40, 0, 0}), firstPlay,
                 lastPlay);
-        g.place("soundmc", "soundMc", rectOr(spec, "soundmc", {250, 120, 300, 200}), firstPlay, lastPlay);
-        g.place("pauseMc", "PauseOverlayMc", rectOr(spec, "pauseMc", {0, 0, 800, 480}), firstPlay, lastPlay);
+        g.place("mcScrollbar", "fw.scrollbar", rectOr(tables, "mcScrollbar", {704, 40, 14, 410}), firstPlay,
+                lastPlay);
+        g.place("soundmc", "soundMc", rectOr(tables, "soundmc", {250, 120, 300, 200}), firstPlay, lastPlay);
+        g.place("pauseMc", "PauseOverlayMc", rectOr(tables, "pauseMc", {0, 0, 800, 480}), firstPlay,
+                lastPlay);
     }
 }
 
@@ -243,7 +246,7 @@ void buildLibrary(SymbolLibrary& lib, const GameSpec& spec) {
 namespace {
 
 struct Checker {
-    const GameSpec& spec;
+    const GameTables& tables;
     const SymbolLibrary& lib;
     const Symbol* game = nullptr;
     std::map<std::string, int> frameOf;
@@ -290,11 +293,11 @@ struct Checker {
     }
 };
 
-bool hasItem(const GameSpec& s, int id) {
-    return std::any_of(s.items.begin(), s.items.end(), [id](const ItemSpec& i) { return i.id == id; });
+bool hasItem(const GameTables& s, int id) {
+    return std::any_of(s.items.begin(), s.items.end(), [id](const ItemDef& i) { return i.id == id; });
 }
 
-bool tagIsItem(const GameSpec& s, const std::string& tag) {
+bool tagIsItem(const GameTables& s, const std::string& tag) {
     if (tag.size() < 2 || tag[0] != 'i') return false;
     for (size_t i = 1; i < tag.size(); ++i)
         if (tag[i] < '0' || tag[i] > '9') return false;
@@ -304,8 +307,8 @@ bool tagIsItem(const GameSpec& s, const std::string& tag) {
 
 }  // namespace
 
-std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& lib) {
-    Checker c{spec, lib};
+std::vector<std::string> checkLayout(const GameTables& tables, const SymbolLibrary& lib) {
+    Checker c{tables, lib};
     c.game = lib.find("GameMc");
     if (!c.game) return {"no GameMc symbol in the library"};
     for (const auto& [f, l] : c.game->labels) {
@@ -313,16 +316,16 @@ std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& 
         c.frameOf[l] = f;
     }
     const int frames = c.game->frames;
-    std::set<int> shellFrames = {spec.shell.start, spec.shell.inst, spec.shell.game, spec.shell.cong};
-    if (spec.shell.start != 1) c.problem("the title view must be frame 1");
-    if (!(spec.shell.start < spec.shell.inst && spec.shell.inst < spec.shell.game &&
-          spec.shell.game < spec.shell.cong))
+    std::set<int> shellFrames = {tables.shell.start, tables.shell.inst, tables.shell.game, tables.shell.cong};
+    if (tables.shell.start != 1) c.problem("the title view must be frame 1");
+    if (!(tables.shell.start < tables.shell.inst && tables.shell.inst < tables.shell.game &&
+          tables.shell.game < tables.shell.cong))
         c.problem("shell frames out of order");
     std::set<std::string> seen;
-    for (const auto& v : spec.views) {
+    for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) c.problem("view \"" + v.label + "\": frame out of range");
         if (shellFrames.count(v.frame)) c.problem("view \"" + v.label + "\": on a shell frame");
-        if (v.frame <= spec.shell.game || v.frame >= spec.shell.cong)
+        if (v.frame <= tables.shell.game || v.frame >= tables.shell.cong)
             c.problem("view \"" + v.label + "\": outside the play frames");
         if (!seen.insert(v.label).second) c.problem("view \"" + v.label + "\" listed twice");
         c.needView("back target of \"" + v.label + "\"", v.back);
@@ -333,30 +336,30 @@ std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& 
             c.problem("inner window \"" + v.label + "\" has no close button");
     }
     if (!c.frameOf.count("main1")) c.problem("no view \"main1\"");
-    for (const auto& w : spec.windows) {
+    for (const auto& w : tables.windows) {
         c.needView("inner window", w.label);
         if (w.label.rfind("iner", 0) != 0)
             c.problem("inner window \"" + w.label + "\" must be labelled iner...");
         for (const auto& t : w.tags)
-            if (!tagIsItem(spec, t))
+            if (!tagIsItem(tables, t))
                 c.problem("inner window \"" + w.label + "\": unknown item tag \"" + t + "\"");
     }
-    for (const auto& r : spec.startRemovals)
-        if (!hasItem(spec, r.item)) c.problem("start removal: unknown item " + std::to_string(r.item));
-    for (const auto& r : spec.closeRemovals)
-        if (!hasItem(spec, r.item)) c.problem("close removal: unknown item " + std::to_string(r.item));
-    FamilyConfig cfg = familyConfig(spec.family, spec.catalogue);
-    const auto& routes = spec.routes ? *spec.routes : cfg.routes;
-    if (spec.routes)
-        for (const auto& r : *spec.routes) {
+    for (const auto& r : tables.startRemovals)
+        if (!hasItem(tables, r.item)) c.problem("start removal: unknown item " + std::to_string(r.item));
+    for (const auto& r : tables.closeRemovals)
+        if (!hasItem(tables, r.item)) c.problem("close removal: unknown item " + std::to_string(r.item));
+    FamilyConfig cfg = familyConfig(tables.family, tables.catalogue);
+    const auto& routes = tables.routes ? *tables.routes : cfg.routes;
+    if (tables.routes)
+        for (const auto& r : *tables.routes) {
             c.needView("route \"" + r.name + "\"", r.view);
             c.needView("route \"" + r.name + "\"", r.otherwise);
         }
     size_t n = 0;
-    for (const auto& d : spec.drops) {
+    for (const auto& d : tables.drops) {
         std::string what = "drop rule " + std::to_string(++n);
         for (const auto& t : d.items)
-            if (!tagIsItem(spec, t)) c.problem(what + ": unknown item tag \"" + t + "\"");
+            if (!tagIsItem(tables, t)) c.problem(what + ": unknown item tag \"" + t + "\"");
         if (d.target.empty()) c.problem(what + ": no target");
         c.need(what + " target", d.view, d.target);
         if (!d.hit.empty()) c.need(what + " hit clip", d.view, d.hit);
@@ -370,7 +373,7 @@ std::vector<std::string> checkLayout(const GameSpec& spec, const SymbolLibrary& 
             c.needView(what + " completion view", d.completion->view);
         }
     }
-    for (const auto& a : spec.addressed) c.need("addressed", a.view, a.path);
+    for (const auto& a : tables.addressed) c.need("addressed", a.view, a.path);
     // Every placement must name a known symbol; names containing "zoom" must lead to a view.
     std::set<std::string> routeNames;
     for (const auto& r : routes) routeNames.insert(r.name);

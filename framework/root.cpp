@@ -11,18 +11,18 @@ const char* const kFrameworkSounds[] = {"soundBg", "button", "arrowsnd", "itemco
                                         "dopen",   "door",   "dooropen", "door_open"};
 }  // namespace
 
-GameRootMc::GameRootMc(platform::Runtime& rt, GameSpec spec)
-    : spec_(std::make_unique<GameSpec>(std::move(spec))),
-      data_(std::make_unique<Data>(*spec_)),
+GameRootMc::GameRootMc(platform::Runtime& rt, GameTables tables)
+    : tables_(std::make_unique<GameTables>(std::move(tables))),
+      data_(std::make_unique<Data>(*tables_)),
       lib_(std::make_unique<platform::SymbolLibrary>(rt)) {
-    buildLibrary(*lib_, *spec_);
+    buildLibrary(*lib_, *tables_);
     for (const char* s : kFrameworkSounds) rt.sound().registerName(s);
-    for (const auto& s : spec_->sounds) rt.sound().registerName(s);
+    for (const auto& s : tables_->sounds) rt.sound().registerName(s);
     bind(lib_.get(), nullptr, &rt);
     setName("root");
     // Frame 1 of the module root.
     ycon = true;
-    WalkThrough_url_no = spec_->catalogue;
+    WalkThrough_url_no = tables_->catalogue;
     platform::Symbol& g = lib_->define("GameMc", lib_->find("GameMc")->frames);
     g.factory = [this] { return std::make_shared<GameMc>(*this); };
     platform::ClipPtr game = lib_->create("GameMc", "gameMc");
@@ -71,22 +71,22 @@ std::vector<SlotState> GameRootMc::slots() {
 
 std::vector<std::pair<std::string, std::string>> GameRootMc::flags() { return data_->describe(); }
 
-ModuleRoot* createGameModule(platform::Runtime* rt, GameSpec spec) {
+ModuleRoot* createGameModule(platform::Runtime* rt, GameTables tables) {
     if (!rt) {
         platform::trace("game module: no runtime given");
         return nullptr;
     }
-    const ShellFrames& s = spec.shell;
+    const ShellFrames& s = tables.shell;
     std::string bad;
-    if (spec.catalogue < 1) bad = "catalogue number must be positive";
-    if (spec.storeName.empty()) bad = "no save store name";
+    if (tables.catalogue < 1) bad = "catalogue number must be positive";
+    if (tables.storeName.empty()) bad = "no save store name";
     if (!(s.start == 1 && s.start < s.inst && s.inst < s.game && s.game < s.cong))
         bad = "shell frames must be 1 < inst < game < cong";
     if (!bad.empty()) {
-        platform::trace("game module " + std::to_string(spec.catalogue) + ": " + bad);
+        platform::trace("game module " + std::to_string(tables.catalogue) + ": " + bad);
         return nullptr;
     }
-    return new GameRootMc(*rt, std::move(spec));
+    return new GameRootMc(*rt, std::move(tables));
 }
 
 }  // namespace framework

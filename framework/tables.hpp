@@ -30,7 +30,7 @@ enum class CaptionStyle {
 enum class LanguageRestore { None, DummyFirst, LangvarFirst };
 
 // One route of the click router: a hotspot name and where it leads.
-struct RouteSpec {
+struct RouteDef {
     std::string name;
     std::string view;  // empty: the click is taken and nothing happens (no sound)
     // Optional condition: when it fails the route leads to `otherwise` (empty: nothing happens).
@@ -38,7 +38,7 @@ struct RouteSpec {
     std::string otherwise;
 };
 
-// Everything that differs between families, as values. A game may adjust it (GameSpec::adjust).
+// Everything that differs between families, as values. A game may adjust it (GameTables::adjust).
 struct FamilyConfig {
     Family family = Family::A;
     std::string buttonSound = "button";  // title and instructions buttons; empty: none
@@ -60,7 +60,7 @@ struct FamilyConfig {
     bool hasClstn = false;
     bool visibletrueUnlocks = false;
     double scrollWindow = 410;
-    std::vector<RouteSpec> routes;  // the family route list, tested in order
+    std::vector<RouteDef> routes;  // the family route list, tested in order
 };
 
 // The family values, with the route list of the given catalogue game.
@@ -81,7 +81,7 @@ struct FlagTest {
 };
 
 // A member of another type than a Boolean progress flag (a counter, a text value).
-struct MemberSpec {
+struct MemberDef {
     std::string name;
     platform::Value start;
     std::string storeKey;  // empty: not stored
@@ -91,12 +91,12 @@ struct MemberSpec {
 
 // ---------------------------------------------------------------- items and windows
 
-struct ItemSpec {
+struct ItemDef {
     int id = 0;
     std::string caption;  // caption text (families with text captions)
 };
 
-struct InnerWindowSpec {
+struct InnerWindowDef {
     std::vector<std::string> tags;  // item tags ("i7") whose press opens the window
     std::string label;              // the window's view label ("iner4")
 };
@@ -123,7 +123,7 @@ struct GamePickup {
     std::string needs;  // when set, a click takes the item only while this flag is set
 };
 
-struct ViewSpec {
+struct ViewDef {
     std::string label;
     int frame = 0;  // frame of the game clip carrying the label
     Records records = Records::Default;
@@ -204,7 +204,7 @@ struct LayoutClip {
 };
 
 // A link button of the screen furniture; its address comes from the settings record.
-struct LinkButtonSpec {
+struct LinkButtonDef {
     std::string name;  // instance name
     bool social = false;
     std::string settingKey;
@@ -212,11 +212,11 @@ struct LinkButtonSpec {
     std::vector<std::string> views;
 };
 
-struct FurnitureSpec {
+struct FurnitureDef {
     bool menuConfirm = true;
     bool hintPanel = true;
     bool rateButton = true;
-    std::vector<LinkButtonSpec> links;
+    std::vector<LinkButtonDef> links;
     // Children every inventory slot's layout holds besides its pictures; nothing reads them. A
     // last frame of 0 spans every frame of the slot.
     std::vector<platform::Placement> slotChildren;
@@ -239,7 +239,7 @@ struct AddressedPath {
 
 // ---------------------------------------------------------------- the game
 
-struct GameSpec {
+struct GameTables {
     int catalogue = 0;
     Family family = Family::A;
     std::string storeName;
@@ -250,22 +250,22 @@ struct GameSpec {
     std::vector<std::string> flags;
     std::optional<std::vector<std::string>> resetList;    // none: every flag
     std::optional<std::vector<std::string>> restoreList;  // none: every flag
-    std::vector<MemberSpec> members;
+    std::vector<MemberDef> members;
 
-    std::vector<ItemSpec> items;
-    std::vector<InnerWindowSpec> windows;
+    std::vector<ItemDef> items;
+    std::vector<InnerWindowDef> windows;
     std::vector<RemovalRule> startRemovals;
     std::vector<RemovalRule> closeRemovals;  // keyed by the opener slot's tag "i" + item
 
-    std::vector<ViewSpec> views;
-    std::optional<std::vector<RouteSpec>> routes;  // replaces the family route list
+    std::vector<ViewDef> views;
+    std::optional<std::vector<RouteDef>> routes;  // replaces the family route list
     // Zoom rule guard: false blocks a name containing "zoom" (games with conditions on it).
     std::function<bool(GameMc&, const std::string&)> zoomGuard;
 
     std::vector<DropRule> drops;
     std::vector<std::string> sounds;  // library sounds beyond the framework's
 
-    FurnitureSpec furniture;
+    FurnitureDef furniture;
     std::vector<LayoutClip> layout;
     std::function<void(platform::SymbolLibrary&)> symbols;  // the game's own symbols
     std::vector<AddressedPath> addressed;
@@ -276,10 +276,10 @@ struct GameSpec {
 };
 
 // Builds every symbol of the game (generic and the game's own) into the library.
-void buildLibrary(platform::SymbolLibrary& lib, const GameSpec& spec);
+void buildLibrary(platform::SymbolLibrary& lib, const GameTables& tables);
 
 // Problems of a game's tables against its layout, one line each; empty when all is well.
 // Every path the tables address must be placed in the view where it is addressed.
-std::vector<std::string> checkLayout(const GameSpec& spec, const platform::SymbolLibrary& lib);
+std::vector<std::string> checkLayout(const GameTables& tables, const platform::SymbolLibrary& lib);
 
 }  // namespace framework

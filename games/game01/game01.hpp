@@ -11,15 +11,15 @@
 namespace game01 {
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();
-std::vector<framework::ItemSpec> items();
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::ItemDef> items();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> startRemovals();
 std::vector<framework::RemovalRule> closeRemovals();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // The five dial puzzles, in the order of their solved flags.

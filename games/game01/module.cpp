@@ -1,4 +1,4 @@
 #include "framework/game.hpp"
 #include "games/game01/game01.hpp"
 
-VANDREL_GAME_MODULE(game01::spec)
+VANDREL_GAME_MODULE(game01::tables)

@@ -24,7 +24,7 @@ std::vector<std::string> flags() {
     };
 }
 
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "pouch"},        {2, "rope"},         {3, "wood"},         {4, "hammer head"},
         {5, "hammer"},       {6, "stick"},        {7, "shoe 1"},       {8, "shoe 2"},
@@ -36,7 +36,7 @@ std::vector<ItemSpec> items() {
 }
 // clang-format on
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i1"}, "iner1"}, {{"i19"}, "iner2"}, {{"i6"}, "iner3"}, {{"i7", "i8"}, "iner4"}, {{"i14"}, "iner5"},
     };
@@ -64,8 +64,8 @@ std::vector<RemovalRule> closeRemovals() {
     };
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     auto room = [&](const char* label, int frame) { v.push_back({label, frame}); };
     room("main1", 23);
     room("main2", 24);
@@ -80,7 +80,7 @@ std::vector<ViewSpec> views() {
         "zoom11", "zoom11", "zoom11", "zoom18", "zoom18", "zoom18", "zoom18",           // 22-28
         "main3",  "main2",  "main2",  ""};                                              // 29-32
     for (int k = 1; k <= 32; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 28 + k;
         z.back = back[k - 1];
@@ -88,7 +88,7 @@ std::vector<ViewSpec> views() {
         v.push_back(z);
     }
     for (int k = 1; k <= 5; ++k) {
-        ViewSpec w;
+        ViewDef w;
         w.label = "iner" + std::to_string(k);
         w.frame = 60 + k;
         w.records = Records::No;
@@ -167,8 +167,8 @@ std::vector<DropRule> drops() {
     };
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = 1;
     s.family = Family::A;
     s.storeName = "abcd";

@@ -13,15 +13,15 @@ namespace game02 {
 constexpr int kCatalogue = 2;
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();  // the 58 Boolean flags, in the record's order
-std::vector<framework::MemberSpec> members();
-std::vector<framework::ItemSpec> items();
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::MemberDef> members();
+std::vector<framework::ItemDef> items();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();  // the start list and the close list alike
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // One tile lid: where it stands and what solves it. The lids that use up an item stand in

@@ -24,9 +24,9 @@ std::vector<std::string> flags() {
 
 // The pens pressed so far, kept as the decimal text it is stored as; the pen counter reads it
 // as a number.
-std::vector<MemberSpec> members() { return {{"pen_count", std::string("0"), "pen_count"}}; }
+std::vector<MemberDef> members() { return {{"pen_count", std::string("0"), "pen_count"}}; }
 
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "Symbol"},  {2, "Symbol"},   {3, "Box"},  {4, "Remote"},   {5, "Key"},         {6, "Ipod"},
         {7, "Stick"},   {8, "CD pouch"}, {9, "Key"},  {10, "Trophy"},  {11, "Trophy"},     {12, "Trophy"},
@@ -34,7 +34,7 @@ std::vector<ItemSpec> items() {
     };
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i3"}, "iner1"}, {{"i6"}, "iner2"}, {{"i8"}, "iner3"}, {{"i16"}, "iner4"}, {{"i17"}, "iner5"},
     };
@@ -43,13 +43,13 @@ std::vector<InnerWindowSpec> windows() {
 // The trumpet goes once its clue paper is taken.
 std::vector<RemovalRule> removals() { return {{16, {{"paper_taken1"}}}}; }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 22});
     // Back target of "zoom1" ... "zoom26" (room number).
     static const int back[] = {1, 1, 1, 2, 3, 1, 3, 4, 1, 3, 2, 1, 2, 1, 4, 2, 3, 2, 1, 2, 3, 4, 4, 1, 4, 4};
     for (int k = 1; k <= 26; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 22 + k;
         z.back = "main" + std::to_string(back[k - 1]);
@@ -103,8 +103,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
     s.storeName = "music";

@@ -13,12 +13,12 @@ namespace game03 {
 constexpr int kCatalogue = 3;
 
 // The whole game as tables.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> progressFlags();  // the 55 flags that are reset and restored
 std::vector<std::string> unusedFlags();    // declared by the record, never set or read
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // Scene clips (clips.cpp): registers every clip symbol of the game into the library and

@@ -2,4 +2,4 @@
 #include "framework/game.hpp"
 #include "games/game03/game03.hpp"
 
-VANDREL_GAME_MODULE(game03::spec)
+VANDREL_GAME_MODULE(game03::tables)

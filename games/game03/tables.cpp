@@ -40,8 +40,8 @@ std::vector<std::string> unusedFlags() {
     return f;
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 22 + k, Records::LabelAndSaved});
     for (int k = 1; k <= 4; ++k) v.push_back({"iner" + std::to_string(k), 25 + k, Records::No});
     // Back target of "zoom1" ... "zoom23".
@@ -113,8 +113,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::A;
     s.storeName = "abcd";

@@ -20,7 +20,7 @@ std::vector<std::string> flags() {
     };
 }
 
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "clue paper 1"}, {2, "clue paper 2"}, {3, "clue paper 3"}, {4, "clue paper 4"},
         {5, "clue paper 5"}, {6, "box"},          {7, "lever"},        {8, "kittar"},
@@ -29,7 +29,7 @@ std::vector<ItemSpec> items() {
 }
 // clang-format on
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i6"}, "iner1"},
         {{"i8"}, "iner2"},
@@ -45,8 +45,8 @@ std::vector<RemovalRule> removals() {
     };
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 23});
     v.push_back({"main2", 24});
     v.push_back({"main3", 25});
@@ -65,7 +65,7 @@ std::vector<ViewSpec> views() {
     const Clue clues[] = {{1, "Chit1"},  {3, "Chit2"}, {26, "Chit5"}, {11, "Bhit1"},
                           {12, "Bhit2"}, {9, "Bhit3"}, {13, "Bhit3"}};
     for (int k = 1; k <= 28; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 27 + k;
         z.back = back[k - 1];
@@ -80,7 +80,7 @@ std::vector<ViewSpec> views() {
     // Inner windows record nothing; the circle's window is the one that shows the clue of
     // the circle lock.
     for (int k = 1; k <= 4; ++k) {
-        ViewSpec w;
+        ViewDef w;
         w.label = "iner" + std::to_string(k);
         w.frame = 59 + k;
         w.records = Records::No;
@@ -114,8 +114,8 @@ std::vector<DropRule> drops() {
     };
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::A;
     s.storeName = "abcd";

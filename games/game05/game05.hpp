@@ -12,16 +12,16 @@
 namespace game05 {
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();
-std::vector<framework::ItemSpec> items();
+std::vector<framework::ItemDef> items();
 // The taken flag of item `id` (1 to 27).
 std::string takenFlag(int id);
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // The lever lock and the three dial puzzles, in that order.

@@ -1,4 +1,4 @@
 #include "framework/game.hpp"
 #include "games/game05/game05.hpp"
 
-VANDREL_GAME_MODULE(game05::spec)
+VANDREL_GAME_MODULE(game05::tables)

@@ -47,13 +47,13 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
-    std::vector<ItemSpec> v;
+std::vector<ItemDef> items() {
+    std::vector<ItemDef> v;
     for (int k = 1; k <= kItemCount; ++k) v.push_back({k, kItems[k - 1].caption});
     return v;
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i9"}, "iner1"},  {{"i11"}, "iner2"}, {{"i22"}, "iner3"}, {{"i12"}, "iner4"},
         {{"i14"}, "iner5"}, {{"i15"}, "iner6"}, {{"i19"}, "iner7"}, {{"i20"}, "iner8"},
@@ -69,8 +69,8 @@ std::vector<RemovalRule> removals() {
     };
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v = {{"main1", 23}, {"main2", 24}, {"main3", 25}};
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v = {{"main1", 23}, {"main2", 24}, {"main3", 25}};
     v[0].funClips = {"bird"};
     // Zoom K lies on frame 28 + K; "zoom32" sets no back target of its own.
     // clang-format off
@@ -82,7 +82,7 @@ std::vector<ViewSpec> views() {
     };
     // clang-format on
     for (int k = 1; k <= 32; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 28 + k;
         z.back = back[k - 1];
@@ -90,7 +90,7 @@ std::vector<ViewSpec> views() {
         v.push_back(z);
     }
     for (int k = 1; k <= 8; ++k) {
-        ViewSpec w;
+        ViewDef w;
         w.label = "iner" + std::to_string(k);
         w.frame = 60 + k;
         w.records = Records::No;
@@ -152,8 +152,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = 5;
     s.family = Family::A;
     s.storeName = "abcd";

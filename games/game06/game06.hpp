@@ -13,13 +13,13 @@ namespace game06 {
 constexpr int kCatalogue = 6;
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();  // the Boolean progress flags, in the record's order
-std::vector<framework::ItemSpec> items();
-std::vector<framework::InnerWindowSpec> windows();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ItemDef> items();
+std::vector<framework::InnerWindowDef> windows();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // A dial lock: it stands in its lock view and, once solved, sends the player to its cupboard.

@@ -25,21 +25,21 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "Bow"}, {2, "Bow"},   {3, "Bow"},      {4, "Wire"},    {5, "Remote"}, {6, "Key"},
         {7, "Key"}, {8, "Brush"}, {9, "Toothset"}, {10, "Tablet"}, {11, "Wheel"}, {12, "Key"},
     };
 }
 
-std::vector<InnerWindowSpec> windows() { return {{{"i9"}, "iner1"}, {{"i10"}, "iner2"}}; }
+std::vector<InnerWindowDef> windows() { return {{{"i9"}, "iner1"}, {{"i10"}, "iner2"}}; }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 22});
     // Three corners of the first room, each a close-up of its own.
     for (int k = 37; k <= 39; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = k - 14;
         z.back = "main1";
@@ -53,7 +53,7 @@ std::vector<ViewSpec> views() {
         "main2", "main1",  "main1", "main2", "main2", "main2", "main3", "main3", "main3",
     };
     for (int k = 1; k <= 36; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 25 + k;
         z.back = back[k - 1];
@@ -66,7 +66,7 @@ std::vector<ViewSpec> views() {
     v.push_back({"main3", 63});
     v.push_back({"main4", 64});
     v.push_back({"iner1", 65});
-    ViewSpec tablet{"iner2", 70};
+    ViewDef tablet{"iner2", 70};
     tablet.clueFlags = {"Clue_saw5"};
     v.push_back(tablet);
     return v;
@@ -124,8 +124,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
     s.storeName = "detective";

@@ -198,7 +198,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         keep(registerPickup(lib, art::single(symbol), r));
     }
 
-    struct RevealSpec {
+    struct RevealDef {
         const char* symbol;
         int frames;
         bool hitChild;
@@ -207,7 +207,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         std::map<int, std::string> sounds;
         int item;
     };
-    const RevealSpec reveals[] = {
+    const RevealDef reveals[] = {
         {"g7.leverDrawer", 36, true, "i4_Hit", {}, {{23, "draw"}}, 5},
         {"g7.cupboard", 31, false, "i6_Hit", {}, {{18, "cboard"}}, 10},
         {"g7.spannerTarget", 127, false, "i13_Hit", {2}, {}, 14},
@@ -294,14 +294,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         keep(registerHandBack(lib, art::handBack(), r));
     }
 
-    struct ClickSpec {
+    struct ClickDef {
         const char* symbol;
         const char* flag;
         int end;
         const char* clue;
         int item;
     };
-    const ClickSpec clicks[] = {
+    const ClickDef clicks[] = {
         {"g7.reveal5", "Ahit5", 2, "g7.text.clue1", 0},
         {"g7.reveal7", "Ahit7", 2, "g7.text.clue2", 0},
         {"g7.reveal8", "Ahit8", 2, "g7.text.clue3", 0},

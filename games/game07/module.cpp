@@ -1,4 +1,4 @@
 #include "framework/game.hpp"
 #include "games/game07/game07.hpp"
 
-VANDREL_GAME_MODULE(game07::spec)
+VANDREL_GAME_MODULE(game07::tables)

@@ -52,7 +52,7 @@ std::vector<std::string> flags() {
 }
 
 // clang-format off
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "duster"},        {2, "pipe"},          {3, "coke bottle"},   {4, "lever"},
         {5, "opener"},        {6, "white key 1"},   {7, "yellow key 1"},  {8, "white key 2"},
@@ -65,7 +65,7 @@ std::vector<ItemSpec> items() {
 }
 // clang-format on
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i3"}, "iner1"},  {{"i2"}, "iner2"},  {{"i12"}, "iner3"}, {{"i15"}, "iner4"},
         {{"i20"}, "iner5"}, {{"i21"}, "iner6"}, {{"i22"}, "iner7"}, {{"i23"}, "iner8"},
@@ -75,8 +75,8 @@ std::vector<InnerWindowSpec> windows() {
 // The paper leaves once the second paper is taken, the box once the card is.
 std::vector<RemovalRule> removals() { return {{12, {{"paper2_taken"}}}, {15, {{"card_taken"}}}}; }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     for (int k = 1; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 22 + k});
     v[0].funClips = {"door"};
     v[3].funClips = {"door"};
@@ -88,7 +88,7 @@ std::vector<ViewSpec> views() {
         "main3", "main4", "main3", "main4", "main3", "main3", "main3", "main4", "main4", "main3",  // 21-30
         "main4"};                                                                                  // 31
     for (int k = 1; k <= 31; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 28 + k;
         z.back = back[k - 1];
@@ -97,7 +97,7 @@ std::vector<ViewSpec> views() {
         v.push_back(z);
     }
     for (int k = 1; k <= 8; ++k) {
-        ViewSpec w;
+        ViewDef w;
         w.label = "iner" + std::to_string(k);
         w.frame = 60 + k;
         w.records = Records::No;
@@ -166,8 +166,8 @@ std::vector<DropRule> drops() {
     };
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = 7;
     s.family = Family::A;
     s.storeName = "abcd";

@@ -34,7 +34,7 @@ Reward offer(int item) {
     return r;
 }
 
-struct DialSpec {
+struct DialDef {
     const char* handle;
     const char* symbol;
     std::vector<int> answer;
@@ -46,7 +46,7 @@ struct DialSpec {
     int reward;
 };
 
-const DialSpec kDials[] = {
+const DialDef kDials[] = {
     {"P1", "g8.puzzleP1", {4, 5, 6, 2}, "Bhit1", 1, {}, "cboard", 12, 1},
     {"P2", "g8.puzzleP2", {5, 4, 3, 2, 1}, "Ahit5", 2, {19}, "slide", 14, 3},
     {"P3", "g8.puzzleP3", {4, 1, 2, 1}, "Bhit2", 3, {}, "cboard", 13, 9},
@@ -121,12 +121,12 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         keep(registerDialPuzzle(lib, art::dialPuzzle(d.symbol, d.row.dials, d.end), d.row));
 
     // Slot boards: the drop rules fill the slots in order and open the board.
-    struct SlotSpec {
+    struct SlotDef {
         const char* symbol;
         const char* flag;
         int frames;
     };
-    const SlotSpec slots[] = {
+    const SlotDef slots[] = {
         {"g8.statueSlot1", "i13_Hit", 14}, {"g8.statueSlot2", "i14_Hit", 17},
         {"g8.statueSlot3", "i15_Hit", 26}, {"g8.toySlot1", "i6_Hit", 18},
         {"g8.toySlot2", "i7_Hit", 18},     {"g8.toySlot3", "i8_Hit", 18},
@@ -136,7 +136,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.positionFlag = s.flag;
         keep(registerSlot(lib, art::boardSlot(s.symbol, s.frames), r));
     }
-    struct BoardSpec {
+    struct BoardDef {
         const char* symbol;
         const char* slotSymbol;
         std::vector<std::string> positions;
@@ -144,7 +144,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         int frames;
         int reward;
     };
-    const BoardSpec boards[] = {
+    const BoardDef boards[] = {
         {"Squrriel_Leaver_Puzzle", "g8.statueSlot", {"i13_Hit", "i14_Hit", "i15_Hit"}, "slide", 18, 4},
         {"g8.toyBoard", "g8.toySlot", {"i6_Hit", "i7_Hit", "i8_Hit"}, "cboard", 21, 11},
         {"g8.toyBoardTwin", "g8.toySlot", {"i6_Hit", "i7_Hit", "i8_Hit"}, "", 21, 11},
@@ -160,14 +160,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // Reveal clips: a drop plays them on to a reward.
-    struct RevealSpec {
+    struct RevealDef {
         Layout layout;
         const char* trigger;
         std::vector<int> lockOn;
         std::map<int, std::string> sounds;
         int reward;
     };
-    const RevealSpec reveals[] = {
+    const RevealDef reveals[] = {
         {art::reveal("g8.catTarget", 27), "i9_Hit", {}, {{12, "slide"}}, 7},
         {art::reveal("g8.symbolTarget", 24), "i16_Hit", {}, {{2, "slide"}}, 14},
         {art::reveal("g8.key4Target", 68), "i4_Hit", {2}, {{19, "cboard"}}, 17},
@@ -184,12 +184,12 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // State clips: a placed item without a reward.
-    struct StateSpec {
+    struct StateDef {
         Layout layout;
         const char* trigger;
         std::vector<int> lockOn;
     };
-    const StateSpec states[] = {
+    const StateDef states[] = {
         {art::state("g8.ballTarget", 40, false, "zoom22", "g8.hotspot"), "i12_Hit", {2}},
         {art::state("g8.circleTarget", 60, true, "clue", "g8.text.P5"), "i11_Hit", {2}},
         {art::state("g8.circleTargetTwin", 60, false, "clue", "g8.text.P5"), "i11_Hit", {2}},
@@ -204,13 +204,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // Lock clips: their last frame sends the player back to the room of the door.
-    struct LockSpec {
+    struct LockDef {
         const char* symbol;
         const char* trigger;
         int frames;
         const char* view;
     };
-    const LockSpec locks[] = {
+    const LockDef locks[] = {
         {"g8.door1Lock", "i1_Hit", 18, "main1"},
         {"g8.door2Lock", "i3_Hit", 23, "main2"},
         {"g8.exitLock", "i5_Hit", 19, "main3"},
@@ -224,7 +224,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // Doors: the room view's hook opens them once their key is in.
-    struct DoorSpec {
+    struct DoorDef {
         const char* symbol;
         const char* key;
         const char* opened;
@@ -233,7 +233,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         const char* lockHotspot;
         const char* passage;
     };
-    const DoorSpec doors[] = {
+    const DoorDef doors[] = {
         {"g8.door1", "i1_Hit", "Ahit1", 10, 22, "zoom4", "main2"},
         {"g8.door2", "i3_Hit", "Ahit2", 2, 21, "zoom9", "main3"},
     };

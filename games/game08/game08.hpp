@@ -12,16 +12,16 @@
 namespace game08 {
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();
 // The taken flag of each item, indexed by item id (entry 0 empty).
 const std::vector<std::string>& takenFlags();
-std::vector<framework::ItemSpec> items();
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::ItemDef> items();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // The dial puzzles P1 to P6, the ball puzzle in its two copies (clips.cpp).

@@ -31,7 +31,7 @@ std::vector<std::string> flags() {
 }
 
 // clang-format off
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "key 1"},     {2, "key 2"},     {3, "key 3"},     {4, "key 4"},     {5, "key 5"},
         {6, "toy 1"},     {7, "toy 2"},     {8, "toy 3"},     {9, "cat"},       {10, "book"},
@@ -41,15 +41,13 @@ std::vector<ItemSpec> items() {
 }
 // clang-format on
 
-std::vector<InnerWindowSpec> windows() {
-    return {{{"i19"}, "iner1"}, {{"i10"}, "iner2"}, {{"i17"}, "iner3"}};
-}
+std::vector<InnerWindowDef> windows() { return {{{"i19"}, "iner1"}, {{"i10"}, "iner2"}, {{"i17"}, "iner3"}}; }
 
 // The mug is used up once key 5 is taken out of it.
 std::vector<RemovalRule> removals() { return {{17, {{"key5_taken"}}}}; }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 22 + k});
     v[0].funClips = {"door"};
     v[1].funClips = {"door"};
@@ -62,7 +60,7 @@ std::vector<ViewSpec> views() {
         "main1", "zoom21", "main1", "main1", "main1", "main2", "main3", "main3", "main2", "main3",  // 21-30
         "main2"};                                                                                   // 31
     for (int k = 1; k <= 33; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 27 + k;
         if (k <= 31) {
@@ -136,8 +134,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = 8;
     s.family = Family::A;
     s.storeName = "abcd";

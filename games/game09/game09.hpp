@@ -11,16 +11,16 @@
 namespace game09 {
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();
-std::vector<framework::ItemSpec> items();
+std::vector<framework::ItemDef> items();
 // The taken flag of an item id (1 to 18); empty for any other id.
 std::string takenFlag(int item);
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // One dial puzzle: its row and the symbol that carries it.

@@ -1,4 +1,4 @@
 #include "framework/game.hpp"
 #include "games/game09/game09.hpp"
 
-VANDREL_GAME_MODULE(game09::spec)
+VANDREL_GAME_MODULE(game09::tables)

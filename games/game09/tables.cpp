@@ -36,7 +36,7 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "card 1"},      {2, "card 2"},   {3, "pen 1"},    {4, "pen 2"},     {5, "pen 3"},
         {6, "mobile"},      {7, "bag"},      {8, "book"},     {9, "chain"},     {10, "clue paper"},
@@ -45,7 +45,7 @@ std::vector<ItemSpec> items() {
     };
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i1"}, "iner1"},  {{"i2"}, "iner2"},  {{"i6"}, "iner3"},  {{"i8"}, "iner4"},
         {{"i9"}, "iner5"},  {{"i10"}, "iner6"}, {{"i16"}, "iner7"}, {{"i7"}, "iner8"},
@@ -62,8 +62,8 @@ std::vector<RemovalRule> removals() {
     };
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 23});
     v.push_back({"main2", 24});
     v.push_back({"main3", 25});
@@ -76,7 +76,7 @@ std::vector<ViewSpec> views() {
         "main3", "main2", "main1", "main3",  "main3", "main3", "main2", "main2", "main2", "main3",  // 11-20
         "main3", "main1", "main2", "zoom23", "main3", "main1", "main3", "main3"};                   // 21-28
     for (int k = 1; k <= 28; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 27 + k;
         z.back = back[k - 1];
@@ -86,14 +86,14 @@ std::vector<ViewSpec> views() {
         v.push_back(z);
     }
     // Frame 56: a recording view that sets no back target; its layout offers a way out.
-    ViewSpec extra;
+    ViewDef extra;
     extra.label = "zoom29";
     extra.frame = 56;
     extra.records = Records::LabelAndSaved;
     v.push_back(extra);
 
     for (int k = 1; k <= 8; ++k) {
-        ViewSpec w;
+        ViewDef w;
         w.label = "iner" + std::to_string(k);
         w.frame = 56 + k;
         w.records = Records::No;
@@ -169,8 +169,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = 9;
     s.family = Family::A;
     s.storeName = "abcd";

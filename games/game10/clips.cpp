@@ -107,7 +107,7 @@ void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
 
 // ---------------------------------------------------------------- dial puzzles
 
-struct DialSpec {
+struct DialDef {
     const char* handle;
     const char* symbol;
     const char* view;
@@ -120,7 +120,7 @@ struct DialSpec {
     int frames;
 };
 
-const DialSpec kDials[] = {
+const DialDef kDials[] = {
     {"box", "Wooden_Box_01copy", "iner3", "Wooden_Box_01copy", {1, 3, 2, 4}, "Clue20_saw", 1, {7}, "", 13},
     {"main4", "g10.main4Lock", "zoom16", "lock", {2, 3, 1, 4}, "Clue12_saw", 2, {}, "", 9},
     {"zoom22", "g10.zoom22Lock", "zoom21", "lock", {4, 2, 3, 1}, "Clue13_saw", 3, {26}, "zoom22", 1},
@@ -175,13 +175,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     definePlainSymbols(lib);
 
     // Pickups: a small clip whose child is clicked; item 11 has a second clip on item 12's flag.
-    struct PickSpec {
+    struct PickDef {
         const char* symbol;
         int item;
         const char* part;
         const char* taken;  // empty: the item's own flag
     };
-    const PickSpec picks[] = {
+    const PickDef picks[] = {
         {"g10.pick1", 1, "pt1", ""},   {"g10.pick2", 2, "pt1", ""},
         {"g10.pick5", 5, "pt1", ""},   {"g10.pick8", 8, "pt1", ""},
         {"g10.pick11", 11, "pt1", ""}, {"g10.pick11b", 11, "pt1", "stone3_taken1"},
@@ -207,7 +207,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // Reveal clips a drop plays to their reward, and their display twins.
-    struct RevealSpec {
+    struct RevealDef {
         const char* symbol;
         const char* trigger;
         int frames;
@@ -216,7 +216,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         std::map<int, std::string> sounds;
         bool twin;
     };
-    const RevealSpec reveals[] = {
+    const RevealDef reveals[] = {
         {"g10.dor1", "stone1_hit1", 24, 3, "", {}, false},
         {"g10.dor2", "scorpion_hit1", 65, 4, "", {}, false},
         {"g10.dor2Twin", "scorpion_hit1", 107, 4, "", {}, true},
@@ -255,7 +255,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // State clips: the bottles breaking on the stone, the ladder, the smoke bomb and their twins.
-    struct StateSpec {
+    struct StateDef {
         Layout layout;
         const char* trigger;
         std::vector<int> lockOn;
@@ -270,7 +270,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     Layout smokeTwin{"g10.smokeTwin", 19};
     smokeTwin.place("f", "g10.hit", {0, 0, 100, 36});
     smokeTwin.place("zoom32", "g10.hotspot", {0, 40, 100, 36}, 19);
-    const StateSpec states[] = {
+    const StateDef states[] = {
         {bottles, "i20_Hit", {2}, {{15, "bottlebreak"}}},
         {ladder, "i29_Hit", {2}, {}},
         {twin("g10.ladderTwin", 15), "i29_Hit", {2}, {}},
@@ -322,14 +322,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // First-view clips: they play on their first showing; their twins show the end only.
-    struct FirstSpec {
+    struct FirstDef {
         const char* symbol;
         const char* opened;
         int frames;
         Reward reward;
         bool twin;
     };
-    const FirstSpec firsts[] = {
+    const FirstDef firsts[] = {
         {"g10.fruitReveal", "puzzlesolved4", 15, offer("pt1", 19), false},
         {"g10.fruitRevealTwin", "puzzlesolved3", 15, offer("pt1", 19), true},
         {"g10.clueReveal", "puzzlesolved7", 12, clue("Clue11_saw"), false},

@@ -41,7 +41,7 @@ std::vector<std::string> flags() {
 }
 
 // clang-format off
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "Skull"},   {2, "Stone"},      {3, "Scorpion"},   {4, "Shell"},   {5, "Bowl"},
         {6, "Water"},   {7, "Shell"},      {8, "Tender Coconut"}, {9, "Box"}, {10, "Rope"},
@@ -54,7 +54,7 @@ std::vector<ItemSpec> items() {
 }
 // clang-format on
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {{{"i1"}, "iner1"},  {{"i7"}, "iner2"},  {{"i9"}, "iner3"},
             {{"i13"}, "iner4"}, {{"i15"}, "iner5"}, {{"i18"}, "iner6"},
             {{"i26"}, "iner7"}, {{"i19"}, "iner8"}, {{"i21"}, "iner9"}};
@@ -72,8 +72,8 @@ std::vector<RemovalRule> removals() {
     };
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 19 + k});
     v.push_back({"main4", 23, Records::Default, "main3"});
     // Zoom K lies on frame 24 + K; its back target is the view that holds its hotspot.
@@ -158,8 +158,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = 10;
     s.family = Family::C;
     s.storeName = "jail";

@@ -13,13 +13,13 @@ namespace game11 {
 constexpr int kCatalogue = 11;
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();  // the 49 Boolean flags, in the record's order
-std::vector<framework::ItemSpec> items();
-std::vector<framework::InnerWindowSpec> windows();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ItemDef> items();
+std::vector<framework::InnerWindowDef> windows();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // One dial puzzle and where it stands.

@@ -20,7 +20,7 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "Clue Board"},   {2, "Battery"},          {3, "Battery"}, {4, "Battery"},
         {5, "Battery"},      {6, "Walky Talky"},      {7, "Scissor"}, {8, "Star"},
@@ -29,13 +29,13 @@ std::vector<ItemSpec> items() {
     };
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i1"}, "iner1"}, {{"i6"}, "iner2"}, {{"i10"}, "iner3"}, {{"i12"}, "iner4"}, {{"i14"}, "iner5"},
     };
 }
 
-std::vector<ViewSpec> views() {
+std::vector<ViewDef> views() {
     struct Zoom {
         const char* label;
         int frame;
@@ -58,10 +58,10 @@ std::vector<ViewSpec> views() {
         {"zoom20", 45, "main2", ""},          {"zoom21", 46, "main2", ""},
         {"zoom24", 47, "main1", ""},          {"zoom25", 48, "main1", ""},
     };
-    std::vector<ViewSpec> v;
+    std::vector<ViewDef> v;
     v.push_back({"main1", 22, Records::Label});
     for (const Zoom& z : zooms) {
-        ViewSpec s;
+        ViewDef s;
         s.label = z.label;
         s.frame = z.frame;
         s.records = Records::LabelAndSaved;
@@ -72,7 +72,7 @@ std::vector<ViewSpec> views() {
     v.push_back({"main2", 49, Records::No});
     v.push_back({"main3", 50, Records::No});
     // The room of the order clue records nothing and sets its clue each time it is shown.
-    ViewSpec clue{"main4", 55, Records::No};
+    ViewDef clue{"main4", 55, Records::No};
     clue.clueFlags = {"order_saw1"};
     v.push_back(clue);
     for (int k = 1; k <= 5; ++k) v.push_back({"iner" + std::to_string(k), 55 + k, Records::No});
@@ -123,14 +123,14 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
     s.storeName = "detective";
     s.shell = {1, 11, 21, 63};
     // The router knows the four rooms and the close-ups, and no other name.
-    s.routes = std::vector<RouteSpec>{};
+    s.routes = std::vector<RouteDef>{};
     for (int k = 1; k <= 4; ++k) {
         const std::string room = "main" + std::to_string(k);
         s.routes->push_back({room, room, {}, {}});

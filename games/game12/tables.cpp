@@ -33,7 +33,7 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     const char* const captions[] = {
         "Wheel",         "Handle",   "Horse Shoe",   "Horse Shoe",   "Horse Shoe",   "Horse Shoe",
         "First Aid Box", "Scroll",   "Coin",         "Coin",         "Coin",         "Book",
@@ -41,12 +41,12 @@ std::vector<ItemSpec> items() {
         "Scissor",       "Band Aid", "Ointment",     "Cotton",       "det",          "Medal",
         "Medal",         "Medal",    "Medal",        "Rope",         "Rope",
     };
-    std::vector<ItemSpec> v;
+    std::vector<ItemDef> v;
     for (int id = 1; id <= 29; ++id) v.push_back({id, captions[id - 1]});
     return v;
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {{{"i7"}, "iner1"}, {{"i8"}, "iner2"}, {{"i12"}, "iner3"}, {{"i13"}, "iner4"}, {{"i18"}, "iner5"}};
 }
 
@@ -56,8 +56,8 @@ std::vector<RemovalRule> removals() {
             {13, {{"dollar_taken1", "dollar_taken2", "dollar_taken3", "dollar_taken4"}}}};
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 22});
     // Back target of "zoom1" ... "zoom33".
     static const char* const back[] = {
@@ -66,7 +66,7 @@ std::vector<ViewSpec> views() {
         "main2", "main1", "main1", "main2", "main3", "main3", "main3", "main3", "zoom9", "main3", "main3",
     };
     for (int k = 1; k <= 33; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 22 + k;
         z.back = back[k - 1];
@@ -156,8 +156,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-FurnitureSpec furniture() {
-    FurnitureSpec f;
+FurnitureDef furniture() {
+    FurnitureDef f;
     // Twelve store links and the social page, on the title.
     for (int k = 1; k <= 12; ++k)
         f.links.push_back({"moreGames" + std::to_string(k),
@@ -172,8 +172,8 @@ FurnitureSpec furniture() {
     return f;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
     s.storeName = "detective";

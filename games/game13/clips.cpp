@@ -389,7 +389,7 @@ void registerLocks(platform::SymbolLibrary& lib, const std::function<void(const 
 
 // ---------------------------------------------------------------- click clips and doors
 
-struct ClickSpec {
+struct ClickDef {
     const char* symbol;
     const char* button;
     const char* flag;
@@ -402,7 +402,7 @@ struct ClickSpec {
     const char* hotspot;  // a door's hotspot child on the open frame
 };
 
-const ClickSpec kClicks[] = {
+const ClickDef kClicks[] = {
     {"g13.wood", "wood", "wood_click", 5, true, "slide", 1, "", "click", ""},
     {"g13.shell", "shell", "shell_click", 5, true, "slide", 5, "", "click", ""},
     {"g13.cap", "cap", "cap_click", 5, true, "slide", 9, "", "click", ""},

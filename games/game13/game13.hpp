@@ -12,16 +12,16 @@
 namespace game13 {
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();
 // The taken flag of each item, indexed by item id (entry 0 empty).
 const std::vector<std::string>& takenFlags();
-std::vector<framework::ItemSpec> items();
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::ItemDef> items();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // The eleven locks in the order of play (clips.cpp).

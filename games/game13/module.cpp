@@ -1,4 +1,4 @@
 #include "framework/game.hpp"
 #include "games/game13/game13.hpp"
 
-VANDREL_GAME_MODULE(game13::spec)
+VANDREL_GAME_MODULE(game13::tables)

@@ -35,8 +35,8 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
-    std::vector<ItemSpec> it;
+std::vector<ItemDef> items() {
+    std::vector<ItemDef> it;
     for (int k = 1; k <= 10; ++k) it.push_back({k, "Coin"});
     const char* rest[] = {"Key",        "Clue Paper", "Button",   "Button", "Button", "Button",
                           "Battery",    "Clue Board", "Bracelet", "Dice",   "Box",    "Chain",
@@ -45,7 +45,7 @@ std::vector<ItemSpec> items() {
     return it;
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {{{"i12"}, "iner1"}, {{"i18"}, "iner8"}, {{"i19"}, "iner2"},
             {{"i20"}, "iner3"}, {{"i21"}, "iner9"}, {{"i22"}, "iner4"},
             {{"i23"}, "iner5"}, {{"i24"}, "iner6"}, {{"i27"}, "iner7"}};
@@ -59,8 +59,8 @@ std::vector<RemovalRule> removals() {
             {23, {{"puzzlesolved9"}}}, {24, {{"puzzlesolved10"}}}, {27, {{"readygun_taken"}}}};
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     for (int k = 1; k <= 6; ++k) v.push_back({"main" + std::to_string(k), 21 + k});
     v[0].hook = [](GameMc& g) { setBool(g, "direct", false); };
     v[2].hook = [](GameMc& g) {
@@ -89,7 +89,7 @@ std::vector<ViewSpec> views() {
     };
     for (int k = 1; k <= 40; ++k)
         v.push_back({"zoom" + std::to_string(k), 34 + k, Records::Default, back[k - 1]});
-    auto zoom = [&](int k) -> ViewSpec& { return v[5 + k]; };
+    auto zoom = [&](int k) -> ViewDef& { return v[5 + k]; };
     for (int k : {2, 3, 4, 6, 7, 8, 10}) zoom(k).pickups = {{k, takenFlags()[k]}};
     zoom(16).pickups = {{13, "piece_taken2"}};
     zoom(18).pickups = {{15, "piece_taken4"}};
@@ -98,7 +98,7 @@ std::vector<ViewSpec> views() {
     const std::map<int, const char*> clues = {
         {1, "clue1"}, {4, "clue_seen8"}, {5, "clue_seen9"}, {6, "clue_seen10"}, {8, "clue_seen4"}};
     for (int k = 1; k <= 9; ++k) {
-        ViewSpec w{"iner" + std::to_string(k), 83 + k, Records::No};
+        ViewDef w{"iner" + std::to_string(k), 83 + k, Records::No};
         if (auto it = clues.find(k); it != clues.end()) w.clueFlags = {it->second};
         v.push_back(w);
     }
@@ -163,8 +163,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = 13;
     s.family = Family::C;
     s.storeName = "silent";

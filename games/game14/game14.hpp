@@ -13,14 +13,14 @@ namespace game14 {
 constexpr int kCatalogue = 14;
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();  // the 65 Boolean progress flags, in the record's order
-std::vector<framework::ItemSpec> items();
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::ItemDef> items();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();  // the start list and the close list alike
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // A dial puzzle clip: where it stands, its answer, its clue and what it opens to.

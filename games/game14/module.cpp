@@ -1,4 +1,4 @@
 #include "framework/game.hpp"
 #include "games/game14/game14.hpp"
 
-VANDREL_GAME_MODULE(game14::spec)
+VANDREL_GAME_MODULE(game14::tables)

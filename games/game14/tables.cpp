@@ -26,7 +26,7 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "Clue Paper"}, {2, "Pen"},        {3, "Pen"},         {4, "Pen"},         {5, "Key"},
         {6, "Scale"},      {7, "Clue Paper"}, {8, "Bobbin case"}, {9, "Bobbin case"}, {10, "Bobbin case"},
@@ -36,7 +36,7 @@ std::vector<ItemSpec> items() {
     };
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i1"}, "iner1"},  {{"i6"}, "iner2"},  {{"i7"}, "iner3"},
         {{"i11"}, "iner4"}, {{"i12"}, "iner5"}, {{"i18"}, "iner6"},
@@ -46,14 +46,14 @@ std::vector<InnerWindowSpec> windows() {
 // The tape roll is used up once the tape in its window has been taken.
 std::vector<RemovalRule> removals() { return {{11, {{"scrtape_taken1"}}}}; }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 22});
     // Back target of "zoom1" ... "zoom33" (room number).
     static const int back[] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 2,
                                1, 3, 3, 3, 2, 1, 3, 3, 3, 2, 2, 2, 3, 2, 3, 3};
     for (int k = 1; k <= 33; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 22 + k;
         z.back = "main" + std::to_string(back[k - 1]);
@@ -62,7 +62,7 @@ std::vector<ViewSpec> views() {
     }
     for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
     for (int k = 1; k <= 6; ++k) {
-        ViewSpec w{"iner" + std::to_string(k), 61 + k};
+        ViewDef w{"iner" + std::to_string(k), 61 + k};
         if (k == 2) w.clueFlags = {"Clue_saw2"};
         if (k == 6) w.clueFlags = {"Clue_saw7"};
         v.push_back(w);
@@ -127,8 +127,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
     s.storeName = "music";

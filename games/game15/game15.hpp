@@ -13,16 +13,16 @@ namespace game15 {
 constexpr int kCatalogue = 15;
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();
-std::vector<framework::ItemSpec> items();
+std::vector<framework::ItemDef> items();
 // The taken flag of an item id (1 to 30).
 std::string takenFlag(int item);
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
 // The four dial puzzles: nails and hammer, rope, paddle head, grid lock.
@@ -33,7 +33,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 
 // Layout (layout.cpp): the clips each view of the game clip holds.
 std::vector<framework::LayoutClip> viewLayout();
-framework::FurnitureSpec furniture();
+framework::FurnitureDef furniture();
 // Instance paths that the tables and clips address in their views, for the layout check.
 std::vector<framework::AddressedPath> addressed();
 

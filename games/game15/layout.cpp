@@ -138,8 +138,8 @@ std::vector<LayoutClip> viewLayout() {
     return l;
 }
 
-framework::FurnitureSpec furniture() {
-    framework::FurnitureSpec f;
+framework::FurnitureDef furniture() {
+    framework::FurnitureDef f;
     f.links.push_back({"moreGames", false, "more_games.1", {20, 420, 140, 36}, {"start"}});
     return f;
 }

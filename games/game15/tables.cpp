@@ -49,13 +49,13 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
-    std::vector<ItemSpec> v;
+std::vector<ItemDef> items() {
+    std::vector<ItemDef> v;
     for (int id = 1; id <= kItems; ++id) v.push_back({id, kCaptions[id - 1]});
     return v;
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {{{"i9"}, "iner1"}, {{"i8"}, "iner2"}, {{"i16"}, "iner3"}, {{"i3"}, "iner4"}};
 }
 
@@ -64,11 +64,11 @@ std::vector<RemovalRule> removals() {
     return {{9, {{"woodpowder"}}}, {8, {{"firetorch"}}}, {16, {{"paddle"}}}, {3, {{"boat1"}}}};
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 13});
     for (int k = 2; k <= 7; ++k) v.push_back({"main" + std::to_string(k), 12 + k});
-    ViewSpec main8{"main8", 20};
+    ViewDef main8{"main8", 20};
     main8.records = Records::No;
     v.push_back(main8);
 
@@ -83,7 +83,7 @@ std::vector<ViewSpec> views() {
         "main8", "zoom43", "main4", "main4", "main4",                             // 43-47
     };
     for (int k = 1; k <= 47; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 22 + k;
         z.back = back[k - 1];
@@ -165,8 +165,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::APrime;
     s.storeName = "abcd";

@@ -101,7 +101,7 @@ void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
 
 // ---------------------------------------------------------------- dial puzzles
 
-struct DialSpec {
+struct DialDef {
     const char* symbol;
     const char* view;
     const char* instance;
@@ -113,7 +113,7 @@ struct DialSpec {
     bool opens;  // an opening animation with the input lock and "dopen"
 };
 
-const DialSpec kDials[] = {
+const DialDef kDials[] = {
     {"g16.lock1", "zoom2", "lock1", {7, 5, 6, 4}, "clue_seen1", 1, 1, 10, true},
     {"g16.lock5", "zoom16", "lock5", {1, 3, 2, 4}, "clue_seen5", 5, 10, 11, true},
     {"g16.lock3", "zoom10", "lock3", {1, 5, 1, 12}, "clue_seen3", 3, 9, 11, true},
@@ -226,13 +226,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // Click clips: a named button opens the clip, which rests at "a2".
-    struct ClickSpec {
+    struct ClickDef {
         const char* symbol;
         const char* button;
         const char* flag;
         int rest;
     };
-    const ClickSpec clicks[] = {
+    const ClickDef clicks[] = {
         {"g16.scroll1", "scrl1", "scrl1_click", 11},
         {"g16.scroll2", "scrl2", "scrl2_click", 15},
         {"g16.pillow", "pillow", "pillow_click", 12},
@@ -272,14 +272,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // Doors: a key dropped on `khit` opens them onto the next room.
-    struct DoorSpec {
+    struct DoorDef {
         const char* symbol;
         const char* flag;
         int open;
         const char* hotspot;
         std::map<int, std::string> sounds;
     };
-    const DoorSpec doors[] = {
+    const DoorDef doors[] = {
         {"g16.door1", "roomkey_hitted", 23, "main2", {}},
         {"g16.door2", "key_hitted1", 27, "main3", {{21, "door_open"}}},
     };
@@ -304,19 +304,19 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // Self-checking slot boards: each filled slot asks its board at its stop frame.
-    struct SlotSpec {
+    struct SlotDef {
         const char* name;
         const char* flag;
         int rest;
     };
-    struct BoardSpec {
+    struct BoardDef {
         const char* symbol;
         const char* hit;
         const char* group;
         const char* check;
-        std::vector<SlotSpec> slots;
+        std::vector<SlotDef> slots;
     };
-    const BoardSpec boards[] = {
+    const BoardDef boards[] = {
         {"g16.symbols4",
          "bhit",
          "allbuttons_hitted",
@@ -346,7 +346,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         Layout l{b.symbol, frames};
         SlotBoardRow r;
         for (size_t i = 0; i < b.slots.size(); ++i) {
-            const SlotSpec& s = b.slots[i];
+            const SlotDef& s = b.slots[i];
             const std::string sym = std::string(b.symbol) + "." + s.name;
             Layout sl{sym, s.rest};
             sl.label(s.rest, "a2");

@@ -13,19 +13,19 @@
 namespace game16 {
 
 // The whole game as the framework runs it.
-framework::GameSpec spec();
+framework::GameTables tables();
 
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();
 // The taken flag of each item, indexed by item id (entry 0 empty).
 const std::vector<std::string>& takenFlags();
-std::vector<framework::ItemSpec> items();
-std::vector<framework::InnerWindowSpec> windows();
+std::vector<framework::ItemDef> items();
+std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> startRemovals();
 std::vector<framework::RemovalRule> closeRemovals();
-std::vector<framework::ViewSpec> views();
+std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
-std::vector<framework::RouteSpec> doorRoutes();
+std::vector<framework::RouteDef> doorRoutes();
 
 // The four dial puzzles (clips.cpp), with where each stands.
 struct DialPuzzle {

@@ -1,4 +1,4 @@
 #include "framework/game.hpp"
 #include "games/game16/game16.hpp"
 
-VANDREL_GAME_MODULE(game16::spec)
+VANDREL_GAME_MODULE(game16::tables)

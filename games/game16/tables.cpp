@@ -41,7 +41,7 @@ std::vector<std::string> flags() {
 }
 
 // clang-format off
-std::vector<ItemSpec> items() {
+std::vector<ItemDef> items() {
     return {
         {1, "Scroll"},  {2, "Symbol"},      {3, "Symbol"},      {4, "Symbol"},        {5, "Symbol"},
         {6, "Locker"},  {7, "Key Stand"},   {8, "Key"},         {9, "Scroll"},        {10, "First Aid Box"},
@@ -52,7 +52,7 @@ std::vector<ItemSpec> items() {
 }
 // clang-format on
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {{{"i1"}, "iner1"}, {{"i6"}, "iner2"}, {{"i7"}, "iner3"}, {{"i9"}, "iner5"}, {{"i22"}, "iner6"}};
 }
 
@@ -69,8 +69,8 @@ std::vector<RemovalRule> startRemovals() {
     return r;
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     for (int k = 1; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 21 + k});
     // Zoom K lies on frame 34 + K; its back target is the room that holds its hotspot.
     const char* back[] = {
@@ -79,10 +79,10 @@ std::vector<ViewSpec> views() {
         "main3", "main3", "main3", "main3", "main2", "main3", "main3", "main3", "main3", "main3",  // 21-30
     };
     for (int k = 1; k <= 30; ++k) {
-        ViewSpec z{"zoom" + std::to_string(k), 34 + k, Records::Default, back[k - 1]};
+        ViewDef z{"zoom" + std::to_string(k), 34 + k, Records::Default, back[k - 1]};
         v.push_back(z);
     }
-    auto zoom = [&](int k) -> ViewSpec& { return v[3 + k]; };
+    auto zoom = [&](int k) -> ViewDef& { return v[3 + k]; };
     zoom(1).clueFlags = {"clue_seen1"};
     zoom(9).clueFlags = {"clue_seen3"};
     // Game-clip pickups "pt" + id; items 15 and 17 lie under the two pillows.
@@ -96,7 +96,7 @@ std::vector<ViewSpec> views() {
 }
 
 // Once a door is open its zoom hotspot leads straight into the next room.
-std::vector<RouteSpec> doorRoutes() {
+std::vector<RouteDef> doorRoutes() {
     return {
         {"zoom20", "main3", [](GameMc& g) { return g.flag("key_hitted1"); }, "zoom20"},
         {"zoom8", "main2", [](GameMc& g) { return g.flag("roomkey_hitted"); }, "zoom8"},
@@ -164,8 +164,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = 16;
     s.family = Family::C;
     s.storeName = "silent";

@@ -91,7 +91,7 @@ std::vector<LayoutClip> viewLayout() {
     return l;
 }
 
-framework::FurnitureSpec furniture() { return {}; }
+framework::FurnitureDef furniture() { return {}; }
 
 std::vector<framework::AddressedPath> addressed() {
     return {

@@ -55,13 +55,13 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
-    std::vector<ItemSpec> v;
+std::vector<ItemDef> items() {
+    std::vector<ItemDef> v;
     for (int id = 1; id <= kItems; ++id) v.push_back({id, kCaptions[id - 1]});
     return v;
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {
         {{"i7"}, "iner1"}, {{"i17"}, "iner2"}, {{"i11"}, "iner3"}, {{"i12"}, "iner4"}, {{"i14"}, "iner5"}};
 }
@@ -77,15 +77,15 @@ std::vector<RemovalRule> startRemovals() {
     return r;
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 13});
     for (int k = 2; k <= 7; ++k) v.push_back({"main" + std::to_string(k), 12 + k});
-    ViewSpec main8{"main8", 20};
+    ViewDef main8{"main8", 20};
     main8.records = Records::No;
     v.push_back(main8);
     for (int k = 1; k <= 47; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 22 + k;
         z.back = kBack[k - 1];
@@ -157,8 +157,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::APrime;
     s.storeName = "abcd";

@@ -57,13 +57,13 @@ std::vector<std::string> flags() {
     return f;
 }
 
-std::vector<ItemSpec> items() {
-    std::vector<ItemSpec> v;
+std::vector<ItemDef> items() {
+    std::vector<ItemDef> v;
     for (int id = 1; id <= kItemCount; ++id) v.push_back({id, kItems[id - 1].caption});
     return v;
 }
 
-std::vector<InnerWindowSpec> windows() {
+std::vector<InnerWindowDef> windows() {
     return {{{"i33"}, "iner1"}, {{"i19"}, "iner2"}, {{"i17"}, "iner3"}, {{"i24"}, "iner4"},
             {{"i25"}, "iner5"}, {{"i20"}, "iner6"}, {{"i26"}, "iner7"}};
 }
@@ -76,8 +76,8 @@ std::vector<RemovalRule> removals() {
             {26, {{"anchorrope_taken1"}}}};
 }
 
-std::vector<ViewSpec> views() {
-    std::vector<ViewSpec> v;
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
     v.push_back({"main1", 22});
     // Back target of "zoom1" ... "zoom33".
     static const char* const back[] = {
@@ -86,7 +86,7 @@ std::vector<ViewSpec> views() {
         "main3", "main3", "main3", "main3", "main2", "main3", "main1", "main1", "main2", "main3", "main3",
     };
     for (int k = 1; k <= 33; ++k) {
-        ViewSpec z;
+        ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 22 + k;
         z.back = back[k - 1];
@@ -97,7 +97,7 @@ std::vector<ViewSpec> views() {
     for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
     const int inner[] = {59, 60, 63, 61, 62, 64, 65};
     for (int k = 1; k <= 7; ++k) {
-        ViewSpec w{"iner" + std::to_string(k), inner[k - 1]};
+        ViewDef w{"iner" + std::to_string(k), inner[k - 1]};
         if (k == 3) w.clueFlags = {"Clue_saw4"};
         v.push_back(w);
     }
@@ -187,8 +187,8 @@ std::vector<DropRule> drops() {
     return d;
 }
 
-GameSpec spec() {
-    GameSpec s;
+GameTables tables() {
+    GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
     s.storeName = "rober";

@@ -67,8 +67,8 @@ public:
     int calls = 0;
 };
 
-inline GameSpec spec(Family family = Family::A, int catalogue = 1, std::string store = "abcd") {
-    GameSpec s;
+inline GameTables tables(Family family = Family::A, int catalogue = 1, std::string store = "abcd") {
+    GameTables s;
     s.catalogue = catalogue;
     s.family = family;
     s.storeName = std::move(store);
@@ -185,7 +185,7 @@ struct World {
     std::shared_ptr<GameRootMc> root;
     FakeLauncher launcher;
 
-    void load(GameSpec s, bool hosted = true) {
+    void load(GameTables s, bool hosted = true) {
         unload();
         root.reset(static_cast<GameRootMc*>(createGameModule(&rt, std::move(s))));
         rt.root().addChild(root);

@@ -2,7 +2,7 @@
 #include "fixture.hpp"
 
 namespace {
-framework::GameSpec fixtureGame() { return fixture::spec(framework::Family::A, 5); }
+framework::GameTables fixtureGame() { return fixture::tables(framework::Family::A, 5); }
 }  // namespace
 
 VANDREL_GAME_MODULE(fixtureGame)

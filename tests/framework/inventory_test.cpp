@@ -38,7 +38,7 @@ void expectRecordsMatch(World& w) {
 }
 
 World& started(World& w, Family f = Family::A, int game = 1) {
-    w.load(spec(f, game));
+    w.load(tables(f, game));
     w.newGame();
     return w;
 }
@@ -207,8 +207,8 @@ TEST(DropRules, KeepRuleLendsTheItemWithoutWritingRecords) {
 
 // The board's two positions as rules of a game: shared hit clip and flags written out
 // (the fixture), or a hit clip per position and `checkvariables` over "pen1", "pen2".
-GameSpec perPositionBoard() {
-    GameSpec s = spec();
+GameTables perPositionBoard() {
+    GameTables s = tables();
     for (int i : {2, 3}) {
         DropRule& r = s.drops[i];
         const std::string pos = i == 2 ? "1" : "2";
@@ -233,7 +233,7 @@ TEST(DropRules, FillingOrderTakesOnePositionAndCompletesAfterTheDelayOfTheVisit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         World w;
-        w.load(c.perPosition ? perPositionBoard() : spec());
+        w.load(c.perPosition ? perPositionBoard() : tables());
         w.newGame();
         fill(w, {3, 4});
         w.click("main2");
@@ -293,7 +293,7 @@ TEST(Windows, PressOpensInsideIsInertAndContinueRemovesEmptiedContainers) {
     EXPECT_EQ(w.g().lastobj, "i1");
     // Take the coin and leave inside the window: Continue resumes at main1 without the box.
     w.pick("pk3");
-    w.load(spec());
+    w.load(tables());
     w.click("continuebtn");
     w.rt.advance(205);
     EXPECT_EQ(w.view(), "main1");
@@ -334,7 +334,7 @@ TEST(Continue, SlotRecordsAreValidated) {
         fill(w, {1, 2, 3, 5});
         auto st = w.store();
         st.set("inven3", c.record);
-        w.load(spec());
+        w.load(tables());
         w.click("continuebtn");
         w.rt.advance(205);
         EXPECT_EQ(w.slotItem(3), c.item);
@@ -379,7 +379,7 @@ TEST(Captions, EachFamilyShowsItsForm) {
 
 TEST(Data, FlagsByNameMembersAndResets) {
     World w;
-    w.load(spec());
+    w.load(tables());
     Data& d = w.data();
     EXPECT_FALSE(d.flag("nothere"));
     EXPECT_FALSE(d.setFlag("nothere", true));

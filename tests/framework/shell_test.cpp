@@ -9,7 +9,7 @@ namespace {
 
 TEST(Shell, PlaysThroughNewGameZoomPickupDropWindowContinuePauseAndEnd) {
     World w;
-    w.load(spec());
+    w.load(tables());
     ASSERT_EQ(w.view(), "start");
     EXPECT_FALSE(w.at("continuebtn")->visible);
     EXPECT_EQ(w.launcher.calls, std::vector<std::string>{"responseFun"});
@@ -102,7 +102,7 @@ TEST(Shell, PlaysThroughNewGameZoomPickupDropWindowContinuePauseAndEnd) {
     w.rt.advance(65000 - w.data().timeCount * 1000.0);
     const int seconds = w.data().timeCount;
     EXPECT_GE(seconds, 65);
-    w.load(spec());
+    w.load(tables());
     ASSERT_EQ(w.view(), "start");
     EXPECT_TRUE(w.at("continuebtn")->visible);
     EXPECT_EQ(w.data().currentlabel, "zoom1");
@@ -151,7 +151,7 @@ TEST(Shell, PlaysThroughNewGameZoomPickupDropWindowContinuePauseAndEnd) {
 
 TEST(Shell, ExitAfter128SecondsScores8813AndTellsTheLauncherInOrder) {
     World w;
-    w.load(spec(Family::A, 7));
+    w.load(tables(Family::A, 7));
     w.newGame();
     w.rt.advance(65000);
     EXPECT_EQ(w.at("timeText")->text, "01:05");
@@ -164,7 +164,7 @@ TEST(Shell, ExitAfter128SecondsScores8813AndTellsTheLauncherInOrder) {
     EXPECT_TRUE(w.store().empty());
     EXPECT_EQ(w.launcher.calls, (std::vector<std::string>{"checkRFun", "shared_object(7)"}));
     EXPECT_FALSE(w.data().locked());
-    w.load(spec(Family::A, 7));
+    w.load(tables(Family::A, 7));
     EXPECT_FALSE(w.at("continuebtn")->visible);
 }
 
@@ -186,7 +186,7 @@ TEST(Router, FamilyRouteListsInTheirOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.hotspot) + " in game " + std::to_string(c.game));
-        GameSpec s = spec(c.family, c.game);
+        GameTables s = tables(c.family, c.game);
         s.flags.push_back("i2_Hit");
         s.views.push_back({"zoom3", 9, Records::Default, "main1", {}, {}, {}, {}});
         s.views.push_back({"zoom4", 10, Records::Default, "main1", {}, {}, {}, {}});
@@ -239,7 +239,7 @@ TEST(Shell, FamiliesDifferInDelaysSoundsAndRecording) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
         World w;
-        w.load(spec(c.family, c.game));
+        w.load(tables(c.family, c.game));
         w.click("playbtn");
         w.click("backbtn");
         if (c.instDelay > 0) {
@@ -249,7 +249,7 @@ TEST(Shell, FamiliesDifferInDelaysSoundsAndRecording) {
         w.rt.advance(6);
         EXPECT_EQ(w.view(), "main1");
         EXPECT_EQ(w.store().getText("saved").has_value(), c.main1Saved);
-        w.load(spec(c.family, c.game));  // left after main1 only: Continue offered or not
+        w.load(tables(c.family, c.game));  // left after main1 only: Continue offered or not
         EXPECT_EQ(w.at("continuebtn")->visible, c.main1Saved);
         w.newGame();
         w.sound.clearHistory();
@@ -264,13 +264,13 @@ TEST(Shell, FamiliesDifferInDelaysSoundsAndRecording) {
 
 TEST(Shell, NewGameClearsAnyStoredKeyAndTwoGamesNeverShareAStore) {
     World w;
-    w.load(spec(Family::B, 2));
+    w.load(tables(Family::B, 2));
     w.newGame();
     w.click("main2");
     w.rt.advance(3000);
     w.g().setFlag("door_Hit");
     EXPECT_FALSE(w.store().getText("saved"));  // family B rooms write no marker
-    w.load(spec(Family::B, 2));
+    w.load(tables(Family::B, 2));
     EXPECT_FALSE(w.at("continuebtn")->visible);
     w.click("playbtn");
     EXPECT_FALSE(w.store().getBool("door_Hit"));
@@ -278,12 +278,12 @@ TEST(Shell, NewGameClearsAnyStoredKeyAndTwoGamesNeverShareAStore) {
 
     // Game 3 and game 1 both name their store "abcd".
     World a;
-    a.load(spec(Family::A, 1));
+    a.load(tables(Family::A, 1));
     a.newGame();
     a.g().setFlag("door_Hit");
     auto other = a.stores.open("3", "abcd");
     EXPECT_TRUE(other.empty());
-    a.load(spec(Family::A, 3));
+    a.load(tables(Family::A, 3));
     EXPECT_FALSE(a.at("continuebtn")->visible);
     EXPECT_FALSE(a.data().flag("door_Hit"));
 }
@@ -299,12 +299,12 @@ TEST(Shell, ContinueValidatesTheStoredLabel) {
     };
     for (const auto& c : cases) {
         World w;
-        w.load(spec());
+        w.load(tables());
         auto st = w.store();
         st.set("saved", std::string("saved"));
         st.set("labelname", c.label);
         st.set("timeCount", int32_t{-5});
-        w.load(spec());
+        w.load(tables());
         EXPECT_EQ(w.data().timeCount, 0);
         w.click("continuebtn");
         w.rt.advance(205);
@@ -314,7 +314,7 @@ TEST(Shell, ContinueValidatesTheStoredLabel) {
 
 TEST(Shell, LauncherPauseAndContinueWithAndWithoutTheOverlay) {
     World w;
-    w.load(spec());
+    w.load(tables());
     // On the title: nothing plays after the launcher's Continue.
     w.root->setPausevar(true);
     w.sound.clearHistory();
@@ -344,7 +344,7 @@ TEST(Shell, LauncherPauseAndContinueWithAndWithoutTheOverlay) {
 
 TEST(Shell, MenuConfirmAndFurnitureReachTheLauncher) {
     World w;
-    w.load(spec(Family::A, 7));
+    w.load(tables(Family::A, 7));
     w.newGame();
     w.click("menuMc.MainMeneumc");
     w.click("menuMc.noBtn");
@@ -363,7 +363,7 @@ TEST(Shell, MenuConfirmAndFurnitureReachTheLauncher) {
 
     // Alone: every launcher call is a no-op, the game still plays.
     World alone;
-    alone.load(spec(Family::A, 7), false);
+    alone.load(tables(Family::A, 7), false);
     alone.newGame();
     alone.click("rateBtn");
     alone.click("hintMc.mcc");
@@ -377,7 +377,7 @@ TEST(Shell, MenuConfirmAndFurnitureReachTheLauncher) {
 
 TEST(Shell, HintPanelFramesAndLinkButtons) {
     World w;
-    GameSpec s = spec();
+    GameTables s = tables();
     s.furniture.links = {{"more1", false, "more1", {450, 400, 60, 30}, {"main1"}},
                          {"social", true, "social", {520, 400, 60, 30}, {"main1"}}};
     w.load(std::move(s));
@@ -397,7 +397,7 @@ TEST(Shell, HintPanelFramesAndLinkButtons) {
 
 TEST(Shell, VolumeSliderMovesInSteps) {
     World w;
-    w.load(spec(Family::B, 2));
+    w.load(tables(Family::B, 2));
     w.newGame();
     w.click("btnMute");
     ASSERT_TRUE(w.at("soundmc")->visible);
@@ -426,7 +426,7 @@ TEST(Shell, VolumeSliderMovesInSteps) {
 
 TEST(Shell, InputLockIsOneStateAndBlocksHotspots) {
     World w;
-    w.load(spec());
+    w.load(tables());
     w.newGame();
     w.data().enablefalse();
     w.data().enablefalse();
@@ -440,17 +440,17 @@ TEST(Shell, InputLockIsOneStateAndBlocksHotspots) {
 
 TEST(Layout, FixturePassesAndBrokenTablesAreReported) {
     World w;
-    w.load(spec());
-    EXPECT_EQ(checkLayout(w.root->spec(), w.root->library()), std::vector<std::string>{});
+    w.load(tables());
+    EXPECT_EQ(checkLayout(w.root->tables(), w.root->library()), std::vector<std::string>{});
 
-    GameSpec bad = spec();
+    GameTables bad = tables();
     bad.drops[0].hit = "A.nothere";
     bad.views[2].back = "main9";
     bad.layout.push_back({"zoom7", "HandCursorMc", {0, 0, 10, 10}, {"main2"}, false});
     bad.windows[0].tags.push_back("i99");
     World b;
     b.load(bad);
-    auto problems = checkLayout(b.root->spec(), b.root->library());
+    auto problems = checkLayout(b.root->tables(), b.root->library());
     const char* expected[] = {"\"A.nothere\" is not placed in view \"zoom1\"", "unknown view \"main9\"",
                               "hotspot \"zoom7\"", "unknown item tag \"i99\""};
     ASSERT_EQ(problems.size(), std::size(expected));
@@ -467,11 +467,11 @@ TEST(Module, BadTablesGiveNoModule) {
     platform::StoreManager stores{""};
     platform::Services services;
     platform::Runtime rt{clock, sound, stores, services};
-    EXPECT_EQ(createGameModule(nullptr, spec()), nullptr);
-    GameSpec s = spec();
+    EXPECT_EQ(createGameModule(nullptr, tables()), nullptr);
+    GameTables s = tables();
     s.storeName.clear();
     EXPECT_EQ(createGameModule(&rt, s), nullptr);
-    s = spec();
+    s = tables();
     s.shell = {1, 5, 4, 20};
     EXPECT_EQ(createGameModule(&rt, s), nullptr);
 }
@@ -481,7 +481,7 @@ TEST(Module, BadTablesGiveNoModule) {
 namespace {
 
 TEST(Shell, GameClipPickupsZoomGuardAndNewGameOfGames13And16) {
-    GameSpec s = spec(Family::C, 13);
+    GameTables s = tables(Family::C, 13);
     s.views[0].pickups = {{4, "gem_taken"}};
     s.layout.push_back({"pt4", "t.target", {200, 300, 50, 50}, {"main1"}, false});
     s.zoomGuard = [](GameMc& g, const std::string& name) { return name != "zoom1" || g.flag("spare"); };

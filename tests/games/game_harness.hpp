@@ -300,22 +300,22 @@ inline void replayLeavingAndContinuing(Game& g, const Replay& r) {
 
 // The game's own clips register and every instance its tables address is placed.
 inline void expectEveryAddressedInstancePlaced(
-    Game& g, const framework::GameSpec& spec,
+    Game& g, const framework::GameTables& tables,
     const std::function<std::vector<std::string>(platform::SymbolLibrary&)>& registerClips) {
     platform::SymbolLibrary lib(g.runtime());
     EXPECT_EQ(registerClips(lib), std::vector<std::string>{});
     platform::SymbolLibrary full(g.runtime());
-    framework::buildLibrary(full, spec);
-    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+    framework::buildLibrary(full, tables);
+    EXPECT_EQ(framework::checkLayout(tables, full), std::vector<std::string>{});
 }
 
 // Within each view the game's clips stay inside `area` (clear of the play furniture: the
 // inventory column, the buttons above, the back button below) and clear of each other, so each
 // can be tapped and each drop target reached. Clips named in `exempt` are not checked.
-inline void expectClipsApartAndClear(const framework::GameSpec& spec, const platform::Rect& area,
+inline void expectClipsApartAndClear(const framework::GameTables& tables, const platform::Rect& area,
                                      const std::set<std::string>& exempt = {}) {
     std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
-    for (const auto& c : spec.layout)
+    for (const auto& c : tables.layout)
         if (!exempt.count(c.name))
             for (const auto& v : c.views) byView[v].push_back(&c);
     for (const auto& [view, clips] : byView) {

@@ -147,8 +147,8 @@ private:
     framework::GameMc* gameMc() { return root() ? root()->gameMc : nullptr; }
     std::string view() { return root() ? root()->viewLabel() : std::string("(no module)"); }
     platform::Store store() {
-        return player_.runtime().stores().open(std::to_string(root()->spec().catalogue),
-                                               root()->spec().storeName);
+        return player_.runtime().stores().open(std::to_string(root()->tables().catalogue),
+                                               root()->tables().storeName);
     }
     bool inPlayView() {
         auto* g = gameMc();
@@ -311,7 +311,7 @@ private:
         }
         if (held.empty()) return false;
         std::vector<std::string> onto;
-        for (auto& d : r->spec().drops)
+        for (auto& d : r->tables().drops)
             if (d.view == view()) {
                 std::string p = "gameMc." + (d.hit.empty() ? d.target : d.hit);
                 if (player_.resolve(p)) onto.push_back(p);
@@ -349,14 +349,14 @@ private:
     bool records(const std::string& label) {
         auto* g = gameMc();
         if (!g || isShellView(label)) return false;
-        for (auto& v : g->spec().views) {
+        for (auto& v : g->tables().views) {
             if (v.label != label) continue;
             using framework::Records;
             if (v.records == Records::No) return false;
             if (v.records != Records::Default) return true;
             if (label.rfind("iner", 0) == 0) return false;
             if (label.rfind("zoom", 0) == 0) return true;
-            return g->spec().family != framework::Family::B || label == "main1";
+            return g->tables().family != framework::Family::B || label == "main1";
         }
         return false;
     }
@@ -371,8 +371,8 @@ private:
         std::set<std::string> routes = {"downbtn", "closeBtn", "closeBtn1", "clstn",     "main",
                                         "MC",      "noBtn",    "buttonMc",  "buttonMc1", "_closeBtn"};
         for (auto& r : g->config().routes) routes.insert(r.name);
-        if (g->spec().routes)
-            for (auto& r : *g->spec().routes) routes.insert(r.name);
+        if (g->tables().routes)
+            for (auto& r : *g->tables().routes) routes.insert(r.name);
         if (auto own = kOwnNavigation.find(game_); own != kOwnNavigation.end())
             routes.insert(own->second.begin(), own->second.end());
         for (auto& p : targets()) {
@@ -449,7 +449,7 @@ private:
         for (int item : was) {
             if (is.count(item) || rose) continue;
             bool removed = false;
-            for (auto* rules : {&root()->spec().startRemovals, &root()->spec().closeRemovals})
+            for (auto* rules : {&root()->tables().startRemovals, &root()->tables().closeRemovals})
                 for (auto& r : *rules)
                     if (r.item == item && r.when.holds(*gameMc())) removed = true;
             if (!removed)
@@ -488,10 +488,10 @@ private:
         s.saved = st.getText("saved").has_value();
         s.timeCount = st.getInt("timeCount").value_or(0);
         s.slots = slotItems();
-        const auto& spec = root()->spec();
+        const auto& tables = root()->tables();
         std::set<std::string> restored;
-        for (auto& f : spec.restoreList ? *spec.restoreList : spec.flags) restored.insert(f);
-        for (auto& m : spec.members)
+        for (auto& f : tables.restoreList ? *tables.restoreList : tables.flags) restored.insert(f);
+        for (auto& m : tables.members)
             if (m.restore) restored.insert(m.name);
         for (auto& [k, v] : root()->flags())
             if (restored.count(k)) s.flags[k] = v;
@@ -579,7 +579,7 @@ private:
         std::vector<int> want, got;
         for (auto& [k, item] : s.slots) {
             bool removed = false;
-            for (auto& r : root()->spec().startRemovals)
+            for (auto& r : root()->tables().startRemovals)
                 if (r.item == item && r.when.holds(*gameMc())) removed = true;
             if (!removed) want.push_back(item);
         }

@@ -26,8 +26,8 @@ public:
 };
 
 // Completion a: the rule tests the position flags one by one; b: checkvariables with a group flag.
-GameSpec spec(bool checkvariables = false) {
-    GameSpec s;
+GameTables tables(bool checkvariables = false) {
+    GameTables s;
     s.catalogue = 1;
     s.family = Family::A;
     s.storeName = "abcd";
@@ -127,7 +127,7 @@ struct Game {
     Launcher launcher;
 
     explicit Game(bool checkvariables = false) {
-        root.reset(static_cast<GameRootMc*>(createGameModule(&rt, spec(checkvariables))));
+        root.reset(static_cast<GameRootMc*>(createGameModule(&rt, tables(checkvariables))));
         rt.root().addChild(root);
         root->getAccess(&launcher, Settings{});
     }

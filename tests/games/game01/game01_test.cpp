@@ -349,24 +349,24 @@ TEST(Game01Dials, AnswersOpenOnlyWithTheirNeeds) {
 
 TEST(Game01Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game01::spec(), game01::registerClips);
+    gametest::expectEveryAddressedInstancePlaced(g, game01::tables(), game01::registerClips);
 }
 
 TEST(Game01Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game01::spec(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game01::tables(), {0, 80, 700, 360});
 }
 
 TEST(Game01Tables, FlagsAreResetAndRestoredAlike) {
-    const auto spec = game01::spec();
-    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    const auto tables = game01::tables();
+    std::set<std::string> names(tables.flags.begin(), tables.flags.end());
     EXPECT_EQ(names.size(), 54u);
-    EXPECT_EQ(spec.flags.size(), 54u);
-    EXPECT_FALSE(spec.resetList.has_value());
-    EXPECT_FALSE(spec.restoreList.has_value());
+    EXPECT_EQ(tables.flags.size(), 54u);
+    EXPECT_FALSE(tables.resetList.has_value());
+    EXPECT_FALSE(tables.restoreList.has_value());
     // Every flag a drop rule or a removal names is one of them.
-    for (const auto& d : spec.drops)
+    for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
-    for (const auto& r : spec.startRemovals)
+    for (const auto& r : tables.startRemovals)
         for (const auto& f : r.when.allTrue) EXPECT_TRUE(names.count(f)) << f;
 }
 

@@ -100,10 +100,10 @@ protected:
 // ---------------------------------------------------------------- layout
 
 TEST_F(Game2, LayoutPlacesEverythingTheTablesAddress) {
-    framework::GameSpec spec = game02::spec();
+    framework::GameTables tables = game02::tables();
     platform::SymbolLibrary lib(player->runtime());
-    framework::buildLibrary(lib, spec);
-    std::vector<std::string> problems = framework::checkLayout(spec, lib);
+    framework::buildLibrary(lib, tables);
+    std::vector<std::string> problems = framework::checkLayout(tables, lib);
     for (const auto& p : problems) ADD_FAILURE() << p;
     EXPECT_TRUE(game02::registerClips(lib).empty());
 

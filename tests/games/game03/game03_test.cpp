@@ -99,13 +99,13 @@ TEST(Game03Layout, EveryRowRegistersAndEveryAddressedNameIsPlacedWhereItIsAddres
     const std::vector<std::string> unreachable = {"inner window \"iner3\": unknown item tag \"i12\"",
                                                   "drop rule 5 target: unknown view \"zoom27\"",
                                                   "drop rule 5 guard: unknown view \"zoom27\""};
-    EXPECT_EQ(framework::checkLayout(g.root()->spec(), g.root()->library()), unreachable);
+    EXPECT_EQ(framework::checkLayout(g.root()->tables(), g.root()->library()), unreachable);
 }
 
 TEST(Game03Layout, HotspotsLeadFromTheFirstRoomToEveryZoomViewButTheEnding) {
     Game g;
     ASSERT_TRUE(g.started());
-    const auto& spec = g.root()->spec();
+    const auto& tables = g.root()->tables();
     const platform::Symbol* gameSym = g.root()->library().find("GameMc");
     ASSERT_NE(gameSym, nullptr);
     std::map<std::string, int> frameOf;
@@ -136,7 +136,7 @@ TEST(Game03Layout, HotspotsLeadFromTheFirstRoomToEveryZoomViewButTheEnding) {
             if (seen.insert(to).second) todo.push_back(to);
         }
     }
-    for (const auto& v : spec.views) {
+    for (const auto& v : tables.views) {
         bool reachable = seen.count(v.label) > 0;
         bool byHotspot = v.label.rfind("iner", 0) != 0 && v.label != "zoom23";
         EXPECT_EQ(reachable, byHotspot) << v.label;

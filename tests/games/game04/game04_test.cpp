@@ -385,21 +385,21 @@ TEST(Game04Restores, PuzzlesTheCabinetAndTheEndChainComeBackFromTheirFlags) {
 
 TEST(Game04Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game04::spec(), game04::registerClips);
+    gametest::expectEveryAddressedInstancePlaced(g, game04::tables(), game04::registerClips);
 }
 
 TEST(Game04Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game04::spec(), {0, 85, 700, 355});
+    gametest::expectClipsApartAndClear(game04::tables(), {0, 85, 700, 355});
 }
 
 // Every zoom view is reached from the room of its back target (or, for "zoom15", from the
 // cabinet), so "downbtn" never opens a way the hotspots do not.
 TEST(Game04Layout, EveryZoomViewIsReachedFromItsBackTarget) {
-    const auto spec = game04::spec();
+    const auto tables = game04::tables();
     std::map<std::string, std::set<std::string>> from;
-    for (const auto& c : spec.layout)
+    for (const auto& c : tables.layout)
         for (const auto& v : c.views) from[c.name].insert(v);
-    for (const auto& v : spec.views) {
+    for (const auto& v : tables.views) {
         if (v.label.rfind("zoom", 0) != 0 || v.back.empty()) continue;
         if (v.label == "zoom15") {
             EXPECT_EQ(v.back, "zoom16");
@@ -410,18 +410,18 @@ TEST(Game04Layout, EveryZoomViewIsReachedFromItsBackTarget) {
 }
 
 TEST(Game04Tables, FlagsItemsAndWindows) {
-    const auto spec = game04::spec();
-    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    const auto tables = game04::tables();
+    std::set<std::string> names(tables.flags.begin(), tables.flags.end());
     EXPECT_EQ(names.size(), 32u);
-    EXPECT_EQ(spec.flags.size(), 32u);
+    EXPECT_EQ(tables.flags.size(), 32u);
     for (int id = 1; id <= 11; ++id) EXPECT_TRUE(names.count(kTaken[id])) << id;
-    for (const auto& d : spec.drops)
+    for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
-    for (const auto& v : spec.views)
+    for (const auto& v : tables.views)
         for (const auto& f : v.clueFlags) EXPECT_TRUE(names.count(f)) << f;
     // Eight items open a window; the lever and both keys are dragged.
     std::set<std::string> windowed;
-    for (const auto& w : spec.windows) windowed.insert(w.tags.begin(), w.tags.end());
+    for (const auto& w : tables.windows) windowed.insert(w.tags.begin(), w.tags.end());
     EXPECT_EQ(windowed, (std::set<std::string>{"i1", "i2", "i3", "i4", "i5", "i6", "i8", "i11"}));
 }
 

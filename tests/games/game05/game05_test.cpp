@@ -460,29 +460,29 @@ TEST(Game05Clips, OpenedClipsRestoreToTheirEndWithTheirItem) {
 
 TEST(Game05Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game05::spec(), game05::registerClips);
+    gametest::expectEveryAddressedInstancePlaced(g, game05::tables(), game05::registerClips);
 }
 
 TEST(Game05Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game05::spec(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game05::tables(), {0, 80, 700, 360});
 }
 
 TEST(Game05Tables, SeventyFlagsAndEveryItemLeavesOnce) {
-    const auto spec = game05::spec();
-    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    const auto tables = game05::tables();
+    std::set<std::string> names(tables.flags.begin(), tables.flags.end());
     EXPECT_EQ(names.size(), 70u);
-    EXPECT_EQ(spec.flags.size(), 70u);
-    for (const auto& d : spec.drops)
+    EXPECT_EQ(tables.flags.size(), 70u);
+    for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
-    for (const auto& r : spec.startRemovals)
+    for (const auto& r : tables.startRemovals)
         for (const auto& f : r.when.allTrue) EXPECT_TRUE(names.count(f)) << f;
     // The nineteen dragged items each leave through exactly one rule; the eight with a window
     // are never dragged.
     std::map<std::string, int> rulesFor;
-    for (const auto& d : spec.drops)
+    for (const auto& d : tables.drops)
         for (const auto& t : d.items) ++rulesFor[t];
     std::set<std::string> windowed;
-    for (const auto& w : spec.windows)
+    for (const auto& w : tables.windows)
         for (const auto& t : w.tags) windowed.insert(t);
     EXPECT_EQ(windowed.size(), 8u);
     for (int id = 1; id <= 27; ++id) {
@@ -493,7 +493,7 @@ TEST(Game05Tables, SeventyFlagsAndEveryItemLeavesOnce) {
             EXPECT_EQ(rulesFor[tag], id >= 23 && id <= 26 ? 4 : 1) << tag;
         }
     }
-    EXPECT_EQ(spec.drops.size(), 19u);
+    EXPECT_EQ(tables.drops.size(), 19u);
 }
 
 }  // namespace

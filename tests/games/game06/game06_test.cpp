@@ -427,11 +427,11 @@ TEST(Game06End, StoredEscapeEndsTheGameOnTheNextShowing) {
 // ---------------------------------------------------------------- layout
 
 TEST(Game06Layout, EveryAddressedInstanceIsPlacedAndNoDoorIsBypassed) {
-    framework::GameSpec spec = game06::spec();
+    framework::GameTables tables = game06::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
-    framework::buildLibrary(lib, spec);
-    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    framework::buildLibrary(lib, tables);
+    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game06::registerClips(lib).empty());
 
     // Every dial turns far enough for its answer.

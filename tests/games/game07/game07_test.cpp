@@ -559,33 +559,33 @@ TEST(Game07Doors, TheFirstDoorJoinsTheRoomsAndTheExitEnds) {
 
 TEST(Game07Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game07::spec(), game07::registerClips);
+    gametest::expectEveryAddressedInstancePlaced(g, game07::tables(), game07::registerClips);
 }
 
 TEST(Game07Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game07::spec(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game07::tables(), {0, 80, 700, 360});
 }
 
 TEST(Game07Tables, FlagsItemsAndRulesAgree) {
-    const auto spec = game07::spec();
-    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
-    EXPECT_EQ(spec.flags.size(), 64u);
-    EXPECT_EQ(names.size(), spec.flags.size());
-    EXPECT_FALSE(spec.resetList.has_value());
-    EXPECT_FALSE(spec.restoreList.has_value());
-    ASSERT_EQ(spec.items.size(), 25u);
-    for (const auto& i : spec.items) EXPECT_TRUE(names.count(game07::takenFlags()[i.id])) << i.id;
-    ASSERT_EQ(spec.drops.size(), 17u);
+    const auto tables = game07::tables();
+    std::set<std::string> names(tables.flags.begin(), tables.flags.end());
+    EXPECT_EQ(tables.flags.size(), 64u);
+    EXPECT_EQ(names.size(), tables.flags.size());
+    EXPECT_FALSE(tables.resetList.has_value());
+    EXPECT_FALSE(tables.restoreList.has_value());
+    ASSERT_EQ(tables.items.size(), 25u);
+    for (const auto& i : tables.items) EXPECT_TRUE(names.count(game07::takenFlags()[i.id])) << i.id;
+    ASSERT_EQ(tables.drops.size(), 17u);
     std::set<std::pair<std::string, std::string>> viewItem;
-    for (const auto& d : spec.drops) {
+    for (const auto& d : tables.drops) {
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
         for (const auto& t : d.items) EXPECT_TRUE(viewItem.insert({d.view, t}).second) << d.view << " " << t;
     }
     // No rule takes an item that opens a window.
     std::set<std::string> windowTags;
-    for (const auto& w : spec.windows) windowTags.insert(w.tags.begin(), w.tags.end());
+    for (const auto& w : tables.windows) windowTags.insert(w.tags.begin(), w.tags.end());
     EXPECT_EQ(windowTags.size(), 8u);
-    for (const auto& d : spec.drops)
+    for (const auto& d : tables.drops)
         for (const auto& t : d.items) EXPECT_FALSE(windowTags.count(t)) << t;
 }
 

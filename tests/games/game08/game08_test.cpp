@@ -371,25 +371,25 @@ TEST(Game08Store, NewGameAfterAnAbandonedGameStartsClean) {
 
 TEST(Game08Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game08::spec(), game08::registerClips);
+    gametest::expectEveryAddressedInstancePlaced(g, game08::tables(), game08::registerClips);
 }
 
 TEST(Game08Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game08::spec(), {0, 80, 700, 360}, {"downbtn"});
+    gametest::expectClipsApartAndClear(game08::tables(), {0, 80, 700, 360}, {"downbtn"});
 }
 
 TEST(Game08Tables, EveryFlagTheRulesNameIsDeclared) {
-    const auto spec = game08::spec();
-    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
-    EXPECT_EQ(names.size(), spec.flags.size());
+    const auto tables = game08::tables();
+    std::set<std::string> names(tables.flags.begin(), tables.flags.end());
+    EXPECT_EQ(names.size(), tables.flags.size());
     EXPECT_EQ(names.size(), 6u + 16u + 9u + 19u);
-    for (const auto& d : spec.drops)
+    for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
-    for (const auto& v : spec.views)
+    for (const auto& v : tables.views)
         for (const auto& f : v.clueFlags) EXPECT_TRUE(names.count(f)) << f;
     for (size_t id = 1; id < game08::takenFlags().size(); ++id)
         EXPECT_TRUE(names.count(game08::takenFlags()[id]));
-    EXPECT_EQ(spec.drops.size(), 16u);
+    EXPECT_EQ(tables.drops.size(), 16u);
 }
 
 }  // namespace

@@ -402,21 +402,21 @@ TEST(Game09Views, DoorsCluesAndBackTargets) {
 
 TEST(Game09Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game09::spec(), game09::registerClips);
+    gametest::expectEveryAddressedInstancePlaced(g, game09::tables(), game09::registerClips);
 }
 
 TEST(Game09Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game09::spec(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game09::tables(), {0, 80, 700, 360});
 }
 
 TEST(Game09Tables, FlagsAreResetAndRestoredAlike) {
-    const auto spec = game09::spec();
-    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
+    const auto tables = game09::tables();
+    std::set<std::string> names(tables.flags.begin(), tables.flags.end());
     EXPECT_EQ(names.size(), 53u);
-    EXPECT_EQ(spec.flags.size(), 53u);
-    EXPECT_FALSE(spec.resetList.has_value());
-    EXPECT_FALSE(spec.restoreList.has_value());
-    for (const auto& d : spec.drops)
+    EXPECT_EQ(tables.flags.size(), 53u);
+    EXPECT_FALSE(tables.resetList.has_value());
+    EXPECT_FALSE(tables.restoreList.has_value());
+    for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
     for (int id = 1; id <= 18; ++id) EXPECT_TRUE(names.count(game09::takenFlag(id))) << id;
 }

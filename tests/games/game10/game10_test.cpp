@@ -448,17 +448,17 @@ TEST(Game10Pickups, DisplayTwinsShowTheEndStateFromTheFlags) {
 // ---------------------------------------------------------------- layout
 
 TEST(Game10Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
-    const auto spec = game10::spec();
+    const auto tables = game10::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
-    framework::buildLibrary(lib, spec);
-    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    framework::buildLibrary(lib, tables);
+    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game10::registerClips(lib).empty());
     const auto flags = game10::flags();
     EXPECT_EQ(flags.size(), 80u);
     EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size());
-    EXPECT_EQ(spec.items.size(), 33u);
-    EXPECT_EQ(spec.drops.size(), 24u);
+    EXPECT_EQ(tables.items.size(), 33u);
+    EXPECT_EQ(tables.drops.size(), 24u);
     for (const auto& d : game10::dialPuzzles()) {
         const platform::Symbol* s = lib.find(d.symbol);
         ASSERT_NE(s, nullptr) << d.symbol;

@@ -110,16 +110,16 @@ protected:
 // ---------------------------------------------------------------- tables and layout
 
 TEST_F(Game11, LayoutPlacesEverythingTheTablesAddress) {
-    framework::GameSpec spec = game11::spec();
+    framework::GameTables tables = game11::tables();
     platform::SymbolLibrary lib(player->runtime());
-    framework::buildLibrary(lib, spec);
-    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    framework::buildLibrary(lib, tables);
+    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game11::registerClips(lib).empty());
 
-    const std::set<std::string> names(spec.flags.begin(), spec.flags.end());
-    EXPECT_EQ(spec.flags.size(), 49u);
+    const std::set<std::string> names(tables.flags.begin(), tables.flags.end());
+    EXPECT_EQ(tables.flags.size(), 49u);
     EXPECT_EQ(names.size(), 49u);
-    EXPECT_EQ(spec.items.size(), 15u);
+    EXPECT_EQ(tables.items.size(), 15u);
 
     // Every dial turns far enough for its answer.
     for (const auto& l : game11::locks())

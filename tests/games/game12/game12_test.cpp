@@ -30,10 +30,10 @@ public:
 
 TEST(Game12Layout, PlacesEverythingTheTablesAddress) {
     Game g;
-    framework::GameSpec spec = game12::spec();
+    framework::GameTables tables = game12::tables();
     platform::SymbolLibrary lib(g.player().runtime());
-    framework::buildLibrary(lib, spec);
-    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    framework::buildLibrary(lib, tables);
+    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game12::registerClips(lib).empty());
 
     // Every dial turns far enough for its answer.

@@ -356,15 +356,15 @@ TEST(Game13Ending, ContinuedDuringTheShotTheGameStillEnds) {
 // ---------------------------------------------------------------- layout
 
 TEST(Game13Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
-    const auto spec = game13::spec();
+    const auto tables = game13::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
-    framework::buildLibrary(lib, spec);
-    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    framework::buildLibrary(lib, tables);
+    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game13::registerClips(lib).empty());
     const auto flags = game13::flags();
     EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size());
-    EXPECT_EQ(spec.items.size(), 28u);
+    EXPECT_EQ(tables.items.size(), 28u);
     for (const auto& k : game13::locks())
         for (int face : k.answer) EXPECT_GE(lib.find("g13.dial")->frames, face) << "lock " << k.step;
 }

@@ -582,11 +582,11 @@ TEST(Game14End, StoredDropOfTheLastKeyEndsAtOnce) {
 // ---------------------------------------------------------------- layout
 
 TEST(Game14Layout, EveryAddressedInstanceIsPlacedAndNoLockIsBypassed) {
-    framework::GameSpec spec = game14::spec();
+    framework::GameTables tables = game14::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
-    framework::buildLibrary(lib, spec);
-    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    framework::buildLibrary(lib, tables);
+    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game14::registerClips(lib).empty());
     const auto flags = game14::flags();
     EXPECT_EQ(flags.size(), 65u);

@@ -488,29 +488,29 @@ TEST(Game15Resume, InterruptedStepsFinishOnContinue) {
 
 TEST(Game15Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game15::spec(), game15::registerClips);
+    gametest::expectEveryAddressedInstancePlaced(g, game15::tables(), game15::registerClips);
 }
 
 TEST(Game15Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game15::spec(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game15::tables(), {0, 80, 700, 360});
 }
 
 TEST(Game15Tables, FlagsItemsAndRules) {
-    const auto spec = game15::spec();
-    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
-    EXPECT_EQ(spec.flags.size(), 70u);
+    const auto tables = game15::tables();
+    std::set<std::string> names(tables.flags.begin(), tables.flags.end());
+    EXPECT_EQ(tables.flags.size(), 70u);
     EXPECT_EQ(names.size(), 70u);
-    EXPECT_EQ(spec.drops.size(), 26u);
-    EXPECT_EQ(spec.items.size(), 30u);
+    EXPECT_EQ(tables.drops.size(), 26u);
+    EXPECT_EQ(tables.items.size(), 30u);
     std::set<std::string> used;
-    for (const auto& d : spec.drops) {
+    for (const auto& d : tables.drops) {
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
         used.insert(d.items.begin(), d.items.end());
     }
-    for (const auto& r : spec.startRemovals) used.insert("i" + std::to_string(r.item));
+    for (const auto& r : tables.startRemovals) used.insert("i" + std::to_string(r.item));
     // Every item is used up in the end.
     for (int id = 1; id <= 30; ++id) EXPECT_TRUE(used.count("i" + std::to_string(id))) << id;
-    EXPECT_EQ(spec.views.size(), 8u + 47u + 4u);
+    EXPECT_EQ(tables.views.size(), 8u + 47u + 4u);
 }
 
 }  // namespace

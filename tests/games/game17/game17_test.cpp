@@ -676,21 +676,21 @@ TEST(Game17Resume, AnimationsHoldTheInputLock) {
 
 TEST(Game17Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
-    const auto spec = game17::spec();
+    const auto tables = game17::tables();
     platform::SymbolLibrary lib(g.player().runtime());
     EXPECT_EQ(game17::registerClips(lib), std::vector<std::string>{});
     platform::SymbolLibrary full(g.player().runtime());
-    framework::buildLibrary(full, spec);
-    EXPECT_EQ(framework::checkLayout(spec, full), std::vector<std::string>{});
+    framework::buildLibrary(full, tables);
+    EXPECT_EQ(framework::checkLayout(tables, full), std::vector<std::string>{});
 }
 
 // Within each view the game's clips stay clear of the play furniture (the inventory column at
 // x >= 700, the buttons above y = 80, the back button below y = 440) and of each other.
 TEST(Game17Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    const auto spec = game17::spec();
+    const auto tables = game17::tables();
     const platform::Rect area{0, 80, 700, 360};
     std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
-    for (const auto& c : spec.layout)
+    for (const auto& c : tables.layout)
         for (const auto& v : c.views) byView[v].push_back(&c);
     for (const auto& [view, clips] : byView) {
         for (size_t i = 0; i < clips.size(); ++i) {
@@ -706,15 +706,15 @@ TEST(Game17Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
 }
 
 TEST(Game17Tables, FlagsItemsAndRules) {
-    const auto spec = game17::spec();
-    std::set<std::string> names(spec.flags.begin(), spec.flags.end());
-    EXPECT_EQ(spec.flags.size(), 48u);
+    const auto tables = game17::tables();
+    std::set<std::string> names(tables.flags.begin(), tables.flags.end());
+    EXPECT_EQ(tables.flags.size(), 48u);
     EXPECT_EQ(names.size(), 48u);
-    EXPECT_EQ(spec.drops.size(), 14u);
-    EXPECT_EQ(spec.items.size(), 17u);
-    for (const auto& d : spec.drops)
+    EXPECT_EQ(tables.drops.size(), 14u);
+    EXPECT_EQ(tables.items.size(), 17u);
+    for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
-    EXPECT_EQ(spec.views.size(), 8u + 47u + 5u);
+    EXPECT_EQ(tables.views.size(), 8u + 47u + 5u);
 }
 
 }  // namespace

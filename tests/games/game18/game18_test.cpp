@@ -45,10 +45,10 @@ public:
 
 TEST(Game18Layout, PlacesEverythingTheTablesAddress) {
     Game g;
-    framework::GameSpec spec = game18::spec();
+    framework::GameTables tables = game18::tables();
     platform::SymbolLibrary lib(g.player().runtime());
-    framework::buildLibrary(lib, spec);
-    for (const auto& p : framework::checkLayout(spec, lib)) ADD_FAILURE() << p;
+    framework::buildLibrary(lib, tables);
+    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game18::registerClips(lib).empty());
     // Every dial turns far enough for its answer.
     for (const auto& d : game18::dials())
