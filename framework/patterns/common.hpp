@@ -214,6 +214,14 @@ struct RowCheck {
     explicit operator bool() const { return error.empty(); }
 };
 
+// Collects the refusals of a game's row registrations: keep(registerX(...)).
+struct RowErrors {
+    std::vector<std::string> list;
+    void operator()(const RowCheck& c) {
+        if (!c) list.push_back(c.error);
+    }
+};
+
 // Base of every pattern clip.
 class PatternClip : public SceneClip {
 public:

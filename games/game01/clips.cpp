@@ -92,10 +92,7 @@ std::vector<DialPuzzleRow> dialPuzzles() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     art::definePlainSymbols(lib);
 
     for (const auto& p : kPickups) {
@@ -242,7 +239,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game01

@@ -65,10 +65,7 @@ const std::vector<Lid>& lids() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     for (const Lid& l : lids()) {
@@ -199,7 +196,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g2.door"), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game02

@@ -65,10 +65,7 @@ std::vector<DialPuzzle> dialPuzzles() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     art::definePlainSymbols(lib);
 
     const auto dials = dialPuzzles();
@@ -158,7 +155,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game04

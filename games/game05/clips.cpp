@@ -135,10 +135,7 @@ SequenceLockRow sequenceLock() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     art::definePlainSymbols(lib);
 
     for (const auto& p : kPickups) {
@@ -306,7 +303,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::animation("g5.bird", 92, false, false), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game05

@@ -85,10 +85,7 @@ const std::vector<Cupboard>& cupboards() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     // Dial locks: each jumps to its cupboard view, 500 ms after the solving click.
@@ -292,7 +289,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 200;
         keep(registerExitDoor(lib, clipLayout("g6.escape"), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game06

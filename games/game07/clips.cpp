@@ -183,10 +183,7 @@ DialPuzzleRow clockLock() { return clock("i10_Hit", {2, 10}, 0); }
 DialPuzzleRow clockTwin() { return clock("", {}, 300); }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     art::definePlainSymbols(lib);
 
     const std::pair<const char*, int> pickups[] = {
@@ -385,7 +382,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.f1Unlock = true;
         keep(registerPickup(lib, art::openedClock(), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game07

@@ -78,10 +78,7 @@ std::vector<DialPuzzle> dialPuzzles() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     art::definePlainSymbols(lib);
 
     // Free-standing pickups, and key 5 inside the mug's window.
@@ -263,7 +260,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game08

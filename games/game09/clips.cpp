@@ -176,10 +176,7 @@ std::vector<DialPuzzle> dialPuzzles() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     art::definePlainSymbols(lib);
 
     for (const auto& p : kPickups) {
@@ -370,7 +367,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         keep(registerDialPuzzle(
             lib, art::dialPuzzle(d.symbol, d.row.dials, d.endFrame, !d.row.reward.empty(), twin1), d.row));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game09

@@ -168,10 +168,7 @@ std::vector<DialPuzzle> dialPuzzles() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     // Pickups: a small clip whose child is clicked; item 11 has a second clip on item 12's flag.
@@ -487,7 +484,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         l.stopAtStart = false;
         defineOwn<OverlayMc>(lib, l);
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game10

@@ -109,10 +109,7 @@ const std::vector<Twin>& twins() {
 std::string lockSymbol(const Lock& l) { return std::string("g11.") + l.instance; }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     for (const Lock& l : locks()) {
@@ -282,7 +279,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g11.door"), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game11

@@ -91,10 +91,7 @@ const std::vector<int>& swapAnswer() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     // ---- pickups and props
@@ -285,7 +282,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g12.end"), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game12

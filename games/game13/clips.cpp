@@ -588,10 +588,7 @@ void registerBoats(platform::SymbolLibrary& lib, const std::function<void(const 
 }  // namespace
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
     for (int id : {2, 3, 4, 6, 7, 8, 10, 13, 15}) {
         ItemPropRow r;
@@ -644,7 +641,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         platform::Symbol& s = lib.define("g13.overlay", 8);
         s.factory = [] { return std::make_shared<OverlayMc>(); };
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game13

@@ -87,10 +87,7 @@ const std::vector<Box>& boxes() {
 // clang-format on
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     for (const Dial& d : dials()) {
@@ -264,7 +261,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g14.exit"), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game14

@@ -212,10 +212,7 @@ std::vector<DialPuzzleRow> dialPuzzles() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     for (const auto& p : kPickups) {
@@ -450,7 +447,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.endFrame = 54;
         keep(registerExitDoor(lib, Layout{"g15.vehicle", 54}, r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game15

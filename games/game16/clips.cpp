@@ -191,10 +191,7 @@ SwapPuzzleRow swapPuzzle() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     // Room pictures of items: pictures only, hidden once their item is taken.
@@ -455,7 +452,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         e.end = EndStep::A;
         keep(registerExitDoor(lib, exit, e));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game16

@@ -280,10 +280,7 @@ std::vector<DialPuzzleRow> dialPuzzles() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
     registerSliding(lib);
 
@@ -481,7 +478,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         l.place("exit", "g17.exit", {0, 0, 500, 310}, 2, 2);
         keep(registerState(lib, l, r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game17

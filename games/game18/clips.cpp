@@ -98,10 +98,7 @@ const std::vector<int>& rotationAnswer() {
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    std::vector<std::string> errors;
-    auto keep = [&](const RowCheck& c) {
-        if (!c) errors.push_back(c.error);
-    };
+    RowErrors keep;
     definePlainSymbols(lib);
 
     // ---- pickups and props
@@ -320,7 +317,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.reward = pickupOn(21, "dia_taken1");
         keep(registerRotationPuzzle(lib, clipLayout("g18.rotation"), r));
     }
-    return errors;
+    return keep.list;
 }
 
 }  // namespace game18
