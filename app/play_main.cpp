@@ -7,9 +7,10 @@
 
 namespace {
 int usage() {
-    std::cerr
-        << "usage: vandrel-play (--module FILE | --launcher [--modules DIR]) [--data-dir DIR] [SCRIPT]\n"
-           "Reads SCRIPT, or standard input, one command a line.\n";
+    std::cerr << "usage: vandrel-play (--module FILE | --launcher [--modules DIR] [--settings FILE]) "
+                 "[--data-dir DIR]\n"
+                 "                    [SCRIPT]\n"
+                 "Reads SCRIPT, or standard input, one command a line.\n";
     return 2;
 }
 }  // namespace
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
             opts.launcher = true;
         } else if (a == "--modules") {
             if (!value(opts.modulesDir)) return usage();
+        } else if (a == "--settings") {
+            if (!value(opts.settingsFile)) return usage();
         } else if (a == "-h" || a == "--help") {
             usage();
             return 0;
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
         } else {
             return usage();
         }
+    }
+    if (!opts.settingsFile.empty() && !opts.launcher) {
+        std::cerr << "vandrel-play: --settings needs --launcher\n";
+        return usage();
     }
     app::Player player(opts);
     std::string err;

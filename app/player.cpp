@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -186,10 +187,28 @@ Clip* Player::base() {
     return launcherRoot_.get();
 }
 
+bool Player::networkBusy() {
+#ifdef VANDREL_HAVE_LAUNCHER
+    if (auto* l = dynamic_cast<launcher::LauncherMc*>(launcherRoot_.get());
+        l && l->loader() && l->loader()->busy()) {
+        l->waitForNetwork(20);
+        return true;
+    }
+#endif
+    return false;
+}
+
 bool Player::start(std::string& error) {
     if (opts_.launcher) {
 #ifdef VANDREL_HAVE_LAUNCHER
         platform::Settings settings;
+        if (!opts_.settingsFile.empty()) {
+            if (!fs::is_regular_file(opts_.settingsFile)) {
+                error = "cannot read settings file " + opts_.settingsFile;
+                return false;
+            }
+            if (!settings.loadFile(opts_.settingsFile, error)) return false;
+        }
         if (!opts_.modulesDir.empty() &&
             !settings.set("module_dir", fs::absolute(opts_.modulesDir).string(), error))
             return false;
@@ -410,12 +429,19 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
     if (cmd == "wait") {
         double ms;
         if (!need(2) || !parseNumber(w[1], ms) || ms < 0) return bad("wait needs MS >= 0");
+        // A remote load in progress gets real time for its network, frame by frame.
+        while (ms > 0 && networkBusy()) {
+            double step = std::min(ms, 1000.0 / 24);
+            rt_->advance(step);
+            ms -= step;
+        }
         rt_->advance(ms);
         return ok("wait " + w[1]);
     }
     if (cmd == "frames") {
         long n;
         if (!need(2) || !parseInt(w[1], n) || n < 0) return bad("frames needs N >= 0");
+        for (; n > 0 && networkBusy(); --n) rt_->advanceFrames(1);
         rt_->advanceFrames(static_cast<int>(n));
         return ok("frames " + w[1]);
     }

@@ -22,10 +22,11 @@ class ModuleFile;
 namespace app {
 
 struct PlayerOptions {
-    std::string moduleFile;  // a module to run alone
-    bool launcher = false;   // run the whole launcher instead
-    std::string modulesDir;  // launcher mode: where <n>.so live
-    std::string dataDir;     // stores; empty: a fresh temporary directory
+    std::string moduleFile;    // a module to run alone
+    bool launcher = false;     // run the whole launcher instead
+    std::string modulesDir;    // launcher mode: where <n>.so live
+    std::string settingsFile;  // launcher mode: settings file to read; empty: none
+    std::string dataDir;       // stores; empty: a fresh temporary directory
 };
 
 // One loaded module file.
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<LoadedModule> lib_;
     std::shared_ptr<framework::ModuleRoot> root_;
     std::shared_ptr<platform::Clip> launcherRoot_;
+    // Launcher mode: true while a module load is running, after waiting briefly for its network.
+    bool networkBusy();
     bool quit_ = false;
     bool expectFailed_ = false;
 };

@@ -97,7 +97,16 @@ LauncherMc::LauncherMc(platform::Runtime& rt, const platform::Settings& settings
     if (const std::string& k = settings_.get("module_public_key"); !k.empty()) {
         std::string err;
         loaderConfig_.trustedKey = platform::signature::parsePublicKey(k, err);
-        if (!loaderConfig_.trustedKey) platform::trace("module_public_key: " + err);
+        if (!loaderConfig_.trustedKey) {
+            platform::trace("module_public_key: " + err);
+            loaderConfig_.noKeyReason =
+                "no trusted module key: the setting module_public_key is not a valid key (" + err + ")";
+        }
+    } else {
+        loaderConfig_.noKeyReason =
+            "no trusted module key: module_public_key is not set; add the publisher's key line as "
+            "module_public_key = ... to the settings file " +
+            platform::Settings::defaultFile();
     }
 }
 

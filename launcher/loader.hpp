@@ -1,5 +1,6 @@
-// Loads one game module: a local module file, or a remote one fetched over HTTPS and verified
-// against the trusted key before any of it is written or opened. Moved on by poll() from the
+// Loads one game module: a local module file, or a remote one fetched over HTTPS, verified in
+// memory against the trusted key, refused when older than the newest one accepted before, and
+// loaded from those same bytes; the cache copy is written afterwards. Moved on by poll() from the
 // frame tick; every outcome is reported from poll(), never from inside load().
 #pragma once
 
@@ -20,9 +21,10 @@ class Runtime;
 namespace launcher {
 
 struct LoaderConfig {
-    std::string cacheDir;  // verified remote modules are written here
-    platform::net::FetchOptions fetch;
+    std::string cacheDir;  // verified remote modules are written here (or in a private subfolder)
+    platform::net::FetchOptions fetch;  // the module; its signature gets the signature size limit
     std::optional<platform::signature::PublicKey> trustedKey;  // none: every remote load fails
+    std::string noKeyReason;                                   // the message when trustedKey is none
 };
 
 class ModuleLoader {
@@ -53,10 +55,12 @@ public:
     static const platform::ModuleEntry& gameEntry();
 
 private:
-    enum class State { Idle, Local, FetchSignature, FetchModule };
+    enum class State { Idle, Local, Refused, FetchSignature, FetchModule };
     void fail(const std::string& why);
     void finishRemote();
     void open(const std::string& path);
+    // Makes the module root; false after reporting the failure.
+    bool start(std::unique_ptr<platform::ModuleFile> file, const std::string& shown);
 
     platform::Runtime& rt_;
     LoaderConfig cfg_;
@@ -65,6 +69,7 @@ private:
     int number_ = 0;
     std::string address_;
     std::string signatureText_;
+    std::string refusal_;  // reported by the next poll()
     std::unique_ptr<platform::net::Fetch> fetch_;
     uint64_t lastLoaded_ = ~0ull, lastTotal_ = ~0ull;
     // Declared before root_: the library closes after the root is gone.
@@ -72,8 +77,19 @@ private:
     std::shared_ptr<framework::ModuleRoot> root_;
 };
 
-// Writes data as dir/name with mode 0600 through a temporary file; dir is made private (0700).
+// The directory for cached modules under the configured one: the configured directory itself
+// when it is this user's and nobody else may write to it (made 0700 when it does not exist yet),
+// else a private "vandrel-<uid>" directory inside it. Empty with a message when neither serves;
+// nothing existing is chmodded.
+std::string privateCacheDir(const std::string& dir, std::string& error);
+
+// Writes data as dir/name with mode 0600 through a temporary file; dir must be private already.
 bool writePrivateFile(const std::string& dir, const std::string& name, const std::string& data,
                       std::string& error);
+
+// The store and key under which the newest accepted signature timestamp of game n is kept.
+constexpr char kAcceptedStoreOwner[] = "launcher";
+constexpr char kAcceptedStoreName[] = "remoteModules";
+std::string acceptedKey(int number);
 
 }  // namespace launcher

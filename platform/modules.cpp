@@ -1,30 +1,248 @@
 #include "platform/modules.hpp"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+#if defined(__x86_64__)
+constexpr uint16_t kMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr uint16_t kMachine = EM_AARCH64;
+#else
+#error "unknown machine for module files"
+#endif
+
+constexpr uint64_t kMaxHeaders = 4096;       // program or section headers
+constexpr uint64_t kMaxNoteBytes = 1 << 16;  // one note segment read whole
+
+// off + n <= size without overflow.
+bool inside(uint64_t off, uint64_t n, uint64_t size) { return off <= size && n <= size - off; }
+
+uint32_t readU32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Scans one note area for the interface note.
+void scanNotes(const std::vector<uint8_t>& buf, uint64_t align, ElfInfo& info) {
+    const uint64_t a = align == 8 ? 8 : 4;
+    auto up = [a](uint64_t v) { return (v + a - 1) / a * a; };
+    uint64_t off = 0;
+    while (inside(off, 12, buf.size())) {
+        const uint32_t namesz = readU32(buf.data() + off), descsz = readU32(buf.data() + off + 4),
+                       type = readU32(buf.data() + off + 8);
+        const uint64_t name = off + 12, desc = name + up(namesz);
+        if (!inside(name, namesz, buf.size()) || !inside(desc, descsz, buf.size())) return;
+        if (type == kAbiNoteType && namesz == sizeof kAbiNoteName && descsz == 4 &&
+            std::memcmp(buf.data() + name, kAbiNoteName, sizeof kAbiNoteName) == 0) {
+            info.hasAbi = true;
+            info.abi = readU32(buf.data() + desc);
+            return;
+        }
+        off = desc + up(descsz);
+    }
+}
+
+}  // namespace
+
+bool checkElf(uint64_t size, const ReadAt& read, ElfInfo& info, std::string& error) {
+    info = {};
+    Elf64_Ehdr eh{};
+    if (size < sizeof eh || !read(0, sizeof eh, &eh)) {
+        error = "not a module file (too short for an ELF header)";
+        return false;
+    }
+    if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0) {
+        error = "not a module file (no ELF header)";
+        return false;
+    }
+    if (eh.e_ident[EI_CLASS] != ELFCLASS64 || eh.e_ident[EI_DATA] != ELFDATA2LSB || eh.e_type != ET_DYN ||
+        eh.e_machine != kMachine) {
+        error = "not a module file for this machine (wrong ELF class, byte order, type or machine)";
+        return false;
+    }
+    if (eh.e_phentsize != sizeof(Elf64_Phdr) || eh.e_phnum == 0 || eh.e_phnum > kMaxHeaders ||
+        !inside(eh.e_phoff, uint64_t(eh.e_phnum) * sizeof(Elf64_Phdr), size)) {
+        error = "damaged module file: its program headers lie outside the file";
+        return false;
+    }
+    std::vector<Elf64_Phdr> ph(eh.e_phnum);
+    if (!read(eh.e_phoff, ph.size() * sizeof(Elf64_Phdr), ph.data())) {
+        error = "damaged module file: its program headers cannot be read";
+        return false;
+    }
+    bool loadable = false;
+    for (const Elf64_Phdr& p : ph) {
+        if (!inside(p.p_offset, p.p_filesz, size)) {
+            error = "damaged module file: a segment reaches past its end (file of " + std::to_string(size) +
+                    " bytes, segment ends at " + std::to_string(p.p_offset + p.p_filesz) + ")";
+            return false;
+        }
+        if (p.p_type == PT_LOAD) {
+            loadable = true;
+            if (p.p_filesz > p.p_memsz) {
+                error = "damaged module file: a loadable segment is larger in the file than in memory";
+                return false;
+            }
+        }
+    }
+    if (!loadable) {
+        error = "not a module file (no loadable segment)";
+        return false;
+    }
+    if (eh.e_shoff != 0 || eh.e_shnum != 0) {
+        if (eh.e_shentsize != sizeof(Elf64_Shdr) || eh.e_shnum == 0 || eh.e_shnum > kMaxHeaders ||
+            !inside(eh.e_shoff, uint64_t(eh.e_shnum) * sizeof(Elf64_Shdr), size)) {
+            error = "damaged module file: its section headers lie outside the file";
+            return false;
+        }
+        std::vector<Elf64_Shdr> sh(eh.e_shnum);
+        if (!read(eh.e_shoff, sh.size() * sizeof(Elf64_Shdr), sh.data())) {
+            error = "damaged module file: its section headers cannot be read";
+            return false;
+        }
+        for (const Elf64_Shdr& s : sh)
+            if (s.sh_type != SHT_NOBITS && s.sh_type != SHT_NULL && !inside(s.sh_offset, s.sh_size, size)) {
+                error = "damaged module file: a section reaches past its end";
+                return false;
+            }
+    }
+    for (const Elf64_Phdr& p : ph) {
+        if (p.p_type != PT_NOTE || p.p_filesz == 0 || p.p_filesz > kMaxNoteBytes) continue;
+        std::vector<uint8_t> buf(p.p_filesz);
+        if (!read(p.p_offset, buf.size(), buf.data())) {
+            error = "damaged module file: a note cannot be read";
+            return false;
+        }
+        scanNotes(buf, p.p_align, info);
+        if (info.hasAbi) break;
+    }
+    return true;
+}
+
+bool checkElfImage(std::string_view bytes, ElfInfo& info, std::string& error) {
+    return checkElf(
+        bytes.size(),
+        [bytes](uint64_t off, size_t n, void* out) {
+            if (!inside(off, n, bytes.size())) return false;
+            std::memcpy(out, bytes.data() + off, n);
+            return true;
+        },
+        info, error);
+}
+
+namespace {
+
+bool checkAbi(const ElfInfo& info, const std::string& shown, const ModuleEntry& entry, std::string& error) {
+    if (!info.hasAbi) {
+        error = "not a module (no interface version note): " + shown;
+        return false;
+    }
+    if (info.abi != entry.version) {
+        error = "incompatible module " + shown + ": version " + std::to_string(info.abi) + ", expected " +
+                std::to_string(entry.version);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const ModuleEntry& entry,
                                              std::string& error) {
-    std::error_code ec;
     fs::path p(path);
     if (!p.is_absolute()) {
         error = "module file path is not absolute: " + path;
         return nullptr;
     }
-    if (!fs::is_regular_file(p, ec)) {
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
         error = "module file not found: " + path;
         return nullptr;
     }
+    ElfInfo info;
+    auto readAt = [fd](uint64_t off, size_t n, void* out) {
+        auto* o = static_cast<char*>(out);
+        while (n > 0) {
+            ssize_t r = ::pread(fd, o, n, static_cast<off_t>(off));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            o += r;
+            off += static_cast<uint64_t>(r);
+            n -= static_cast<size_t>(r);
+        }
+        return true;
+    };
+    std::string why;
+    if (!checkElf(static_cast<uint64_t>(st.st_size), readAt, info, why)) {
+        ::close(fd);
+        error = "module file cannot be loaded: " + path + ": " + why;
+        return nullptr;
+    }
+    return load(fd, path, entry, info, error);
+}
+
+std::unique_ptr<ModuleFile> ModuleFile::openImage(std::string_view bytes, const std::string& name,
+                                                  const ModuleEntry& entry, std::string& error) {
+    ElfInfo info;
+    std::string why;
+    if (!checkElfImage(bytes, info, why)) {
+        error = "module file cannot be loaded: " + name + ": " + why;
+        return nullptr;
+    }
+    if (!checkAbi(info, name, entry, error)) return nullptr;
+    int fd = memfd_create(name.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0) {
+        error = "cannot make a memory file for " + name + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    size_t off = 0;
+    while (off < bytes.size()) {
+        ssize_t w = ::write(fd, bytes.data() + off, bytes.size() - off);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) break;
+        off += static_cast<size_t>(w);
+    }
+    // Sealed: nobody who reaches the descriptor can change the bytes any more.
+    if (off != bytes.size() ||
+        fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        ::close(fd);
+        error = "cannot fill a memory file for " + name;
+        return nullptr;
+    }
+    return load(fd, name, entry, info, error);
+}
+
+std::unique_ptr<ModuleFile> ModuleFile::load(int fd, const std::string& shown, const ModuleEntry& entry,
+                                             const ElfInfo& info, std::string& error) {
+    if (!checkAbi(info, shown, entry, error)) {
+        ::close(fd);
+        return nullptr;
+    }
+    const std::string byFd = "/proc/self/fd/" + std::to_string(fd);
     dlerror();
-    void* h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* h = dlopen(byFd.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {
         const char* e = dlerror();
-        error = "module file cannot be loaded: " + path + (e ? std::string(": ") + e : std::string());
+        error = "module file cannot be loaded: " + shown + (e ? std::string(": ") + e : std::string());
+        ::close(fd);
         return nullptr;
     }
     using VersionFn = uint32_t (*)();
@@ -32,25 +250,29 @@ std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const Modu
     void* create = dlsym(h, entry.createSymbol);
     if (!version || !create) {
         dlclose(h);
-        error = "not a module (entry points missing): " + path;
+        ::close(fd);
+        error = "not a module (entry points missing): " + shown;
         return nullptr;
     }
     uint32_t v = version();
     if (v != entry.version) {
         dlclose(h);
-        error = "incompatible module " + path + ": version " + std::to_string(v) + ", expected " +
+        ::close(fd);
+        error = "incompatible module " + shown + ": version " + std::to_string(v) + ", expected " +
                 std::to_string(entry.version);
         return nullptr;
     }
     auto m = std::unique_ptr<ModuleFile>(new ModuleFile());
     m->handle_ = h;
     m->create_ = create;
-    m->path_ = path;
+    m->fd_ = fd;
+    m->path_ = shown;
     return m;
 }
 
 ModuleFile::~ModuleFile() {
     if (handle_) dlclose(handle_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::string programDir() {

@@ -30,7 +30,7 @@ struct Fetch::Impl {
 };
 
 Fetch::Fetch(const std::string& url, const FetchOptions& opts)
-    : impl_(std::make_unique<Impl>()), url_(url), maxBytes_(opts.maxBytes) {
+    : impl_(std::make_unique<Impl>()), url_(url), maxBytes_(opts.maxBytes), opts_(opts) {
     globalInit();
     if (!httpsAddress(url)) {
         fail("refused address (only https): " + url);
@@ -54,6 +54,8 @@ Fetch::Fetch(const std::string& url, const FetchOptions& opts)
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(opts.maxBytes));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, opts.connectTimeoutS);
     curl_easy_setopt(e, CURLOPT_TIMEOUT, opts.timeoutS);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, opts.lowSpeedBytes);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, opts.lowSpeedTimeS);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Fetch::onData);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
@@ -102,6 +104,10 @@ Fetch::State Fetch::poll() {
         curl_easy_getinfo(impl_->easy, CURLINFO_RESPONSE_CODE, &status_);
         if (tooLarge_ || rc == CURLE_FILESIZE_EXCEEDED) {
             fail("download larger than " + std::to_string(maxBytes_) + " bytes: " + url_);
+        } else if (rc == CURLE_OPERATION_TIMEDOUT) {
+            fail("download failed: " + url_ + ": timed out (under " + std::to_string(opts_.lowSpeedBytes) +
+                 " bytes a second for " + std::to_string(opts_.lowSpeedTimeS) + " s, or over " +
+                 std::to_string(opts_.timeoutS) + " s in all)");
         } else if (rc != CURLE_OK) {
             std::string why = impl_->errbuf[0] ? impl_->errbuf : curl_easy_strerror(rc);
             fail("download failed: " + url_ + ": " + why);

@@ -12,7 +12,9 @@ struct FetchOptions {
     std::string caBundle;             // empty: the system's certificate store
     uint64_t maxBytes = 64ull << 20;  // a larger body fails the download
     long connectTimeoutS = 15;
-    long timeoutS = 300;
+    long timeoutS = 300;       // the whole transfer
+    long lowSpeedBytes = 300;  // fewer bytes a second than this ...
+    long lowSpeedTimeS = 15;   // ... for this long fails the download
 };
 
 // One GET over HTTPS, redirects included; certificate and host verification always on.
@@ -47,6 +49,7 @@ private:
     std::string url_, error_, body_;
     uint64_t total_ = 0;
     uint64_t maxBytes_ = 0;
+    FetchOptions opts_;
     long status_ = 0;
     bool tooLarge_ = false;
 };

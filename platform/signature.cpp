@@ -9,7 +9,7 @@ namespace platform::signature {
 
 namespace {
 
-constexpr size_t kMaxSignatureText = 8192;
+constexpr size_t kMaxSignatureText = kMaxSignatureBytes;
 constexpr size_t kMaxCommentBytes = 1024;
 constexpr char kUntrusted[] = "untrusted comment:";
 constexpr char kTrusted[] = "trusted comment: ";
@@ -357,6 +357,31 @@ bool commentNamesModule(const std::string& comment, int catalogueNumber) {
         start = tab + 1;
     }
     return ok && files == 1 && numbers == 1;
+}
+
+std::optional<long long> commentTimestamp(const std::string& comment) {
+    std::optional<long long> found;
+    int seen = 0;
+    size_t start = 0;
+    while (start <= comment.size()) {
+        size_t tab = comment.find('\t', start);
+        std::string f = comment.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        if (f.rfind("timestamp:", 0) == 0) {
+            ++seen;
+            const std::string digits = f.substr(10);
+            if (digits.empty() || digits.size() > 18) return std::nullopt;
+            long long v = 0;
+            for (char c : digits) {
+                if (c < '0' || c > '9') return std::nullopt;
+                v = v * 10 + (c - '0');
+            }
+            found = v;
+        }
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+    }
+    if (seen != 1) return std::nullopt;
+    return found;
 }
 
 }  // namespace platform::signature

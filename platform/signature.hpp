@@ -58,6 +58,11 @@ std::string sign(const SecretKey& key, std::string_view data, const std::string&
 std::string moduleComment(int catalogueNumber, long long timestamp);
 // True when the comment's "file:" and "catalogue:" fields name exactly this module.
 bool commentNamesModule(const std::string& comment, int catalogueNumber);
+// The comment's one "timestamp:" field (decimal seconds); none when absent, repeated or malformed.
+std::optional<long long> commentTimestamp(const std::string& comment);
+
+// The largest signature file parseSignature accepts.
+constexpr size_t kMaxSignatureBytes = 8192;
 
 std::string base64Encode(const uint8_t* data, size_t n);
 std::optional<std::string> base64Decode(std::string_view text);

@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "launcher/region.hpp"
+#include "platform/modules.hpp"
 
 namespace {
 
@@ -23,6 +24,7 @@ public:
 
 }  // namespace
 
+VANDREL_MODULE_ABI_NOTE(launcher::kRegionAbi)
 extern "C" uint32_t vandrel_region_abi() { return launcher::kRegionAbi; }
 extern "C" launcher::RegionRoot* vandrel_region_create(platform::Runtime* rt, const char* dateText) {
     return rt ? new RegionRootMc(*rt, dateText) : nullptr;

@@ -1,26 +1,33 @@
 // A tiny game module for the launcher's tests. Its catalogue number is the number in its file
-// name (a copy named 7.so is game 7). Loading it sets VANDREL_FIXTURE_LOADED, so a test can tell
-// whether any of its code ran.
+// name (a copy named 7.so, or a memory file named so, is game 7). Loading it sets the variable
+// FIXTURE_MARK (VANDREL_FIXTURE_LOADED by default), so a test can tell whether its code ran.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "framework/module.hpp"
+#include "platform/modules.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 
 #ifndef FIXTURE_ABI
 #define FIXTURE_ABI framework::kModuleAbi
 #endif
+#ifndef FIXTURE_MARK
+#define FIXTURE_MARK "VANDREL_FIXTURE_LOADED"
+#endif
+
+VANDREL_MODULE_ABI_NOTE(FIXTURE_ABI)
 
 extern "C" uint32_t vandrel_module_abi();
 
 namespace {
 
 const int kLoadedMark = [] {
-    setenv("VANDREL_FIXTURE_LOADED", "1", 1);
+    setenv(FIXTURE_MARK, "1", 1);
     return 1;
 }();
 
@@ -28,7 +35,14 @@ int numberFromFileName() {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&vandrel_module_abi), &info) || !info.dli_fname) return 0;
     std::string f = info.dli_fname;
+    if (f.rfind("/proc/self/fd/", 0) == 0) {  // opened through a descriptor: the file it names
+        char target[4096];
+        ssize_t n = readlink(f.c_str(), target, sizeof target - 1);
+        if (n <= 0) return 0;
+        f.assign(target, static_cast<size_t>(n));
+    }
     f = f.substr(f.find_last_of('/') + 1);
+    if (f.rfind("memfd:", 0) == 0) f = f.substr(6);
     return std::atoi(f.c_str());
 }
 
