@@ -4,13 +4,17 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
+#include "app/player.hpp"
 #include "harness.hpp"
+#include "launcher/loader.hpp"
 #include "platform/net.hpp"
 #include "platform/signature.hpp"
 
@@ -56,6 +60,7 @@ struct Reply {
     std::string body;
     bool chunked = false;
     std::string location;  // a redirect
+    int dripMs = 0;        // chunked, one byte every dripMs
 };
 
 // An HTTPS (or plain) server on 127.0.0.1 serving a table of replies by path.
@@ -78,14 +83,26 @@ public:
             const Reply r = it->second;
             res.status = r.status;
             if (!r.location.empty()) res.set_header("Location", r.location);
-            if (r.chunked) {
-                res.set_chunked_content_provider("application/octet-stream",
-                                                 [body = r.body](size_t off, httplib::DataSink& sink) {
-                                                     size_t n = std::min<size_t>(4096, body.size() - off);
-                                                     if (n) sink.write(body.data() + off, n);
-                                                     if (off + n >= body.size()) sink.done();
-                                                     return true;
-                                                 });
+            if (r.chunked || r.dripMs) {
+                res.set_chunked_content_provider(
+                    "application/octet-stream", [this, path = req.path, body = r.body, drip = r.dripMs](
+                                                    size_t off, httplib::DataSink& sink) {
+                        if (stopping_) return false;
+                        size_t n = std::min<size_t>(drip ? 1 : 4096, body.size() - off);
+                        if (n && !sink.write(body.data() + off, n)) return false;
+                        {
+                            std::lock_guard<std::mutex> g(m_);
+                            sent_[path] = std::max<size_t>(sent_[path], off + n);
+                        }
+                        if (off + n >= body.size()) {
+                            sink.done();
+                        } else if (drip) {  // the server's pace, not the test's
+                            std::unique_lock<std::mutex> l(m_);
+                            stop_.wait_for(l, std::chrono::milliseconds(drip),
+                                           [this] { return stopping_.load(); });
+                        }
+                        return true;
+                    });
             } else {
                 res.set_content(r.body, "application/octet-stream");
             }
@@ -98,12 +115,23 @@ public:
         }
     }
     ~Server() {
+        stopping_ = true;
+        stop_.notify_all();
         svr_->stop();
         if (thread_.joinable()) thread_.join();
     }
     void serve(const std::string& path, Reply r) {
         std::lock_guard<std::mutex> g(m_);
         replies_[path] = std::move(r);
+    }
+    int hits(const std::string& path) {
+        std::lock_guard<std::mutex> g(m_);
+        return hits_[path];
+    }
+    // The furthest byte of a chunked reply handed to the connection.
+    size_t sent(const std::string& path) {
+        std::lock_guard<std::mutex> g(m_);
+        return sent_[path];
     }
     int port() const { return port_; }
     std::string base(bool tls = true) const {
@@ -116,6 +144,9 @@ private:
     std::mutex m_;
     std::map<std::string, Reply> replies_;
     std::map<std::string, int> hits_;
+    std::map<std::string, size_t> sent_;
+    std::atomic<bool> stopping_{false};
+    std::condition_variable stop_;
     int port_ = -1;
 };
 
@@ -143,6 +174,7 @@ std::string keyLine(const sig::SecretKey& k) {
 struct Remote {
     TempDir cache;
     Harness h;
+    explicit Remote(const std::string& db = {}) : h(db) {}
     sig::SecretKey key = sig::generateKey();
     const std::string module = readAll(FIXTURE_MODULE);
 
@@ -360,4 +392,280 @@ TEST(RemoteModules, FetchRefusesPlainHttp) {
     platform::net::Fetch f(plain.base(false) + "x", {});
     EXPECT_EQ(f.poll(), platform::net::Fetch::State::Failed);
     EXPECT_NE(f.error().find("only https"), std::string::npos) << f.error();
+}
+
+namespace {
+
+std::string signedAt(const sig::SecretKey& key, const std::string& body, int number, long long stamp) {
+    return sig::sign(key, body, sig::moduleComment(number, stamp));
+}
+
+// A module loader on its own, polled frame by frame as the launcher does.
+struct DirectLoad {
+    Harness h;
+    TempDir cache;
+    sig::SecretKey key = sig::generateKey();
+    const std::string module = readAll(FIXTURE_MODULE);
+    launcher::LoaderConfig cfg;
+    std::vector<std::string> errors;
+    int completes = 0;
+    std::unique_ptr<launcher::ModuleLoader> loader;
+
+    DirectLoad() {
+        cfg.cacheDir = cache.str("modules");
+        cfg.fetch.caBundle = pki().ca();
+        cfg.trustedKey = key.publicKey();
+    }
+    // Runs one load of game 19 from base to its end; returns the frames that ran meanwhile.
+    int run(const std::string& base) {
+        if (!loader) {
+            launcher::ModuleLoader::Handlers hs;
+            hs.complete = [this] { ++completes; };
+            hs.error = [this](const std::string& why) { errors.push_back(why); };
+            loader = std::make_unique<launcher::ModuleLoader>(*h.rt, cfg, std::move(hs));
+        }
+        loader->load(19, base + "android/Vandrel/19.so", true);
+        int frames = 0;
+        while (loader->busy() && frames < 100000) {
+            loader->wait(20);
+            loader->poll();
+            h.rt->advanceFrames(1);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+}  // namespace
+
+TEST(RemoteModules, NeverOlderThanTheNewestAccepted) {
+    ASSERT_TRUE(pki().ok);
+    TempDir shared;  // the data directory and the cache, across program starts
+    Server server(true);
+    const sig::SecretKey key = sig::generateKey();
+    const std::string plain = readAll(FIXTURE_MODULE);
+    const std::string padded = plain + std::string(64, '\0');  // another build of the same game
+    struct Step {
+        const char* name;
+        long long stamp;
+        const std::string* body;
+        bool loads;
+        const std::string* cachedAfter;
+    } steps[] = {
+        {"first", 2000, &padded, true, &padded},
+        {"older after newer", 1000, &plain, false, &padded},
+        {"older again, after a refusal", 1999, &plain, false, &padded},
+        {"newer after older", 3000, &plain, true, &plain},
+        {"the same again", 3000, &plain, true, &plain},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        server.serve(kPath + "19.so", {200, *st.body});
+        server.serve(kPath + "19.so.minisig", {200, signedAt(key, *st.body, 19, st.stamp)});
+        Remote r(shared.str("vandrel.db"));
+        r.key = key;
+        r.configure(server.base(), pki().ca());
+        r.h.set("cache_dir", shared.str("cache"));
+        resetFixtureMark();
+        r.pick(19);
+        launcher::LauncherMc& L = r.h.L();
+        if (st.loads) {
+            EXPECT_NE(L.hostedGame(), nullptr) << L.lastLoadError();
+        } else {
+            EXPECT_EQ(L.hostedGame(), nullptr);
+            EXPECT_FALSE(fixtureRan()) << "module code ran";
+            EXPECT_TRUE(r.h.visible("refresBtn"));
+            EXPECT_NE(L.lastLoadError().find("older than the one accepted before"), std::string::npos)
+                << L.lastLoadError();
+        }
+        EXPECT_TRUE(readAll(shared.str("cache/19.so")) == *st.cachedAfter)
+            << "the cache holds the wrong build";
+    }
+}
+
+TEST(RemoteModules, NoKeyFailsAtOnceWithoutDownloading) {
+    ASSERT_TRUE(pki().ok);
+    struct Case {
+        const char* key;
+        const char* error;
+    } cases[] = {
+        {"", "module_public_key is not set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Server server(true);
+        Remote r;
+        r.configure(server.base(), pki().ca());
+        r.h.set("module_public_key", c.key);
+        server.serve(kPath + "19.so", {200, r.module});
+        server.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+        launcher::LauncherMc& L = r.h.toCatalogue();
+        while (L.Fframe < 3) ASSERT_TRUE(r.h.click(r.h.at("nextBtn")));
+        ASSERT_TRUE(r.h.click(r.h.at("TotalLevel.L19")));
+        r.h.rt->advanceFrames(2);  // no network wait: the refusal is immediate
+        EXPECT_FALSE(L.loader()->busy());
+        EXPECT_TRUE(r.h.visible("refresBtn"));
+        EXPECT_NE(L.lastLoadError().find(c.error), std::string::npos) << L.lastLoadError();
+        EXPECT_NE(L.lastLoadError().find("settings"), std::string::npos) << L.lastLoadError();
+        EXPECT_EQ(server.hits(kPath + "19.so.minisig") + server.hits(kPath + "19.so"), 0);
+    }
+}
+
+TEST(RemoteModules, SlowOrOversizedSignatureGivesUpWhileFramesRun) {
+    ASSERT_TRUE(pki().ok);
+    {
+        Server server(true);
+        DirectLoad d;
+        d.cfg.fetch.lowSpeedTimeS = 2;  // the same rule as 300 bytes a second for 15 s, sooner
+        server.serve(kPath + "19.so.minisig", {200, d.module, true, "", 200});  // 5 bytes a second
+        server.serve(kPath + "19.so", {200, d.module});
+        const int frames = d.run(server.base());
+        ASSERT_EQ(d.errors.size(), 1u);
+        EXPECT_NE(d.errors[0].find("timed out"), std::string::npos) << d.errors[0];
+        EXPECT_GT(frames, 10) << "frames stopped while the download waited";
+        EXPECT_EQ(d.completes, 0);
+        EXPECT_EQ(server.hits(kPath + "19.so"), 0);
+    }
+    const std::string huge(40u << 20, 'A');
+    for (bool chunked : {true, false}) {
+        SCOPED_TRACE(chunked ? "chunked" : "with a length");
+        Server server(true);
+        DirectLoad d;
+        server.serve(kPath + "19.so.minisig", {200, huge, chunked});
+        server.serve(kPath + "19.so", {200, d.module});
+        d.run(server.base());
+        ASSERT_EQ(d.errors.size(), 1u);
+        EXPECT_NE(d.errors[0].find("larger than 8192"), std::string::npos) << d.errors[0];
+        if (chunked) {
+            EXPECT_LT(server.sent(kPath + "19.so.minisig"), huge.size() / 2);
+        }
+        EXPECT_EQ(server.hits(kPath + "19.so"), 0);
+    }
+}
+
+TEST(RemoteModules, ReplacedCacheFileNeverRuns) {
+    ASSERT_TRUE(pki().ok);
+    Server server(true);
+    DirectLoad d;
+    server.serve(kPath + "19.so", {200, d.module});
+    server.serve(kPath + "19.so.minisig", {200, signedAt(d.key, d.module, 19, 1700000000)});
+    // Another program of the same user keeps putting its own module in place of the cache file.
+    const std::string swapped = readAll(FIXTURE_SWAPPED_MODULE);
+    const std::string dir = d.cfg.cacheDir;
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    unsetenv("VANDREL_FIXTURE_SWAPPED");
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        const std::string tmp = dir + "/swap.tmp", target = dir + "/19.so";
+        while (!stop) {
+            std::ofstream(tmp, std::ios::binary | std::ios::trunc) << swapped;
+            if (std::rename(tmp.c_str(), target.c_str()) == 0) ++swaps;
+        }
+    });
+    for (int i = 0; i < 30; ++i) d.run(server.base());
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(d.completes, 30) << (d.errors.empty() ? "" : d.errors.back());
+    EXPECT_GT(swaps.load(), 0);
+    EXPECT_EQ(std::getenv("VANDREL_FIXTURE_SWAPPED"), nullptr) << "the replaced bytes ran";
+    // Once nobody interferes, the cache holds the verified bytes for the next start.
+    d.run(server.base());
+    EXPECT_TRUE(readAll(dir + "/19.so") == d.module);
+    EXPECT_EQ(std::getenv("VANDREL_FIXTURE_SWAPPED"), nullptr);
+}
+
+TEST(RemoteModules, CacheDirectoryOfOthersIsNeverChanged) {
+    ASSERT_TRUE(pki().ok);
+    const std::string own = "vandrel-" + std::to_string(getuid());
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool blockOwn;      // a plain file stands where the private folder would go
+        bool direct;        // the module is cached in the directory itself
+        const char* error;  // when it is refused
+    } cases[] = {
+        {"shared, sticky", 01777, false, false, nullptr},
+        {"group writable", 0770, false, false, nullptr},
+        {"own, readable by all", 0755, false, true, nullptr},
+        {"own, private", 0700, false, true, nullptr},
+        {"shared, private folder blocked", 01777, true, false, "set cache_dir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server server(true);
+        Remote r;
+        r.configure(server.base(), pki().ca());
+        const std::string dir = r.cache.str("shared");
+        ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), c.mode), 0);
+        if (c.blockOwn) std::ofstream(dir + "/" + own) << "x";
+        r.h.set("cache_dir", dir);
+        server.serve(kPath + "19.so", {200, r.module});
+        server.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+        resetFixtureMark();
+        r.pick(19);
+        launcher::LauncherMc& L = r.h.L();
+        struct stat st {};
+        ASSERT_EQ(stat(dir.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << "the configured directory was changed";
+        if (c.error) {
+            EXPECT_EQ(L.hostedGame(), nullptr);
+            EXPECT_FALSE(fixtureRan());
+            EXPECT_NE(L.lastLoadError().find(c.error), std::string::npos) << L.lastLoadError();
+            continue;
+        }
+        ASSERT_NE(L.hostedGame(), nullptr) << L.lastLoadError();
+        const std::string used = c.direct ? dir : dir + "/" + own;
+        ASSERT_EQ(stat((used + "/19.so").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        if (!c.direct) {
+            ASSERT_EQ(lstat(used.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+            EXPECT_FALSE(fs::exists(dir + "/19.so"));
+        }
+    }
+}
+
+TEST(RemoteModules, HeadlessPlayerReadsItsSettingsFile) {
+    ASSERT_TRUE(pki().ok);
+    Server server(true);
+    Remote r;
+    server.serve(kPath + "19.so", {200, r.module});
+    server.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+    TempDir data;
+    const std::string settings = data.str("settings.conf");
+    std::ofstream(settings) << "module_server = " << server.base() << "\nca_bundle = " << pki().ca()
+                            << "\ncache_dir = " << r.cache.str("modules")
+                            << "\nmodule_public_key = " << keyLine(r.key) << "\n";
+    app::PlayerOptions o;
+    o.launcher = true;
+    o.settingsFile = settings;
+    o.dataDir = data.str("data");
+    app::Player p(o);
+    std::string err;
+    ASSERT_TRUE(p.start(err)) << err;
+    std::istringstream script(
+        "frames 112\n"
+        "wait 1\n"
+        "click nextBtn\n"
+        "click nextBtn\n"
+        "click TotalLevel.L19\n"
+        "frames 200\n"
+        "expect flag pausevar false\n");
+    std::ostringstream out;
+    EXPECT_EQ(p.run(script, out, false), 0) << out.str();
+    ASSERT_NE(p.module(), nullptr);
+    EXPECT_EQ(p.module()->catalogueNumber(), 19);
+    EXPECT_EQ(server.hits(kPath + "19.so"), 1);
+
+    // A settings file that cannot be used is a clear error, not the defaults.
+    std::ofstream(settings) << "module_sever = x\n";
+    app::Player bad(o);
+    EXPECT_FALSE(bad.start(err));
+    EXPECT_NE(err.find("module_sever"), std::string::npos) << err;
+    o.settingsFile = data.str("missing.conf");
+    app::Player missing(o);
+    EXPECT_FALSE(missing.start(err));
+    EXPECT_NE(err.find("missing.conf"), std::string::npos) << err;
 }

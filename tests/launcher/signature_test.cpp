@@ -85,6 +85,25 @@ TEST(Signature, TrustedCommentNamesTheModule) {
     for (const Case& c : cases) EXPECT_EQ(sig::commentNamesModule(c.comment, c.number), c.names) << c.comment;
 }
 
+TEST(Signature, TrustedCommentTimestamp) {
+    struct Case {
+        std::string comment;
+        std::optional<long long> stamp;
+    } cases[] = {
+        {sig::moduleComment(19, 1700000000), 1700000000},
+        {"timestamp:0\tfile:19.so\tcatalogue:19", 0},
+        {"file:19.so\tcatalogue:19", std::nullopt},
+        {"timestamp:\tfile:19.so", std::nullopt},
+        {"timestamp:12a", std::nullopt},
+        {"timestamp:-5", std::nullopt},
+        {"timestamp:1\ttimestamp:2", std::nullopt},
+        {"timestamp:1234567890123456789", std::nullopt},
+        {"xtimestamp:5", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sig::commentTimestamp(c.comment), c.stamp) << c.comment;
+}
+
 TEST(Signature, KeysRoundTripAndSecretKeyNeedsItsPassword) {
     sig::SecretKey k = sig::generateKey();
     std::string err;
