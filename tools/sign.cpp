@@ -4,9 +4,10 @@
 //   vandrel-sign sign SECRET_KEY_FILE MODULE_FILE CATALOGUE_NUMBER
 //   vandrel-sign verify PUBLIC_KEY_FILE MODULE_FILE CATALOGUE_NUMBER
 //
-// The signature goes to MODULE_FILE.minisig; its trusted comment names the catalogue number and
-// the file name <n>.so. The secret key is encrypted with a password read from the terminal (or
-// the first line of standard input when that is not a terminal).
+// The signature goes to MODULE_FILE.minisig; its trusted comment names the catalogue number, the
+// file name <n>.so and the time of signing, which orders the builds of one game: the launcher
+// refuses a build signed before the newest one it has accepted. The secret key is encrypted with a password
+// read from the terminal (or the first line of standard input when that is not a terminal).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -153,7 +154,14 @@ int verifyFile(const std::string& pubPath, const std::string& file, int n) {
         std::cerr << "vandrel-sign: signed for another module: " << s->trustedComment << '\n';
         return 1;
     }
-    std::cout << "good signature for module " << n << ".so\n";
+    const auto stamp = sig::commentTimestamp(s->trustedComment);
+    if (!stamp) {
+        std::cerr << "vandrel-sign: the signature carries no timestamp; the launcher refuses it: "
+                  << s->trustedComment << '\n';
+        return 1;
+    }
+    // The launcher loads no build signed earlier than the newest one it has accepted.
+    std::cout << "good signature for module " << n << ".so, signed at " << *stamp << '\n';
     return 0;
 }
 
