@@ -161,6 +161,20 @@ bool checkAbi(const ElfInfo& info, const std::string& shown, const ModuleEntry& 
     return true;
 }
 
+std::string fdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Closes a library opened through fd. A library that stays resident (one the dynamic loader
+// marked not to be unloaded) keeps its name "/proc/self/fd/<fd>", and the loader would hand it
+// out again for that name: its descriptor then stays open, so the number is never reused.
+void release(void* handle, int fd) {
+    if (handle) dlclose(handle);
+    if (void* still = dlopen(fdPath(fd).c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
+        dlclose(still);
+        return;
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const ModuleEntry& entry,
@@ -236,7 +250,7 @@ std::unique_ptr<ModuleFile> ModuleFile::load(int fd, const std::string& shown, c
         ::close(fd);
         return nullptr;
     }
-    const std::string byFd = "/proc/self/fd/" + std::to_string(fd);
+    const std::string byFd = fdPath(fd);
     dlerror();
     void* h = dlopen(byFd.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {
@@ -249,15 +263,13 @@ std::unique_ptr<ModuleFile> ModuleFile::load(int fd, const std::string& shown, c
     auto version = reinterpret_cast<VersionFn>(dlsym(h, entry.versionSymbol));
     void* create = dlsym(h, entry.createSymbol);
     if (!version || !create) {
-        dlclose(h);
-        ::close(fd);
+        release(h, fd);
         error = "not a module (entry points missing): " + shown;
         return nullptr;
     }
     uint32_t v = version();
     if (v != entry.version) {
-        dlclose(h);
-        ::close(fd);
+        release(h, fd);
         error = "incompatible module " + shown + ": version " + std::to_string(v) + ", expected " +
                 std::to_string(entry.version);
         return nullptr;
@@ -271,8 +283,7 @@ std::unique_ptr<ModuleFile> ModuleFile::load(int fd, const std::string& shown, c
 }
 
 ModuleFile::~ModuleFile() {
-    if (handle_) dlclose(handle_);
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) release(handle_, fd_);
 }
 
 std::string programDir() {
