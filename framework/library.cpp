@@ -348,8 +348,8 @@ std::vector<std::string> checkLayout(const GameTables& tables, const SymbolLibra
         if (!hasItem(tables, r.item)) c.problem("start removal: unknown item " + std::to_string(r.item));
     for (const auto& r : tables.closeRemovals)
         if (!hasItem(tables, r.item)) c.problem("close removal: unknown item " + std::to_string(r.item));
-    FamilyConfig cfg = familyConfig(tables.family, tables.catalogue);
-    const auto& routes = tables.routes ? *tables.routes : cfg.routes;
+    const FamilyConfig cfg = familyConfig(tables.family, tables.tweaks, tables.routes);
+    const auto& routes = cfg.routes;
     if (tables.routes)
         for (const auto& r : *tables.routes) {
             c.needView("route \"" + r.name + "\"", r.view);

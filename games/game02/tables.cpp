@@ -107,6 +107,8 @@ GameTables tables() {
     GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
+    // Once "i2" is used in zoom4, the zoom3 hotspot leads there instead.
+    s.tweaks.routesFirst = {{"bzoom3", "zoom4", [](GameMc& g) { return g.flag("i2_Hit"); }, "zoom3"}};
     s.storeName = "music";
     s.shell = {1, 11, 21, 62};
     s.flags = flags();
