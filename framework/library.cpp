@@ -3,6 +3,7 @@
 
 #include "framework/furniture.hpp"
 #include "framework/game.hpp"
+#include "framework/screen.hpp"
 #include "platform/scrollbar.hpp"
 
 namespace framework {
@@ -191,7 +192,7 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) continue;
         if (tables.autoBackButtons && !v.back.empty())
-            g.place("downbtn", "fw.button", rectOr(tables, "downbtn", {10, 440, 90, 34}), v.frame, v.frame);
+            g.place("downbtn", "fw.button", rectOr(tables, "downbtn", screen::kBack), v.frame, v.frame);
         if (tables.autoCloseButtons && (windows.count(v.label) || v.label.rfind("iner", 0) == 0))
             g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
     }
