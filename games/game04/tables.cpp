@@ -1,5 +1,6 @@
 // Game 4's logic tables: flags, items, inner windows, removals, views and drop rules.
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game04/game04.hpp"
 #include "platform/runtime.hpp"
 
@@ -90,27 +91,11 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-DropRule single(const char* view, const char* item, const char* flag, const char* hit) {
-    DropRule r;
-    r.view = view;
-    r.items = {item};
-    r.flagsFalse = {flag};
-    r.state = {{"A", 1, {}}};
-    r.target = "A";
-    r.hit = hit;
-    r.flagsSet = {flag};
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     return {
-        single("zoom6", "i7", "i7_Hit", "A"),
-        single("zoom8", "i9", "i9_Hit", "A.A1"),
-        single("zoom24", "i10", "i10_Hit", "A.A1"),
+        useUp("zoom6", "i7", "A", "i7_Hit").hitOn("A"),
+        useUp("zoom8", "i9", "A", "i9_Hit").hitOn("A.A1"),
+        useUp("zoom24", "i10", "A", "i10_Hit").hitOn("A.A1"),
     };
 }
 
