@@ -18,16 +18,24 @@ UseUp::UseUp(std::string view, std::string item, std::string target, std::string
     rule_.flagsSet = {std::move(flag)};
 }
 
+UseUp& UseUp::anyOf(std::vector<std::string> items) {
+    rule_.items = std::move(items);
+    return *this;
+}
+
+UseUp& UseUp::whileOn(std::string label) {
+    rule_.state.front() = {rule_.target, 0, std::move(label)};
+    return *this;
+}
+
 UseUp& UseUp::hitOn(std::string path) {
     rule_.hit = std::move(path);
     return *this;
 }
 
 UseUp& UseUp::whileOn(int frame) {
-    if (frame > 0)
-        rule_.state.front().frame = frame;
-    else
-        rule_.state.erase(rule_.state.begin());
+    rule_.state.front() = {rule_.target, frame, {}};
+    if (frame <= 0) rule_.state.erase(rule_.state.begin());
     return *this;
 }
 
@@ -81,8 +89,13 @@ Frames& Frames::sound(int frame, std::string name) {
 
 Reward pickup(int item, std::string taken, std::string part) {
     Reward r;
-    r.pickups.push_back({std::move(part), item, std::move(taken), {}});
+    if (item > 0) r.pickups.push_back({std::move(part), item, std::move(taken), {}});
     return r;
+}
+
+Frames& Frames::sounds(const std::map<int, std::string>& byFrame) {
+    for (const auto& [frame, name] : byFrame) sound(frame, name);
+    return *this;
 }
 
 Reward clue(std::string flag) {

@@ -20,11 +20,13 @@ namespace framework {
 class UseUp {
 public:
     UseUp(std::string view, std::string item, std::string target, std::string flag);
-    UseUp& hitOn(std::string path);               // the clip the item must meet ("" : the target)
-    UseUp& whileOn(int frame);                    // the target must rest on this frame (0: any)
-    UseUp& whileOn(std::string clip, int frame);  // another clip's state besides
-    UseUp& then(TargetStep step);                 // replaces the target's play from 2 (repeatable)
-    UseUp& lend();                                // the item goes back to its slot
+    UseUp& anyOf(std::vector<std::string> items);  // accepts any of these items instead
+    UseUp& hitOn(std::string path);                // the clip the item must meet ("" : the target)
+    UseUp& whileOn(int frame);                     // the target must rest on this frame (0: any)
+    UseUp& whileOn(std::string label);             // the target must rest on this label
+    UseUp& whileOn(std::string clip, int frame);   // another clip's state besides
+    UseUp& then(TargetStep step);                  // replaces the target's play from 2 (repeatable)
+    UseUp& lend();                                 // the item goes back to its slot
     UseUp& completes(Completion c);
     operator DropRule() const { return rule_; }  // NOLINT: rows are lists of DropRule
     const DropRule& rule() const { return rule_; }
@@ -47,10 +49,11 @@ TargetStep playFrom(std::string clip, int frame = 2);
 class Frames {
 public:
     Frames& lock(int on, int off);
-    Frames& lockFrom(int on);                           // unlocked where the family puts it
-    Frames& unlockAt(int off);                          // unlocked at `off` (no lock frame of its own)
-    Frames& neverUnlocks();                             // the view or another clip unlocks
-    Frames& sound(int frame, std::string name);         // an empty name adds nothing
+    Frames& lockFrom(int on);                    // unlocked where the family puts it
+    Frames& unlockAt(int off);                   // unlocked at `off` (no lock frame of its own)
+    Frames& neverUnlocks();                      // the view or another clip unlocks
+    Frames& sound(int frame, std::string name);  // an empty name adds nothing
+    Frames& sounds(const std::map<int, std::string>& byFrame);
     operator patterns::Timeline() const { return t_; }  // NOLINT: rows hold a Timeline
 
 private:
@@ -61,7 +64,7 @@ inline Frames frames() { return {}; }
 
 // ---------------------------------------------------------------- rewards
 
-// The rest frame offers `item`, taken by clicking `part`; `taken` is set and stored.
+// The rest frame offers `item`, taken by clicking `part`; `taken` is set and stored. Item 0: none.
 patterns::Reward pickup(int item, std::string taken, std::string part = "oc");
 // The rest frame sets and stores a clue flag.
 patterns::Reward clue(std::string flag);
