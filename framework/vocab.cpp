@@ -150,6 +150,15 @@ std::string clueText(const std::vector<int>& answer) {
     return o.str();
 }
 
+std::string clueText(const std::vector<int>& answer, const std::vector<std::string>& words) {
+    std::string out;
+    for (int v : answer) {
+        const bool known = v >= 0 && static_cast<size_t>(v) < words.size();
+        out += (out.empty() ? "" : " ") + (known ? words[v] : std::to_string(v));
+    }
+    return out;
+}
+
 void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text) {
     platform::Symbol& s = lib.define(name);
     s.role = platform::Role::Text;

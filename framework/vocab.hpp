@@ -88,6 +88,8 @@ struct Stop {
 
 // A clue as its picture shows it: {4, 2, 1, 3} -> "4 2 1 3".
 std::string clueText(const std::vector<int>& answer);
+// The same with a word per value: {1, 2} and {"", "up", "down"} -> "up down".
+std::string clueText(const std::vector<int>& answer, const std::vector<std::string>& words);
 // A text symbol showing `text`.
 void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text);
 // A plain symbol of the given role.
