@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/runtime.hpp"
+
 namespace framework {
 
 using patterns::Goto;
@@ -142,6 +144,18 @@ Stop& Stop::sound(std::string clickSound) {
 Stop& Stop::locking(bool segmentLock) {
     stop.segmentLock = segmentLock;
     return *this;
+}
+
+LayoutBook::LayoutBook(std::vector<patterns::Layout> all, std::string owner, std::string missingSymbol)
+    : owner_(std::move(owner)), none_{std::move(missingSymbol), 1} {
+    for (auto& l : all) bySymbol_.emplace(l.symbol, std::move(l));
+}
+
+const patterns::Layout& LayoutBook::operator()(const std::string& symbol) const {
+    auto it = bySymbol_.find(symbol);
+    if (it != bySymbol_.end()) return it->second;
+    platform::trace(owner_ + ": no layout for \"" + symbol + "\"");
+    return none_;
 }
 
 std::string clueText(const std::vector<int>& answer) {

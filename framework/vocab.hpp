@@ -84,7 +84,20 @@ struct Stop {
     operator patterns::StagedStop() const { return stop; }  // NOLINT
 };
 
-// ---------------------------------------------------------------- symbols
+// ---------------------------------------------------------------- layouts and symbols
+
+// A game's clip layouts by symbol. A symbol without one gets an empty layout and a trace line
+// naming `owner`.
+class LayoutBook {
+public:
+    LayoutBook(std::vector<patterns::Layout> all, std::string owner, std::string missingSymbol);
+    const patterns::Layout& operator()(const std::string& symbol) const;
+
+private:
+    std::map<std::string, patterns::Layout> bySymbol_;
+    std::string owner_;
+    patterns::Layout none_;
+};
 
 // A clue as its picture shows it: {4, 2, 1, 3} -> "4 2 1 3".
 std::string clueText(const std::vector<int>& answer);

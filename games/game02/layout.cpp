@@ -48,7 +48,7 @@ Layout target(const char* symbol, int lastFrame, const char* clueText = nullptr,
     return s;
 }
 
-std::map<std::string, Layout> buildLayouts() {
+std::vector<Layout> buildLayouts() {
     std::vector<Layout> all;
     for (const Lid& l : lids()) all.push_back(lid(l));
     all.push_back(clickClip(1, 20, nullptr, true));
@@ -96,14 +96,7 @@ std::map<std::string, Layout> buildLayouts() {
     door.stopAtStart = false;
     all.push_back(door);
 
-    std::map<std::string, Layout> byName;
-    for (auto& l : all) byName.emplace(l.symbol, std::move(l));
-    return byName;
-}
-
-const std::map<std::string, Layout>& layouts() {
-    static const std::map<std::string, Layout> byName = buildLayouts();
-    return byName;
+    return all;
 }
 
 // The links to the other rooms, in a row along the bottom.
@@ -112,11 +105,8 @@ constexpr framework::screen::Grid kRoomLinks{{30, 350, 115, 50}, 130, 0, 3};
 }  // namespace
 
 const Layout& clipLayout(const std::string& symbol) {
-    static const Layout none{"g2.missing", 1};
-    auto it = layouts().find(symbol);
-    if (it != layouts().end()) return it->second;
-    platform::trace("game 2: no layout for \"" + symbol + "\"");
-    return none;
+    static const framework::LayoutBook book(buildLayouts(), "game 2", "g2.missing");
+    return book(symbol);
 }
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
