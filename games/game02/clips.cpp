@@ -14,20 +14,9 @@ using framework::pickup;
 
 namespace {
 
-struct Click {
-    int number;  // K of `puzzle_solvdK`
-    int lastFrame;
-    Reward reward;
-};
-
-struct Drop {
-    const char* symbol;
-    bool reveal;  // false: a state clip without a reward
-    const char* trigger;
-    int lastFrame;
-    int slideFrame;  // 0: silent
-    Reward reward;
-};
+Reward rewardOf(const Gift& g) {
+    return g.clueOf ? clue("Clue_saw" + std::to_string(g.clueOf)) : pickup(g.item, g.taken);
+}
 
 }  // namespace
 
@@ -41,6 +30,29 @@ const std::vector<Lid>& lids() {
         {6, "zoom16", {1, 2, 3, 4, 5}, {17}, 15, false, 9, "wkey_taken1"},
         {7, "zoom15", {2, 3, 4}, {}, 27, true, 10, "trophy_taken1"},
         {8, "zoom12", {2, 3, 4, 5}, {8}, 18, true, 16, "trumpet_taken1"},
+    };
+    return table;
+}
+
+const std::vector<Click>& clicks() {
+    static const std::vector<Click> table = {
+        {1, 20, {.item = 2, .taken = "achu_taken1"}},
+        {2, 26, {.clueOf = 4}},
+        {3, 18, {.clueOf = 8}},
+        {4, 17, {}},
+        {5, 13, {.clueOf = 6}},
+    };
+    return table;
+}
+
+const std::vector<Drop>& dropTargets() {
+    static const std::vector<Drop> table = {
+        {"g2.state3", false, "i1_Hit", 236, 0, {}},
+        {"g2.reveal4", true, "i2_Hit", 35, 10, {.item = 3, .taken = "circle_taken1"}},
+        {"g2.reveal6", true, "i4_Hit", 43, 0, {.clueOf = 3}},
+        {"g2.reveal8", true, "i5_Hit", 39, 0, {.item = 6, .taken = "ipod_taken1"}},
+        {"g2.reveal10", true, "i7_Hit", 38, 14, {.clueOf = 5}},
+        {"g2.reveal14", true, "i9_Hit", 47, 22, {.clueOf = 7}},
     };
     return table;
 }
@@ -66,12 +78,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         keep(registerDialPuzzle(lib, clipLayout("g2.lid" + k), r));
     }
 
-    const Click clicks[] = {
-        {1, 20, pickup(2, "achu_taken1")}, {2, 26, clue("Clue_saw4")},
-        {3, 18, clue("Clue_saw8")},        {4, 17, {}},
-        {5, 13, clue("Clue_saw6")},
-    };
-    for (const Click& c : clicks) {
+    for (const Click& c : clicks()) {
         const std::string k = std::to_string(c.number);
         ClickClipRow r;
         r.clickable = "mc";
@@ -82,20 +89,11 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.f1Unlock = false;
         r.handCursor = true;
         r.timeline = frames().lock(2, c.lastFrame - 1);
-        r.reward = c.reward;
+        r.reward = rewardOf(c.gift);
         keep(registerClickClip(lib, clipLayout("g2.click" + k), r));
     }
 
-    // The drop targets of the single rules; each has its hit child `f`.
-    const Drop targets[] = {
-        {"g2.state3", false, "i1_Hit", 236, 0, {}},
-        {"g2.reveal4", true, "i2_Hit", 35, 10, pickup(3, "circle_taken1")},
-        {"g2.reveal6", true, "i4_Hit", 43, 0, clue("Clue_saw3")},
-        {"g2.reveal8", true, "i5_Hit", 39, 0, pickup(6, "ipod_taken1")},
-        {"g2.reveal10", true, "i7_Hit", 38, 14, clue("Clue_saw5")},
-        {"g2.reveal14", true, "i9_Hit", 47, 22, clue("Clue_saw7")},
-    };
-    for (const Drop& t : targets) {
+    for (const Drop& t : dropTargets()) {
         const Timeline timeline =
             frames().lock(2, t.lastFrame - 1).sound(t.slideFrame, t.slideFrame ? "slide" : "");
         if (!t.reveal) {
@@ -110,7 +108,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = t.trigger;
         r.restoreTo = Target::last();
         r.timeline = timeline;
-        r.reward = t.reward;
+        r.reward = rewardOf(t.gift);
         keep(registerReveal(lib, clipLayout(t.symbol), r));
     }
 

@@ -39,6 +39,33 @@ struct Lid {
 };
 const std::vector<Lid>& lids();
 
+// What a rest frame gives: the clue of a lid (its `Clue_sawK` set, its clue text shown) or an
+// item offered on `oc`.
+struct Gift {
+    int clueOf = 0;  // K of the lid; 0: no clue
+    int item = 0;    // 0: no item
+    const char* taken = "";
+};
+
+// A click clip opened by its child `mc`.
+struct Click {
+    int number;  // K of `puzzle_solvdK`
+    int lastFrame;
+    Gift gift;
+};
+const std::vector<Click>& clicks();
+
+// A drop target of a use-up rule, with its hit child `f`.
+struct Drop {
+    const char* symbol;
+    bool reveal;  // false: a state clip without a reward
+    const char* trigger;
+    int lastFrame;
+    int slideFrame;  // 0: silent
+    Gift gift;
+};
+const std::vector<Drop>& dropTargets();
+
 // Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 

@@ -30,38 +30,31 @@ Layout lid(const Lid& l) {
     return s;
 }
 
+std::string clueSymbol(int lid) { return "g2.clue.lid" + std::to_string(lid); }
+
 // A click clip opened by its child `mc`; its rest frame shows a clue or offers an item.
-Layout clickClip(int k, int lastFrame, const char* clueText = nullptr, bool item = false) {
-    Layout s{"g2.click" + std::to_string(k), lastFrame};
+Layout clickClip(const Click& c) {
+    Layout s{"g2.click" + std::to_string(c.number), c.lastFrame};
     s.place("mc", "g2.mc", {40, 40, 160, 100}, 1, 1);
-    if (item) s.place("oc", "g2.item", {60, 60, 80, 70}, lastFrame);
-    if (clueText) s.place("clue", clueText, {20, 20, 200, 30}, lastFrame);
+    if (c.gift.item) s.place("oc", "g2.item", {60, 60, 80, 70}, c.lastFrame);
+    if (c.gift.clueOf) s.place("clue", clueSymbol(c.gift.clueOf), {20, 20, 200, 30}, c.lastFrame);
     return s;
 }
 
 // A drop target with its hit child `f`; its rest frame shows a clue or offers an item.
-Layout target(const char* symbol, int lastFrame, const char* clueText = nullptr, bool item = false) {
-    Layout s{symbol, lastFrame};
+Layout target(const Drop& t) {
+    Layout s{t.symbol, t.lastFrame};
     s.place("f", "g2.hit", {30, 40, 200, 140});
-    if (item) s.place("oc", "g2.item", {260, 60, 80, 70}, lastFrame);
-    if (clueText) s.place("clue", clueText, {240, 60, 130, 30}, lastFrame);
+    if (t.gift.item) s.place("oc", "g2.item", {260, 60, 80, 70}, t.lastFrame);
+    if (t.gift.clueOf) s.place("clue", clueSymbol(t.gift.clueOf), {240, 60, 130, 30}, t.lastFrame);
     return s;
 }
 
 std::vector<Layout> buildLayouts() {
     std::vector<Layout> all;
     for (const Lid& l : lids()) all.push_back(lid(l));
-    all.push_back(clickClip(1, 20, nullptr, true));
-    all.push_back(clickClip(2, 26, "g2.clue.lid4"));
-    all.push_back(clickClip(3, 18, "g2.clue.lid8"));
-    all.push_back(clickClip(4, 17));
-    all.push_back(clickClip(5, 13, "g2.clue.lid6"));
-    all.push_back(target("g2.state3", 236));
-    all.push_back(target("g2.reveal4", 35, nullptr, true));
-    all.push_back(target("g2.reveal6", 43, "g2.clue.lid3"));
-    all.push_back(target("g2.reveal8", 39, nullptr, true));
-    all.push_back(target("g2.reveal10", 38, "g2.clue.lid5"));
-    all.push_back(target("g2.reveal14", 47, "g2.clue.lid7"));
+    for (const Click& c : clicks()) all.push_back(clickClip(c));
+    for (const Drop& t : dropTargets()) all.push_back(target(t));
     for (int k = 2; k <= 5; ++k) all.push_back(Layout{"g2.trophy" + std::to_string(k), 1});
     for (int k = 11; k <= 14; ++k) all.push_back(Layout{"g2.prop" + std::to_string(k), 1});
     all.push_back(Layout{"g2.paper", 1});
@@ -80,7 +73,7 @@ std::vector<Layout> buildLayouts() {
     Layout pens{"g2.pens", 2};
     for (int k = 1; k <= 6; ++k)
         pens.place("N" + std::to_string(k), "g2.pen", {20.0 + (k - 1) * 65, 30, 55, 90});
-    pens.place("clue", "g2.clue.lid2", {20, 140, 300, 30}, 2);
+    pens.place("clue", clueSymbol(2), {20, 140, 300, 30}, 2);
     all.push_back(pens);
 
     // The exit lock rests on "a" once opened; from there its hotspot leads through the door.
@@ -120,7 +113,7 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g2.pen", Role::Button, 2);
     // The clue pictures show the lids' answers, one tile value per position.
     for (const Lid& l : lids())
-        framework::defineText(lib, "g2.clue.lid" + std::to_string(l.number), framework::clueText(l.answer));
+        framework::defineText(lib, clueSymbol(l.number), framework::clueText(l.answer));
     // Corners of rooms 1 and 4 that lead to the close-ups of the trophies.
     platform::Symbol& nook1 = lib.define("g2.nook1");
     nook1.role = Role::Scene;
@@ -172,7 +165,7 @@ std::vector<LayoutClip> viewLayout() {
     put("click4", "g2.click4", {200, 100, 300, 240}, "zoom13");
     put("KAnim", "g2.state3", kScene, "zoom3");
     put("AAnim", "g2.reveal4", kScene, "zoom4");
-    put("clue", "g2.clue.lid1", {570, 100, 110, 30}, "zoom4");
+    put("clue", clueSymbol(1), {570, 100, 110, 30}, "zoom4");
     put("RAnim", "g2.reveal6", kScene, "zoom6");
     put("KAnim", "g2.reveal8", kScene, "zoom8");
     put("SAnim", "g2.reveal10", kScene, "zoom10");
