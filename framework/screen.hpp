@@ -46,6 +46,8 @@ struct Grid {
 // The room hotspot grids: four cells a row under the furniture band, or five larger ones.
 inline constexpr Grid kRoomGrid{{40, 90, 110, 80}, 150, 110, 4};
 inline constexpr Grid kWideRoomGrid{{30, 60, 115, 95}, 130, 115, 5};
+// Under the wide grid, the links to the other rooms stand in a row instead of at the edges.
+inline constexpr Grid kLinkRow{{30, 350, 115, 50}, 130, 0, 5};
 
 // Places a game's clips on its views: a clip on some views, a hotspot (leads to the view it is
 // named after) and a room link, with the game's hotspot and link symbols.

@@ -92,9 +92,6 @@ std::vector<Layout> buildLayouts() {
     return all;
 }
 
-// The links to the other rooms, in a row along the bottom.
-constexpr framework::screen::Grid kRoomLinks{{30, 350, 115, 50}, 130, 0, 3};
-
 }  // namespace
 
 const Layout& clipLayout(const std::string& symbol) {
@@ -147,7 +144,7 @@ std::vector<LayoutClip> viewLayout() {
         int slot = 0;
         for (int k = 1; k <= 4; ++k) {
             const std::string other = "main" + std::to_string(k);
-            if (other != room) place.link(other, kRoomLinks.cell(slot++), room);
+            if (other != room) place.link(other, framework::screen::kLinkRow.cell(slot++), room);
         }
     }
     put("nook", "g2.nook1", framework::screen::kWideRoomGrid.cell(3, 1), "main1");
