@@ -47,11 +47,11 @@ std::vector<RemovalRule> removals() {
 }
 
 std::vector<ViewDef> views() {
-    std::vector<ViewDef> v;
-    v.push_back({"main1", 23});
-    v.push_back({"main2", 24});
-    v.push_back({"main3", 25});
-    v[1].funClips = {"door"};
+    std::vector<ViewDef> v = {
+        {.label = "main1", .frame = 23},
+        {.label = "main2", .frame = 24, .funClips = {"door"}},
+        {.label = "main3", .frame = 25},
+    };
 
     // Zoom K lies on frame 27 + K; its back target is the room whose hotspot leads to it.
     const char* back[] = {

@@ -71,8 +71,11 @@ std::vector<RemovalRule> removals() {
 }
 
 std::vector<ViewDef> views() {
-    std::vector<ViewDef> v = {{"main1", 23}, {"main2", 24}, {"main3", 25}};
-    v[0].funClips = {"bird"};
+    std::vector<ViewDef> v = {
+        {.label = "main1", .frame = 23, .funClips = {"bird"}},
+        {.label = "main2", .frame = 24},
+        {.label = "main3", .frame = 25},
+    };
     // Zoom K lies on frame 28 + K; "zoom32" sets no back target of its own.
     // clang-format off
     const char* back[] = {
