@@ -1,4 +1,4 @@
-// Catalogue game 2: four rooms, eight tile lids, five click clips, a six-pen counter and a
+// Catalogue game 2: four rooms, tile lids, click clips, a pen counter and a
 // trophy shelf whose key opens the exit lock.
 #pragma once
 
@@ -16,7 +16,7 @@ constexpr int kCatalogue = 2;
 framework::GameTables tables();
 
 // Logic tables (tables.cpp).
-std::vector<std::string> flags();  // the 58 Boolean flags, in the record's order
+std::vector<std::string> flags();  // the Boolean flags, in the record's order
 std::vector<framework::MemberDef> members();
 std::vector<framework::ItemDef> items();
 std::vector<framework::InnerWindowDef> windows();
