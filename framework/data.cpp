@@ -29,32 +29,23 @@ std::vector<RouteDef> familyARoutes() {
     return r;
 }
 
-std::vector<RouteDef> familyBRoutes(int game) {
-    std::vector<RouteDef> r;
-    if (game == 2 || game == 6) {
-        r.push_back({"bzoom3", "zoom4", [](GameMc& g) { return g.flag("i2_Hit"); }, "zoom3"});
-    } else {
-        r.push_back(to("bzoom3", ""));  // taken, does nothing
-    }
-    if (game == 14 || game == 18)
-        r.push_back(to("bmain2", "main2"));
-    else
-        r.push_back(to("bzoom1", "zoom1"));
-    r.push_back(to("bzoom32", "zoom32"));
-    r.push_back(to("bzoom9", "zoom9"));
-    r.push_back(to("main2", "main2"));
-    r.push_back(to("main1", "main1"));
-    r.push_back(to("main4", "main4"));
-    r.push_back(to("bmain2", "main2"));
-    r.push_back(to("main3", "main3"));
-    r.push_back(to("bzoom27", "zoom27"));
-    r.push_back(to("iner2", "iner2"));
-    return r;
+std::vector<RouteDef> familyBRoutes() {
+    return {to("bzoom3", ""),  // taken, does nothing
+            to("bzoom1", "zoom1"),   to("bzoom32", "zoom32"), to("bzoom9", "zoom9"), to("main2", "main2"),
+            to("main1", "main1"),    to("main4", "main4"),    to("bmain2", "main2"), to("main3", "main3"),
+            to("bzoom27", "zoom27"), to("iner2", "iner2")};
 }
 
 }  // namespace
 
-FamilyConfig familyConfig(Family f, int game) {
+std::vector<RouteDef> roomRoutes(int count) {
+    std::vector<RouteDef> r;
+    for (int i = 1; i <= count; ++i) r.push_back(to("main" + std::to_string(i), "main" + std::to_string(i)));
+    return r;
+}
+
+FamilyConfig familyConfig(Family f, const FamilyTweaks& tweaks,
+                          const std::optional<std::vector<RouteDef>>& routes) {
     FamilyConfig c;
     c.family = f;
     switch (f) {
@@ -83,9 +74,10 @@ FamilyConfig familyConfig(Family f, int game) {
             c.removelUnhooksHover = true;
             c.hasCloseBtn1 = false;
             c.hasClstn = true;
-            c.routes = familyBRoutes(game);
+            c.routes = familyBRoutes();
             break;
         case Family::C:
+        case Family::CPrime:
             c.buttonSound = "";
             c.navSound = "arrowsnd";
             c.continueDelayMs = 0;
@@ -98,20 +90,26 @@ FamilyConfig familyConfig(Family f, int game) {
             c.removelUnhooksHover = true;
             c.startClearsBackFrame = false;
             c.hasCloseBtn1 = false;
-            if (game == 13 || game == 16) {
+            if (f == Family::CPrime) {
                 c.language = LanguageRestore::None;
                 c.newGameAlwaysClears = true;
-                int rooms = game == 16 ? 4 : 6;
-                for (int i = 1; i <= rooms; ++i)
-                    c.routes.push_back(to("main" + std::to_string(i), "main" + std::to_string(i)));
+                c.routes = roomRoutes(6);
             } else {
                 c.routes = {to("main1", "main1"), to("main2", "main2"), to("main3", "main3"),
                             to("bmain3", "main3"), to("main4", "main4")};
             }
             break;
     }
-    if (game == 3 || game == 15 || game == 17) c.scrollWindow = 450;
-    if (game == 10) c.visibletrueUnlocks = true;
+    if (routes) c.routes = *routes;
+    if (!tweaks.routesWithout.empty())
+        std::erase_if(c.routes, [&](const RouteDef& r) {
+            return std::find(tweaks.routesWithout.begin(), tweaks.routesWithout.end(), r.name) !=
+                   tweaks.routesWithout.end();
+        });
+    c.routes.insert(c.routes.begin(), tweaks.routesFirst.begin(), tweaks.routesFirst.end());
+    if (tweaks.scrollWindow) c.scrollWindow = *tweaks.scrollWindow;
+    if (tweaks.hasClstn) c.hasClstn = *tweaks.hasClstn;
+    if (tweaks.visibletrueUnlocks) c.visibletrueUnlocks = *tweaks.visibletrueUnlocks;
     return c;
 }
 

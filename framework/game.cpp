@@ -26,9 +26,7 @@ GameMc* SceneClip::game() const { return GameMc::of(*this); }
 
 GameMc::GameMc(GameRootMc& root) : root_(&root) {
     const GameTables& s = root.tables();
-    config_ = familyConfig(s.family, s.catalogue);
-    if (s.routes) config_.routes = *s.routes;
-    if (s.adjust) s.adjust(config_);
+    config_ = familyConfig(s.family, s.tweaks, s.routes);
     for (const auto& v : s.views) viewsByLabel_[v.label] = &v;
     for (const auto& w : s.windows)
         for (const auto& t : w.tags) windowByTag_[t] = w.label;
@@ -137,6 +135,7 @@ bool GameMc::recordsLabel(const ViewDef& v, bool& saved) const {
             switch (config_.family) {
                 case Family::A:
                 case Family::C:
+                case Family::CPrime:
                     r = Records::LabelAndSaved;
                     break;
                 case Family::APrime:

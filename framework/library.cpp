@@ -3,6 +3,7 @@
 
 #include "framework/furniture.hpp"
 #include "framework/game.hpp"
+#include "framework/screen.hpp"
 #include "platform/scrollbar.hpp"
 
 namespace framework {
@@ -191,7 +192,7 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) continue;
         if (tables.autoBackButtons && !v.back.empty())
-            g.place("downbtn", "fw.button", rectOr(tables, "downbtn", {10, 440, 90, 34}), v.frame, v.frame);
+            g.place("downbtn", "fw.button", rectOr(tables, "downbtn", screen::kBack), v.frame, v.frame);
         if (tables.autoCloseButtons && (windows.count(v.label) || v.label.rfind("iner", 0) == 0))
             g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
     }
@@ -348,8 +349,8 @@ std::vector<std::string> checkLayout(const GameTables& tables, const SymbolLibra
         if (!hasItem(tables, r.item)) c.problem("start removal: unknown item " + std::to_string(r.item));
     for (const auto& r : tables.closeRemovals)
         if (!hasItem(tables, r.item)) c.problem("close removal: unknown item " + std::to_string(r.item));
-    FamilyConfig cfg = familyConfig(tables.family, tables.catalogue);
-    const auto& routes = tables.routes ? *tables.routes : cfg.routes;
+    const FamilyConfig cfg = familyConfig(tables.family, tables.tweaks, tables.routes);
+    const auto& routes = cfg.routes;
     if (tables.routes)
         for (const auto& r : *tables.routes) {
             c.needView("route \"" + r.name + "\"", r.view);

@@ -17,7 +17,9 @@ class GameMc;
 
 // ---------------------------------------------------------------- families
 
-enum class Family { A, APrime, B, C };
+// CPrime: family C with restores to "a2", playing-on clicks, self-checking boards, no language
+// restore, a new game that always clears and one route per room.
+enum class Family { A, APrime, B, C, CPrime };
 
 // How hover captions are shown.
 enum class CaptionStyle {
@@ -38,7 +40,7 @@ struct RouteDef {
     std::string otherwise;
 };
 
-// Everything that differs between families, as values. A game may adjust it (GameTables::adjust).
+// Everything that differs between families, as values. A game changes it through its tweaks.
 struct FamilyConfig {
     Family family = Family::A;
     std::string buttonSound = "button";  // title and instructions buttons; empty: none
@@ -63,8 +65,22 @@ struct FamilyConfig {
     std::vector<RouteDef> routes;  // the family route list, tested in order
 };
 
-// The family values, with the route list of the given catalogue game.
-FamilyConfig familyConfig(Family f, int catalogueNumber);
+// What one game changes of its family; an empty field keeps the family's value.
+struct FamilyTweaks {
+    std::optional<double> scrollWindow;
+    std::optional<bool> hasClstn;
+    std::optional<bool> visibletrueUnlocks;
+    std::optional<int> exitDelayMs;          // clip style: the delay of the end step
+    std::vector<RouteDef> routesFirst;       // tested before the family's (or the game's) routes
+    std::vector<std::string> routesWithout;  // family routes the game does not have
+};
+
+// The family values, with the game's route list and tweaks applied.
+FamilyConfig familyConfig(Family f, const FamilyTweaks& tweaks = {},
+                          const std::optional<std::vector<RouteDef>>& routes = std::nullopt);
+
+// One route per room: "main1" ... "main<count>", each to its own view.
+std::vector<RouteDef> roomRoutes(int count);
 
 // Appends prefix + k + suffix for k = from ... to: the numbered flag families ("Clue_saw1" ...).
 void appendNumbered(std::vector<std::string>& out, const std::string& prefix, int from, int to,
@@ -245,7 +261,7 @@ struct GameTables {
     std::string storeName;
     ShellFrames shell;
     int frames = 0;  // total frames of the game clip; 0: "cong"
-    std::function<void(FamilyConfig&)> adjust;
+    FamilyTweaks tweaks;
 
     std::vector<std::string> flags;
     std::optional<std::vector<std::string>> resetList;    // none: every flag

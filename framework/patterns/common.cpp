@@ -242,9 +242,8 @@ Effect Effect::endGame(EndStep e, int waitMs) {
 
 // ---------------------------------------------------------------- styles
 
-ClipStyle clipStyle(Family family, int game) {
+ClipStyle clipStyle(Family family, const FamilyTweaks& tweaks) {
     ClipStyle s;  // family A
-    s.game = game;
     switch (family) {
         case Family::A:
             break;
@@ -259,19 +258,20 @@ ClipStyle clipStyle(Family family, int game) {
             s.clickPart = "mc";
             s.clickSound.clear();
             s.exit = EndStep::B;
-            s.exitDelayMs = game == 6 ? 200 : 500;
+            s.exitDelayMs = 500;
             s.board = BoardCompletion::Rule;
             s.solveDelayMs = 500;
             s.dialLetter = "N";
             break;
         case Family::C:
+        case Family::CPrime:
             s.restoreLabel.clear();
             s.f1Unlock = false;
             s.unlockBeforeRest = true;
             s.clickPart = "mc";
             s.clickSound.clear();
             s.dialLetter = "N";
-            if (game == 13 || game == 16) {
+            if (family == Family::CPrime) {
                 s.restoreLabel = "a2";
                 s.clickHandCursor = false;
                 s.clickSound = "click";
@@ -285,6 +285,7 @@ ClipStyle clipStyle(Family family, int game) {
             }
             break;
     }
+    if (tweaks.exitDelayMs) s.exitDelayMs = *tweaks.exitDelayMs;
     return s;
 }
 

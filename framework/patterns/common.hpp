@@ -151,7 +151,6 @@ enum class BoardCompletion {
 };
 
 struct ClipStyle {
-    int game = 1;
     std::string restoreLabel = "end";  // empty: the last frame
     bool f1Unlock = true;              // in clips that take clicks
     bool unlockBeforeRest = false;     // false: in the rest frame's own script
@@ -167,8 +166,8 @@ struct ClipStyle {
     std::string dialLetter = "n";
 };
 
-// The clip style of a family, with the single games that differ inside it (6, 10, 13, 16).
-ClipStyle clipStyle(Family family, int gameNumber);
+// The clip style of a family, with a game's tweaks applied.
+ClipStyle clipStyle(Family family, const FamilyTweaks& tweaks = {});
 
 // What a scene clip needs of its game. The game clip (or an adapter over it) provides it.
 class Host {

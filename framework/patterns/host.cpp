@@ -8,8 +8,7 @@ namespace {
 
 class GameHost : public Host {
 public:
-    explicit GameHost(GameMc& g)
-        : g_(g), style_(patterns::clipStyle(g.tables().family, g.tables().catalogue)) {}
+    explicit GameHost(GameMc& g) : g_(g), style_(patterns::clipStyle(g.tables().family, g.tables().tweaks)) {}
     platform::Clip& gameClip() override { return g_; }
     const ClipStyle& clipStyle() override { return style_; }
     bool flag(const std::string& name) override { return g_.flag(name); }

@@ -1,52 +1,22 @@
 // Game 2's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game02/game02.hpp"
 #include "games/game02/pen_counter.hpp"
 
 namespace game02 {
 
 using namespace framework::patterns;
+using framework::clue;
+using framework::frames;
+using framework::pickup;
 
 namespace {
 
-// Lock on at frame 2, off at the frame given (the one before the rest frame).
-Timeline locked(int off, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = {2};
-    t.lockOff = std::vector<int>{off};
-    t.sounds = std::move(sounds);
-    return t;
+Reward rewardOf(const Gift& g) {
+    return g.clueOf ? clue("Clue_saw" + std::to_string(g.clueOf)) : pickup(g.item, g.taken);
 }
-
-Reward pickupOn(int item, const char* taken) {
-    Reward r;
-    r.pickups.push_back({"oc", item, taken, {}});
-    return r;
-}
-
-Reward clue(const char* flag) {
-    Reward r;
-    r.effects.push_back(Effect::flag(flag));
-    return r;
-}
-
-std::map<int, std::string> slideAt(int frame) { return {{frame, "slide"}}; }
-
-struct Click {
-    int number;  // K of `puzzle_solvdK`
-    int lastFrame;
-    Reward reward;
-};
-
-struct Drop {
-    const char* symbol;
-    bool reveal;  // false: a state clip without a reward
-    const char* trigger;
-    int lastFrame;
-    std::map<int, std::string> sounds;
-    Reward reward;
-};
 
 }  // namespace
 
@@ -60,6 +30,29 @@ const std::vector<Lid>& lids() {
         {6, "zoom16", {1, 2, 3, 4, 5}, {17}, 15, false, 9, "wkey_taken1"},
         {7, "zoom15", {2, 3, 4}, {}, 27, true, 10, "trophy_taken1"},
         {8, "zoom12", {2, 3, 4, 5}, {8}, 18, true, 16, "trumpet_taken1"},
+    };
+    return table;
+}
+
+const std::vector<Click>& clicks() {
+    static const std::vector<Click> table = {
+        {1, 20, {.item = 2, .taken = "achu_taken1"}},
+        {2, 26, {.clueOf = 4}},
+        {3, 18, {.clueOf = 8}},
+        {4, 17, {}},
+        {5, 13, {.clueOf = 6}},
+    };
+    return table;
+}
+
+const std::vector<Drop>& dropTargets() {
+    static const std::vector<Drop> table = {
+        {"g2.state3", false, "i1_Hit", 236, 0, {}},
+        {"g2.reveal4", true, "i2_Hit", 35, 10, {.item = 3, .taken = "circle_taken1"}},
+        {"g2.reveal6", true, "i4_Hit", 43, 0, {.clueOf = 3}},
+        {"g2.reveal8", true, "i5_Hit", 39, 0, {.item = 6, .taken = "ipod_taken1"}},
+        {"g2.reveal10", true, "i7_Hit", 38, 14, {.clueOf = 5}},
+        {"g2.reveal14", true, "i9_Hit", 47, 22, {.clueOf = 7}},
     };
     return table;
 }
@@ -80,17 +73,12 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(l.lastFrame - 1, l.slideSound ? slideAt(2) : std::map<int, std::string>{});
-        r.reward = pickupOn(l.reward, l.taken);
+        r.timeline = frames().lock(2, l.lastFrame - 1).sound(2, l.slideSound ? "slide" : "");
+        r.reward = pickup(l.reward, l.taken);
         keep(registerDialPuzzle(lib, clipLayout("g2.lid" + k), r));
     }
 
-    const Click clicks[] = {
-        {1, 20, pickupOn(2, "achu_taken1")}, {2, 26, clue("Clue_saw4")},
-        {3, 18, clue("Clue_saw8")},          {4, 17, {}},
-        {5, 13, clue("Clue_saw6")},
-    };
-    for (const Click& c : clicks) {
+    for (const Click& c : clicks()) {
         const std::string k = std::to_string(c.number);
         ClickClipRow r;
         r.clickable = "mc";
@@ -100,34 +88,27 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = locked(c.lastFrame - 1);
-        r.reward = c.reward;
+        r.timeline = frames().lock(2, c.lastFrame - 1);
+        r.reward = rewardOf(c.gift);
         keep(registerClickClip(lib, clipLayout("g2.click" + k), r));
     }
 
-    // The drop targets of the single rules; each has its hit child `f`.
-    const Drop targets[] = {
-        {"g2.state3", false, "i1_Hit", 236, {}, {}},
-        {"g2.reveal4", true, "i2_Hit", 35, slideAt(10), pickupOn(3, "circle_taken1")},
-        {"g2.reveal6", true, "i4_Hit", 43, {}, clue("Clue_saw3")},
-        {"g2.reveal8", true, "i5_Hit", 39, {}, pickupOn(6, "ipod_taken1")},
-        {"g2.reveal10", true, "i7_Hit", 38, slideAt(14), clue("Clue_saw5")},
-        {"g2.reveal14", true, "i9_Hit", 47, slideAt(22), clue("Clue_saw7")},
-    };
-    for (const Drop& t : targets) {
+    for (const Drop& t : dropTargets()) {
+        const Timeline timeline =
+            frames().lock(2, t.lastFrame - 1).sound(t.slideFrame, t.slideFrame ? "slide" : "");
         if (!t.reveal) {
             StateRow r;
             r.restoreIf = t.trigger;
             r.restoreTo = Target::last();
-            r.timeline = locked(t.lastFrame - 1, t.sounds);
+            r.timeline = timeline;
             keep(registerState(lib, clipLayout(t.symbol), r));
             continue;
         }
         RevealRow r;
         r.restoreIf = t.trigger;
         r.restoreTo = Target::last();
-        r.timeline = locked(t.lastFrame - 1, t.sounds);
-        r.reward = t.reward;
+        r.timeline = timeline;
+        r.reward = rewardOf(t.gift);
         keep(registerReveal(lib, clipLayout(t.symbol), r));
     }
 
@@ -159,14 +140,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         SlotRow s;
         s.positionFlag = "dinkhit" + n;
         s.restoreTo = Target::last();
-        s.timeline.lockOff = std::vector<int>{};
+        s.timeline = frames().neverUnlocks();
         keep(registerSlot(lib, clipLayout("g2.shelfSlot" + n), s));
     }
     shelf.groupFlag = "dinksolved1";
     shelf.completion = BoardCompletion::RuleCheckvariables;
     shelf.restoreTo = Target::last();
-    shelf.timeline = locked(41, slideAt(25));
-    shelf.reward = pickupOn(15, "cupkey_taken1");
+    shelf.timeline = frames().lock(2, 41).sound(25, "slide");
+    shelf.reward = pickup(15, "cupkey_taken1");
     keep(registerSlotBoard(lib, clipLayout("g2.shelf"), shelf));
 
     keep(registerPenCounter(lib, clipLayout("g2.pens")));
@@ -175,8 +156,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         LockClipRow r;
         r.restoreIf = "i15_Hit";
         r.restoreTo = Target::label("a");
-        r.timeline.lockOn = {2};
-        r.timeline.lockOff = std::vector<int>{};
+        r.timeline = frames().lockFrom(2).neverUnlocks();
         r.view = "zoom22";
         r.sendAt = 25;
         keep(registerLockClip(lib, clipLayout("g2.exitLock"), r));
@@ -190,8 +170,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {  // The exit door plays as soon as its view is shown.
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Shown;
-        r.timeline.lockOn = {2};
-        r.timeline.sounds = {{2, "dooropen"}};
+        r.timeline = frames().lockFrom(2).sound(2, "dooropen");
         r.end = EndStep::B;
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g2.door"), r));

@@ -1,4 +1,4 @@
-// Catalogue game 2: four rooms, eight tile lids, five click clips, a six-pen counter and a
+// Catalogue game 2: four rooms, tile lids, click clips, a pen counter and a
 // trophy shelf whose key opens the exit lock.
 #pragma once
 
@@ -16,7 +16,7 @@ constexpr int kCatalogue = 2;
 framework::GameTables tables();
 
 // Logic tables (tables.cpp).
-std::vector<std::string> flags();  // the 58 Boolean flags, in the record's order
+std::vector<std::string> flags();  // the Boolean flags, in the record's order
 std::vector<framework::MemberDef> members();
 std::vector<framework::ItemDef> items();
 std::vector<framework::InnerWindowDef> windows();
@@ -38,6 +38,33 @@ struct Lid {
     const char* taken;         // its taken flag
 };
 const std::vector<Lid>& lids();
+
+// What a rest frame gives: the clue of a lid (its `Clue_sawK` set, its clue text shown) or an
+// item offered on `oc`.
+struct Gift {
+    int clueOf = 0;  // K of the lid; 0: no clue
+    int item = 0;    // 0: no item
+    const char* taken = "";
+};
+
+// A click clip opened by its child `mc`.
+struct Click {
+    int number;  // K of `puzzle_solvdK`
+    int lastFrame;
+    Gift gift;
+};
+const std::vector<Click>& clicks();
+
+// A drop target of a use-up rule, with its hit child `f`.
+struct Drop {
+    const char* symbol;
+    bool reveal;  // false: a state clip without a reward
+    const char* trigger;
+    int lastFrame;
+    int slideFrame;  // 0: silent
+    Gift gift;
+};
+const std::vector<Drop>& dropTargets();
 
 // Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);

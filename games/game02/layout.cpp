@@ -1,10 +1,9 @@
-// Game 2's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at
-// the top right).
+// Game 2's layout, within the play regions of framework/screen.hpp.
 #include <algorithm>
 #include <map>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game02/game02.hpp"
 #include "platform/runtime.hpp"
 
@@ -21,13 +20,6 @@ namespace {
 constexpr int kTileFrames = 9;       // enough for every answer but tile lid 4's
 constexpr int kLongTileFrames = 26;  // tile lid 4 (answer up to 26)
 
-// The clue texts, as the pictures show them: one tile value per position, left to right.
-const std::map<std::string, std::string> kClues = {
-    {"g2.clue.lid1", "1 2 3 4"},     {"g2.clue.lid2", "1 2 3 4 5 6"}, {"g2.clue.lid3", "8 3 6 8"},
-    {"g2.clue.lid4", "16 13 26 21"}, {"g2.clue.lid5", "1 2 3"},       {"g2.clue.lid6", "1 2 3 4 5"},
-    {"g2.clue.lid7", "2 3 4"},       {"g2.clue.lid8", "2 3 4 5"},
-};
-
 Layout lid(const Lid& l) {
     Layout s{"g2.lid" + std::to_string(l.number), l.lastFrame};
     const bool longTiles = *std::max_element(l.answer.begin(), l.answer.end()) > kTileFrames;
@@ -38,38 +30,31 @@ Layout lid(const Lid& l) {
     return s;
 }
 
+std::string clueSymbol(int lid) { return "g2.clue.lid" + std::to_string(lid); }
+
 // A click clip opened by its child `mc`; its rest frame shows a clue or offers an item.
-Layout clickClip(int k, int lastFrame, const char* clueText = nullptr, bool item = false) {
-    Layout s{"g2.click" + std::to_string(k), lastFrame};
+Layout clickClip(const Click& c) {
+    Layout s{"g2.click" + std::to_string(c.number), c.lastFrame};
     s.place("mc", "g2.mc", {40, 40, 160, 100}, 1, 1);
-    if (item) s.place("oc", "g2.item", {60, 60, 80, 70}, lastFrame);
-    if (clueText) s.place("clue", clueText, {20, 20, 200, 30}, lastFrame);
+    if (c.gift.item) s.place("oc", "g2.item", {60, 60, 80, 70}, c.lastFrame);
+    if (c.gift.clueOf) s.place("clue", clueSymbol(c.gift.clueOf), {20, 20, 200, 30}, c.lastFrame);
     return s;
 }
 
 // A drop target with its hit child `f`; its rest frame shows a clue or offers an item.
-Layout target(const char* symbol, int lastFrame, const char* clueText = nullptr, bool item = false) {
-    Layout s{symbol, lastFrame};
+Layout target(const Drop& t) {
+    Layout s{t.symbol, t.lastFrame};
     s.place("f", "g2.hit", {30, 40, 200, 140});
-    if (item) s.place("oc", "g2.item", {260, 60, 80, 70}, lastFrame);
-    if (clueText) s.place("clue", clueText, {240, 60, 130, 30}, lastFrame);
+    if (t.gift.item) s.place("oc", "g2.item", {260, 60, 80, 70}, t.lastFrame);
+    if (t.gift.clueOf) s.place("clue", clueSymbol(t.gift.clueOf), {240, 60, 130, 30}, t.lastFrame);
     return s;
 }
 
-std::map<std::string, Layout> buildLayouts() {
+std::vector<Layout> buildLayouts() {
     std::vector<Layout> all;
     for (const Lid& l : lids()) all.push_back(lid(l));
-    all.push_back(clickClip(1, 20, nullptr, true));
-    all.push_back(clickClip(2, 26, "g2.clue.lid4"));
-    all.push_back(clickClip(3, 18, "g2.clue.lid8"));
-    all.push_back(clickClip(4, 17));
-    all.push_back(clickClip(5, 13, "g2.clue.lid6"));
-    all.push_back(target("g2.state3", 236));
-    all.push_back(target("g2.reveal4", 35, nullptr, true));
-    all.push_back(target("g2.reveal6", 43, "g2.clue.lid3"));
-    all.push_back(target("g2.reveal8", 39, nullptr, true));
-    all.push_back(target("g2.reveal10", 38, "g2.clue.lid5"));
-    all.push_back(target("g2.reveal14", 47, "g2.clue.lid7"));
+    for (const Click& c : clicks()) all.push_back(clickClip(c));
+    for (const Drop& t : dropTargets()) all.push_back(target(t));
     for (int k = 2; k <= 5; ++k) all.push_back(Layout{"g2.trophy" + std::to_string(k), 1});
     for (int k = 11; k <= 14; ++k) all.push_back(Layout{"g2.prop" + std::to_string(k), 1});
     all.push_back(Layout{"g2.paper", 1});
@@ -88,7 +73,7 @@ std::map<std::string, Layout> buildLayouts() {
     Layout pens{"g2.pens", 2};
     for (int k = 1; k <= 6; ++k)
         pens.place("N" + std::to_string(k), "g2.pen", {20.0 + (k - 1) * 65, 30, 55, 90});
-    pens.place("clue", "g2.clue.lid2", {20, 140, 300, 30}, 2);
+    pens.place("clue", clueSymbol(2), {20, 140, 300, 30}, 2);
     all.push_back(pens);
 
     // The exit lock rests on "a" once opened; from there its hotspot leads through the door.
@@ -104,43 +89,28 @@ std::map<std::string, Layout> buildLayouts() {
     door.stopAtStart = false;
     all.push_back(door);
 
-    std::map<std::string, Layout> byName;
-    for (auto& l : all) byName.emplace(l.symbol, std::move(l));
-    return byName;
+    return all;
 }
-
-const std::map<std::string, Layout>& layouts() {
-    static const std::map<std::string, Layout> byName = buildLayouts();
-    return byName;
-}
-
-// Cell c (0..4), row r (0..1) of a room's hotspot grid.
-Rect cell(int c, int r) { return {30.0 + c * 130, 60.0 + r * 115, 115, 95}; }
 
 }  // namespace
 
 const Layout& clipLayout(const std::string& symbol) {
-    static const Layout none{"g2.missing", 1};
-    auto it = layouts().find(symbol);
-    if (it != layouts().end()) return it->second;
-    platform::trace("game 2: no layout for \"" + symbol + "\"");
-    return none;
+    static const framework::LayoutBook book(buildLayouts(), "game 2", "g2.missing");
+    return book(symbol);
 }
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g2.hotspot").role = Role::Hotspot;
-    lib.define("g2.hit").role = Role::Scene;
-    lib.define("g2.item").role = Role::Item;
-    lib.define("g2.mc").role = Role::Button;
-    lib.define("g2.tile", kTileFrames).role = Role::Button;
-    lib.define("g2.tile26", kLongTileFrames).role = Role::Button;
-    lib.define("g2.pen", 2).role = Role::Button;
-    for (const auto& [name, text] : kClues) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = text;
-    }
+    using framework::defineAs;
+    defineAs(lib, "g2.hotspot", Role::Hotspot);
+    defineAs(lib, "g2.hit", Role::Scene);
+    defineAs(lib, "g2.item", Role::Item);
+    defineAs(lib, "g2.mc", Role::Button);
+    defineAs(lib, "g2.tile", Role::Button, kTileFrames);
+    defineAs(lib, "g2.tile26", Role::Button, kLongTileFrames);
+    defineAs(lib, "g2.pen", Role::Button, 2);
+    // The clue pictures show the lids' answers, one tile value per position.
+    for (const Lid& l : lids())
+        framework::defineText(lib, clueSymbol(l.number), framework::clueText(l.answer));
     // Corners of rooms 1 and 4 that lead to the close-ups of the trophies.
     platform::Symbol& nook1 = lib.define("g2.nook1");
     nook1.role = Role::Scene;
@@ -153,9 +123,11 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
 }
 
 std::vector<LayoutClip> viewLayout() {
+    using framework::screen::kScene;
     std::vector<LayoutClip> v;
-    auto put = [&](const char* name, const std::string& symbol, Rect r, const char* view) {
-        v.push_back({name, symbol, r, {view}});
+    framework::screen::Placer place(v, "g2.hotspot", "g2.hotspot");
+    auto put = [&](const char* name, const std::string& symbol, Rect r, const std::string& view) {
+        place.at(name, symbol, r, {view});
     };
 
     // Rooms: close-up hotspots in a grid, the other rooms along the bottom.
@@ -166,18 +138,16 @@ std::vector<LayoutClip> viewLayout() {
         {"main4", {8, 15}},
     };
     for (const auto& [room, list] : zooms) {
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string name = "zoom" + std::to_string(list[i]);
-            v.push_back({name, "g2.hotspot", cell(static_cast<int>(i % 5), static_cast<int>(i / 5)), {room}});
-        }
+        std::vector<std::string> names;
+        for (int z : list) names.push_back("zoom" + std::to_string(z));
+        place.grid(room, names, framework::screen::kWideRoomGrid);
         int slot = 0;
         for (int k = 1; k <= 4; ++k) {
             const std::string other = "main" + std::to_string(k);
-            if (other == room) continue;
-            v.push_back({other, "g2.hotspot", {30.0 + slot++ * 130, 350, 115, 50}, {room}});
+            if (other != room) place.link(other, framework::screen::kLinkRow.cell(slot++), room);
         }
     }
-    put("nook", "g2.nook1", cell(3, 1), "main1");
+    put("nook", "g2.nook1", framework::screen::kWideRoomGrid.cell(3, 1), "main1");
     put("nook", "g2.nook4", {290, 175, 375, 95}, "main4");
     // Pictures of the trophies that the nooks' close-ups offer.
     put("prop12", "g2.prop12", {450, 280, 40, 40}, "main1");
@@ -186,27 +156,23 @@ std::vector<LayoutClip> viewLayout() {
     put("prop14", "g2.prop14", {575, 280, 40, 40}, "main4");
 
     // Close-ups.
-    const Rect scene{140, 80, 420, 280};
-    for (const Lid& l : lids()) {
-        const std::string name = "lid" + std::to_string(l.number);
-        v.push_back({name, "g2.lid" + std::to_string(l.number), scene, {l.view}});
-    }
+    for (const Lid& l : lids())
+        put(("lid" + std::to_string(l.number)).c_str(), "g2.lid" + std::to_string(l.number), kScene, l.view);
     put("click1", "g2.click1", {200, 100, 300, 240}, "zoom2");
     put("click4", "g2.click4", {200, 100, 300, 240}, "zoom13");
-    put("KAnim", "g2.state3", scene, "zoom3");
-    put("AAnim", "g2.reveal4", scene, "zoom4");
-    put("clue", "g2.clue.lid1", {570, 100, 110, 30}, "zoom4");
-    put("RAnim", "g2.reveal6", scene, "zoom6");
-    put("KAnim", "g2.reveal8", scene, "zoom8");
-    put("SAnim", "g2.reveal10", scene, "zoom10");
-    put("KAnim", "g2.reveal14", scene, "zoom14");
+    put("KAnim", "g2.state3", kScene, "zoom3");
+    put("AAnim", "g2.reveal4", kScene, "zoom4");
+    put("clue", clueSymbol(1), {570, 100, 110, 30}, "zoom4");
+    put("RAnim", "g2.reveal6", kScene, "zoom6");
+    put("KAnim", "g2.reveal8", kScene, "zoom8");
+    put("SAnim", "g2.reveal10", kScene, "zoom10");
+    put("KAnim", "g2.reveal14", kScene, "zoom14");
     put("pinkAnim", "g2.shelf", {140, 70, 420, 320}, "zoom20");
     put("lockAnim", "g2.lockAnim", {500, 100, 180, 160}, "zoom21");
     put("KAnim", "g2.exitLock", {60, 90, 400, 260}, "zoom21");
     put("door", "g2.door", {200, 80, 300, 300}, "zoom22");
     for (int k = 2; k <= 5; ++k)
-        put("trophy", "g2.trophy" + std::to_string(k), {300, 180, 80, 80},
-            ("zoom" + std::to_string(21 + k)).c_str());
+        put("trophy", "g2.trophy" + std::to_string(k), {300, 180, 80, 80}, "zoom" + std::to_string(21 + k));
 
     // Inner windows: the clues of the lids that use up the window's item, and the clue paper.
     put("pens", "g2.pens", {140, 100, 420, 200}, "iner1");

@@ -1,4 +1,5 @@
 // Game 2's flags, items, inner windows, removal rule, views and drop rules.
+#include "framework/vocab.hpp"
 #include "games/game02/game02.hpp"
 #include "platform/runtime.hpp"
 
@@ -61,30 +62,12 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-// One item opens one target, which must still stand on frame 1.
-DropRule single(const std::string& view, const std::string& tag, const std::string& flag,
-                const std::string& target) {
-    DropRule r;
-    r.view = view;
-    r.items = {tag};
-    r.flagsFalse = {flag};
-    r.state = {{target, 1, {}}};
-    r.target = target;
-    r.hit = target + ".f";
-    r.flagsSet = {flag};
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     std::vector<DropRule> d = {
-        single("zoom3", "i1", "i1_Hit", "KAnim"),    single("zoom4", "i2", "i2_Hit", "AAnim"),
-        single("zoom6", "i4", "i4_Hit", "RAnim"),    single("zoom8", "i5", "i5_Hit", "KAnim"),
-        single("zoom10", "i7", "i7_Hit", "SAnim"),   single("zoom14", "i9", "i9_Hit", "KAnim"),
-        single("zoom21", "i15", "i15_Hit", "KAnim"),
+        useUp("zoom3", "i1", "KAnim", "i1_Hit"),    useUp("zoom4", "i2", "AAnim", "i2_Hit"),
+        useUp("zoom6", "i4", "RAnim", "i4_Hit"),    useUp("zoom8", "i5", "KAnim", "i5_Hit"),
+        useUp("zoom10", "i7", "SAnim", "i7_Hit"),   useUp("zoom14", "i9", "KAnim", "i9_Hit"),
+        useUp("zoom21", "i15", "KAnim", "i15_Hit"),
     };
     // The trophy shelf: trophy k (item 9 + k) has its own slot child; every trophy is tested
     // against the shelf's hit child, and the last one placed opens the shelf 500 ms later.
@@ -93,12 +76,12 @@ std::vector<DropRule> drops() {
     shelf.prefix = "dinkhit";
     shelf.groupFlag = "dinksolved1";
     shelf.delayMs = 500;
-    shelf.steps = {{"pinkAnim", Step::PlayFrom, 2, {}}};
+    shelf.steps = {playFrom("pinkAnim")};
     for (int k = 1; k <= 5; ++k) {
-        DropRule r = single("zoom20", "i" + std::to_string(9 + k), "dinkhit" + std::to_string(k), "pinkAnim");
-        r.steps = {{"pinkAnim.i" + std::to_string(k), Step::PlayFrom, 2, {}}};
-        r.completion = shelf;
-        d.push_back(r);
+        const std::string n = std::to_string(k);
+        d.push_back(useUp("zoom20", "i" + std::to_string(9 + k), "pinkAnim", "dinkhit" + n)
+                        .then(playFrom("pinkAnim.i" + n))
+                        .completes(shelf));
     }
     return d;
 }
@@ -107,6 +90,8 @@ GameTables tables() {
     GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
+    // Once "i2" is used in zoom4, the zoom3 hotspot leads there instead.
+    s.tweaks.routesFirst = {{"bzoom3", "zoom4", [](GameMc& g) { return g.flag("i2_Hit"); }, "zoom3"}};
     s.storeName = "music";
     s.shell = {1, 11, 21, 62};
     s.flags = flags();

@@ -119,7 +119,7 @@ GameTables tables() {
     s.family = Family::A;
     s.storeName = "abcd";
     s.frames = 76;
-    s.adjust = [](FamilyConfig& c) { c.scrollWindow = 450; };
+    s.tweaks.scrollWindow = 450;
 
     s.flags = progressFlags();
     s.resetList = s.flags;

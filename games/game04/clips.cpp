@@ -1,26 +1,17 @@
 // Game 4's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game04/game04.hpp"
 #include "games/game04/layout.hpp"
 
 namespace game04 {
 
 using namespace framework::patterns;
+using framework::frames;
+using framework::pickup;
 
 namespace {
-
-Timeline noLock() {
-    Timeline t;
-    t.lockOff = std::vector<int>{};
-    return t;
-}
-
-Reward pickupOn(int item, std::string taken) {
-    Reward r;
-    r.pickups.push_back({"mc", item, std::move(taken), {}});
-    return r;
-}
 
 const int kDoorLockOn[] = {2, 4, 8, 14, 20, 26, 33, 38, 43, 48, 55, 63, 68, 74, 78, 82, 85};
 
@@ -41,27 +32,27 @@ std::vector<DialPuzzle> dialPuzzles() {
         r.delayMs = 300;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        if (reward.id) r.reward = pickupOn(reward.id, reward.taken);
+        if (reward.id) r.reward = pickup(reward.id, reward.taken, "mc");
         return r;
     };
-    std::vector<DialPuzzle> p = {
+    // The circle lock sends the player to the cabinet at once; its "end" only shows it solved.
+    DialPuzzleRow circle = row({7, 6, 10, 9}, "Chit6", 6, {0, nullptr});
+    circle.removes = {11};
+    circle.delayMs = 0;
+    circle.solveView = "zoom16";
+    circle.timeline = frames().neverUnlocks();
+    DialPuzzleRow last = row({4, 1, 3, 2}, "Dhit1", 8, {10, "key2_taken"});
+    last.removes = {1, 2, 3, 4, 5};
+    return {
         {"zoom2", "A", 22, row({4, 1, 2, 3}, "Chit1", 1, {6, "box_taken"})},
         {"zoom4", "A", 22, row({3, 4, 2}, "Chit2", 2, {7, "lever_taken"})},
         {"zoom7", "A", 21, row({2, 1, 3}, "Chit2", 3, {9, "key1_taken"})},
         {"zoom10", "A", 21, row({8, 9}, "i9_Hit", 4, {1, "cluepaper1_taken"})},
         {"zoom14", "A", 20, row({3, 3, 2}, "Bhit1 & Bhit2 & Bhit3", 5, {11, "circle_taken"})},
-        {"zoom15", "A", 2, row({7, 6, 10, 9}, "Chit6", 6, {0, nullptr})},
+        {"zoom15", "A", 2, circle},
         {"zoom17", "A", 23, row({6, 5, 6}, "Chit5", 7, {3, "cluepaper3_taken"})},
-        {"zoom19", "A", 20, row({4, 1, 3, 2}, "Dhit1", 8, {10, "key2_taken"})},
+        {"zoom19", "A", 20, last},
     };
-    // The circle lock sends the player to the cabinet at once; its "end" only shows it solved.
-    DialPuzzleRow& circle = p[5].row;
-    circle.removes = {11};
-    circle.delayMs = 0;
-    circle.solveView = "zoom16";
-    circle.timeline = noLock();
-    p[7].row.removes = {1, 2, 3, 4, 5};
-    return p;
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
@@ -84,7 +75,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.flagAtStart = false;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.reward = pickupOn(2, "cluepaper2_taken");
+        r.reward = pickup(2, "cluepaper2_taken", "mc");
         keep(registerFirstView(lib, art::cabinet(), r));
     }
 
@@ -97,7 +88,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.opens = Goto::playFrom(2);
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.reward = pickupOn(item, taken);
+        r.reward = pickup(item, taken, "mc");
         return r;
     };
     keep(registerClickClip(lib, art::boxLid(), opener("self", 4, "cluepaper4_taken")));
@@ -118,7 +109,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.opens = Goto::playFrom(2);
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         keep(registerClickClip(lib, art::assembly(), r));
     }
 
@@ -127,7 +118,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "i7_Hit";
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.reward = pickupOn(8, "kittar_taken");
+        r.reward = pickup(8, "kittar_taken", "mc");
         keep(registerReveal(lib, art::leverTarget(), r));
     }
     {  // "zoom8" A: key 1 opens the door; its twin shows it open at "s1".
@@ -142,7 +133,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {  // "zoom24" A: key 2 opens the exit lock, which leads to "main2".
         LockClipRow r;
         r.restoreIf = "i10_Hit";
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         r.view = "main2";
         keep(registerLockClip(lib, art::exitLock(), r));
     }
@@ -150,7 +141,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::ViewHook;
         r.trigger = "i10_Hit";
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         r.timeline.lockOn.assign(std::begin(kDoorLockOn), std::end(kDoorLockOn));
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));

@@ -1,9 +1,10 @@
-// Game 4's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80, so every view's clips lie in x 20..690, y 85..435.
+// Game 4's layout, within the play regions of framework/screen.hpp.
 #include "games/game04/layout.hpp"
 
 #include <string>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game04/game04.hpp"
 
 namespace game04 {
@@ -15,34 +16,33 @@ using platform::Role;
 
 namespace {
 
-void text(platform::SymbolLibrary& lib, const char* name, const char* t) {
-    platform::Symbol& s = lib.define(name);
-    s.role = Role::Text;
-    s.isText = true;
-    s.text = t;
-}
+constexpr size_t kDialsOnePerClue = 5;  // the dial puzzle whose clue pictures show one dial each
 
 }  // namespace
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g4.hotspot").role = Role::Hotspot;
-    lib.define("g4.link").role = Role::Button;
-    lib.define("g4.button").role = Role::Button;
-    lib.define("g4.item").role = Role::Item;
-    lib.define("g4.hit").role = Role::Scene;
-    lib.define("g4.picture").role = Role::Scene;
-    lib.define("g4.dial", kDialFrames).role = Role::Button;
-    // The clues as the pictures show them: the dial values left to right.
-    text(lib, "g4.text.clue1", "4 1 2 3");
-    text(lib, "g4.text.clue2", "3 4 2");
-    text(lib, "g4.text.clue3", "2 1 3");
-    text(lib, "g4.text.clue4", "8 9");
-    text(lib, "g4.text.clue5.1", "first: 3");
-    text(lib, "g4.text.clue5.2", "second: 3");
-    text(lib, "g4.text.clue5.3", "third: 2");
-    text(lib, "g4.text.clue6", "7 6 10 9");
-    text(lib, "g4.text.clue7", "6 5 6");
-    text(lib, "g4.text.clue8", "4 1 3 2");
+    using framework::defineAs;
+    defineAs(lib, "g4.hotspot", Role::Hotspot);
+    defineAs(lib, "g4.link", Role::Button);
+    defineAs(lib, "g4.button", Role::Button);
+    defineAs(lib, "g4.item", Role::Item);
+    defineAs(lib, "g4.hit", Role::Scene);
+    defineAs(lib, "g4.picture", Role::Scene);
+    defineAs(lib, "g4.dial", Role::Button, kDialFrames);
+    // The clues show the dial puzzles' answers, left to right; puzzle 5's come one dial a picture.
+    const auto puzzles = dialPuzzles();
+    const char* const ordinals[] = {"first", "second", "third"};
+    for (size_t i = 0; i < puzzles.size(); ++i) {
+        const std::string clue = "g4.text.clue" + std::to_string(i + 1);
+        const std::vector<int>& answer = puzzles[i].row.answer;
+        if (i + 1 != kDialsOnePerClue) {
+            framework::defineText(lib, clue, framework::clueText(answer));
+            continue;
+        }
+        for (size_t k = 0; k < answer.size(); ++k)
+            framework::defineText(lib, clue + "." + std::to_string(k + 1),
+                                  std::string(ordinals[k]) + ": " + std::to_string(answer[k]));
+    }
 }
 
 Layout dialPuzzle(const char* symbol, int dials, int endFrame, bool pickup) {
@@ -125,99 +125,66 @@ namespace {
 using framework::LayoutClip;
 using platform::Rect;
 
-// Room hotspot grid: four columns, three rows.
-Rect cell(int col, int row) { return {40.0 + col * 150, 90.0 + row * 110, 110, 80}; }
-const Rect kLinkLeft{20, 395, 120, 36};
-const Rect kLinkMid{200, 395, 120, 36};
-const Rect kLinkRight{560, 395, 120, 36};
-// The main clip of a close-up.
-const Rect kStage{100, 100, 500, 300};
-const Rect kClue{250, 200, 200, 40};
+using namespace framework::screen;
 
 }  // namespace
 
 std::vector<LayoutClip> viewLayout() {
     std::vector<LayoutClip> l;
-    auto at = [&](const char* name, const std::string& symbol, Rect r, std::vector<std::string> views) {
-        l.push_back({name, symbol, r, std::move(views)});
-    };
-    auto hotspots = [&](const char* view, std::vector<std::pair<const char*, Rect>> spots) {
-        for (auto& [name, r] : spots) at(name, "g4.hotspot", r, {view});
-    };
-    auto link = [&](const char* name, Rect r, const char* view) { at(name, "g4.link", r, {view}); };
+    Placer place(l, "g4.hotspot", "g4.link");
 
-    hotspots("main1", {{"zoom1", cell(0, 0)},
-                       {"zoom2", cell(1, 0)},
-                       {"zoom5", cell(2, 0)},
-                       {"zoom10", cell(3, 0)},
-                       {"zoom11", cell(0, 1)},
-                       {"zoom14", cell(1, 1)},
-                       {"zoom22", cell(2, 1)},
-                       {"zoom26", cell(3, 1)},
-                       {"zoom27", cell(0, 2)},
-                       {"zoom28", cell(1, 2)}});
-    link("main3", kLinkLeft, "main1");
-    link("main2", kLinkRight, "main1");
+    place.grid(
+        "main1",
+        {"zoom1", "zoom2", "zoom5", "zoom10", "zoom11", "zoom14", "zoom22", "zoom26", "zoom27", "zoom28"},
+        kRoomGrid);
+    place.link("main3", kLinkLeft, "main1");
+    place.link("main2", kLinkRight, "main1");
 
     // "main2": the exit door on the left, the hotspots around it.
-    at("door", "g4.exitDoor", {40, 90, 110, 190}, {"main2"});
-    hotspots("main2", {{"zoom3", cell(1, 0)},
-                       {"zoom6", cell(2, 0)},
-                       {"zoom7", cell(3, 0)},
-                       {"zoom8", cell(1, 1)},
-                       {"zoom9", cell(2, 1)},
-                       {"zoom12", cell(3, 1)},
-                       {"zoom19", cell(0, 2)},
-                       {"zoom21", cell(1, 2)},
-                       {"zoom24", cell(2, 2)},
-                       {"zoom25", cell(3, 2)}});
-    link("main1", kLinkMid, "main2");
-    link("main3", kLinkRight, "main2");
+    place.at("door", "g4.exitDoor", {40, 90, 110, 190}, {"main2"});
+    place.grid("main2", {"zoom3", "zoom6", "zoom7"}, kRoomGrid, 1)
+        .grid("main2", {"zoom8", "zoom9", "zoom12", "zoom19", "zoom21", "zoom24", "zoom25"}, kRoomGrid, 5);
+    place.link("main1", kLinkMid, "main2");
+    place.link("main3", kLinkRight, "main2");
 
-    hotspots("main3", {{"zoom4", cell(0, 0)},
-                       {"zoom13", cell(1, 0)},
-                       {"zoom16", cell(2, 0)},
-                       {"zoom17", cell(3, 0)},
-                       {"zoom18", cell(0, 1)},
-                       {"zoom20", cell(1, 1)},
-                       {"zoom23", cell(2, 1)}});
-    link("main1A", kLinkLeft, "main3");
-    link("main2", kLinkRight, "main3");
+    place.grid("main3", {"zoom4", "zoom13", "zoom16", "zoom17", "zoom18", "zoom20", "zoom23"}, kRoomGrid);
+    place.link("main1A", kLinkLeft, "main3");
+    place.link("main2", kLinkRight, "main3");
 
     // The dial puzzles.
     const auto puzzles = dialPuzzles();
     for (size_t i = 0; i < puzzles.size(); ++i)
-        at(puzzles[i].clip, "g4.dialPuzzle" + std::to_string(i + 1), kStage, {puzzles[i].view});
+        place.at(puzzles[i].clip, "g4.dialPuzzle" + std::to_string(i + 1), kStage, {puzzles[i].view});
 
     // Clue views.
-    at("clue", "g4.text.clue1", kClue, {"zoom1"});
-    at("clue", "g4.text.clue2", {150, 200, 200, 40}, {"zoom3"});
-    at("clue2", "g4.text.clue3", {400, 200, 200, 40}, {"zoom3"});
-    at("clue", "g4.text.clue5.3", kClue, {"zoom9", "zoom13"});
-    at("clue", "g4.text.clue5.1", kClue, {"zoom11"});
-    at("clue", "g4.text.clue5.2", kClue, {"zoom12"});
-    at("clue", "g4.text.clue7", kClue, {"zoom26"});
+    place.at("clue", "g4.text.clue1", kClueBox, {"zoom1"});
+    place.at("clue", "g4.text.clue2", {150, 200, 200, 40}, {"zoom3"});
+    place.at("clue2", "g4.text.clue3", {400, 200, 200, 40}, {"zoom3"});
+    place.at("clue", "g4.text.clue5.3", kClueBox, {"zoom9", "zoom13"});
+    place.at("clue", "g4.text.clue5.1", kClueBox, {"zoom11"});
+    place.at("clue", "g4.text.clue5.2", kClueBox, {"zoom12"});
+    place.at("clue", "g4.text.clue7", kClueBox, {"zoom26"});
 
     // Drop targets, the cabinet, the door twin.
-    at("A", "g4.leverTarget", {200, 100, 300, 250}, {"zoom6"});
-    at("A", "g4.keyDoor", {150, 100, 400, 280}, {"zoom8"});
-    at("A", "g4.keyDoorTwin", {150, 100, 400, 280}, {"zoom21"});
-    at("A", "g4.cabinet", {100, 100, 500, 300}, {"zoom16"});
-    at("A", "g4.exitLock", {200, 100, 300, 280}, {"zoom24"});
+    place.at("A", "g4.leverTarget", {200, 100, 300, 250}, {"zoom6"});
+    place.at("A", "g4.keyDoor", {150, 100, 400, 280}, {"zoom8"});
+    place.at("A", "g4.keyDoorTwin", {150, 100, 400, 280}, {"zoom21"});
+    place.at("A", "g4.cabinet", {100, 100, 500, 300}, {"zoom16"});
+    place.at("A", "g4.exitLock", {200, 100, 300, 280}, {"zoom24"});
 
     // "zoom29" sets no back target; no hotspot leads there, but it keeps a way out.
-    link("main1", kLinkLeft, "zoom29");
+    place.link("main1", kLinkLeft, "zoom29");
 
     // Inner windows.
-    at("A", "g4.boxLid", {200, 100, 300, 250}, {"iner1"});
-    at("A", "g4.compartment", {200, 100, 300, 250}, {"iner2"});
-    at("circle", "g4.picture", {150, 120, 200, 200}, {"iner3"});
-    at("clue", "g4.text.clue6", {400, 200, 200, 40}, {"iner3"});
+    place.at("A", "g4.boxLid", {200, 100, 300, 250}, {"iner1"});
+    place.at("A", "g4.compartment", {200, 100, 300, 250}, {"iner2"});
+    place.at("circle", "g4.picture", {150, 120, 200, 200}, {"iner3"});
+    place.at("clue", "g4.text.clue6", {400, 200, 200, 40}, {"iner3"});
     const char* pieces[] = {"p1", "p2", "p3", "p4", "p5"};
     for (int k = 1; k <= 5; ++k)
-        at(pieces[k - 1], "g4.paperPiece" + std::to_string(k), {40.0 + (k - 1) * 130, 100, 110, 90},
-           {"iner4"});
-    at("A", "g4.assembly", {150, 220, 400, 180}, {"iner4"});
+        place.at(pieces[k - 1], "g4.paperPiece" + std::to_string(k), {40.0 + (k - 1) * 130, 100, 110, 90},
+                 {"iner4"});
+    place.at("A", "g4.assembly", {150, 220, 400, 180}, {"iner4"});
     return l;
 }
 

@@ -1,5 +1,6 @@
 // Game 4's logic tables: flags, items, inner windows, removals, views and drop rules.
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game04/game04.hpp"
 #include "platform/runtime.hpp"
 
@@ -46,11 +47,11 @@ std::vector<RemovalRule> removals() {
 }
 
 std::vector<ViewDef> views() {
-    std::vector<ViewDef> v;
-    v.push_back({"main1", 23});
-    v.push_back({"main2", 24});
-    v.push_back({"main3", 25});
-    v[1].funClips = {"door"};
+    std::vector<ViewDef> v = {
+        {.label = "main1", .frame = 23},
+        {.label = "main2", .frame = 24, .funClips = {"door"}},
+        {.label = "main3", .frame = 25},
+    };
 
     // Zoom K lies on frame 27 + K; its back target is the room whose hotspot leads to it.
     const char* back[] = {
@@ -90,27 +91,11 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-DropRule single(const char* view, const char* item, const char* flag, const char* hit) {
-    DropRule r;
-    r.view = view;
-    r.items = {item};
-    r.flagsFalse = {flag};
-    r.state = {{"A", 1, {}}};
-    r.target = "A";
-    r.hit = hit;
-    r.flagsSet = {flag};
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     return {
-        single("zoom6", "i7", "i7_Hit", "A"),
-        single("zoom8", "i9", "i9_Hit", "A.A1"),
-        single("zoom24", "i10", "i10_Hit", "A.A1"),
+        useUp("zoom6", "i7", "A", "i7_Hit").hitOn("A"),
+        useUp("zoom8", "i9", "A", "i9_Hit").hitOn("A.A1"),
+        useUp("zoom24", "i10", "A", "i10_Hit").hitOn("A.A1"),
     };
 }
 

@@ -1,28 +1,17 @@
 // Game 5's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game05/game05.hpp"
 #include "games/game05/layout.hpp"
 
 namespace game05 {
 
 using namespace framework::patterns;
+using framework::frames;
+using framework::Stop;
 
 namespace {
-
-// Lock off at `frame` (or nowhere when frame is 0), with the sounds of the animation.
-Timeline unlockAt(int frame, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOff = frame > 0 ? std::vector<int>{frame} : std::vector<int>{};
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward pickupOn(int item) {
-    Reward r;
-    if (item > 0) r.pickups.push_back({"mc", item, takenFlag(item), {}});
-    return r;
-}
 
 struct Pickup {
     const char* symbol;
@@ -103,8 +92,8 @@ std::vector<DialPuzzleRow> dialPuzzles() {
         r.delayMs = 300;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = unlockAt(end, {{2, sound}});
-        r.reward = pickupOn(item);
+        r.timeline = frames().unlockAt(end).sound(2, sound);
+        r.reward = framework::pickup(item, takenFlag(item), "mc");
         return r;
     };
     return {
@@ -129,8 +118,8 @@ SequenceLockRow sequenceLock() {
     r.solveDelayMs = 0;
     r.restoreTo = Target::label("end");
     r.f1Unlock = true;
-    r.timeline = unlockAt(21, {{2, "draw"}});
-    r.reward = pickupOn(8);
+    r.timeline = frames().unlockAt(21).sound(2, "draw");
+    r.reward = framework::pickup(8, takenFlag(8), "mc");
     return r;
 }
 
@@ -160,8 +149,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openDelayMs = 0;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = unlockAt(c.unlocksAtEnd ? c.end : 0, c.sounds);
-        r.reward = pickupOn(c.item);
+        r.timeline = c.unlocksAtEnd ? frames().unlockAt(c.end).sounds(c.sounds)
+                                    : frames().neverUnlocks().sounds(c.sounds);
+        r.reward = framework::pickup(c.item, takenFlag(c.item), "mc");
         keep(registerClickClip(lib, art::animation(c.symbol, c.end, true, c.item > 0), r));
     }
 
@@ -169,15 +159,15 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         RevealRow r;
         r.restoreIf = t.trigger;
         r.f1Unlock = false;
-        r.timeline = unlockAt(t.end, t.sounds);
-        r.reward = pickupOn(t.item);
+        r.timeline = frames().unlockAt(t.end).sounds(t.sounds);
+        r.reward = framework::pickup(t.item, takenFlag(t.item), "mc");
         keep(registerReveal(lib, art::animation(t.symbol, t.end, false, true), r));
     }
     {  // The chain target of "zoom9", its display twin, and the glass target of "iner6".
         StateRow r;
         r.restoreIf = "i13_Hit";
         r.f1Unlock = false;
-        r.timeline = unlockAt(0);
+        r.timeline = frames().neverUnlocks();
         keep(registerState(lib, art::chainTarget("g5.chainTarget", true), r));
         keep(registerState(lib, art::chainTarget("g5.chainTwin", false), r));
         r.restoreIf = "i16_Hit";
@@ -186,7 +176,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {  // The bottle lock clip: its last frame sends the player to "main1".
         LockClipRow r;
         r.restoreIf = "i21_Hit";
-        r.timeline = unlockAt(0);
+        r.timeline = frames().neverUnlocks();
         r.view = "main1";
         keep(registerLockClip(lib, art::animation("g5.bottleLock", 33, false, false), r));
         defineLayout(lib, art::bottleStand());
@@ -204,7 +194,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             r.also = {Effect::call("parent", "fun")};
             r.restoreTo = Target::label("end");
             r.f1Unlock = true;
-            r.timeline = unlockAt(2);
+            r.timeline = frames().unlockAt(2);
             keep(registerClickClip(lib, art::latch(symbol), r));
         }
     }
@@ -216,10 +206,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.flagAtStart = false;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = unlockAt(14, {{2, "slide"}});
-        r.reward = pickupOn(10);
+        r.timeline = frames().unlockAt(14).sound(2, "slide");
+        r.reward = framework::pickup(10, takenFlag(10), "mc");
         keep(registerFirstView(lib, art::latchContainer("g5.latchContainer", true), r));
-        r.timeline = unlockAt(14);  // the twin opens silently
+        r.timeline = frames().unlockAt(14);  // the twin opens silently
         keep(registerFirstView(lib, art::latchContainer("g5.latchContainerTwin", false), r));
     }
 
@@ -231,49 +221,22 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
 
     {  // The ball holder: any ball fills the next step; the fourth step offers chain 2.
         StagedTargetRow r;
-        const char* steps[][2] = {{"", "i23_Hit"}, {"s1", "i24_Hit"}, {"s2", "i25_Hit"}, {"s3", "i26_Hit"}};
-        for (const auto& [label, flag] : steps) {
-            StagedStop s;
-            s.at = *label ? Target::label(label) : Target::frameNo(1);
-            s.by = StagedStop::By::Drop;
-            s.flag = flag;
-            s.segmentLock = false;
-            r.stops.push_back(s);
-        }
-        StagedStop last;
-        last.at = Target::label("s4");
-        last.by = StagedStop::By::None;
-        last.segmentLock = false;
-        r.stops.push_back(last);
+        for (const BallStage& b : ballStages())
+            r.stops.push_back(Stop::byDrop(*b.restsOn ? Target::label(b.restsOn) : Target::frameNo(1), b.flag)
+                                  .locking(false));
+        r.stops.push_back(Stop::rest(Target::label("s4")).locking(false));
         r.f1Unlock = false;
-        r.timeline = unlockAt(51);
-        r.reward = pickupOn(13);
+        r.timeline = frames().unlockAt(51);
+        r.reward = framework::pickup(13, takenFlag(13), "mc");
         keep(registerStagedTarget(lib, art::ballHolder(), r));
     }
     {  // The liquid target: a click opens it to "end", the liquid plays it on from frame 19.
         StagedTargetRow r;
-        StagedStop opens;
-        opens.at = Target::frameNo(1);
-        opens.by = StagedStop::By::Click;
-        opens.flag = "Dhit3";
-        opens.part = "self";
-        opens.segment = Goto::playFrom(2);
-        opens.clickSound = "click";
-        opens.segmentLock = false;
-        StagedStop poured;
-        poured.at = Target::label("end");
-        poured.by = StagedStop::By::Drop;
-        poured.flag = "i18_Hit";
-        poured.segment = Goto::playFrom(19);
-        poured.segmentLock = false;
-        StagedStop last;
-        last.at = Target::frameNo(75);
-        last.by = StagedStop::By::None;
-        last.segmentLock = false;
-        r.stops = {opens, poured, last};
+        r.stops = {Stop::byClick(Target::frameNo(1), "Dhit3", "self").sound("click").locking(false),
+                   Stop::byDrop(Target::label("end"), "i18_Hit").from(Goto::playFrom(19)).locking(false),
+                   Stop::rest(Target::frameNo(75)).locking(false)};
         r.f1Unlock = true;
-        r.timeline = unlockAt(75);
-        r.timeline.lockOn = {19};
+        r.timeline = frames().lock(19, 75);
         keep(registerStagedTarget(lib, art::liquidTarget(), r));
     }
 
@@ -283,14 +246,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             const std::string n = std::to_string(k), symbol = "g5.coinSlot" + n;
             SlotRow s;
             s.positionFlag = "i" + n + "_Hit";
-            s.timeline = unlockAt(0);
+            s.timeline = frames().neverUnlocks();
             keep(registerSlot(lib, art::coinSlot(symbol.c_str()), s));
             b.slots.push_back("a" + n);
             b.positionFlags.push_back(s.positionFlag);
         }
         b.completion = BoardCompletion::Rule;
-        b.timeline = unlockAt(13, {{2, "slide"}});
-        b.reward = pickupOn(21);
+        b.timeline = frames().unlockAt(13).sound(2, "slide");
+        b.reward = framework::pickup(21, takenFlag(21), "mc");
         keep(registerSlotBoard(lib, art::coinPanel(), b));
     }
 
@@ -298,7 +261,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::ViewHook;
         r.trigger = "i21_Hit";
-        r.timeline = unlockAt(92);
+        r.timeline = frames().unlockAt(92);
         r.timeline.lockOn.assign(std::begin(kBirdLockOn), std::end(kBirdLockOn));
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::animation("g5.bird", 92, false, false), r));

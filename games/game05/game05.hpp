@@ -24,6 +24,15 @@ std::vector<framework::RemovalRule> removals();
 std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
+// The ball holder's steps: where it rests ("": frame 1), the flag the next ball sets, the frame
+// it plays on from.
+struct BallStage {
+    const char* restsOn;
+    const char* flag;
+    int from;
+};
+const std::vector<BallStage>& ballStages();
+
 // The lever lock and the three dial puzzles, in that order.
 std::vector<framework::patterns::DialPuzzleRow> dialPuzzles();
 framework::patterns::SequenceLockRow sequenceLock();

@@ -1,9 +1,10 @@
-// Game 5's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80, so every view's clips lie in x 20..690, y 85..435.
+// Game 5's layout, within the play regions of framework/screen.hpp.
 #include "games/game05/layout.hpp"
 
 #include <string>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game05/game05.hpp"
 
 namespace game05 {
@@ -15,31 +16,32 @@ using platform::Role;
 
 namespace {
 
-void text(platform::SymbolLibrary& lib, const char* name, const char* t) {
-    platform::Symbol& s = lib.define(name);
-    s.role = Role::Text;
-    s.isText = true;
-    s.text = t;
-}
-
 const Rect kMc{60, 60, 80, 70};
 
 }  // namespace
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g5.hotspot").role = Role::Hotspot;
-    lib.define("g5.link").role = Role::Button;
-    lib.define("g5.button").role = Role::Button;
-    lib.define("g5.item").role = Role::Item;
-    lib.define("g5.hit").role = Role::Scene;
-    lib.define("g5.dial", kDialFrames).role = Role::Button;
-    lib.define("g5.lever", kLeverFrames).role = Role::Button;
-    // The clues as the pictures show them: the positions left to right, the buttons in order.
-    text(lib, "g5.text.levers", "up down up down");
-    text(lib, "g5.text.dials5", "4 3 1 2");
-    text(lib, "g5.text.dials4", "4 3 2 1");
-    text(lib, "g5.text.dials6", "4 3 2 1");
-    text(lib, "g5.text.buttons", "2 3 5 8");
+    using framework::clueText;
+    using framework::defineAs;
+    using framework::defineText;
+    defineAs(lib, "g5.hotspot", Role::Hotspot);
+    defineAs(lib, "g5.link", Role::Button);
+    defineAs(lib, "g5.button", Role::Button);
+    defineAs(lib, "g5.item", Role::Item);
+    defineAs(lib, "g5.hit", Role::Scene);
+    defineAs(lib, "g5.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g5.lever", Role::Button, kLeverFrames);
+    // The clues show the answers: the lever positions and dial values left to right (in the
+    // order of dialPuzzles()), the buttons in the order they are pressed.
+    const auto puzzles = dialPuzzles();
+    defineText(lib, "g5.text.levers", clueText(puzzles[0].answer, {"", "up", "down"}));
+    const char* const dialClues[] = {"g5.text.dials5", "g5.text.dials4", "g5.text.dials6"};
+    for (size_t i = 1; i < puzzles.size(); ++i)
+        defineText(lib, dialClues[i - 1], clueText(puzzles[i].answer));
+    std::string buttons;
+    for (char c : game05::sequenceLock().answer)
+        if (c != 'n') buttons += (buttons.empty() ? "" : " ") + std::string(1, c);
+    defineText(lib, "g5.text.buttons", buttons);
 }
 
 Layout animation(const char* symbol, int frames, bool endLabel, bool pickup) {
@@ -134,106 +136,92 @@ namespace {
 using framework::LayoutClip;
 using platform::Rect;
 
-// Room hotspot grid: four columns, three rows.
-Rect cell(int col, int row) { return {40.0 + col * 150, 90.0 + row * 110, 110, 80}; }
-const Rect kLinkLeft{20, 395, 120, 36};
-const Rect kLinkMid{200, 395, 120, 36};
-const Rect kLinkRight{560, 395, 120, 36};
-// The main clip of a close-up, and a second clip beside it.
-const Rect kStage{100, 100, 500, 300};
+using namespace framework::screen;
+
+// A close-up's clip and a second clip beside it.
 const Rect kLeft{60, 110, 300, 300};
 const Rect kRight{420, 150, 200, 200};
 const Rect kPickupLeft{120, 200, 110, 80};
 const Rect kPickupRight{440, 200, 110, 80};
-const Rect kClue{250, 200, 200, 40};
 const Rect kClueLow{420, 380, 200, 30};
 
 }  // namespace
 
 std::vector<LayoutClip> viewLayout() {
     std::vector<LayoutClip> l;
-    auto at = [&](const char* name, const char* symbol, Rect r, std::vector<std::string> views) {
-        l.push_back({name, symbol, r, std::move(views)});
-    };
-    auto hotspot = [&](const char* name, Rect r, const char* view) { at(name, "g5.hotspot", r, {view}); };
-    auto link = [&](const char* name, Rect r, const char* view) { at(name, "g5.link", r, {view}); };
+    Placer place(l, "g5.hotspot", "g5.link");
 
     // "main1": twelve close-ups, the closing animation over the floor.
-    const char* main1[] = {"zoom1",  "zoom2",  "zoom9",  "zoom13", "zoom14", "zoom15",
-                           "zoom16", "zoom17", "zoom21", "zoom22", "zoom25", "zoom26"};
-    for (int i = 0; i < 12; ++i) hotspot(main1[i], cell(i % 4, i / 4), "main1");
-    at("bird", "g5.bird", {340, 395, 200, 36}, {"main1"});
-    link("main3", kLinkLeft, "main1");
-    link("main2", kLinkRight, "main1");
+    place.grid("main1",
+               {"zoom1", "zoom2", "zoom9", "zoom13", "zoom14", "zoom15", "zoom16", "zoom17", "zoom21",
+                "zoom22", "zoom25", "zoom26"},
+               kRoomGrid);
+    place.at("bird", "g5.bird", {340, 395, 200, 36}, {"main1"});
+    place.link("main3", kLinkLeft, "main1");
+    place.link("main2", kLinkRight, "main1");
 
     // "main2"
-    hotspot("zoom3", cell(0, 0), "main2");
-    hotspot("zoom8", cell(1, 0), "main2");
-    hotspot("zoom11", cell(2, 0), "main2");
-    link("main1", kLinkMid, "main2");
-    link("main3", kLinkRight, "main2");
+    place.grid("main2", {"zoom3", "zoom8", "zoom11"}, kRoomGrid);
+    place.link("main1", kLinkMid, "main2");
+    place.link("main3", kLinkRight, "main2");
 
     // "main3"
-    hotspot("zoom4", cell(0, 0), "main3");
-    hotspot("zoom5", cell(1, 0), "main3");
-    hotspot("zoom7", cell(2, 0), "main3");
-    hotspot("zoom18", cell(3, 0), "main3");
-    hotspot("zoom23", cell(0, 1), "main3");
-    link("main1A", kLinkLeft, "main3");
-    link("main2", kLinkRight, "main3");
+    place.grid("main3", {"zoom4", "zoom5", "zoom7", "zoom18", "zoom23"}, kRoomGrid);
+    place.link("main1A", kLinkLeft, "main3");
+    place.link("main2", kLinkRight, "main3");
 
     // Click clips and pickups.
-    at("coin1", "g5.coin1", kLeft, {"zoom1"});
-    at("coin2", "g5.coin2", kLeft, {"zoom2"});
-    at("paper", "g5.cluePaper", kLeft, {"zoom3"});
-    at("glass", "g5.glassPickup", kPickupRight, {"zoom3"});
-    at("chain1", "g5.chain1", kLeft, {"zoom7"});
-    at("matchbox", "g5.matchbox", kLeft, {"zoom8"});
-    at("box", "g5.boxPickup", kPickupRight, {"zoom8"});
-    at("iron", "g5.iron", kLeft, {"zoom14"});
-    at("drawer", "g5.drawer", kRight, {"zoom16"});
-    at("sword", "g5.swordPickup", kPickupLeft, {"zoom21"});
-    at("dollar", "g5.dollarPickup", kPickupRight, {"zoom21"});
-    at("liquid", "g5.liquid", kRight, {"zoom23"});
+    place.at("coin1", "g5.coin1", kLeft, {"zoom1"});
+    place.at("coin2", "g5.coin2", kLeft, {"zoom2"});
+    place.at("paper", "g5.cluePaper", kLeft, {"zoom3"});
+    place.at("glass", "g5.glassPickup", kPickupRight, {"zoom3"});
+    place.at("chain1", "g5.chain1", kLeft, {"zoom7"});
+    place.at("matchbox", "g5.matchbox", kLeft, {"zoom8"});
+    place.at("box", "g5.boxPickup", kPickupRight, {"zoom8"});
+    place.at("iron", "g5.iron", kLeft, {"zoom14"});
+    place.at("drawer", "g5.drawer", kRight, {"zoom16"});
+    place.at("sword", "g5.swordPickup", kPickupLeft, {"zoom21"});
+    place.at("dollar", "g5.dollarPickup", kPickupRight, {"zoom21"});
+    place.at("liquid", "g5.liquid", kRight, {"zoom23"});
 
     // The latch container and its twin, and the key pickup behind the hotspot `zoom6`.
-    at("latchbox", "g5.latchContainer", kLeft, {"zoom5"});
-    at("latchbox", "g5.latchContainerTwin", kLeft, {"zoom4"});
-    at("key", "g5.keyPickup", {300, 200, 110, 80}, {"zoom6"});
+    place.at("latchbox", "g5.latchContainer", kLeft, {"zoom5"});
+    place.at("latchbox", "g5.latchContainerTwin", kLeft, {"zoom4"});
+    place.at("key", "g5.keyPickup", {300, 200, 110, 80}, {"zoom6"});
 
     // Puzzles.
-    at("Squrriel_Leaver_Puzzle", "g5.leverLock", kStage, {"zoom11"});
-    at("dials", "g5.coin5Dials", kStage, {"zoom13"});
-    at("dials", "g5.coin4Dials", kStage, {"zoom17"});
-    at("dials", "g5.coin6Dials", kStage, {"zoom18"});
-    at("buttons", "g5.sequenceLock", {40, 110, 370, 300}, {"zoom23"});
+    place.at("Squrriel_Leaver_Puzzle", "g5.leverLock", kStage, {"zoom11"});
+    place.at("dials", "g5.coin5Dials", kStage, {"zoom13"});
+    place.at("dials", "g5.coin4Dials", kStage, {"zoom17"});
+    place.at("dials", "g5.coin6Dials", kStage, {"zoom18"});
+    place.at("buttons", "g5.sequenceLock", {40, 110, 370, 300}, {"zoom23"});
 
     // Drop targets.
-    at("A", "g5.chainTarget", kLeft, {"zoom9"});
-    at("chain", "g5.chainTwin", kLeft, {"zoom16"});
-    at("A", "g5.candleHolder", kLeft, {"zoom15"});
-    at("A", "g5.ironTarget", kLeft, {"zoom22"});
-    at("A", "g5.coinPanel", {60, 90, 560, 330}, {"zoom25"});
-    at("A", "g5.bottleStand", {100, 100, 500, 300}, {"zoom26"});
+    place.at("A", "g5.chainTarget", kLeft, {"zoom9"});
+    place.at("chain", "g5.chainTwin", kLeft, {"zoom16"});
+    place.at("A", "g5.candleHolder", kLeft, {"zoom15"});
+    place.at("A", "g5.ironTarget", kLeft, {"zoom22"});
+    place.at("A", "g5.coinPanel", kBoard, {"zoom25"});
+    place.at("A", "g5.bottleStand", kStage, {"zoom26"});
 
     // Clues.
-    at("clue", "g5.text.levers", kClue, {"zoom10"});
-    at("clue", "g5.text.dials5", kClueLow, {"zoom16"});
+    place.at("clue", "g5.text.levers", kClueBox, {"zoom10"});
+    place.at("clue", "g5.text.dials5", kClueLow, {"zoom16"});
 
     // Inner windows.
-    at("clue", "g5.text.dials4", kClue, {"iner1"});
-    at("A", "g5.boxContent", kStage, {"iner2"});
-    at("ball1", "g5.ball1", {40, 120, 140, 140}, {"iner3"});
-    at("ball2", "g5.ball2", {200, 120, 140, 140}, {"iner3"});
-    at("ball3", "g5.ball3", {360, 120, 140, 140}, {"iner3"});
-    at("ball4", "g5.ball4", {520, 120, 140, 140}, {"iner3"});
-    at("A", "g5.ballHolder", kStage, {"iner4"});
-    at("matchstick", "g5.matchstick", kLeft, {"iner5"});
-    at("A", "g5.glassTarget", kLeft, {"iner6"});
-    at("clue", "g5.text.dials6", {420, 200, 200, 40}, {"iner6"});
-    at("A", "g5.liquidTarget", {60, 100, 480, 290}, {"iner7"});
-    at("clue", "g5.text.buttons", {250, 400, 200, 30}, {"iner7"});
-    at("coin3", "g5.coin3", kLeft, {"iner8"});
+    place.at("clue", "g5.text.dials4", kClueBox, {"iner1"});
+    place.at("A", "g5.boxContent", kStage, {"iner2"});
+    place.at("ball1", "g5.ball1", {40, 120, 140, 140}, {"iner3"});
+    place.at("ball2", "g5.ball2", {200, 120, 140, 140}, {"iner3"});
+    place.at("ball3", "g5.ball3", {360, 120, 140, 140}, {"iner3"});
+    place.at("ball4", "g5.ball4", {520, 120, 140, 140}, {"iner3"});
+    place.at("A", "g5.ballHolder", kStage, {"iner4"});
+    place.at("matchstick", "g5.matchstick", kLeft, {"iner5"});
+    place.at("A", "g5.glassTarget", kLeft, {"iner6"});
+    place.at("clue", "g5.text.dials6", {420, 200, 200, 40}, {"iner6"});
+    place.at("A", "g5.liquidTarget", {60, 100, 480, 290}, {"iner7"});
+    place.at("clue", "g5.text.buttons", {250, 400, 200, 30}, {"iner7"});
+    place.at("coin3", "g5.coin3", kLeft, {"iner8"});
     return l;
 }
 

@@ -1,5 +1,6 @@
 // Game 5's logic tables: flags, items, inner windows, removals, views and drop rules.
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game05/game05.hpp"
 #include "platform/runtime.hpp"
 
@@ -70,8 +71,11 @@ std::vector<RemovalRule> removals() {
 }
 
 std::vector<ViewDef> views() {
-    std::vector<ViewDef> v = {{"main1", 23}, {"main2", 24}, {"main3", 25}};
-    v[0].funClips = {"bird"};
+    std::vector<ViewDef> v = {
+        {.label = "main1", .frame = 23, .funClips = {"bird"}},
+        {.label = "main2", .frame = 24},
+        {.label = "main3", .frame = 25},
+    };
     // Zoom K lies on frame 28 + K; "zoom32" sets no back target of its own.
     // clang-format off
     const char* back[] = {
@@ -99,55 +103,41 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-// A use-up rule: the view, the item tags, the flag it sets (which must still be false), the
-// state `A` must rest in, the hit clip and the clip it plays from `from`.
-DropRule rule(const char* view, std::vector<std::string> tags, const char* flag, StateGuard state,
-              const char* hit, const char* plays, int from) {
-    DropRule r;
-    r.view = view;
-    r.items = std::move(tags);
-    r.flagsFalse = {flag};
-    r.state = {std::move(state)};
-    r.target = "A";
-    r.hit = hit;
-    r.flagsSet = {flag};
-    r.steps = {TargetStep{plays, Step::PlayFrom, from, {}}};
-    return r;
+const std::vector<BallStage>& ballStages() {
+    static const std::vector<BallStage> stages = {
+        {"", "i23_Hit", 2}, {"s1", "i24_Hit", 12}, {"s2", "i25_Hit", 23}, {"s3", "i26_Hit", 35}};
+    return stages;
 }
-
-const StateGuard kAtFrame1{"A", 1, {}};
-StateGuard atLabel(const char* l) { return {"A", 0, l}; }
-
-}  // namespace
 
 std::vector<DropRule> drops() {
     const std::vector<std::string> balls = {"i23", "i24", "i25", "i26"};
     std::vector<DropRule> d = {
-        rule("zoom9", {"i13"}, "i13_Hit", kAtFrame1, "A", "A", 2),
-        rule("zoom15", {"i27"}, "i27_Hit", kAtFrame1, "A", "A", 2),
-        rule("zoom26", {"i21"}, "i21_Hit", kAtFrame1, "A.A1", "A.A1", 2),
-        rule("iner6", {"i16"}, "i16_Hit", kAtFrame1, "A", "A", 2),
-        rule("zoom22", {"i17"}, "i17_Hit", kAtFrame1, "A", "A", 2),
-        rule("iner2", {"i10"}, "i10_Hit", kAtFrame1, "A", "A", 2),
-        rule("iner7", {"i18"}, "i18_Hit", atLabel("end"), "A.A1", "A", 19),
-        // The ball holder: whichever ball, the holder's resting place picks the step.
-        rule("iner4", balls, "i23_Hit", kAtFrame1, "A", "A", 2),
-        rule("iner4", balls, "i24_Hit", atLabel("s1"), "A", "A", 12),
-        rule("iner4", balls, "i25_Hit", atLabel("s2"), "A", "A", 23),
-        rule("iner4", balls, "i26_Hit", atLabel("s3"), "A", "A", 35),
+        useUp("zoom9", "i13", "A", "i13_Hit").hitOn("A").then(playFrom("A")),
+        useUp("zoom15", "i27", "A", "i27_Hit").hitOn("A").then(playFrom("A")),
+        useUp("zoom26", "i21", "A", "i21_Hit").hitOn("A.A1").then(playFrom("A.A1")),
+        useUp("iner6", "i16", "A", "i16_Hit").hitOn("A").then(playFrom("A")),
+        useUp("zoom22", "i17", "A", "i17_Hit").hitOn("A").then(playFrom("A")),
+        useUp("iner2", "i10", "A", "i10_Hit").hitOn("A").then(playFrom("A")),
+        useUp("iner7", "i18", "A", "i18_Hit").whileOn("end").hitOn("A.A1").then(playFrom("A", 19)),
     };
+    // The ball holder: whichever ball, the holder's resting place picks the step.
+    for (const BallStage& s : ballStages()) {
+        UseUp r =
+            useUp("iner4", balls.front(), "A", s.flag).anyOf(balls).hitOn("A").then(playFrom("A", s.from));
+        if (*s.restsOn) r.whileOn(s.restsOn);
+        d.push_back(r);
+    }
     // Coin k fits slot ak alone; the eighth opens the panel 300 ms later, while "zoom25" lasts.
     Completion panel;
     appendNumbered(panel.allFlags, "i", 1, 8, "_Hit");
     panel.delayMs = 300;
-    panel.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
+    panel.steps = {playFrom("A")};
     for (int k = 1; k <= 8; ++k) {
-        const std::string n = std::to_string(k), flag = "i" + n + "_Hit", slot = "A.a" + n;
-        DropRule r = rule("zoom25", {"i" + n}, flag.c_str(), kAtFrame1, slot.c_str(), slot.c_str(), 2);
-        r.completion = panel;
-        d.push_back(r);
+        const std::string n = std::to_string(k), slot = "A.a" + n;
+        d.push_back(useUp("zoom25", "i" + n, "A", "i" + n + "_Hit")
+                        .hitOn(slot)
+                        .then(playFrom(slot))
+                        .completes(panel));
     }
     return d;
 }

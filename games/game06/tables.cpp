@@ -128,6 +128,9 @@ GameTables tables() {
     GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
+    // Once "i2" is used in zoom4, the zoom3 hotspot leads there instead.
+    s.tweaks.routesFirst = {{"bzoom3", "zoom4", [](GameMc& g) { return g.flag("i2_Hit"); }, "zoom3"}};
+    s.tweaks.exitDelayMs = 200;
     s.storeName = "detective";
     s.shell = {1, 11, 21, 74};
     s.flags = flags();

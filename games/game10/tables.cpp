@@ -162,6 +162,7 @@ GameTables tables() {
     GameTables s;
     s.catalogue = 10;
     s.family = Family::C;
+    s.tweaks.visibletrueUnlocks = true;
     s.storeName = "jail";
     s.shell = {1, 10, 19, 69};
     s.flags = flags();

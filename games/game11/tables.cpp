@@ -135,7 +135,7 @@ GameTables tables() {
         const std::string room = "main" + std::to_string(k);
         s.routes->push_back({room, room, {}, {}});
     }
-    s.adjust = [](FamilyConfig& c) { c.hasClstn = false; };
+    s.tweaks.hasClstn = false;
     s.flags = flags();
     // Kept in the record like the other generic members; nothing reads or stores it.
     s.members = {{"vilambaram", false, "", false, false}};

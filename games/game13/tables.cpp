@@ -166,7 +166,7 @@ std::vector<DropRule> drops() {
 GameTables tables() {
     GameTables s;
     s.catalogue = 13;
-    s.family = Family::C;
+    s.family = Family::CPrime;
     s.storeName = "silent";
     s.shell = {1, 11, 21, 94};
     s.flags = flags();

@@ -131,6 +131,8 @@ GameTables tables() {
     GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
+    s.tweaks.routesWithout = {"bzoom1"};
+    s.tweaks.routesFirst = {{"bmain2", "main2", {}, {}}};
     s.storeName = "music";
     s.shell = {1, 11, 21, 72};
     s.flags = flags();

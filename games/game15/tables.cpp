@@ -169,6 +169,7 @@ GameTables tables() {
     GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::APrime;
+    s.tweaks.scrollWindow = 450;
     s.storeName = "abcd";
     s.shell = {1, 7, 12, 92};
     s.flags = flags();

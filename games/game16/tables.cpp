@@ -167,12 +167,11 @@ std::vector<DropRule> drops() {
 GameTables tables() {
     GameTables s;
     s.catalogue = 16;
-    s.family = Family::C;
+    s.family = Family::CPrime;
     s.storeName = "silent";
     s.shell = {1, 11, 21, 80};
-    s.adjust = [](FamilyConfig& c) {
-        for (auto& r : doorRoutes()) c.routes.push_back(std::move(r));
-    };
+    s.routes = roomRoutes(4);
+    s.tweaks.routesFirst = doorRoutes();
     s.flags = flags();
     s.items = items();
     s.windows = windows();

@@ -191,6 +191,8 @@ GameTables tables() {
     GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
+    s.tweaks.routesWithout = {"bzoom1"};
+    s.tweaks.routesFirst = {{"bmain2", "main2", {}, {}}};
     s.storeName = "rober";
     s.shell = {1, 11, 21, 70};
     s.flags = flags();

@@ -137,9 +137,12 @@ TEST(Inventory, PickupAimsAtTheFirstFreeSlotWhileScrolled) {
     EXPECT_TRUE(w.data().flag("gem_taken"));
     EXPECT_EQ(w.g().child("tweenMc"), nullptr);
 
-    // Games 3, 15 and 17 scroll 40 units less.
+    // A game may shorten the scroll window.
     World g3;
-    started(g3, Family::A, 3);
+    GameTables narrow = tables(Family::A, 3);
+    narrow.tweaks.scrollWindow = 450;
+    g3.load(std::move(narrow));
+    g3.newGame();
     g3.g().update(1);
     EXPECT_EQ(g3.g().nums, -(kSlots * 70.0 - 450));
 }

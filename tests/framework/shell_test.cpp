@@ -169,24 +169,36 @@ TEST(Shell, ExitAfter128SecondsScores8813AndTellsTheLauncherInOrder) {
 }
 
 TEST(Router, FamilyRouteListsInTheirOrder) {
+    // Tweaks as games write them: a conditional route first, and a family route dropped.
+    const FamilyTweaks cabinet{
+        .routesFirst = {{"bzoom3", "zoom4", [](GameMc& g) { return g.flag("i2_Hit"); }, "zoom3"}}};
+    const FamilyTweaks noZoom1{.routesFirst = {{"bmain2", "main2", {}, {}}}, .routesWithout = {"bzoom1"}};
     struct Case {
         Family family;
         int game;
         const char* hotspot;
         bool i2Hit;
         const char* view;
+        FamilyTweaks tweaks = {};
     } cases[] = {
-        {Family::A, 1, "main2B", false, "main2"},       {Family::A, 1, "bmain5", false, "main1"},
-        {Family::A, 1, "iner2", false, "main1"},        {Family::A, 1, "clstn", false, "main1"},
-        {Family::APrime, 15, "main2A", false, "main2"}, {Family::B, 2, "bzoom1", false, "zoom1"},
-        {Family::B, 14, "bzoom1", false, "main1"},      {Family::B, 2, "bzoom3", false, "zoom3"},
-        {Family::B, 6, "bzoom3", true, "zoom4"},        {Family::B, 11, "bzoom3", true, "main1"},
-        {Family::B, 2, "iner2", false, "iner2"},        {Family::C, 10, "main2", false, "main2"},
+        {Family::A, 1, "main2B", false, "main2"},
+        {Family::A, 1, "bmain5", false, "main1"},
+        {Family::A, 1, "iner2", false, "main1"},
+        {Family::A, 1, "clstn", false, "main1"},
+        {Family::APrime, 15, "main2A", false, "main2"},
+        {Family::B, 2, "bzoom1", false, "zoom1", cabinet},
+        {Family::B, 14, "bzoom1", false, "main1", noZoom1},
+        {Family::B, 2, "bzoom3", false, "zoom3", cabinet},
+        {Family::B, 6, "bzoom3", true, "zoom4", cabinet},
+        {Family::B, 11, "bzoom3", true, "main1"},
+        {Family::B, 2, "iner2", false, "iner2", cabinet},
+        {Family::C, 10, "main2", false, "main2"},
         {Family::C, 10, "main2B", false, "main1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.hotspot) + " in game " + std::to_string(c.game));
         GameTables s = tables(c.family, c.game);
+        s.tweaks = c.tweaks;
         s.flags.push_back("i2_Hit");
         s.views.push_back({"zoom3", 9, Records::Default, "main1", {}, {}, {}, {}});
         s.views.push_back({"zoom4", 10, Records::Default, "main1", {}, {}, {}, {}});
@@ -481,7 +493,7 @@ TEST(Module, BadTablesGiveNoModule) {
 namespace {
 
 TEST(Shell, GameClipPickupsZoomGuardAndNewGameOfGames13And16) {
-    GameTables s = tables(Family::C, 13);
+    GameTables s = tables(Family::CPrime, 13);
     s.views[0].pickups = {{4, "gem_taken"}};
     s.layout.push_back({"pt4", "t.target", {200, 300, 50, 50}, {"main1"}, false});
     s.zoomGuard = [](GameMc& g, const std::string& name) { return name != "zoom1" || g.flag("spare"); };

@@ -120,7 +120,7 @@ TEST(DialPuzzle, SolvedPuzzleRestoresQuietlyAndJumpLocksPassOn) {
         DialPuzzleRow row = dialRow({2, 2});
         row.restoreTo = c.restore;
         buildDials(w, row, 5, c.family == Family::A ? "n" : "N");
-        FakeGame& g = w.start(c.family, c.family == Family::A ? 1 : 2);
+        FakeGame& g = w.start(c.family);
         g.flags.insert("puzzlesolved1");
         w.show("zoom1");
         EXPECT_EQ(w.viewLabel(), c.view);
@@ -186,7 +186,7 @@ TEST(DialPuzzle, StepperJumpLockSendsThePlayerOn) {
     ASSERT_TRUE(registerDialPuzzle(w.lib, l, r));
     w.view("zoom1", {at("P", "stepper", 0, 0, 0, 0)});
     w.view("zoom2", {});
-    FakeGame& g = w.start(Family::B, 6);
+    FakeGame& g = w.start(Family::B, {.exitDelayMs = 200});
     w.show("zoom1");
     EXPECT_FALSE(w.at("P.n1")->buttonMode);
     w.clicks("P.n1", 2);
@@ -370,7 +370,7 @@ TEST(SequenceLock, ProgressLampsLightOnTheirPrefixesAndGoOutOnAWrongPress) {
     l.place("l1", "lamp", {0, 50, 10, 10}).place("l2", "lamp", {20, 50, 10, 10});
     ASSERT_TRUE(registerSequenceLock(w.lib, l, row));
     w.view("zoom3", {at("L", "lock", 0, 100, 0, 0)});
-    FakeGame& g = w.start(Family::B, 14);
+    FakeGame& g = w.start(Family::B);
     w.show("zoom3");
     w.click("L.S1");
     w.click("L.S1");
@@ -441,7 +441,7 @@ TEST(SwapPuzzle, GlowFormIgnoresClicksDuringItsWait) {
     row.startFrames = {1, 2, 3};
     row.target = {3, 2, 1};
     buildSwap(w, row);
-    w.start(Family::C, 16);
+    w.start(Family::CPrime);
     w.show("zoom5");
     w.click("S.a");
     w.click("S.c");
@@ -465,7 +465,7 @@ TEST(SwapPuzzle, TweenFormSwapsHomesAndFramesUnderItsGuard) {
     row.target = {2, 1, 3};
     row.guard = "tools_ready";
     buildSwap(w, row);
-    FakeGame& g = w.start(Family::B, 12);
+    FakeGame& g = w.start(Family::B);
     w.show("zoom5");
     w.click("S.M1");
     EXPECT_TRUE(g.sounds.empty());  // guard clear
@@ -512,7 +512,7 @@ TEST(RotationPuzzle, WheelButtonMovesEveryPictureOnePlace) {
     row.solvedFlag = "rot";
     ASSERT_TRUE(registerRotationPuzzle(w.lib, l, row));
     w.view("zoom6", {at("R", "grid", 100, 100, 0, 0)});
-    FakeGame& g = w.start(Family::C, 16);
+    FakeGame& g = w.start(Family::CPrime);
     w.show("zoom6");
     w.click("R.n1");
     // Wheel 1, 2, 5, 4 showed 9, 2, 6, 5; now 5, 9, 2, 6.
@@ -542,7 +542,7 @@ TEST(RotationPuzzle, StepTilesTurnFromTheirStepClipsCall) {
     row.solvedFlag = "steps";
     ASSERT_TRUE(registerRotationPuzzle(w.lib, l, row));
     w.view("zoom7", {at("R", "five", 0, 100, 0, 0)});
-    FakeGame& g = w.start(Family::B, 18);
+    FakeGame& g = w.start(Family::B);
     w.show("zoom7");
     EXPECT_FALSE(w.at("R.N5")->hasListener(platform::EventType::Click));
     w.click("R.N1");

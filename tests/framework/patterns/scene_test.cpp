@@ -29,7 +29,7 @@ TEST(SceneRestore, ShowsTheEndStateQuietlyWithItsRewardWired) {
         {"family A, item on offer", Family::A, 1, false, 20, true},
         {"family A, item taken", Family::A, 1, true, 20, false},
         {"family B, item on offer", Family::B, 2, false, 24, true},
-        {"games 13 and 16 restore to a2", Family::C, 16, false, 20, true},
+        {"games 13 and 16 restore to a2", Family::CPrime, 16, false, 20, true},
     };
     for (const auto& c : cases) {
         for (bool locked : {false, true}) {
@@ -60,7 +60,7 @@ TEST(SceneRestore, ShowsTheEndStateQuietlyWithItsRewardWired) {
             ASSERT_TRUE(registerClickClip(w.lib, click, cr));
 
             w.view("zoom5", {at("A", "reveal", 100, 100, 0, 0), at("B", "drawer", 300, 100, 0, 0)});
-            FakeGame& g = w.start(c.family, c.game);
+            FakeGame& g = w.start(c.family);
             g.flags = {"i3_Hit", "i4_Hit", "Ahit1"};
             if (c.taken) g.flags.insert({"hammerhead_taken", "hammer_taken"});
             if (locked) g.lock();
@@ -156,7 +156,7 @@ TEST(StagedTarget, FinalStopCanEndTheGameAlsoFromARestore) {
     r.reward.effects = {Effect::endGame(EndStep::B)};
     ASSERT_TRUE(registerStagedTarget(w.lib, l, r));
     w.view("zoom21", {at("HAnim", "hanim", 0, 0)});
-    FakeGame& g = w.start(Family::B, 11);
+    FakeGame& g = w.start(Family::B);
     g.flags = {"i13_Hit", "i15_Hit"};
     w.show("zoom21");
     EXPECT_EQ(w.frame("HAnim"), 58);
@@ -323,16 +323,21 @@ TEST(ExitDoor, EndStepsReachCongUnlockedWithTheStoreEmpty) {
     struct Case {
         const char* what;
         Family family;
-        int game;
+        FamilyTweaks tweaks;
         ExitDoorRow::Start start;
         bool restored;  // trigger set before the view is shown (drop start restores)
         int waitMs;     // the end step's wait
     };
     const Case cases[] = {
-        {"end step A from the view hook", Family::A, 1, ExitDoorRow::Start::ViewHook, false, 0},
-        {"end step B after 500 ms", Family::B, 2, ExitDoorRow::Start::ViewHook, false, 500},
-        {"end step B, game 6: 200 ms", Family::B, 6, ExitDoorRow::Start::ViewHook, false, 200},
-        {"end step B from a restore", Family::C, 10, ExitDoorRow::Start::Drop, true, 500},
+        {"end step A from the view hook", Family::A, {}, ExitDoorRow::Start::ViewHook, false, 0},
+        {"end step B after 500 ms", Family::B, {}, ExitDoorRow::Start::ViewHook, false, 500},
+        {"end step B, shortened: 200 ms",
+         Family::B,
+         {.exitDelayMs = 200},
+         ExitDoorRow::Start::ViewHook,
+         false,
+         200},
+        {"end step B from a restore", Family::C, {}, ExitDoorRow::Start::Drop, true, 500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -344,7 +349,7 @@ TEST(ExitDoor, EndStepsReachCongUnlockedWithTheStoreEmpty) {
         row.timeline.sounds = {{2, "dooropen"}};
         ASSERT_TRUE(registerExitDoor(w.lib, Layout{"door", 20, {}, {}}, row));
         w.view("main2", {at("door", "door", 0, 0)});
-        FakeGame& g = w.start(c.family, c.game);
+        FakeGame& g = w.start(c.family, c.tweaks);
         w.store.set("saved", std::string("saved"));
         g.flags.insert("i18_Hit");
         w.show("main2");
@@ -383,7 +388,7 @@ TEST(ExitDoor, GatedStopsWaitForTheirFlags) {
     ASSERT_TRUE(registerExitDoor(w.lib, Layout{"vehicle", 54, {}, {}}, row));
     w.view("main3", {at("car", "vehicle", 0, 0)});
     w.view("zoom1", {});
-    FakeGame& g = w.start(Family::APrime, 15);
+    FakeGame& g = w.start(Family::APrime);
     g.flags.insert("tyre_hit");
     w.show("main3");
     EXPECT_EQ(w.frame("car"), 2);
@@ -529,7 +534,7 @@ TEST(ClickClip, FamilyFormsOpenOnceAndAPendingStepDiesWithTheView) {
         {"family A: the clip itself, click", Family::A, 1, "B", "click", 0},
         {"family A': no sound", Family::APrime, 15, "B", "", 0},
         {"family B: child mc", Family::B, 2, "B.mc", "", 0},
-        {"games 13 and 16: play on after 200 ms", Family::C, 13, "B.mc", "click", 200},
+        {"games 13 and 16: play on after 200 ms", Family::CPrime, 13, "B.mc", "click", 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -543,7 +548,7 @@ TEST(ClickClip, FamilyFormsOpenOnceAndAPendingStepDiesWithTheView) {
         ASSERT_TRUE(registerClickClip(w.lib, l, r));
         w.view("zoom2", {at("B", "drawer", 100, 100, 40, 40)});
         w.view("zoom3", {});
-        FakeGame& g = w.start(c.family, c.game);
+        FakeGame& g = w.start(c.family);
         w.show("zoom2");
         EXPECT_EQ(w.at(c.part)->buttonMode, c.game != 13);
         w.click(c.part);
@@ -591,7 +596,7 @@ void buildBoard(World& w, bool self, std::string group) {
 TEST(SlotBoard, SelfCheckingBoardOpensWhenItsLastSlotEnds) {
     World w;
     buildBoard(w, true, "boxdone");
-    FakeGame& g = w.start(Family::C, 16);
+    FakeGame& g = w.start(Family::CPrime);
     w.show("zoom4");
     for (int k = 1; k <= 3; ++k) {
         g.setFlag("pos" + std::to_string(k));  // the filling drop
@@ -630,7 +635,7 @@ TEST(SlotBoard, RestoresFromItsGroupFlagOrAllPositionFlags) {
         SCOPED_TRACE(c.what);
         World w;
         buildBoard(w, false, c.group);
-        FakeGame& g = w.start(Family::B, 14);
+        FakeGame& g = w.start(Family::B);
         g.flags = c.flags;
         w.show("zoom4");
         EXPECT_EQ(w.frame("box"), c.board);
@@ -656,7 +661,7 @@ TEST(SlotBoard, SelfCheckingBoardOpensFromItsFrameOneCheck) {
     l.place("i1", "slot", {0, 0, 40, 40}).place("i2", "slot", {50, 0, 40, 40});
     ASSERT_TRUE(registerSlotBoard(w.lib, l, b));
     w.view("zoom4", {at("box", "board", 0, 0, 0, 0)});
-    FakeGame& g = w.start(Family::C, 13);
+    FakeGame& g = w.start(Family::CPrime);
     g.flags = {"pos1", "pos2"};  // the last slot's animation never ended
     w.show("zoom4");
     EXPECT_TRUE(w.stored("done"));

@@ -18,6 +18,7 @@ namespace pt {
 
 using namespace framework::patterns;
 using framework::Family;
+using framework::FamilyTweaks;
 using platform::Clip;
 using platform::Placement;
 using platform::Rect;
@@ -51,7 +52,7 @@ public:
         return true;
     }
 
-    ClipStyle style = framework::patterns::clipStyle(Family::A, 1);
+    ClipStyle style = framework::patterns::clipStyle(Family::A);
     std::set<std::string> flags;
     std::vector<std::string> sounds, log;
     std::vector<int> inventory;
@@ -78,7 +79,7 @@ struct World {
     }
 
     // Builds the game clip (frame 1 "start", then the views, then "cong") and puts it on stage.
-    FakeGame& start(Family f = Family::A, int number = 1) {
+    FakeGame& start(Family f = Family::A, const FamilyTweaks& tweaks = {}) {
         platform::Symbol& s = lib.define("game", static_cast<int>(views.size()) + 2);
         s.label(1, "start");
         for (size_t i = 0; i < views.size(); ++i) {
@@ -95,7 +96,7 @@ struct World {
         game = static_cast<FakeGame*>(rt.root().addChild(g));
         game->w = platform::kStageWidth;
         game->h = platform::kStageHeight;
-        game->style = clipStyle(f, number);
+        game->style = clipStyle(f, tweaks);
         return *game;
     }
 

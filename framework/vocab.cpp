@@ -1,0 +1,187 @@
+#include "framework/vocab.hpp"
+
+#include <sstream>
+
+#include "platform/runtime.hpp"
+
+namespace framework {
+
+using patterns::Goto;
+using patterns::Reward;
+using patterns::Target;
+
+UseUp::UseUp(std::string view, std::string item, std::string target, std::string flag) {
+    rule_.view = std::move(view);
+    rule_.items = {std::move(item)};
+    rule_.flagsFalse = {flag};
+    rule_.state = {{target, 1, {}}};
+    rule_.hit = target + ".f";
+    rule_.target = std::move(target);
+    rule_.flagsSet = {std::move(flag)};
+}
+
+UseUp& UseUp::anyOf(std::vector<std::string> items) {
+    rule_.items = std::move(items);
+    return *this;
+}
+
+UseUp& UseUp::whileOn(std::string label) {
+    rule_.state.front() = {rule_.target, 0, std::move(label)};
+    return *this;
+}
+
+UseUp& UseUp::hitOn(std::string path) {
+    rule_.hit = std::move(path);
+    return *this;
+}
+
+UseUp& UseUp::whileOn(int frame) {
+    rule_.state.front() = {rule_.target, frame, {}};
+    if (frame <= 0) rule_.state.erase(rule_.state.begin());
+    return *this;
+}
+
+UseUp& UseUp::whileOn(std::string clip, int frame) {
+    rule_.state.push_back({std::move(clip), frame, {}});
+    return *this;
+}
+
+UseUp& UseUp::then(TargetStep step) {
+    rule_.steps.push_back(std::move(step));
+    return *this;
+}
+
+UseUp& UseUp::lend() {
+    rule_.slot = SlotUse::Keep;
+    return *this;
+}
+
+UseUp& UseUp::completes(Completion c) {
+    rule_.completion = std::move(c);
+    return *this;
+}
+
+TargetStep playFrom(std::string clip, int frame) { return {std::move(clip), Step::PlayFrom, frame, {}}; }
+
+Frames& Frames::lock(int on, int off) {
+    t_.lockOn.push_back(on);
+    return unlockAt(off);
+}
+
+Frames& Frames::lockFrom(int on) {
+    t_.lockOn.push_back(on);
+    return *this;
+}
+
+Frames& Frames::unlockAt(int off) {
+    if (!t_.lockOff) t_.lockOff.emplace();
+    t_.lockOff->push_back(off);
+    return *this;
+}
+
+Frames& Frames::neverUnlocks() {
+    t_.lockOff = std::vector<int>{};
+    return *this;
+}
+
+Frames& Frames::sound(int frame, std::string name) {
+    if (!name.empty()) t_.sounds[frame] = std::move(name);
+    return *this;
+}
+
+Reward pickup(int item, std::string taken, std::string part) {
+    Reward r;
+    if (item > 0) r.pickups.push_back({std::move(part), item, std::move(taken), {}});
+    return r;
+}
+
+Frames& Frames::sounds(const std::map<int, std::string>& byFrame) {
+    for (const auto& [frame, name] : byFrame) sound(frame, name);
+    return *this;
+}
+
+Reward clue(std::string flag) {
+    Reward r;
+    r.effects.push_back(patterns::Effect::flag(std::move(flag)));
+    return r;
+}
+
+Stop Stop::byDrop(Target at, std::string flag) {
+    Stop s;
+    s.stop.at = std::move(at);
+    s.stop.by = patterns::StagedStop::By::Drop;
+    s.stop.flag = std::move(flag);
+    return s;
+}
+
+Stop Stop::byClick(Target at, std::string flag, std::string part, Goto segment) {
+    Stop s;
+    s.stop.at = std::move(at);
+    s.stop.by = patterns::StagedStop::By::Click;
+    s.stop.flag = std::move(flag);
+    s.stop.part = std::move(part);
+    s.stop.segment = std::move(segment);
+    return s;
+}
+
+Stop Stop::rest(Target at) {
+    Stop s;
+    s.stop.at = std::move(at);
+    s.stop.by = patterns::StagedStop::By::None;
+    return s;
+}
+
+Stop& Stop::from(Goto segment) {
+    stop.segment = std::move(segment);
+    return *this;
+}
+
+Stop& Stop::sound(std::string clickSound) {
+    stop.clickSound = std::move(clickSound);
+    return *this;
+}
+
+Stop& Stop::locking(bool segmentLock) {
+    stop.segmentLock = segmentLock;
+    return *this;
+}
+
+LayoutBook::LayoutBook(std::vector<patterns::Layout> all, std::string owner, std::string missingSymbol)
+    : owner_(std::move(owner)), none_{std::move(missingSymbol), 1} {
+    for (auto& l : all) bySymbol_.emplace(l.symbol, std::move(l));
+}
+
+const patterns::Layout& LayoutBook::operator()(const std::string& symbol) const {
+    auto it = bySymbol_.find(symbol);
+    if (it != bySymbol_.end()) return it->second;
+    platform::trace(owner_ + ": no layout for \"" + symbol + "\"");
+    return none_;
+}
+
+std::string clueText(const std::vector<int>& answer) {
+    std::ostringstream o;
+    for (size_t i = 0; i < answer.size(); ++i) o << (i ? " " : "") << answer[i];
+    return o.str();
+}
+
+std::string clueText(const std::vector<int>& answer, const std::vector<std::string>& words) {
+    std::string out;
+    for (int v : answer) {
+        const bool known = v >= 0 && static_cast<size_t>(v) < words.size();
+        out += (out.empty() ? "" : " ") + (known ? words[v] : std::to_string(v));
+    }
+    return out;
+}
+
+void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text) {
+    platform::Symbol& s = lib.define(name);
+    s.role = platform::Role::Text;
+    s.isText = true;
+    s.text = text;
+}
+
+void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Role role, int frames) {
+    lib.define(name, frames).role = role;
+}
+
+}  // namespace framework

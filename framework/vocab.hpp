@@ -1,0 +1,111 @@
+// The words games write their rows in: drop rules, timelines, rewards, staged stops and text
+// symbols. Each builder returns a plain row value; chained setters change one field each.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/patterns/common.hpp"
+#include "framework/patterns/scene.hpp"
+#include "framework/tables.hpp"
+#include "platform/clip.hpp"
+
+namespace framework {
+
+// ---------------------------------------------------------------- drop rules
+
+// `item` ("i4") used on `target` standing on frame 1 in `view`: used up, `flag` set and stored,
+// the target plays from frame 2. The slot is tested against the target's child "f".
+class UseUp {
+public:
+    UseUp(std::string view, std::string item, std::string target, std::string flag);
+    UseUp& anyOf(std::vector<std::string> items);  // accepts any of these items instead
+    UseUp& hitOn(std::string path);                // the clip the item must meet ("" : the target)
+    UseUp& whileOn(int frame);                     // the target must rest on this frame (0: any)
+    UseUp& whileOn(std::string label);             // the target must rest on this label
+    UseUp& whileOn(std::string clip, int frame);   // another clip's state besides
+    UseUp& then(TargetStep step);                  // replaces the target's play from 2 (repeatable)
+    UseUp& lend();                                 // the item goes back to its slot
+    UseUp& completes(Completion c);
+    operator DropRule() const { return rule_; }  // NOLINT: rows are lists of DropRule
+    const DropRule& rule() const { return rule_; }
+
+private:
+    DropRule rule_;
+    bool ownSteps_ = false;
+};
+
+inline UseUp useUp(std::string view, std::string item, std::string target, std::string flag) {
+    return UseUp(std::move(view), std::move(item), std::move(target), std::move(flag));
+}
+
+// A step of a drop rule's targets: `clip` (path from the game clip; empty: the rule's target).
+TargetStep playFrom(std::string clip, int frame = 2);
+
+// ---------------------------------------------------------------- timelines
+
+// A clip's lock frames and sounds. `lock(2, 17)`: locked at frame 2, unlocked at 17.
+class Frames {
+public:
+    Frames& lock(int on, int off);
+    Frames& lockFrom(int on);                    // unlocked where the family puts it
+    Frames& unlockAt(int off);                   // unlocked at `off` (no lock frame of its own)
+    Frames& neverUnlocks();                      // the view or another clip unlocks
+    Frames& sound(int frame, std::string name);  // an empty name adds nothing
+    Frames& sounds(const std::map<int, std::string>& byFrame);
+    operator patterns::Timeline() const { return t_; }  // NOLINT: rows hold a Timeline
+
+private:
+    patterns::Timeline t_;
+};
+
+inline Frames frames() { return {}; }
+
+// ---------------------------------------------------------------- rewards
+
+// The rest frame offers `item`, taken by clicking `part`; `taken` is set and stored. Item 0: none.
+patterns::Reward pickup(int item, std::string taken, std::string part = "oc");
+// The rest frame sets and stores a clue flag.
+patterns::Reward clue(std::string flag);
+
+// ---------------------------------------------------------------- staged targets
+
+// The stops of a staged target. `segmentLock` is on for every builder, `locking(false)` turns it off.
+struct Stop {
+    patterns::StagedStop stop;
+    static Stop byDrop(patterns::Target at, std::string flag);
+    static Stop byClick(patterns::Target at, std::string flag, std::string part = "mc",
+                        patterns::Goto segment = patterns::Goto::playFrom(2));
+    static Stop rest(patterns::Target at);  // the final rest frame
+    Stop& from(patterns::Goto segment);     // where the clip plays on after the stop
+    Stop& sound(std::string clickSound);
+    Stop& locking(bool segmentLock);
+    operator patterns::StagedStop() const { return stop; }  // NOLINT
+};
+
+// ---------------------------------------------------------------- layouts and symbols
+
+// A game's clip layouts by symbol. A symbol without one gets an empty layout and a trace line
+// naming `owner`.
+class LayoutBook {
+public:
+    LayoutBook(std::vector<patterns::Layout> all, std::string owner, std::string missingSymbol);
+    const patterns::Layout& operator()(const std::string& symbol) const;
+
+private:
+    std::map<std::string, patterns::Layout> bySymbol_;
+    std::string owner_;
+    patterns::Layout none_;
+};
+
+// A clue as its picture shows it: {4, 2, 1, 3} -> "4 2 1 3".
+std::string clueText(const std::vector<int>& answer);
+// The same with a word per value: {1, 2} and {"", "up", "down"} -> "up down".
+std::string clueText(const std::vector<int>& answer, const std::vector<std::string>& words);
+// A text symbol showing `text`.
+void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text);
+// A plain symbol of the given role.
+void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Role role, int frames = 1);
+
+}  // namespace framework
