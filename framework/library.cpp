@@ -3,6 +3,7 @@
 
 #include "framework/furniture.hpp"
 #include "framework/game.hpp"
+#include "framework/presentation.hpp"
 #include "platform/scrollbar.hpp"
 
 namespace framework {
@@ -15,6 +16,15 @@ using platform::SymbolLibrary;
 namespace {
 
 constexpr double kSlotPitch = 70;
+
+// A clip that only shows something: the view's name, an inner window's panel, a clue.
+class ShownOnlyMc : public platform::Clip {
+public:
+    void init() override {
+        mouseEnabled = false;
+        mouseChildren = false;
+    }
+};
 
 int maxItem(const GameTables& s) {
     int m = 1;
@@ -51,7 +61,7 @@ Symbol& text(SymbolLibrary& lib, const std::string& name, const std::string& ini
 void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     const int items = maxItem(tables);
     simple(lib, "fw.button", 1, Role::Button);
-    simple(lib, "fw.switch", 2, Role::Button);
+    simple(lib, "fw.switch", 2, Role::Button).states = {"on", "off"};
     simple(lib, "fw.indicator", 2, Role::Panel);
     text(lib, "fw.text");
     text(lib, "fw.timeText");  // empty until "0:0" or the first tick of a continued game
@@ -122,6 +132,10 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     hint.place("videobtn", "WalkthroughBtn", {140, 0, 80, 28}, 3, 3);
     hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
     simple(lib, "fw.dragContent", 1, Role::Text).isText = true;
+    classSymbol<ShownOnlyMc>(lib, "fw.viewName", 1, Role::Text);
+    lib.define("fw.viewName").look.kind = platform::Kind::ViewBar;
+    classSymbol<ShownOnlyMc>(lib, "fw.window", 1, Role::Panel);
+    lib.define("fw.window").look.kind = platform::Kind::Window;
     simple(lib, "fw.scroller", 1, Role::Button);
     Symbol& track = lib.define("fw.dragTrack", 1);
     track.role = Role::Panel;
@@ -170,6 +184,16 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
         frameOf[v.label] = v.frame;
     }
     const int firstPlay = tables.shell.game, lastPlay = tables.shell.cong - 1;
+    std::set<std::string> windows;
+    for (const auto& w : tables.windows) windows.insert(w.label);
+    auto isWindow = [&windows](const std::string& l) { return windows.count(l) || l.rfind("iner", 0) == 0; };
+
+    // An inner window is a titled panel under its contents.
+    for (const auto& v : tables.views) {
+        if (v.frame < 1 || v.frame > frames || !isWindow(v.label)) continue;
+        g.place("fw_window", "fw.window", rectOr(tables, "fw_window", {14, 44, 682, 396}), v.frame, v.frame);
+        g.placements.back().look.caption = viewCaption(tables, v.label);
+    }
 
     // The game's own clips, below the furniture.
     for (const auto& c : tables.layout) {
@@ -186,19 +210,42 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
             g.place(c.name, c.symbol, c.rect, it->second, it->second);
         }
     }
-    std::set<std::string> windows;
-    for (const auto& w : tables.windows) windows.insert(w.label);
+    int clueNo = 0;
+    for (const auto& c : tables.presentation.clues) {
+        ++clueNo;
+        if (!c.symbol.empty() || c.view.empty()) continue;
+        auto it = frameOf.find(c.view);
+        if (it == frameOf.end()) {
+            platform::trace("presentation: a clue names an unknown view \"" + c.view + "\"");
+            continue;
+        }
+        const std::string sym = "fw.clue." + std::to_string(clueNo);
+        classSymbol<ShownOnlyMc>(lib, sym, 1, Role::Text);
+        Symbol& s = lib.define(sym);
+        s.isText = true;
+        s.text = formatClue(c);
+        s.look = {platform::Kind::Clue, c.caption};
+        g.place("fw_clue" + std::to_string(clueNo), sym, c.rect, it->second, it->second);
+    }
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) continue;
         if (tables.autoBackButtons && !v.back.empty())
             g.place("downbtn", "fw.button", rectOr(tables, "downbtn", {10, 440, 90, 34}), v.frame, v.frame);
-        if (tables.autoCloseButtons && (windows.count(v.label) || v.label.rfind("iner", 0) == 0))
+        if (tables.autoCloseButtons && isWindow(v.label))
             g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
     }
     for (const auto& l : tables.furniture.links)
         for (const auto& view : l.views)
             if (auto it = frameOf.find(view); it != frameOf.end())
                 g.place(l.name, "fw.link." + l.name, l.rect, it->second, it->second);
+
+    // The view's name, in a bar clear of the timer.
+    for (const auto& v : tables.views) {
+        if (v.frame < 1 || v.frame > frames) continue;
+        g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", {250, 44, 300, 22}), v.frame,
+                v.frame);
+        g.placements.back().look.caption = viewCaption(tables, v.label);
+    }
 
     // Shell clips.
     g.place("playbtn", "fw.button", rectOr(tables, "playbtn", {340, 200, 120, 40}), tables.shell.start,
@@ -239,6 +286,8 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
         g.place("pauseMc", "PauseOverlayMc", rectOr(tables, "pauseMc", {0, 0, 800, 480}), firstPlay,
                 lastPlay);
     }
+
+    applyPresentation(lib, tables, frameOf);
 }
 
 // ---------------------------------------------------------------- layout check
