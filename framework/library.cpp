@@ -58,6 +58,16 @@ Symbol& text(SymbolLibrary& lib, const std::string& name, const std::string& ini
     return s;
 }
 
+// A text that takes no click: titles, how to play, the end's words.
+Symbol& shownText(SymbolLibrary& lib, const std::string& name, const std::string& initial) {
+    classSymbol<ShownOnlyMc>(lib, name, 1, Role::Text);
+    Symbol& s = lib.define(name);
+    s.isText = true;
+    s.text = initial;
+    s.look.kind = platform::Kind::Text;
+    return s;
+}
+
 void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     const int items = maxItem(tables);
     simple(lib, "fw.button", 1, Role::Button);
@@ -73,7 +83,14 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
         if (p.last <= 0) p.last = items;
         slotSymbol.placements.push_back(p);
     }
-    simple(lib, "tweenMc", items, Role::Item);
+    // Held slots, the flying item and the caption pictures show the name of the item on their frame.
+    std::vector<std::string> names;
+    for (int id = 1; id <= items; ++id) names.push_back(itemName(tables, id));
+    slotSymbol.look.kind = platform::Kind::HeldItem;
+    slotSymbol.states = names;
+    Symbol& flyer = simple(lib, "tweenMc", items, Role::Item);
+    flyer.look.kind = platform::Kind::HeldItem;
+    flyer.states = names;
     Symbol& container = lib.define("fw.mcContainer", 1);
     container.role = Role::Panel;
     for (int k = 1; k <= kSlots; ++k)
@@ -86,7 +103,9 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     platform::Runtime* rt = &lib.runtime();
     Rect barRect = rectOr(tables, "mcScrollbar", {704, 40, 14, 410});
     bar.factory = [rt, barRect] { return platform::ScrollBar::create(*rt, barRect.w, barRect.h, 40); };
-    simple(lib, "fw.captionPics", items, Role::Item);
+    Symbol& captionPics = simple(lib, "fw.captionPics", items, Role::Item);
+    captionPics.look.kind = platform::Kind::Text;
+    captionPics.states = names;
     Symbol& pages = lib.define("fw.text_mc", 1);
     pages.role = Role::Panel;
     pages.place("e", "fw.captionPics", {0, 0, 60, 24});
@@ -120,6 +139,8 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     menu.place("MainMeneumc", "fw.button", {0, 0, 80, 28}, 1, 1);
     menu.place("yesBtn", "fw.button", {0, 36, 60, 28}, 2, 2);
     menu.place("noBtn", "fw.button", {70, 36, 60, 28}, 2, 2);
+    shownText(lib, "fw.menuQuestion", "Leave this game for the main menu?");
+    menu.place("question", "fw.menuQuestion", {-60, 70, 250, 30}, 2, 2);
     classSymbol<WalkthroughBtn>(lib, "WalkthroughBtn", 1, Role::Button);
     classSymbol<RateBtn>(lib, "RateBtn", 1, Role::Button);
     classSymbol<HandCursorMc>(lib, "HandCursorMc", 1, Role::Hotspot);
@@ -248,6 +269,17 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
     }
 
     // Shell clips.
+    shownText(lib, "fw.gameTitle", gameTitle(tables));
+    shownText(lib, "fw.howToPlay",
+              "Tap a thing to look closer or to pick it up.\n"
+              "Drag an item from the column on the right to where it belongs.");
+    shownText(lib, "fw.escaped", "You escaped");
+    g.place("fw_title", "fw.gameTitle", rectOr(tables, "fw_title", {200, 90, 400, 60}), tables.shell.start,
+            tables.shell.start);
+    g.place("fw_howto", "fw.howToPlay", rectOr(tables, "fw_howto", {100, 150, 600, 120}), tables.shell.inst,
+            tables.shell.inst);
+    g.place("fw_escaped", "fw.escaped", rectOr(tables, "fw_escaped", {200, 60, 400, 80}), tables.shell.cong,
+            tables.shell.cong);
     g.place("playbtn", "fw.button", rectOr(tables, "playbtn", {340, 200, 120, 40}), tables.shell.start,
             tables.shell.start);
     g.place("continuebtn", "fw.button", rectOr(tables, "continuebtn", {340, 260, 120, 40}),

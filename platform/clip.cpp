@@ -478,7 +478,7 @@ Kind kindOfRole(const Clip& c) {
         case Role::Hotspot:
             return Kind::Hotspot;
         case Role::Button:
-            return Kind::PuzzleButton;
+            return Kind::Furniture;
         case Role::Slot:
             return Kind::HeldItem;
         case Role::Item:
@@ -513,8 +513,17 @@ Shown shown(const Clip& c) {
             s.text = std::to_string(n > 1 ? (f - 1) * 100 / (n - 1) : 100) + "%";
             break;
         }
-        default:
+        case Kind::HeldItem:
+            // A held slot is named by its item: the state caption of its frame.
+            if (sym && f >= 1 && f <= static_cast<int>(sym->states.size()))
+                s.caption = sym->states[static_cast<size_t>(f - 1)];
             s.text = c.text;
+            break;
+        default:
+            if (sym && !sym->states.empty() && f >= 1 && f <= static_cast<int>(sym->states.size()))
+                s.text = sym->states[static_cast<size_t>(f - 1)];
+            else
+                s.text = c.text;
             break;
     }
     for (const Clip* p = &c; p; p = p->parent())
