@@ -463,6 +463,7 @@ void GameMc::congFrame() {
     stop();
     slotCache_.clear();
     if (Clip* s = child("score")) s->text = std::to_string(score(data().timeCount));
+    if (Clip* e = child("fw_escaped")) e->text = "You escaped\nin " + timeText(data().timeCount);
     runtime().sound().stopAll();
     data().resets();
     if (sharedobj) sharedobj->clear();

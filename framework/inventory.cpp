@@ -136,6 +136,7 @@ void GameMc::visiblefalse(int itemId) {
     for (int k = 1; k <= kSlots; ++k) {
         ContainerMc* s = slot(k);
         if (!s || s->currentFrame() != itemId) continue;
+        setCaption(s, false);  // the caption belongs to no item any more
         s->visible = false;
         setPlaced(k, false);
         rearrange();
@@ -290,6 +291,7 @@ void GameMc::downFun(Event& e) {
     if (!s) return;
     globalMc = s;
     clicked = true;
+    setCaption(s, true);  // a press shows the caption as hover does, for touch
     if (s->parent()) s->parent()->bringToFront(s);
     lastobj1 = std::to_string(s->number());
     auto w = windowByTag_.find(s->strName);
@@ -334,6 +336,7 @@ void GameMc::runCompletion(const Completion& c, const std::string& target) {
 }
 
 void GameMc::applyDrop(const DropRule& r, ContainerMc* s, int k) {
+    setCaption(s, false);
     s->visible = false;
     if (r.slot == SlotUse::Use) setPlaced(k, false);
     for (const auto& f : r.flagsSet) setFlag(f);

@@ -3,6 +3,7 @@
 
 #include "framework/furniture.hpp"
 #include "framework/game.hpp"
+#include "framework/presentation.hpp"
 #include "framework/screen.hpp"
 #include "platform/scrollbar.hpp"
 
@@ -16,6 +17,15 @@ using platform::SymbolLibrary;
 namespace {
 
 constexpr double kSlotPitch = 70;
+
+// A clip that only shows something: the view's name, an inner window's panel, a clue.
+class ShownOnlyMc : public platform::Clip {
+public:
+    void init() override {
+        mouseEnabled = false;
+        mouseChildren = false;
+    }
+};
 
 int maxItem(const GameTables& s) {
     int m = 1;
@@ -49,10 +59,20 @@ Symbol& text(SymbolLibrary& lib, const std::string& name, const std::string& ini
     return s;
 }
 
+// A text that takes no click: titles, how to play, the end's words.
+Symbol& shownText(SymbolLibrary& lib, const std::string& name, const std::string& initial) {
+    classSymbol<ShownOnlyMc>(lib, name, 1, Role::Text);
+    Symbol& s = lib.define(name);
+    s.isText = true;
+    s.text = initial;
+    s.look.kind = platform::Kind::Text;
+    return s;
+}
+
 void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     const int items = maxItem(tables);
     simple(lib, "fw.button", 1, Role::Button);
-    simple(lib, "fw.switch", 2, Role::Button);
+    simple(lib, "fw.switch", 2, Role::Button).states = {"on", "off"};
     simple(lib, "fw.indicator", 2, Role::Panel);
     text(lib, "fw.text");
     text(lib, "fw.timeText");  // empty until "0:0" or the first tick of a continued game
@@ -64,7 +84,14 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
         if (p.last <= 0) p.last = items;
         slotSymbol.placements.push_back(p);
     }
-    simple(lib, "tweenMc", items, Role::Item);
+    // Held slots, the flying item and the caption pictures show the name of the item on their frame.
+    std::vector<std::string> names;
+    for (int id = 1; id <= items; ++id) names.push_back(itemName(tables, id));
+    slotSymbol.look.kind = platform::Kind::HeldItem;
+    slotSymbol.states = names;
+    Symbol& flyer = simple(lib, "tweenMc", items, Role::Item);
+    flyer.look.kind = platform::Kind::HeldItem;
+    flyer.states = names;
     Symbol& container = lib.define("fw.mcContainer", 1);
     container.role = Role::Panel;
     for (int k = 1; k <= kSlots; ++k)
@@ -77,7 +104,9 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     platform::Runtime* rt = &lib.runtime();
     Rect barRect = rectOr(tables, "mcScrollbar", {704, 40, 14, 410});
     bar.factory = [rt, barRect] { return platform::ScrollBar::create(*rt, barRect.w, barRect.h, 40); };
-    simple(lib, "fw.captionPics", items, Role::Item);
+    Symbol& captionPics = simple(lib, "fw.captionPics", items, Role::Item);
+    captionPics.look.kind = platform::Kind::Text;
+    captionPics.states = names;
     Symbol& pages = lib.define("fw.text_mc", 1);
     pages.role = Role::Panel;
     pages.place("e", "fw.captionPics", {0, 0, 60, 24});
@@ -111,6 +140,8 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     menu.place("MainMeneumc", "fw.button", {0, 0, 80, 28}, 1, 1);
     menu.place("yesBtn", "fw.button", {0, 36, 60, 28}, 2, 2);
     menu.place("noBtn", "fw.button", {70, 36, 60, 28}, 2, 2);
+    shownText(lib, "fw.menuQuestion", "Leave this game for the main menu?");
+    menu.place("question", "fw.menuQuestion", {-60, 70, 250, 30}, 2, 2);
     classSymbol<WalkthroughBtn>(lib, "WalkthroughBtn", 1, Role::Button);
     classSymbol<RateBtn>(lib, "RateBtn", 1, Role::Button);
     classSymbol<HandCursorMc>(lib, "HandCursorMc", 1, Role::Hotspot);
@@ -123,6 +154,10 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     hint.place("videobtn", "WalkthroughBtn", {140, 0, 80, 28}, 3, 3);
     hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
     simple(lib, "fw.dragContent", 1, Role::Text).isText = true;
+    classSymbol<ShownOnlyMc>(lib, "fw.viewName", 1, Role::Text);
+    lib.define("fw.viewName").look.kind = platform::Kind::ViewBar;
+    classSymbol<ShownOnlyMc>(lib, "fw.window", 1, Role::Panel);
+    lib.define("fw.window").look.kind = platform::Kind::Window;
     simple(lib, "fw.scroller", 1, Role::Button);
     Symbol& track = lib.define("fw.dragTrack", 1);
     track.role = Role::Panel;
@@ -171,6 +206,16 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
         frameOf[v.label] = v.frame;
     }
     const int firstPlay = tables.shell.game, lastPlay = tables.shell.cong - 1;
+    std::set<std::string> windows;
+    for (const auto& w : tables.windows) windows.insert(w.label);
+    auto isWindow = [&windows](const std::string& l) { return windows.count(l) || l.rfind("iner", 0) == 0; };
+
+    // An inner window is a titled panel under its contents.
+    for (const auto& v : tables.views) {
+        if (v.frame < 1 || v.frame > frames || !isWindow(v.label)) continue;
+        g.place("fw_window", "fw.window", rectOr(tables, "fw_window", {14, 44, 682, 396}), v.frame, v.frame);
+        g.placements.back().look.caption = viewCaption(tables, v.label);
+    }
 
     // The game's own clips, below the furniture.
     for (const auto& c : tables.layout) {
@@ -187,13 +232,28 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
             g.place(c.name, c.symbol, c.rect, it->second, it->second);
         }
     }
-    std::set<std::string> windows;
-    for (const auto& w : tables.windows) windows.insert(w.label);
+    int clueNo = 0;
+    for (const auto& c : tables.presentation.clues) {
+        ++clueNo;
+        if (!c.symbol.empty() || c.view.empty()) continue;
+        auto it = frameOf.find(c.view);
+        if (it == frameOf.end()) {
+            platform::trace("presentation: a clue names an unknown view \"" + c.view + "\"");
+            continue;
+        }
+        const std::string sym = "fw.clue." + std::to_string(clueNo);
+        classSymbol<ShownOnlyMc>(lib, sym, 1, Role::Text);
+        Symbol& s = lib.define(sym);
+        s.isText = true;
+        s.text = formatClue(c);
+        s.look = {platform::Kind::Clue, c.caption};
+        g.place("fw_clue" + std::to_string(clueNo), sym, c.rect, it->second, it->second);
+    }
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) continue;
         if (tables.autoBackButtons && !v.back.empty())
             g.place("downbtn", "fw.button", rectOr(tables, "downbtn", screen::kBack), v.frame, v.frame);
-        if (tables.autoCloseButtons && (windows.count(v.label) || v.label.rfind("iner", 0) == 0))
+        if (tables.autoCloseButtons && isWindow(v.label))
             g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
     }
     for (const auto& l : tables.furniture.links)
@@ -201,7 +261,26 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
             if (auto it = frameOf.find(view); it != frameOf.end())
                 g.place(l.name, "fw.link." + l.name, l.rect, it->second, it->second);
 
+    // The view's name, in a bar clear of the timer.
+    for (const auto& v : tables.views) {
+        if (v.frame < 1 || v.frame > frames) continue;
+        g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", {250, 44, 300, 22}), v.frame,
+                v.frame);
+        g.placements.back().look.caption = viewCaption(tables, v.label);
+    }
+
     // Shell clips.
+    shownText(lib, "fw.gameTitle", gameTitle(tables));
+    shownText(lib, "fw.howToPlay",
+              "Tap a thing to look closer or to pick it up.\n"
+              "Drag an item from the column on the right to where it belongs.");
+    shownText(lib, "fw.escaped", "You escaped");
+    g.place("fw_title", "fw.gameTitle", rectOr(tables, "fw_title", {200, 90, 400, 60}), tables.shell.start,
+            tables.shell.start);
+    g.place("fw_howto", "fw.howToPlay", rectOr(tables, "fw_howto", {100, 150, 600, 120}), tables.shell.inst,
+            tables.shell.inst);
+    g.place("fw_escaped", "fw.escaped", rectOr(tables, "fw_escaped", {200, 60, 400, 80}), tables.shell.cong,
+            tables.shell.cong);
     g.place("playbtn", "fw.button", rectOr(tables, "playbtn", {340, 200, 120, 40}), tables.shell.start,
             tables.shell.start);
     g.place("continuebtn", "fw.button", rectOr(tables, "continuebtn", {340, 260, 120, 40}),
@@ -240,6 +319,8 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
         g.place("pauseMc", "PauseOverlayMc", rectOr(tables, "pauseMc", {0, 0, 800, 480}), firstPlay,
                 lastPlay);
     }
+
+    applyPresentation(lib, tables, frameOf);
 }
 
 // ---------------------------------------------------------------- layout check

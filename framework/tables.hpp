@@ -253,6 +253,55 @@ struct AddressedPath {
     std::string path;
 };
 
+// ---------------------------------------------------------------- presentation
+
+// How a clue row turns a puzzle's answer into text.
+enum class ClueFormat {
+    Values,   // "3 5 4 2"
+    Lines,    // one value per line
+    Ordinal,  // "first: 9" (with `dial` set: that dial alone)
+    Order,    // "3 > 1 > 2": the order of the answer's positions
+};
+
+// A clue a player reads: the answer of a puzzle, formatted. It is shown either by a text symbol
+// of the game (`symbol`) or by a clue the framework places in `view` at `rect`.
+struct ClueRow {
+    std::string symbol;
+    std::string view;
+    platform::Rect rect;
+    std::vector<int> answer;  // read from the puzzle's row, never written out again
+    ClueFormat format = ClueFormat::Values;
+    int dial = 0;         // 1-based: this dial's value alone; 0: every dial
+    std::string caption;  // what carries the clue ("paper", "rope")
+};
+
+// A clip's kind and caption where the defaults do not fit. `clip` is an instance name placed by
+// the symbol `in` (empty: the game clip), `view` limits a game-clip row to one view (empty:
+// every view), `item` takes the caption from an item (and the kind Pickup when none is given).
+struct LookRow {
+    std::string clip;
+    std::string view;
+    std::string in;
+    platform::Kind kind = platform::Kind::Unset;
+    std::string caption;
+    int item = 0;
+};
+
+// What a player is shown of the game, apart from its logic. Defaults come from the tables: a
+// placement named after a view (a link or a routed hotspot) takes that view's caption, "downbtn"
+// names the view it leads back to, pickups and held items take the item's name.
+struct PresentationTable {
+    std::string title;                              // default "Game <catalogue number>"
+    std::map<std::string, std::string> views;       // view label -> caption ("Balance")
+    std::map<int, std::string> items;               // item id -> name ("Rope")
+    std::map<std::string, platform::Kind> symbols;  // the game's own symbols -> kind
+    std::vector<LookRow> clips;
+    std::vector<ClueRow> clues;
+};
+
+// The text of a clue.
+std::string formatClue(const ClueRow& clue);
+
 // ---------------------------------------------------------------- the game
 
 struct GameTables {
@@ -289,7 +338,14 @@ struct GameTables {
     bool autoCloseButtons = true;  // "closeBtn" on every inner window
     // Start of play hook, after the removal rules and before the router is hooked.
     std::function<void(GameMc&)> onStartOfPlay;
+    PresentationTable presentation;
 };
+
+// A game's name, a view's caption and an item's name as the player reads them, with their
+// defaults ("Game 7", the view's room name, "Item 12").
+std::string gameTitle(const GameTables& tables);
+std::string viewCaption(const GameTables& tables, const std::string& view);
+std::string itemName(const GameTables& tables, int id);
 
 // Builds every symbol of the game (generic and the game's own) into the library.
 void buildLibrary(platform::SymbolLibrary& lib, const GameTables& tables);

@@ -131,6 +131,10 @@ void LauncherMc::defineSymbols() {
     Symbol& intro = L.define("IntroMc", kIntroFrames);
     intro.stopAtStart = false;
     intro.role = Role::Panel;
+    intro.look = {platform::Kind::Panel, ""};
+    textField("IntroName", "Vandrel");
+    L.define("IntroName").look = {platform::Kind::Text, ""};
+    intro.place("name", "IntroName", {200, 190, 400, 100});
     intro.script(kIntroFrames, [](Clip& c) {
         c.stop();
         if (Clip* root = c.parent()) root->gotoAndStop("gameselection");
@@ -192,6 +196,8 @@ void LauncherMc::defineSymbols() {
     });
     Symbol& bar = L.define("ProgressBarMc", kProgressFrames);
     bar.role = Role::Scene;
+    bar.look = {platform::Kind::Progress, "Loading"};
+    anim.look = {platform::Kind::Progress, "Loading"};
     bar.script(1, [](Clip& c) { c.stop(); });
     bar.script(kProgressFrames, [](Clip& c) {
         c.stop();

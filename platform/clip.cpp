@@ -35,6 +35,7 @@ ClipPtr makeUnarrived(const SymbolLibrary& lib, const std::string& symbol, const
         if (!c) c = std::make_shared<Clip>();
         c->bind(&lib, sym, &rt);
         c->role = sym->role;
+        c->look = sym->look;
         c->isText = sym->isText;
         c->text = sym->text;
         if (!sym->stopAtStart) c->play();
@@ -167,6 +168,8 @@ void Clip::arrive(int f) {
             c->y = p.rect.y;
             c->w = p.rect.w;
             c->h = p.rect.h;
+            if (p.look.kind != Kind::Unset) c->look.kind = p.look.kind;
+            if (!p.look.caption.empty()) c->look.caption = p.look.caption;
             c->placementIndex_ = i;
             // Depth: above every placed child of a lower placement index.
             size_t at = 0;
@@ -420,6 +423,125 @@ uint64_t Clip::every(double ms, std::function<void()> fn) {
 
 void Clip::cancelTimer(uint64_t id) {
     if (rt_) rt_->cancel(id);
+}
+
+const char* kindName(Kind k) {
+    switch (k) {
+        case Kind::Unset:
+            return "unset";
+        case Kind::Scene:
+            return "scene";
+        case Kind::RoomLink:
+            return "room-link";
+        case Kind::BackLink:
+            return "back-link";
+        case Kind::Hotspot:
+            return "hotspot";
+        case Kind::Pickup:
+            return "pickup";
+        case Kind::HeldItem:
+            return "held-item";
+        case Kind::Clue:
+            return "clue";
+        case Kind::Dial:
+            return "dial";
+        case Kind::PuzzleButton:
+            return "puzzle-button";
+        case Kind::Switch:
+            return "switch";
+        case Kind::Furniture:
+            return "button";
+        case Kind::Text:
+            return "text";
+        case Kind::Door:
+            return "door";
+        case Kind::Decor:
+            return "decor";
+        case Kind::Panel:
+            return "panel";
+        case Kind::Window:
+            return "window";
+        case Kind::ViewBar:
+            return "view-name";
+        case Kind::Progress:
+            return "progress";
+    }
+    return "decor";
+}
+
+namespace {
+Kind kindOfRole(const Clip& c) {
+    if (c.isText) return Kind::Text;
+    switch (c.role) {
+        case Role::Scene:
+            return Kind::Scene;
+        case Role::Hotspot:
+            return Kind::Hotspot;
+        case Role::Button:
+            return Kind::Furniture;
+        case Role::Slot:
+            return Kind::HeldItem;
+        case Role::Item:
+            return Kind::Pickup;
+        case Role::Text:
+            return Kind::Text;
+        case Role::Panel:
+            return Kind::Panel;
+    }
+    return Kind::Decor;
+}
+}  // namespace
+
+Shown shown(const Clip& c) {
+    Shown s;
+    s.kind = c.look.kind == Kind::Unset ? kindOfRole(c) : c.look.kind;
+    s.caption = c.look.caption;
+    const Symbol* sym = c.symbol();
+    const int f = c.currentFrame();
+    switch (s.kind) {
+        case Kind::Dial:
+            s.text = c.text.empty() ? std::to_string(f) : c.text;
+            break;
+        case Kind::Switch:
+            if (sym && f >= 1 && f <= static_cast<int>(sym->states.size()))
+                s.text = sym->states[static_cast<size_t>(f - 1)];
+            else
+                s.text = c.text;
+            break;
+        case Kind::Progress: {
+            const int n = c.totalFrames();
+            s.text = std::to_string(n > 1 ? (f - 1) * 100 / (n - 1) : 100) + "%";
+            break;
+        }
+        case Kind::HeldItem:
+            // A held slot is named by its item: the state caption of its frame.
+            if (sym && f >= 1 && f <= static_cast<int>(sym->states.size()))
+                s.caption = sym->states[static_cast<size_t>(f - 1)];
+            s.text = c.text;
+            break;
+        default:
+            if (sym && !sym->states.empty() && f >= 1 && f <= static_cast<int>(sym->states.size()))
+                s.text = sym->states[static_cast<size_t>(f - 1)];
+            else
+                s.text = c.text;
+            break;
+    }
+    for (const Clip* p = &c; p; p = p->parent())
+        if (p->buttonMode) {
+            s.hand = true;
+            break;
+        }
+    return s;
+}
+
+std::string debugLabel(const Clip& c) {
+    std::string s = c.name().empty() ? c.symbolName() : c.name();
+    std::string label = c.currentLabel();
+    if (!label.empty())
+        s += " [" + label + "]";
+    else if (c.totalFrames() > 1)
+        s += " #" + std::to_string(c.currentFrame());
+    return s;
 }
 
 }  // namespace platform

@@ -31,6 +31,40 @@ struct Rect {
 // How the placeholder renderer colours a clip.
 enum class Role { Scene, Hotspot, Button, Slot, Item, Text, Panel };
 
+// What a placed clip is to the player. Unset: the renderer falls back to the clip's Role.
+enum class Kind {
+    Unset,
+    Scene,         // the backdrop of a view
+    RoomLink,      // leads to another room (an arrow at the screen edge)
+    BackLink,      // leads back from a close-up
+    Hotspot,       // opens a close-up ("look closer")
+    Pickup,        // an item lying in the view
+    HeldItem,      // an inventory slot
+    Clue,          // shows a clue
+    Dial,          // a puzzle dial; shows its value
+    PuzzleButton,  // a button of a puzzle
+    Switch,        // a two-state button; shows its state
+    Furniture,     // a button of the screen furniture ("New game", "Pause")
+    Text,          // a text field
+    Door,          // a door or lock
+    Decor,         // decoration, takes no click
+    Panel,         // a furniture panel (sound panel, hint panel)
+    Window,        // an inner window: a titled panel over the dimmed view
+    ViewBar,       // the name of the view being shown
+    Progress,      // a bar filling with its frames (the loading bar)
+};
+
+// The kind's name as `screen` prints it ("room-link").
+const char* kindName(Kind k);
+
+// The presentation of a clip: its kind and a caption a player understands. On a symbol it is
+// the default of every clip made from it; on a placement it overrides the symbol's.
+struct Presentation {
+    Kind kind = Kind::Unset;
+    std::string caption;
+    bool set() const { return kind != Kind::Unset || !caption.empty(); }
+};
+
 enum class EventType { Press, Release, Click, HoverIn, HoverOut, Added, Removed, EnterFrame };
 
 struct Event {
@@ -52,6 +86,7 @@ struct Placement {
     Rect rect;           // position (x, y) in the parent and own size (w, h)
     int first = 1;       // first frame of the span
     int last = 1;        // last frame of the span (inclusive)
+    Presentation look;   // overrides the symbol's where set
 };
 
 // A clip class: its frames, labels, scripts and children.
@@ -62,6 +97,9 @@ struct Symbol {
     std::map<int, FrameScript> scripts;  // frame -> script
     std::vector<Placement> placements;   // in depth order (first is bottom)
     Role role = Role::Scene;
+    Presentation look;
+    // Captions of the frames a player reads as state (a switch's "on", "off"), frame 1 first.
+    std::vector<std::string> states;
     std::string text;  // initial text of a text field
     bool isText = false;
     bool stopAtStart = true;           // false: the clip plays from frame 1
@@ -146,6 +184,7 @@ public:
     bool buttonMode = false;    // hand cursor
     bool glow = false;
     Role role = Role::Scene;
+    Presentation look;  // from the placement or symbol; the framework may change it at run time
     bool isText = false;
     std::string text;
 
@@ -222,5 +261,18 @@ private:
     };
     std::vector<Listener> listeners_;
 };
+
+// What a player sees of one clip: its kind (Role-derived when unset), caption, the text or
+// state it shows, and whether it gives the hand cursor. Never an instance name or frame number.
+struct Shown {
+    Kind kind = Kind::Decor;
+    std::string caption;
+    std::string text;  // text field text, clue text, dial value, switch state, progress "40%"
+    bool hand = false;
+};
+Shown shown(const Clip& c);
+
+// The debug label of a clip: instance name and label or frame ("pauseMc #2").
+std::string debugLabel(const Clip& c);
 
 }  // namespace platform

@@ -22,6 +22,9 @@ std::vector<framework::RemovalRule> closeRemovals();
 std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
+
 // The five dial puzzles, in the order of their solved flags.
 std::vector<framework::patterns::DialPuzzleRow> dialPuzzles();
 

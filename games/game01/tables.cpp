@@ -183,6 +183,7 @@ GameTables tables() {
     s.sounds = {"click", "slide", "itemcollect"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 1: " + e);
     };

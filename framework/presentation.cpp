@@ -1,0 +1,241 @@
+// A game's presentation: captions and kinds of its placed clips, its clues.
+#include "framework/presentation.hpp"
+
+#include <set>
+
+#include "framework/game.hpp"
+
+namespace framework {
+
+using platform::Kind;
+using platform::Placement;
+using platform::Symbol;
+using platform::SymbolLibrary;
+
+namespace {
+
+bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+std::string numberAfter(const std::string& s, size_t from) {
+    std::string n;
+    for (size_t i = from; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n += s[i];
+    return n;
+}
+
+const char* ordinal(int k) {
+    static const char* const names[] = {"first", "second",  "third",  "fourth", "fifth",
+                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    return k >= 1 && k <= 10 ? names[k - 1] : nullptr;
+}
+
+std::string ordinalLine(int k, int value) {
+    const char* o = ordinal(k);
+    return (o ? std::string(o) : "dial " + std::to_string(k)) + ": " + std::to_string(value);
+}
+
+}  // namespace
+
+std::string formatClue(const ClueRow& clue) {
+    const auto& a = clue.answer;
+    if (clue.dial > 0) {
+        if (clue.dial > static_cast<int>(a.size())) return {};
+        const int v = a[static_cast<size_t>(clue.dial - 1)];
+        return clue.format == ClueFormat::Ordinal ? ordinalLine(clue.dial, v) : std::to_string(v);
+    }
+    std::string out;
+    auto add = [&](const std::string& part, const char* sep) {
+        if (!out.empty()) out += sep;
+        out += part;
+    };
+    switch (clue.format) {
+        case ClueFormat::Values:
+            for (int v : a) add(std::to_string(v), " ");
+            break;
+        case ClueFormat::Lines:
+            for (int v : a) add(std::to_string(v), "\n");
+            break;
+        case ClueFormat::Ordinal:
+            for (size_t k = 0; k < a.size(); ++k) add(ordinalLine(static_cast<int>(k + 1), a[k]), "\n");
+            break;
+        case ClueFormat::Order:
+            for (int v : a) add(std::to_string(v), " > ");
+            break;
+    }
+    return out;
+}
+
+std::string gameTitle(const GameTables& tables) {
+    if (!tables.presentation.title.empty()) return tables.presentation.title;
+    return "Game " + std::to_string(tables.catalogue);
+}
+
+std::string viewCaption(const GameTables& tables, const std::string& view) {
+    auto it = tables.presentation.views.find(view);
+    if (it != tables.presentation.views.end()) return it->second;
+    if (startsWith(view, "main")) {
+        std::string n = numberAfter(view, 4);
+        return n.empty() ? "Room" : "Room " + n;
+    }
+    if (startsWith(view, "iner")) return "Window";
+    return "Close look";
+}
+
+std::string itemName(const GameTables& tables, int id) {
+    auto it = tables.presentation.items.find(id);
+    if (it != tables.presentation.items.end()) return it->second;
+    for (const auto& i : tables.items)
+        if (i.id == id && !i.caption.empty()) return i.caption;
+    return "Item " + std::to_string(id);
+}
+
+const platform::Presentation* furnitureLook(const std::string& instance) {
+    static const std::map<std::string, platform::Presentation> looks = {
+        {"playbtn", {Kind::Furniture, "New game"}},
+        {"continuebtn", {Kind::Furniture, "Continue"}},
+        {"backbtn", {Kind::Furniture, "Back"}},
+        {"score", {Kind::Text, "Score"}},
+        {"playagnbtn", {Kind::Furniture, "Play again"}},
+        {"MainMeneumc", {Kind::Furniture, "Main menu"}},
+        {"timeText", {Kind::Text, "Time"}},
+        {"pausebut", {Kind::Furniture, "Pause"}},
+        {"btnMute", {Kind::Furniture, "Sound"}},
+        {"menuMc", {Kind::Panel, "Menu"}},
+        {"hintMc", {Kind::Panel, "Hint"}},
+        {"rateBtn", {Kind::Furniture, "Rate"}},
+        {"text_mc", {Kind::Text, "Item"}},
+        {"txtObject", {Kind::Text, "Item"}},
+        {"mcContent", {Kind::Panel, "Inventory"}},
+        {"mcContainer", {Kind::Panel, "Inventory"}},
+        {"mcScrollbar", {Kind::Panel, "Scroll"}},
+        {"soundmc", {Kind::Window, "Sound"}},
+        {"bgsoundBtn", {Kind::Switch, "Music"}},
+        {"effectsoundBtn", {Kind::Switch, "Effects"}},
+        {"musicMc", {Kind::Decor, ""}},
+        {"effectMc", {Kind::Decor, ""}},
+        {"volumeslider", {Kind::Panel, "Volume"}},
+        {"_closeBtn", {Kind::Furniture, "Close"}},
+        {"pauseMc", {Kind::Window, "Paused"}},
+        {"MC", {Kind::Furniture, "Resume"}},
+        {"yesBtn", {Kind::Furniture, "Yes"}},
+        {"noBtn", {Kind::Furniture, "No"}},
+        {"mcc", {Kind::Furniture, "Hint"}},
+        {"buttonMc", {Kind::Furniture, "Close hint"}},
+        {"txtBtn", {Kind::Furniture, "Text hint"}},
+        {"videobtn", {Kind::Furniture, "Walkthrough"}},
+        {"buttonMc1", {Kind::Furniture, "Close hint"}},
+        {"content_mc", {Kind::Text, ""}},
+        {"mask_mc", {Kind::Decor, ""}},
+        {"scrollbar_mc", {Kind::Panel, "Scroll"}},
+        {"scroller_mc", {Kind::Furniture, "Scroll"}},
+        {"closeBtn", {Kind::Furniture, "Close"}},
+    };
+    auto it = looks.find(instance);
+    return it == looks.end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------- applying it to the library
+
+namespace {
+
+struct Applier {
+    const GameTables& tables;
+    SymbolLibrary& lib;
+    std::map<std::string, int> frameOf;  // view label -> frame of the game clip
+    std::map<std::string, std::string> routeOf;
+
+    bool isView(const std::string& label) const { return frameOf.count(label) > 0; }
+
+    // The view a click on a clip of this name leads to; empty: none.
+    std::string targetOf(const std::string& name) const {
+        if (auto it = routeOf.find(name); it != routeOf.end()) return it->second;
+        if (isView(name) && (name.find("zoom") != std::string::npos || startsWith(name, "main"))) return name;
+        return {};
+    }
+
+    // The view labels shown on the frames of a game-clip placement.
+    bool shownIn(const Placement& p, const std::string& view) const {
+        auto it = frameOf.find(view);
+        return it != frameOf.end() && it->second >= p.first && it->second <= p.last;
+    }
+
+    const LookRow* rowFor(const Placement& p, const std::string& in, bool onGame) const {
+        for (const auto& r : tables.presentation.clips) {
+            if (r.clip != p.name) continue;
+            if (r.in.empty() ? !onGame : r.in != in) continue;
+            if (!r.view.empty() && !(onGame && shownIn(p, r.view))) continue;
+            return &r;
+        }
+        return nullptr;
+    }
+
+    void derive(Placement& p, const std::string& in, bool furniture) {
+        const bool onGame = in == "GameMc";
+        if (const LookRow* r = rowFor(p, in, onGame)) {
+            if (r->kind != Kind::Unset) p.look.kind = r->kind;
+            p.look.caption = r->item > 0 ? itemName(tables, r->item) : r->caption;
+            if (p.look.kind == Kind::Unset && r->item > 0) p.look.kind = Kind::Pickup;
+            return;
+        }
+        if (p.look.set()) return;  // framework clips carry their own
+        if (furniture) {
+            if (const platform::Presentation* f = furnitureLook(p.name)) {
+                p.look = *f;
+                return;
+            }
+        }
+        if (onGame && p.name == "downbtn") {
+            for (const auto& v : tables.views)
+                if (!v.back.empty() && shownIn(p, v.label)) {
+                    p.look = {Kind::BackLink, "Back to " + viewCaption(tables, v.back)};
+                    return;
+                }
+            p.look = {Kind::BackLink, "Back"};
+            return;
+        }
+        if (onGame && startsWith(p.name, "pt")) {
+            std::string n = numberAfter(p.name, 2);
+            if (!n.empty() && n.size() == p.name.size() - 2) {
+                p.look = {Kind::Pickup, itemName(tables, std::stoi(n))};
+                return;
+            }
+        }
+        std::string target = targetOf(p.name);
+        if (target.empty()) return;
+        const bool room = startsWith(target, "main");
+        p.look = {room ? Kind::RoomLink : Kind::Hotspot, viewCaption(tables, target)};
+    }
+};
+
+}  // namespace
+
+void applyPresentation(SymbolLibrary& lib, const GameTables& tables, std::map<std::string, int> frameOf) {
+    Applier a{tables, lib, std::move(frameOf), {}};
+    FamilyConfig cfg = familyConfig(tables.family, tables.tweaks, tables.routes);
+    for (const auto& r : cfg.routes)
+        if (!r.view.empty() && !a.routeOf.count(r.name)) a.routeOf[r.name] = r.view;
+
+    auto edit = [&lib](const std::string& name) -> Symbol& {
+        return lib.define(name, lib.find(name)->frames);
+    };
+    for (const auto& [name, kind] : tables.presentation.symbols)
+        if (lib.has(name)) edit(name).look.kind = kind;
+
+    // Clues carried by the game's own text symbols.
+    for (const auto& c : tables.presentation.clues) {
+        if (c.symbol.empty() || !lib.has(c.symbol)) continue;
+        Symbol& s = edit(c.symbol);
+        s.text = formatClue(c);
+        s.look = {Kind::Clue, c.caption};
+    }
+
+    std::vector<std::string> names;
+    for (const auto& [name, sym] : lib.all()) names.push_back(name);
+    static const std::set<std::string> furnitureSymbols = {"GameMc",        "soundMc",     "PauseOverlayMc",
+                                                           "MenuConfirmMc", "HintPanelMc", "DragScrollMc"};
+    for (const auto& name : names) {
+        const bool furniture = furnitureSymbols.count(name) > 0 || startsWith(name, "fw.");
+        for (auto& p : edit(name).placements) a.derive(p, name, furniture);
+    }
+}
+
+}  // namespace framework

@@ -1,0 +1,19 @@
+// Applies a game's presentation table to its symbol library.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "framework/tables.hpp"
+
+namespace framework {
+
+// Sets the kind and caption of every placement the table or its defaults describe, and the text
+// of the clue symbols. `frameOf` maps the game clip's view labels to their frames.
+void applyPresentation(platform::SymbolLibrary& lib, const GameTables& tables,
+                       std::map<std::string, int> frameOf);
+
+// The furniture captions, by instance name ("playbtn" -> "New game"); empty when none.
+const platform::Presentation* furnitureLook(const std::string& instance);
+
+}  // namespace framework
