@@ -396,6 +396,19 @@ TEST(Game12Routes, RouteListTakesTheFirstMatchingName) {
     EXPECT_EQ(g.store().getText("labelname"), std::optional<std::string>("zoom9"));
 }
 
+TEST(Game12Routes, BackButtonsNeverOpenARoomBehindALock) {
+    // The cart stands in main1 and leads into main2; the medal board is reached before the key
+    // door, so its back button must not open main3.
+    const std::pair<const char*, const char*> cases[] = {{"zoom2", "main1"}, {"zoom18", "main2"}};
+    for (const auto& [from, back] : cases) {
+        SCOPED_TRACE(from);
+        Game g;
+        g.resume(from, {}, {});
+        g.must("click gameMc.downbtn");
+        EXPECT_EQ(g.view(), back);
+    }
+}
+
 TEST(Game12Ending, ContinuedAtTheEndViewPlaysTheEndAgain) {
     Game g;
     Calls host;
