@@ -154,7 +154,15 @@ TEST(Game12Puzzles, SwapTilesWaitForTheOrderClueAndDeselect) {
     EXPECT_EQ(g.frame("gameMc.swap.M2"), 1);
     EXPECT_FALSE(g.flag("order_solved1"));
     EXPECT_EQ(g.slot(1), 8);
-    g.mustAll({"click gameMc.swap.M2", "click gameMc.swap.M3", "wait 1200"});
+    // The second tile of an exchange comes to the front and grows to 1.1 with the first.
+    g.mustAll({"click gameMc.swap.M2", "click gameMc.swap.M3", "wait 250"});
+    platform::Clip* board = g.at("gameMc.swap");
+    platform::Clip* second = g.at("gameMc.swap.M3");
+    EXPECT_EQ(board->childIndex(second), board->children().size() - 1);
+    EXPECT_GT(second->scaleX, 1.0);
+    EXPECT_GT(second->scaleY, 1.0);
+    g.must("wait 950");
+    EXPECT_DOUBLE_EQ(second->scaleX, 1.0);
     EXPECT_TRUE(g.flag("order_solved1"));
     EXPECT_EQ(g.slot(1), 0);
     g.must("wait 500");
