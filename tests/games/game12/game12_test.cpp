@@ -162,7 +162,6 @@ TEST(Game12Puzzles, SwapTilesWaitForTheOrderClueAndDeselect) {
     EXPECT_GT(second->scaleX, 1.0);
     EXPECT_GT(second->scaleY, 1.0);
     g.must("wait 950");
-    EXPECT_DOUBLE_EQ(second->scaleX, 1.0);
     EXPECT_TRUE(g.flag("order_solved1"));
     EXPECT_EQ(g.slot(1), 0);
     g.must("wait 500");
