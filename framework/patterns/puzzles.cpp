@@ -356,6 +356,10 @@ void SwapPuzzleMc::tweenClick(int k) {
     int a = selected_, b = k;
     Clip* ta = tile(a);
     Clip* tb = tile(b);
+    // The second tile rises too, in front of the first, while they trade places.
+    bringToFront(tb);
+    rt.tween(*tb, platform::TweenProp::ScaleX, 1.1, 500);
+    rt.tween(*tb, platform::TweenProp::ScaleY, 1.1, 500);
     rt.tween(*ta, platform::TweenProp::X, home_[b].x, 500);
     rt.tween(*ta, platform::TweenProp::Y, home_[b].y, 500);
     rt.tween(*tb, platform::TweenProp::X, home_[a].x, 500);

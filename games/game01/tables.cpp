@@ -167,6 +167,22 @@ std::vector<DropRule> drops() {
     };
 }
 
+namespace {
+
+// Twelve store links on the title, in two rows below its buttons.
+FurnitureDef furniture() {
+    FurnitureDef f;
+    for (int k = 1; k <= 12; ++k)
+        f.links.push_back({"moreGames" + std::to_string(k),
+                           false,
+                           "more_games." + std::to_string(k),
+                           {20.0 + ((k - 1) % 6) * 125, 380.0 + ((k - 1) / 6) * 45, 115, 36},
+                           {"start"}});
+    return f;
+}
+
+}  // namespace
+
 GameTables tables() {
     GameTables s;
     s.catalogue = 1;
@@ -184,6 +200,7 @@ GameTables tables() {
     s.layout = viewLayout();
     s.addressed = addressed();
     s.presentation = presentation();
+    s.furniture = furniture();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 1: " + e);
     };

@@ -131,8 +131,10 @@ std::map<std::string, Layout> buildLayouts() {
     box.place("oc", "g6.item", {80, 60, 80, 70}, 20, 20);
     all.push_back(box);
 
+    // The final door rests on "a" once opened; from there its hotspot leads through the door.
     Layout finalDoor = target("g6.finalDoor", 22);
     finalDoor.label(21, "a");
+    finalDoor.place("zoom34", "g6.hotspot", {250, 60, 110, 100}, 21, 21);
     all.push_back(finalDoor);
     all.push_back(Layout{"g6.doorAnim", 23});
     all.push_back(Layout{"g6.escape", 24});
@@ -186,7 +188,6 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     corner(lib, "g6.corner.main3", {"zoom21", "zoom35", "zoom36"});
     corner(lib, "g6.corner.main4", {"zoom14"});
     corner(lib, "g6.corner.zoom6", {"zoom7", "zoom8"});
-    corner(lib, "g6.corner.zoom27", {"zoom28"});
 }
 
 std::vector<LayoutClip> viewLayout() {
@@ -200,7 +201,7 @@ std::vector<LayoutClip> viewLayout() {
     // leads back to the others and on to the fourth.
     const std::map<std::string, std::vector<int>> zooms = {
         {"main1", {1, 2, 9, 12, 15, 18, 23, 29}},
-        {"main2", {4, 5, 6, 10, 22, 24, 31, 32, 33}},
+        {"main2", {4, 5, 6, 10, 22, 24, 28, 31, 32, 33}},
         {"main3", {16, 19, 26}},
     };
     for (const auto& [room, list] : zooms)
@@ -221,7 +222,6 @@ std::vector<LayoutClip> viewLayout() {
     put("corner", "g6.corner.main3", {420, 60, 245, 95}, "main3");
     put("corner", "g6.corner.main4", {30, 60, 95, 95}, "main4");
     put("corner", "g6.corner.zoom6", {480, 300, 165, 95}, "zoom6");
-    put("corner", "g6.corner.zoom27", {580, 300, 95, 95}, "zoom27");
     // Pictures of items that a close-up of the same place offers.
     put("prop", "g6.prop2", {450, 290, 40, 40}, "main1");
     put("prop", "g6.prop5", {580, 100, 40, 40}, "zoom6");

@@ -233,6 +233,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     const DoorDef doors[] = {
         {"g8.door1", "i1_Hit", "Ahit1", 10, 22, "zoom4", "main2"},
         {"g8.door2", "i3_Hit", "Ahit2", 2, 21, "zoom9", "main3"},
+        // Second copies, seen from the far side; nothing opens them, so they rest closed.
+        {"g8.door1b", "i1_Hit", "Ahit1", 10, 22, "", ""},
+        {"g8.door2b", "i3_Hit", "Ahit2", 2, 21, "", "main3"},
     };
     for (const auto& d : doors) {
         FirstViewRow r;

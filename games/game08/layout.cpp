@@ -125,6 +125,7 @@ Rect cell(int col, int row) { return {200.0 + col * 100, 90.0 + row * 100, 80, 8
 const Rect kLinkLeft{20, 395, 120, 36};
 const Rect kLinkRight{560, 395, 120, 36};
 const Rect kDoor{30, 90, 140, 290};
+const Rect kDoorCopy{520, 290, 100, 95};  // the far side of the door the room was entered by
 const Rect kRoomClip{300, 290, 200, 90};  // a room's own drop target or animal
 // The main clip of a close-up, and a second, smaller clip beside it.
 const Rect kStage{100, 100, 500, 300};
@@ -154,11 +155,13 @@ std::vector<LayoutClip> viewLayout() {
              {"zoom1", "zoom2", "zoom15", "zoom16", "zoom17", "zoom21", "zoom23", "zoom24", "zoom25"});
     at("door", "g8.door2", kDoor, {"main2"});
     at("slap", "g8.foodTarget", kRoomClip, {"main2"});
+    at("door1", "g8.door1b", kDoorCopy, {"main2"});
     hotspots("main2",
              {"zoom3", "zoom5", "zoom6", "zoom7", "zoom8", "zoom14", "zoom18", "zoom26", "zoom29", "zoom31"});
     at("main1", "g8.link", kLinkRight, {"main2"});
     at("door", "g8.exitDoor", kDoor, {"main3"});
     at("dog", "g8.dog", kRoomClip, {"main3"});
+    at("door2", "g8.door2b", kDoorCopy, {"main3"});
     hotspots("main3",
              {"zoom10", "zoom11", "zoom12", "zoom13", "zoom19", "zoom20", "zoom27", "zoom28", "zoom30"});
     at("main2A", "g8.link", kLinkRight, {"main3"});

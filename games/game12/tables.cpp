@@ -61,8 +61,8 @@ std::vector<ViewDef> views() {
     v.push_back({"main1", 22});
     // Back target of "zoom1" ... "zoom33".
     static const char* const back[] = {
-        "main1", "main2", "main1", "main1", "main1", "main2", "main2", "main2", "main2", "main2", "main2",
-        "main2", "main2", "main2", "main2", "main2", "main2", "main3", "main2", "main2", "main2", "main2",
+        "main1", "main1", "main1", "main1", "main1", "main2", "main2", "main2", "main2", "main2", "main2",
+        "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2",
         "main2", "main1", "main1", "main2", "main3", "main3", "main3", "main3", "zoom9", "main3", "main3",
     };
     for (int k = 1; k <= 33; ++k) {

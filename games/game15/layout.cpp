@@ -62,8 +62,9 @@ std::vector<LayoutClip> viewLayout() {
     // "main3": the far bank, where the boat lands and the vehicle stands.
     zoomRow("main3", {27, 28, 29, 30, 31}, 0);
     zoomRow("main3", {32, 33, 34, 42}, 1);
-    at("arrival", "g15.arrival", cell(4, 1), "main3");
+    // The vehicle's frame 1 frees input: it comes before the arrival, which then holds the lock.
     at("vehicle", "g15.vehicle", wide(0, 2), "main3");
+    at("arrival", "g15.arrival", cell(4, 1), "main3");
     link("main4", cell(2, 2), "main3");
     link("main5", cell(3, 2), "main3");
     link("main6", cell(4, 2), "main3");

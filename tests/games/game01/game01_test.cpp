@@ -356,6 +356,19 @@ TEST(Game01Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
     gametest::expectClipsApartAndClear(game01::tables(), {0, 80, 700, 360});
 }
 
+TEST(Game01Layout, TitleCarriesTwelveStoreLinks) {
+    Game g;
+    ASSERT_EQ(g.view(), "start");
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE(k);
+        platform::Clip* link = g.at("gameMc.moreGames" + std::to_string(k));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->visible);
+    }
+    g.must("click gameMc.playbtn\nclick gameMc.backbtn\nwait 600\nexpect view main1");
+    EXPECT_EQ(g.at("gameMc.moreGames1"), nullptr);
+}
+
 TEST(Game01Tables, FlagsAreResetAndRestoredAlike) {
     const auto tables = game01::tables();
     std::set<std::string> names(tables.flags.begin(), tables.flags.end());

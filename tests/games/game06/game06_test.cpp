@@ -365,7 +365,6 @@ TEST(Game06Routes, BackButtonsAndRouteNames) {
         {"zoom14", "downbtn", "main4"},
         {"zoom28", "downbtn", "main2"},
         {"zoom37", "downbtn", "main1"},
-        {"zoom27", "corner.zoom28", "zoom28"},
         // Router names that no clip of the game carries, on a hotspot added for the test.
         {"zoom12", "bzoom3", "zoom3"},
         {"zoom12", "bzoom27", "zoom27"},
@@ -415,6 +414,23 @@ TEST(Game06End, FinalKeyLeadsLockedThroughZoom34ToTheEndView) {
     EXPECT_EQ(host.seen, (std::vector<std::string>{"responseFun", "checkRFun", "shared_object(6)"}));
 }
 
+TEST(Game06End, ClosingAtAnyMomentOfTheEndChainStillReachesTheEnd) {
+    // Up to the store's clear before the end view.
+    for (int at = 0; at <= 2500; at += 100) {
+        SCOPED_TRACE(std::to_string(at) + " ms after the final key");
+        Game g;
+        ASSERT_EQ(g.continueAt("zoom33", {12}, {"finalkey_taken1"}), "zoom33");
+        g.must("drag " + kSlot + "1 gameMc.KAnim.f");
+        if (at) g.must("wait " + std::to_string(at));
+        if (g.view() == "cong") continue;
+        g.must("reload\ncontinue\nwait 300");
+        // A resumed final door rests open and leads on through its hotspot.
+        if (g.view() == "zoom33") g.must("click gameMc.KAnim.zoom34");
+        for (int ms = 0; ms < 4000 && g.view() != "cong"; ms += 100) g.must("wait 100");
+        EXPECT_EQ(g.view(), "cong");
+    }
+}
+
 TEST(Game06End, StoredEscapeEndsTheGameOnTheNextShowing) {
     Game g;
     g.continueAt("zoom34", {}, {"i12_Hit", "great_escape"});
@@ -459,7 +475,8 @@ TEST(Game06Layout, EveryAddressedInstanceIsPlacedAndNoDoorIsBypassed) {
     EXPECT_EQ(holders("main2"), (std::set<std::string>{"g6.cup8", "main3"}));
     EXPECT_EQ(holders("main3"), (std::set<std::string>{"g6.keyDoor", "main4"}));
     EXPECT_EQ(holders("main4"), (std::set<std::string>{"main3"}));
-    EXPECT_EQ(holders("zoom28"), (std::set<std::string>{"g6.corner.zoom27"}));
+    // A close-up stands in the room its back button returns to.
+    EXPECT_EQ(holders("zoom28"), (std::set<std::string>{"main2"}));
     for (const char* cupboardView : {"zoom3", "zoom13", "zoom17", "zoom20", "zoom25", "zoom27", "zoom30"})
         EXPECT_TRUE(holders(cupboardView).empty()) << cupboardView;
 }

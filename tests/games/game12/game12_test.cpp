@@ -154,7 +154,14 @@ TEST(Game12Puzzles, SwapTilesWaitForTheOrderClueAndDeselect) {
     EXPECT_EQ(g.frame("gameMc.swap.M2"), 1);
     EXPECT_FALSE(g.flag("order_solved1"));
     EXPECT_EQ(g.slot(1), 8);
-    g.mustAll({"click gameMc.swap.M2", "click gameMc.swap.M3", "wait 1200"});
+    // The second tile of an exchange comes to the front and grows to 1.1 with the first.
+    g.mustAll({"click gameMc.swap.M2", "click gameMc.swap.M3", "wait 250"});
+    platform::Clip* board = g.at("gameMc.swap");
+    platform::Clip* second = g.at("gameMc.swap.M3");
+    EXPECT_EQ(board->childIndex(second), board->children().size() - 1);
+    EXPECT_GT(second->scaleX, 1.0);
+    EXPECT_GT(second->scaleY, 1.0);
+    g.must("wait 950");
     EXPECT_TRUE(g.flag("order_solved1"));
     EXPECT_EQ(g.slot(1), 0);
     g.must("wait 500");
@@ -394,6 +401,19 @@ TEST(Game12Routes, RouteListTakesTheFirstMatchingName) {
     g.resume("zoom31", {}, {});
     g.mustAll({"click gameMc.downbtn", "expect view zoom9", "click gameMc.downbtn", "expect view main2"});
     EXPECT_EQ(g.store().getText("labelname"), std::optional<std::string>("zoom9"));
+}
+
+TEST(Game12Routes, BackButtonsNeverOpenARoomBehindALock) {
+    // The cart stands in main1 and leads into main2; the medal board is reached before the key
+    // door, so its back button must not open main3.
+    const std::pair<const char*, const char*> cases[] = {{"zoom2", "main1"}, {"zoom18", "main2"}};
+    for (const auto& [from, back] : cases) {
+        SCOPED_TRACE(from);
+        Game g;
+        g.resume(from, {}, {});
+        g.must("click gameMc.downbtn");
+        EXPECT_EQ(g.view(), back);
+    }
 }
 
 TEST(Game12Ending, ContinuedAtTheEndViewPlaysTheEndAgain) {

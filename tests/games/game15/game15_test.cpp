@@ -486,6 +486,19 @@ TEST(Game15Resume, InterruptedStepsFinishOnContinue) {
 
 // ---------------------------------------------------------------- tables and layout
 
+TEST(Game15Resume, TheCrossingArrivalHoldsTheLockToItsEnd) {
+    Game g;
+    g.continueAt("zoom26", {}, {"boat_hit"});
+    ASSERT_EQ(g.view(), "main3");
+    ASSERT_LT(g.frame("gameMc.arrival"), 10);
+    while (g.frame("gameMc.arrival") < 56) {
+        ASSERT_TRUE(g.locked()) << "arrival frame " << g.frame("gameMc.arrival");
+        g.must("frames 1");
+    }
+    g.must("frames 3");
+    EXPECT_FALSE(g.locked());
+}
+
 TEST(Game15Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
     gametest::expectEveryAddressedInstancePlaced(g, game15::tables(), game15::registerClips);
