@@ -19,10 +19,11 @@ using platform::Rect;
 inline constexpr Rect kPlay{20, 50, 670, 380};
 inline constexpr Rect kBack{10, 440, 90, 34};  // "downbtn", the same on every view
 
-// Room links along the bottom edge: left, middle and right.
-inline constexpr Rect kLinkLeft{20, 395, 120, 36};
-inline constexpr Rect kLinkMid{200, 395, 120, 36};
-inline constexpr Rect kLinkRight{560, 395, 120, 36};
+// Room links: arrows at the left and right edges of the play area, the same in every game, and
+// a third one at the middle of the bottom edge for a room with three ways out.
+inline constexpr Rect kLinkLeft{20, 180, 44, 120};
+inline constexpr Rect kLinkRight{646, 180, 44, 120};
+inline constexpr Rect kLinkMid{290, 395, 120, 36};
 
 // The main clip of a close-up: a stage, a board (wider), a scene (a drop target's drawing).
 inline constexpr Rect kStage{100, 100, 500, 300};
@@ -43,9 +44,10 @@ struct Grid {
     constexpr Rect cell(int k) const { return cell(k % columns, k / columns); }
 };
 
-// The room hotspot grids: four cells a row under the furniture band, or five larger ones.
-inline constexpr Grid kRoomGrid{{40, 90, 110, 80}, 150, 110, 4};
-inline constexpr Grid kWideRoomGrid{{30, 60, 115, 95}, 130, 115, 5};
+// The room hotspot grids, between the edge links: four cells a row under the furniture band, or
+// five larger ones.
+inline constexpr Grid kRoomGrid{{74, 90, 110, 80}, 142, 110, 4};
+inline constexpr Grid kWideRoomGrid{{70, 60, 104, 95}, 114, 115, 5};
 // Under the wide grid, the links to the other rooms stand in a row instead of at the edges.
 inline constexpr Grid kLinkRow{{30, 350, 115, 50}, 130, 0, 5};
 
