@@ -220,12 +220,9 @@ std::optional<Value> Store::get(const std::string& key) const {
     return decodeValue(*raw);
 }
 
-void Store::set(const std::string& key, const Value& v) {
-    const std::string e = encodeValue(v);
-    m_->write(owner_, name_, key, &e);
-}
+void Store::set(const std::string& key, const Value& v) { m_->write(owner_, name_, key, encodeValue(v)); }
 
-void Store::remove(const std::string& key) { m_->write(owner_, name_, key, nullptr); }
+void Store::remove(const std::string& key) { m_->write(owner_, name_, key, std::nullopt); }
 
 void Store::clear() { m_->clearStore(owner_, name_); }
 
@@ -387,7 +384,8 @@ std::string fileUri(const std::string& file) {
 sqlite3* openChecked(const std::string& file, Access access, Failure& f, bool& readOnly) {
     sqlite3* db = nullptr;
     int rc = access == Access::ReadWrite
-                 ? sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                 ? sqlite3_open_v2(file.c_str(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
              : access == Access::ReadOnly ? sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
                                           : sqlite3_open_v2(fileUri(file).c_str(), &db,
                                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -567,20 +565,29 @@ std::string noticeFor(const std::string& reason) { return "Progress cannot be sa
 
 struct StoreManager::Statements {
     sqlite3_stmt* get = nullptr;
-    sqlite3_stmt* update = nullptr;
-    sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* clear = nullptr;
     sqlite3_stmt* list = nullptr;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
+    // Replacing or inserting 1 .. kBatch rows at once, prepared when first needed.
+    static constexpr size_t kBatch = 64;
+    std::array<sqlite3_stmt*, kBatch + 1> upserts{};
+
+    sqlite3_stmt* upsert(sqlite3* db, size_t rows) {
+        sqlite3_stmt*& s = upserts[rows];
+        if (!s) {
+            std::string sql = "REPLACE INTO store_values(owner, store, key, value) VALUES";
+            for (size_t r = 0; r < rows; ++r) sql += r ? ",(?,?,?,?)" : "(?,?,?,?)";
+            sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        }
+        return s;
+    }
 
     bool prepare(sqlite3* db) {
         const std::pair<sqlite3_stmt**, const char*> all[] = {
             {&get, "SELECT value FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
-            {&update, "UPDATE store_values SET value=?4 WHERE owner=?1 AND store=?2 AND key=?3"},
-            {&insert, "INSERT INTO store_values(owner, store, key, value) VALUES(?1, ?2, ?3, ?4)"},
             {&del, "DELETE FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
             {&clear, "DELETE FROM store_values WHERE owner=?1 AND store=?2"},
             {&list, "SELECT key, value FROM store_values WHERE owner=?1 AND store=?2 ORDER BY key"},
@@ -594,9 +601,13 @@ struct StoreManager::Statements {
         return true;
     }
     void finalize() {
-        for (sqlite3_stmt** s : {&get, &update, &insert, &del, &clear, &list, &begin, &commit, &rollback}) {
+        for (sqlite3_stmt** s : {&get, &del, &clear, &list, &begin, &commit, &rollback}) {
             sqlite3_finalize(*s);
             *s = nullptr;
+        }
+        for (sqlite3_stmt*& s : upserts) {
+            sqlite3_finalize(s);
+            s = nullptr;
         }
     }
 };
@@ -609,8 +620,10 @@ StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make
     closeDb();
     readOnly_ = false;
     if (!path_.empty()) {
-        recovery_ += "; stores are kept in memory for this session only and will not be saved.";
-        if (!refused_) trace(recovery_);
+        if (!refused_) {
+            recovery_ += "; stores are kept in memory for this session only and will not be saved.";
+            trace(recovery_);
+        }
         staticNotice_ = notice_ = refused_ ? noticeFor("another instance is using the saved games")
                                            : noticeFor("the saved games cannot be opened");
     }
@@ -751,9 +764,9 @@ std::optional<std::string> StoreManager::read(const std::string& o, const std::s
 }
 
 void StoreManager::write(const std::string& o, const std::string& n, const std::string& k,
-                         const std::string* v) {
+                         std::optional<std::string> v) {
     Pending& p = pending_[StoreId(o, n)];
-    p.keys[k] = v ? std::optional<std::string>(*v) : std::nullopt;
+    p.keys.insert_or_assign(k, std::move(v));
     ++p.changes;
 }
 
@@ -805,21 +818,45 @@ bool StoreManager::flush(int busyMs) {
         commitFailed(rc, std::string("begin: ") + sqlite3_errmsg(db_));
         return false;
     }
+    // Values are written in batches: one statement replaces or inserts many rows, which costs
+    // less than a statement per row, updating or not.
+    std::vector<std::pair<const StoreId*, const std::pair<const std::string, std::optional<std::string>>*>>
+        rows;
+    auto putRows = [&]() {
+        size_t done = 0;
+        while (rc == SQLITE_DONE && done < rows.size()) {
+            const size_t n = std::min(rows.size() - done, Statements::kBatch);
+            sqlite3_stmt* stmt = st_->upsert(db_, n);
+            if (!stmt) {
+                rc = sqlite3_errcode(db_);
+                break;
+            }
+            Query q(stmt);
+            int i = 0;
+            for (size_t r = done; r < done + n; ++r) {
+                const auto& [id, kv] = rows[r];
+                if (!q.bind(++i, id->first) || !q.bind(++i, id->second) || !q.bind(++i, kv->first) ||
+                    !q.bind(++i, *kv->second)) {
+                    rc = SQLITE_TOOBIG;
+                    break;
+                }
+            }
+            if (rc == SQLITE_DONE) rc = q.step();
+            done += n;
+        }
+        rows.clear();
+    };
     for (const auto& [id, p] : pending_) {
         if (p.cleared && (rc = run(st_->clear, id, nullptr, nullptr)) != SQLITE_DONE) break;
-        for (const auto& [k, v] : p.keys) {
-            if (!v) {
-                rc = run(st_->del, id, &k, nullptr);
-            } else {
-                // Most writes replace a value; updating in place is about twice as fast as a
-                // replacing insert.
-                rc = run(st_->update, id, &k, &*v);
-                if (rc == SQLITE_DONE && sqlite3_changes(db_) == 0) rc = run(st_->insert, id, &k, &*v);
-            }
-            if (rc != SQLITE_DONE) break;
+        for (const auto& kv : p.keys) {
+            if (kv.second)
+                rows.emplace_back(&id, &kv);
+            else if ((rc = run(st_->del, id, &kv.first, nullptr)) != SQLITE_DONE)
+                break;
         }
         if (rc != SQLITE_DONE) break;
     }
+    putRows();
     if (rc != SQLITE_DONE) {
         commitFailed(rc, std::string("write: ") + sqlite3_errmsg(db_));
         return false;

@@ -119,7 +119,8 @@ private:
     using StoreId = std::pair<std::string, std::string>;
 
     std::optional<std::string> read(const std::string& o, const std::string& n, const std::string& k);
-    void write(const std::string& o, const std::string& n, const std::string& k, const std::string* v);
+    void write(const std::string& o, const std::string& n, const std::string& k,
+               std::optional<std::string> v);
     void clearStore(const std::string& o, const std::string& n);
     std::vector<std::string> list(const std::string& o, const std::string& n);
     bool lockInstance();
