@@ -727,8 +727,9 @@ bool StoreManager::openDb() {
     recovery_ = "Store database " + path_ + " could not be used (" + first.why + "); it was moved to " +
                 aside + " and a fresh one was started" +
                 (first.foreign ? " (its data is not saved games, so nothing was taken over)."
+                 : kept == 0   ? " (none of its saved values could be read)."
                                : ", keeping the " + std::to_string(kept) + " saved " +
-                                     (kept == 1 ? "value" : "values") + " that could still be read.");
+                                   (kept == 1 ? "value" : "values") + " that could still be read.");
     trace(recovery_);
     return true;
 }
