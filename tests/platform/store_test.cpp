@@ -671,6 +671,40 @@ TEST(StoreFaults, StepPlayedDuringAFaultIsInContinueAfterItClears) {
     }
 }
 
+// A real failed write (the file size limit stands in for a full disk), then the limit lifts.
+TEST(StoreFaults, RealWriteFailureIsSavedOnceTheFaultClears) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setTraceSink([](const std::string&) {});
+        StoreManager m(db);
+        Store s = m.open("1", "save");
+        s.set("early", int32_t{1});
+        m.commit();
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{};
+        if (getrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(2);
+        const rlimit small{64 * 1024, lim.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(3);
+        s.set("big", std::string(1 << 20, 'x'));
+        m.commit();
+        if (!m.pending() || m.notice().empty() || m.commits() != 1) _exit(4);
+        if (s.getText("big") != std::string(1 << 20, 'x')) _exit(5);
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(6);
+        m.commit();
+        if (m.pending() || !m.notice().empty() || m.commits() != 2) _exit(7);
+        _exit(0);  // no destructor: only what was committed counts
+    }
+    const int status = waitChild(pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    StoreManager m(db);
+    EXPECT_EQ(m.open("1", "save").getInt("early"), 1);
+    EXPECT_EQ(m.open("1", "save").getText("big"), std::string(1 << 20, 'x'));
+}
+
 // Sets, removes and clears across failing and good commits end as a plain map says.
 TEST(StoreFaults, PendingWritesKeepTheirOrderAcrossFailedCommits) {
     TempDir dir;
