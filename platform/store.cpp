@@ -613,6 +613,9 @@ struct StoreManager::Statements {
 };
 
 StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make_unique<Statements>()) {
+    // Allocation statistics cost a lock per allocation; nothing reads them. Only possible before
+    // SQLite's first use in the process, and harmless to try later.
+    static const bool quiet [[maybe_unused]] = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     if (lockInstance() && openDb()) {
         if (st_->prepare(db_)) return;
         recovery_ = "Store database " + path_ + " cannot be used (" + sqlite3_errmsg(db_) + ")";
