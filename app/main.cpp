@@ -63,6 +63,11 @@ int main(int argc, char** argv) {
     const std::string dataDir = platform::StoreManager::defaultDir();
     std::filesystem::create_directories(dataDir, ec);
     platform::StoreManager stores((std::filesystem::path(dataDir) / "vandrel.db").string());
+    if (stores.refused()) {
+        std::cerr << "vandrel: another vandrel is already running with the data directory " << dataDir
+                  << "; close it first (" << stores.recoveryMessage() << ")\n";
+        return 1;
+    }
     if (!stores.recoveryMessage().empty()) std::cerr << "vandrel: " << stores.recoveryMessage() << '\n';
 
     platform::RealClock clock;
@@ -87,5 +92,9 @@ int main(int argc, char** argv) {
         status = platform::sdl::runWindow(rt, app, wopts);
     }
     rt.endTurn();
+    // Writes still pending after the last turn get one more, longer try.
+    if (stores.pending() && !stores.commitFinal())
+        std::cerr << "vandrel: " << stores.notice() << " Not saved on quitting: " << stores.unsaved()
+                  << ".\n";
     return status;
 }

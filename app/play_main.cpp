@@ -1,4 +1,5 @@
 // vandrel-play: runs a game module (or the launcher) headless and executes a walkthrough script.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (script.empty()) return player.run(std::cin, std::cout, true);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(script, ec)) {
+        std::cerr << "vandrel-play: script " << script << " is not a regular file\n";
+        return 2;
+    }
     std::ifstream in(script);
     if (!in) {
         std::cerr << "vandrel-play: cannot read script " << script << '\n';

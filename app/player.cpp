@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -112,8 +113,13 @@ bool parseNumber(const std::string& s, double& out) {
     return !s.empty() && end && *end == '\0';
 }
 
+// Script amounts: finite, and no more than a day of game time or a million frames.
+constexpr double kMaxWaitMs = 24.0 * 3600 * 1000;
+constexpr long kMaxFrames = 1000000;
+
 bool parseInt(const std::string& s, long& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtol(s.c_str(), &end, 10);
     return !s.empty() && end && *end == '\0';
 }
@@ -199,6 +205,10 @@ bool Player::networkBusy() {
 }
 
 bool Player::start(std::string& error) {
+    if (stores_->refused()) {
+        error = stores_->recoveryMessage();
+        return false;
+    }
     if (opts_.launcher) {
 #ifdef VANDREL_HAVE_LAUNCHER
         platform::Settings settings;
@@ -356,7 +366,10 @@ std::string Player::stateJson() {
             first = false;
         }
     }
-    o << "}}";
+    o << "}";
+    // Why progress cannot be saved, while it cannot.
+    const std::string& notice = stores_->notice();
+    o << ",\"notice\":" << (notice.empty() ? "null" : '"' + jsonEscape(notice) + '"') << '}';
     return o.str();
 }
 
@@ -429,6 +442,7 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
     if (cmd == "wait") {
         double ms;
         if (!need(2) || !parseNumber(w[1], ms) || ms < 0) return bad("wait needs MS >= 0");
+        if (!std::isfinite(ms) || ms > kMaxWaitMs) return bad("wait is at most 86400000 MS (a day)");
         // A remote load in progress gets real time for its network, frame by frame.
         while (ms > 0 && networkBusy()) {
             double step = std::min(ms, 1000.0 / 24);
@@ -441,6 +455,7 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
     if (cmd == "frames") {
         long n;
         if (!need(2) || !parseInt(w[1], n) || n < 0) return bad("frames needs N >= 0");
+        if (n > kMaxFrames || errno == ERANGE) return bad("frames is at most 1000000");
         for (; n > 0 && networkBusy(); --n) rt_->advanceFrames(1);
         rt_->advanceFrames(static_cast<int>(n));
         return ok("frames " + w[1]);

@@ -1,6 +1,8 @@
 // One turn's store commit against a bare write+fsync of 4 KiB on the same disk.
 // Each iteration does one of each, interleaved, so both see the same disk conditions; the
-// reported time is the store's, the counters give the bare fsync and the ratio.
+// reported time is the store's, the counters give the bare fsync and the ratio. A turn's writes
+// stay in memory until its commit, which writes them all in one transaction, so with_writes:1 is
+// the whole turn and with_writes:0 its commit alone.
 // Files go to a temporary directory under $TMPDIR, or else next to this program (the build tree).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -156,7 +158,9 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\nstore commit / bare 4 KiB write+fsync, same disk, interleaved (target <= 1.5):\n");
+    std::printf(
+        "\nstore turn / bare 4 KiB write+fsync, same disk, interleaved (target for the turn of 66\n"
+        "writes and its commit, compaction:0/with_writes:1: <= 1.5):\n");
     for (const std::string& l : reporter.lines) std::printf("  %s\n", l.c_str());
     std::error_code ec;
     fs::remove_all(benchDir(), ec);

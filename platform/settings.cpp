@@ -1,9 +1,15 @@
 #include "platform/settings.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -19,6 +25,27 @@ bool noSpaces(const std::string& v) {
     return std::none_of(v.begin(), v.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or code points
+// beyond U+10FFFF.
+bool validUtf8(const std::string& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+    const auto* end = p + v.size();
+    while (p < end) {
+        const unsigned c = *p;
+        int n = c < 0x80 ? 0 : (c & 0xe0) == 0xc0 ? 1 : (c & 0xf0) == 0xe0 ? 2 : (c & 0xf8) == 0xf0 ? 3 : -1;
+        if (n < 0 || end - p <= n) return false;
+        uint32_t cp = n == 0 ? c : c & (0x3f >> n);
+        for (int i = 1; i <= n; ++i) {
+            if ((p[i] & 0xc0) != 0x80) return false;
+            cp = cp << 6 | (p[i] & 0x3f);
+        }
+        static const uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < least[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
+        p += n + 1;
+    }
+    return true;
+}
+
 std::string lowerHead(const std::string& v, size_t n) {
     std::string h = v.substr(0, n);
     std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -28,12 +55,14 @@ std::string lowerHead(const std::string& v, size_t n) {
 std::string webAddress(const std::string& v) {
     bool scheme = lowerHead(v, 8) == "https://" || lowerHead(v, 7) == "http://";
     if (!scheme || !noSpaces(v) || v.size() > 2048) return "expected an http or https address";
+    if (!validUtf8(v)) return "expected an address in UTF-8";
     return {};
 }
 
 std::string httpsBase(const std::string& v) {
     if (lowerHead(v, 8) != "https://" || v.size() <= 8 || !noSpaces(v) || v.size() > 2048)
         return "expected an https address";
+    if (!validUtf8(v)) return "expected an address in UTF-8";
     if (v.find_first_of("?#") != std::string::npos) return "expected an address without query or fragment";
     return {};
 }
@@ -124,6 +153,21 @@ std::string trim(const std::string& s) {
 
 }  // namespace
 
+std::string printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 Settings::Settings() {
     for (const auto& [k, v] : table()) values_[k] = v.def;
 }
@@ -143,12 +187,12 @@ std::vector<std::string> Settings::keys() const {
 bool Settings::set(const std::string& key, const std::string& value, std::string& error) {
     auto it = table().find(key);
     if (it == table().end()) {
-        error = "unknown setting \"" + key + "\"";
+        error = "unknown setting \"" + printable(key) + "\"";
         return false;
     }
     std::string why = it->second.check(value);
     if (!why.empty()) {
-        error = "setting \"" + key + "\": " + why;
+        error = "setting \"" + printable(key) + "\": " + why;
         return false;
     }
     values_[key] = value;
@@ -173,7 +217,7 @@ bool Settings::loadText(const std::string& text, std::string& error, const std::
         }
         std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
         if (seen.count(key)) {
-            error = where + "setting \"" + key + "\" repeats line " + std::to_string(seen[key]);
+            error = where + "setting \"" + printable(key) + "\" repeats line " + std::to_string(seen[key]);
             return false;
         }
         seen[key] = no;
@@ -188,15 +232,41 @@ bool Settings::loadText(const std::string& text, std::string& error, const std::
 }
 
 bool Settings::loadFile(const std::string& path, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return true;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    if (ss.str().size() > (1u << 20)) {
-        error = path + ": settings file too large";
+    constexpr off_t kLimit = 1 << 20;
+    const std::string name = printable(path);
+    // Non-blocking, so that a FIFO cannot hold start-up; the type and size are checked on the
+    // open file before anything is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        error = name + ": cannot open the settings file (" + std::strerror(errno) + ")";
         return false;
     }
-    return loadText(ss.str(), error, path);
+    struct stat st {};
+    std::string text;
+    if (fstat(fd, &st) != 0) {
+        error = name + ": cannot read the settings file (" + std::strerror(errno) + ")";
+    } else if (S_ISDIR(st.st_mode)) {
+        error = name + ": the settings file is a directory";
+    } else if (!S_ISREG(st.st_mode)) {
+        error = name + ": the settings file is not a regular file";
+    } else if (st.st_size > kLimit) {
+        error = name + ": settings file too large (more than 1 MiB)";
+    } else {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        // A file that grew meanwhile is read no further than its size at the check.
+        if (got != text.size()) error = name + ": cannot read the settings file";
+    }
+    ::close(fd);
+    if (!error.empty()) return false;
+    return loadText(text, error, name);
 }
 
 std::string Settings::defaultFile() {

@@ -8,11 +8,15 @@
 
 namespace platform {
 
+// s with control bytes as \xHH, for messages.
+std::string printable(const std::string& s);
+
 class Settings {
 public:
     Settings();  // the defaults
 
-    // Applies a settings file. A missing file is no error. Any bad line (unknown key, bad value,
+    // Applies a settings file. A missing file is no error; a directory, device, FIFO or a file
+    // over 1 MiB is refused unread. Any bad line (unknown key, bad value,
     // repeated key, no '=') rejects the whole file: the message names the key and the line, and
     // every setting keeps its previous value.
     bool loadFile(const std::string& path, std::string& error);

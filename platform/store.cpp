@@ -1,17 +1,25 @@
 #include "platform/store.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 
 #include "platform/runtime.hpp"
 
@@ -212,12 +220,9 @@ std::optional<Value> Store::get(const std::string& key) const {
     return decodeValue(*raw);
 }
 
-void Store::set(const std::string& key, const Value& v) {
-    const std::string e = encodeValue(v);
-    m_->write(owner_, name_, key, &e);
-}
+void Store::set(const std::string& key, const Value& v) { m_->write(owner_, name_, key, encodeValue(v)); }
 
-void Store::remove(const std::string& key) { m_->write(owner_, name_, key, nullptr); }
+void Store::remove(const std::string& key) { m_->write(owner_, name_, key, std::nullopt); }
 
 void Store::clear() { m_->clearStore(owner_, name_); }
 
@@ -250,10 +255,15 @@ std::optional<double> Store::getReal(const std::string& key) const {
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// Waits for a database held by another program: at start-up and at the end, and during a turn,
+// where it must stay well inside a frame.
+constexpr int kOpenBusyMs = 2000;
+constexpr int kTurnBusyMs = 10;
 // Every column is a BLOB so that owners, names, keys and values are kept byte for byte.
+// Idempotent, so that two programs creating it at once both end with the same schema.
 constexpr const char* kCreateSchema =
-    "BEGIN; CREATE TABLE store_values(owner BLOB NOT NULL, store BLOB NOT NULL, key BLOB NOT NULL, "
-    "value BLOB NOT NULL, PRIMARY KEY(owner, store, key)) WITHOUT ROWID;"
+    "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store_values(owner BLOB NOT NULL, store BLOB NOT NULL, "
+    "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY(owner, store, key)) WITHOUT ROWID;"
     "PRAGMA user_version = 1; COMMIT;";
 
 // A statement in use: resets on scope exit, binds byte strings.
@@ -281,7 +291,15 @@ private:
 struct Failure {
     std::string why;
     bool busy = false;
+    bool cannotWrite = false;  // the file or its directory may only be read
+    bool foreign = false;      // readable, but not our stores
 };
+
+bool primaryIs(int rc, std::initializer_list<int> codes) {
+    for (int c : codes)
+        if ((rc & 0xff) == c) return true;
+    return false;
+}
 
 // Runs a statement that yields at most one text value; returns the SQLite result code.
 int singleText(sqlite3* db, const char* sql, std::string& out) {
@@ -305,7 +323,8 @@ bool fail(sqlite3* db, int rc, const std::string& what, Failure& f) {
     f.why = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     if (const int err = db ? sqlite3_system_errno(db) : 0)
         f.why += std::string(" (") + std::strerror(err) + ")";
-    f.busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    f.busy = primaryIs(rc, {SQLITE_BUSY, SQLITE_LOCKED});
+    f.cannotWrite = primaryIs(rc, {SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_PERM});
     return false;
 }
 
@@ -318,6 +337,7 @@ bool checkSchema(sqlite3* db, bool& empty, Failure& f) {
     if (rc != SQLITE_OK) return fail(db, rc, "reading the schema", f);
     empty = version == "0" && objects == "0";
     if (empty) return true;
+    f.foreign = true;
     if (version != std::to_string(kSchemaVersion)) {
         f.why = version == "0" ? "it holds other data" : "unknown schema version " + version;
         return false;
@@ -338,29 +358,45 @@ bool checkSchema(sqlite3* db, bool& empty, Failure& f) {
         f.why = "unexpected table layout";
         return false;
     }
+    f.foreign = false;
     return true;
 }
 
-// Opens a database file ready for use, or returns null with the reason. A file that fails the
-// checks is left as it was found.
-sqlite3* openChecked(const std::string& file, Failure& f) {
-    std::error_code ec;
-    const fs::path parent = fs::path(file).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+enum class Access { ReadWrite, ReadOnly, Immutable };
 
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    bool ok = rc == SQLITE_OK || fail(db, rc, "opening", f);
-    if (ok && sqlite3_db_readonly(db, "main") == 1) {
-        f.why = "the file is read-only";
-        ok = false;
+std::string fileUri(const std::string& file) {
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            static const char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xf];
+        }
     }
+    return uri + "?immutable=1";
+}
+
+// Opens a database file ready for use, or returns null with the reason. A file that fails the
+// checks is left as it was found. readOnly tells whether the database can only be read.
+sqlite3* openChecked(const std::string& file, Access access, Failure& f, bool& readOnly) {
+    sqlite3* db = nullptr;
+    int rc = access == Access::ReadWrite
+                 ? sqlite3_open_v2(file.c_str(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+             : access == Access::ReadOnly ? sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
+                                          : sqlite3_open_v2(fileUri(file).c_str(), &db,
+                                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    bool ok = rc == SQLITE_OK || fail(db, rc, "opening", f);
+    readOnly = ok && sqlite3_db_readonly(db, "main") == 1;
     bool empty = false;
     if (ok) {
         // Until the checks pass, closing must neither checkpoint into nor delete a log we may set aside.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 2000);
+        sqlite3_busy_timeout(db, kOpenBusyMs);
         std::string check;
         rc = singleText(db, "PRAGMA quick_check", check);
         ok = rc == SQLITE_OK || fail(db, rc, "checking", f);
@@ -372,7 +408,12 @@ sqlite3* openChecked(const std::string& file, Failure& f) {
         }
         ok = ok && checkSchema(db, empty, f);
     }
-    if (ok) {
+    if (ok && readOnly && empty) {
+        f.why = "the file is read-only and holds no stores";
+        f.cannotWrite = true;
+        ok = false;
+    }
+    if (ok && !readOnly) {
         std::string mode;
         rc = singleText(db, "PRAGMA journal_mode=WAL", mode);
         ok = rc == SQLITE_OK || fail(db, rc, "switching to WAL", f);
@@ -381,7 +422,7 @@ sqlite3* openChecked(const std::string& file, Failure& f) {
             ok = false;
         }
     }
-    if (ok) {
+    if (ok && !readOnly) {
         // Every commit is synced. A short log keeps commits overwriting blocks already on disk,
         // which syncs faster than appending, after the first hundred commits of a session.
         rc = sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=100", nullptr, nullptr,
@@ -390,7 +431,9 @@ sqlite3* openChecked(const std::string& file, Failure& f) {
     }
     if (ok && empty) {
         rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
-        ok = rc == SQLITE_OK || fail(db, rc, "creating the schema", f);
+        if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ok = (rc == SQLITE_OK || fail(db, rc, "creating the schema", f)) && checkSchema(db, empty, f);
     }
     if (!ok) {
         sqlite3_close(db);
@@ -398,6 +441,66 @@ sqlite3* openChecked(const std::string& file, Failure& f) {
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return db;
+}
+
+// Copies every row of a set-aside database that still reads into db; returns how many. A scan
+// stops at the first damaged page, so the rows past it are read by a second scan from the end.
+size_t salvage(const std::string& aside, sqlite3* db) {
+    sqlite3* src = nullptr;
+    if (sqlite3_open_v2(aside.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(src);
+        return 0;
+    }
+    sqlite3_db_config(src, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    using Row = std::array<std::string, 4>;
+    std::vector<Row> rows;
+    auto scan = [&](const char* order, const Row* stopAt) {
+        const std::string sql =
+            std::string("SELECT owner, store, key, value FROM store_values ORDER BY ") + order;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(src, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return false;
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            Row r;
+            for (int i = 0; i < 4; ++i) {
+                const void* p = sqlite3_column_blob(s, i);
+                r[static_cast<size_t>(i)] = p ? std::string(static_cast<const char*>(p),
+                                                            static_cast<size_t>(sqlite3_column_bytes(s, i)))
+                                              : std::string();
+            }
+            if (stopAt && std::tie(r[0], r[1], r[2]) <= std::tie((*stopAt)[0], (*stopAt)[1], (*stopAt)[2])) {
+                rc = SQLITE_DONE;
+                break;
+            }
+            rows.push_back(std::move(r));
+        }
+        sqlite3_finalize(s);
+        return rc == SQLITE_DONE;
+    };
+    if (!scan("owner, store, key", nullptr)) {
+        const Row last = rows.empty() ? Row{} : rows.back();
+        scan("owner DESC, store DESC, key DESC", rows.empty() ? nullptr : &last);
+    }
+    sqlite3_close(src);
+
+    size_t kept = 0;
+    sqlite3_stmt* ins = nullptr;
+    if (rows.empty() || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return 0;
+    if (sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO store_values VALUES(?1, ?2, ?3, ?4)", -1, &ins,
+                           nullptr) == SQLITE_OK) {
+        for (const Row& r : rows) {
+            Query q(ins);
+            if (q.bind(1, r[0]) && q.bind(2, r[1]) && q.bind(3, r[2]) && q.bind(4, r[3]) &&
+                q.step() == SQLITE_DONE)
+                kept += static_cast<size_t>(sqlite3_changes(db));
+        }
+    }
+    sqlite3_finalize(ins);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return 0;
+    }
+    return kept;
 }
 
 std::string timestamp() {
@@ -412,6 +515,14 @@ std::string timestamp() {
 bool present(const std::string& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
+}
+
+// A database file of zero bytes with no log: SQLite would take it for a new database.
+bool zeroLength(const std::string& p) {
+    struct stat st {};
+    if (stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) return false;
+    struct stat wal {};
+    return stat((p + "-wal").c_str(), &wal) != 0 || wal.st_size == 0;
 }
 
 // Renames the database and its -wal/-shm companions aside; returns the new name, or empty.
@@ -440,28 +551,49 @@ std::string setAside(const std::string& file, std::string& why) {
     return aside;
 }
 
+std::string faultReason(int rc) {
+    if (primaryIs(rc, {SQLITE_FULL})) return "the disk is full";
+    if (primaryIs(rc, {SQLITE_IOERR})) return "the disk reported an I/O error";
+    if (primaryIs(rc, {SQLITE_BUSY, SQLITE_LOCKED})) return "the saved games are locked by another program";
+    if (primaryIs(rc, {SQLITE_READONLY})) return "the saved games are read-only";
+    return sqlite3_errstr(rc);
+}
+
+std::string noticeFor(const std::string& reason) { return "Progress cannot be saved: " + reason + "."; }
+
 }  // namespace
 
 struct StoreManager::Statements {
     sqlite3_stmt* get = nullptr;
-    sqlite3_stmt* update = nullptr;
-    sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* clear = nullptr;
     sqlite3_stmt* list = nullptr;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    // Replacing or inserting 1 .. kBatch rows at once, prepared when first needed.
+    static constexpr size_t kBatch = 64;
+    std::array<sqlite3_stmt*, kBatch + 1> upserts{};
+
+    sqlite3_stmt* upsert(sqlite3* db, size_t rows) {
+        sqlite3_stmt*& s = upserts[rows];
+        if (!s) {
+            std::string sql = "REPLACE INTO store_values(owner, store, key, value) VALUES";
+            for (size_t r = 0; r < rows; ++r) sql += r ? ",(?,?,?,?)" : "(?,?,?,?)";
+            sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        }
+        return s;
+    }
 
     bool prepare(sqlite3* db) {
         const std::pair<sqlite3_stmt**, const char*> all[] = {
             {&get, "SELECT value FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
-            {&update, "UPDATE store_values SET value=?4 WHERE owner=?1 AND store=?2 AND key=?3"},
-            {&insert, "INSERT INTO store_values(owner, store, key, value) VALUES(?1, ?2, ?3, ?4)"},
             {&del, "DELETE FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
             {&clear, "DELETE FROM store_values WHERE owner=?1 AND store=?2"},
             {&list, "SELECT key, value FROM store_values WHERE owner=?1 AND store=?2 ORDER BY key"},
             {&begin, "BEGIN IMMEDIATE"},
             {&commit, "COMMIT"},
+            {&rollback, "ROLLBACK"},
         };
         for (auto [stmt, sql] : all)
             if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK)
@@ -469,22 +601,34 @@ struct StoreManager::Statements {
         return true;
     }
     void finalize() {
-        for (sqlite3_stmt** s : {&get, &update, &insert, &del, &clear, &list, &begin, &commit}) {
+        for (sqlite3_stmt** s : {&get, &del, &clear, &list, &begin, &commit, &rollback}) {
             sqlite3_finalize(*s);
             *s = nullptr;
+        }
+        for (sqlite3_stmt*& s : upserts) {
+            sqlite3_finalize(s);
+            s = nullptr;
         }
     }
 };
 
 StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make_unique<Statements>()) {
-    if (openDb()) {
+    // Allocation statistics cost a lock per allocation; nothing reads them. Only possible before
+    // SQLite's first use in the process, and harmless to try later.
+    static const bool quiet [[maybe_unused]] = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    if (lockInstance() && openDb()) {
         if (st_->prepare(db_)) return;
         recovery_ = "Store database " + path_ + " cannot be used (" + sqlite3_errmsg(db_) + ")";
     }
     closeDb();
+    readOnly_ = false;
     if (!path_.empty()) {
-        recovery_ += "; stores are kept in memory for this session only and will not be saved.";
-        trace(recovery_);
+        if (!refused_) {
+            recovery_ += "; stores are kept in memory for this session only and will not be saved.";
+            trace(recovery_);
+        }
+        staticNotice_ = notice_ = refused_ ? noticeFor("another instance is using the saved games")
+                                           : noticeFor("the saved games cannot be opened");
     }
     // In memory: durability is moot, and there is nothing to check.
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
@@ -499,72 +643,119 @@ StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make
 StoreManager::~StoreManager() {
     commit();
     closeDb();
+    if (lockFd_ >= 0) close(lockFd_);
 }
 
 void StoreManager::closeDb() {
     st_->finalize();
     sqlite3_close(db_);
     db_ = nullptr;
-    inTxn_ = false;
+}
+
+bool StoreManager::lockInstance() {
+    if (path_.empty()) return true;
+    std::error_code ec;
+    const fs::path parent = fs::path(path_).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    const std::string lock = path_ + ".lock";
+    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // A read-only directory: an existing lock file still locks; without one the database can
+    // only be read anyway.
+    if (lockFd_ < 0) lockFd_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (lockFd_ < 0) return true;
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    const int err = errno;
+    close(lockFd_);
+    lockFd_ = -1;
+    if (err != EWOULDBLOCK) return true;
+    refused_ = true;
+    recovery_ = "Store database " + path_ + " is in use by another running instance (lock " + lock + ")";
+    return false;
 }
 
 bool StoreManager::openDb() {
     if (path_.empty()) return false;
     Failure first;
-    db_ = openChecked(path_, first);
-    if (db_) return true;
+    bool ro = false;
+    if (zeroLength(path_))
+        first.why = "the file is empty";
+    else
+        db_ = openChecked(path_, Access::ReadWrite, first, ro);
+    // A file or directory we may only read: the saves are still there to continue from.
+    for (Access a : {Access::ReadOnly, Access::Immutable}) {
+        if (db_ || !first.cannotWrite) break;
+        Failure again;
+        db_ = openChecked(path_, a, again, ro);
+        if (!db_ && !again.cannotWrite && !again.busy) first = again;
+    }
+    if (db_) {
+        sqlite3_busy_timeout(db_, busyMs_ = kTurnBusyMs);
+        if (!ro) return true;
+        readOnly_ = true;
+        staticNotice_ = notice_ = noticeFor("the saved games are read-only");
+        recovery_ = "Store database " + path_ +
+                    " can only be read; saved games can be continued, but progress "
+                    "is not saved.";
+        trace(recovery_);
+        return true;
+    }
     if (first.busy) {
         // Another program holds the database: it may well be healthy, so it stays where it is.
         recovery_ = "Store database " + path_ + " is in use (" + first.why + ")";
         return false;
     }
     const bool existed = present(path_) || present(path_ + "-wal");
-    if (existed) {
-        std::string why;
-        const std::string aside = setAside(path_, why);
-        if (aside.empty()) {
-            recovery_ = "Store database " + path_ + " cannot be used (" + first.why + ") and " + why;
-            return false;
-        }
-        Failure fresh;
-        db_ = openChecked(path_, fresh);
-        if (!db_) {
-            recovery_ = "Store database " + path_ + " could not be used (" + first.why +
-                        ") and was moved to " + aside + ", but a fresh one cannot be created (" + fresh.why +
-                        ")";
-            return false;
-        }
-        recovery_ = "Store database " + path_ + " could not be used (" + first.why + "); it was moved to " +
-                    aside + " and a fresh one was started.";
-        trace(recovery_);
-        return true;
+    if (!existed || first.cannotWrite) {
+        recovery_ = "Store database " + path_ + " cannot be opened (" + first.why + ")";
+        return false;
     }
-    recovery_ = "Store database " + path_ + " cannot be opened (" + first.why + ")";
-    return false;
+    std::string why;
+    const std::string aside = setAside(path_, why);
+    if (aside.empty()) {
+        recovery_ = "Store database " + path_ + " cannot be used (" + first.why + ") and " + why;
+        return false;
+    }
+    Failure fresh;
+    db_ = openChecked(path_, Access::ReadWrite, fresh, ro);
+    if (!db_ || ro) {
+        if (ro) fresh.why = "it opens read-only";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        recovery_ = "Store database " + path_ + " could not be used (" + first.why + ") and was moved to " +
+                    aside + ", but a fresh one cannot be created (" + fresh.why + ")";
+        return false;
+    }
+    sqlite3_busy_timeout(db_, busyMs_ = kTurnBusyMs);
+    const size_t kept = first.foreign ? 0 : salvage(aside, db_);
+    recovery_ = "Store database " + path_ + " could not be used (" + first.why + "); it was moved to " +
+                aside + " and a fresh one was started" +
+                (first.foreign ? " (its data is not saved games, so nothing was taken over)."
+                 : kept == 0   ? " (none of its saved values could be read)."
+                               : ", keeping the " + std::to_string(kept) + " saved " +
+                                   (kept == 1 ? "value" : "values") + " that could still be read.");
+    trace(recovery_);
+    return true;
 }
 
-void StoreManager::failWrite(const char* what) {
-    const std::string msg = std::string("Store write failed (") + what + ": " + sqlite3_errmsg(db_) + ")" +
-                            "; the latest progress may not be saved.";
-    // SQLite may have rolled the transaction back; if not, the next commit tries again.
-    inTxn_ = sqlite3_get_autocommit(db_) == 0;
+void StoreManager::commitFailed(int rc, const std::string& what) {
+    if (db_ && sqlite3_get_autocommit(db_) == 0) {
+        Query q(st_->rollback);
+        q.step();
+    }
+    notice_ = noticeFor(faultReason(rc));
     if (failing_) return;  // said once until a commit succeeds again
     failing_ = true;
-    recovery_ = msg;
-    trace(msg);
-}
-
-void StoreManager::beginIfNeeded() {
-    if (inTxn_) return;
-    Query q(st_->begin);
-    if (q.step() == SQLITE_DONE)
-        inTxn_ = true;
-    else
-        failWrite("begin");
+    recovery_ =
+        "Store commit failed (" + what + "); the changes are kept and saved as soon as a commit succeeds.";
+    trace(recovery_);
 }
 
 std::optional<std::string> StoreManager::read(const std::string& o, const std::string& n,
                                               const std::string& k) {
+    if (auto p = pending_.find(StoreId(o, n)); p != pending_.end()) {
+        if (auto it = p->second.keys.find(k); it != p->second.keys.end()) return it->second;
+        if (p->second.cleared) return std::nullopt;
+    }
     if (!db_) return std::nullopt;
     Query q(st_->get);
     q.bind(1, o);
@@ -577,58 +768,141 @@ std::optional<std::string> StoreManager::read(const std::string& o, const std::s
 }
 
 void StoreManager::write(const std::string& o, const std::string& n, const std::string& k,
-                         const std::string* v) {
-    if (!db_) return;
-    beginIfNeeded();
-    auto run = [&](sqlite3_stmt* s) {
-        Query q(s);
-        return q.bind(1, o) && q.bind(2, n) && q.bind(3, k) && (!v || q.bind(4, *v)) &&
-               q.step() == SQLITE_DONE;
-    };
-    if (!v) {
-        if (!run(st_->del)) failWrite("remove");
-        return;
-    }
-    // Most writes replace a value; updating in place is about twice as fast as a replacing insert.
-    if (!run(st_->update)) {
-        failWrite("write");
-        return;
-    }
-    if (sqlite3_changes(db_) == 0 && !run(st_->insert)) failWrite("write");
+                         std::optional<std::string> v) {
+    Pending& p = pending_[StoreId(o, n)];
+    p.keys.insert_or_assign(k, std::move(v));
+    ++p.changes;
 }
 
 void StoreManager::clearStore(const std::string& o, const std::string& n) {
-    if (!db_) return;
-    beginIfNeeded();
-    Query q(st_->clear);
-    q.bind(1, o);
-    q.bind(2, n);
-    if (q.step() != SQLITE_DONE) failWrite("clear");
+    Pending& p = pending_[StoreId(o, n)];
+    p.cleared = true;
+    p.keys.clear();
+    ++p.changes;
 }
 
 std::vector<std::string> StoreManager::list(const std::string& o, const std::string& n) {
-    std::vector<std::string> keys;
-    if (!db_) return keys;
-    Query q(st_->list);
-    q.bind(1, o);
-    q.bind(2, n);
-    int rc;
-    while ((rc = q.step()) == SQLITE_ROW)
-        if (decodeValue(q.column(1))) keys.push_back(q.column(0));  // malformed values read as absent
-    if (rc != SQLITE_DONE) trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
-    return keys;
+    std::set<std::string> keys;
+    const auto p = pending_.find(StoreId(o, n));
+    if (db_ && (p == pending_.end() || !p->second.cleared)) {
+        Query q(st_->list);
+        q.bind(1, o);
+        q.bind(2, n);
+        int rc;
+        while ((rc = q.step()) == SQLITE_ROW)
+            if (decodeValue(q.column(1))) keys.insert(q.column(0));  // malformed values read as absent
+        if (rc != SQLITE_DONE) trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
+    }
+    if (p != pending_.end())
+        for (const auto& [k, v] : p->second.keys) {
+            if (v)
+                keys.insert(k);
+            else
+                keys.erase(k);
+        }
+    return {keys.begin(), keys.end()};
 }
 
-void StoreManager::commit() {
-    if (!inTxn_ || !db_) return;
-    Query q(st_->commit);
-    if (q.step() != SQLITE_DONE) {
-        failWrite("commit");
-        return;
+bool StoreManager::flush(int busyMs) {
+    if (pending_.empty()) return true;
+    if (!db_ || readOnly_) return false;
+    if (busyMs != busyMs_) sqlite3_busy_timeout(db_, busyMs_ = busyMs);
+    auto run = [&](sqlite3_stmt* s, const StoreId& id, const std::string* k, const std::string* v) {
+        Query q(s);
+        if (!q.bind(1, id.first) || !q.bind(2, id.second) || (k && !q.bind(3, *k)) || (v && !q.bind(4, *v)))
+            return SQLITE_TOOBIG;
+        return q.step();
+    };
+    int rc;
+    {
+        Query q(st_->begin);
+        rc = q.step();
     }
-    inTxn_ = false;
+    if (rc != SQLITE_DONE) {
+        commitFailed(rc, std::string("begin: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    // Values are written in batches: one statement replaces or inserts many rows, which costs
+    // less than a statement per row, updating or not.
+    std::vector<std::pair<const StoreId*, const std::pair<const std::string, std::optional<std::string>>*>>
+        rows;
+    auto putRows = [&]() {
+        size_t done = 0;
+        while (rc == SQLITE_DONE && done < rows.size()) {
+            const size_t n = std::min(rows.size() - done, Statements::kBatch);
+            sqlite3_stmt* stmt = st_->upsert(db_, n);
+            if (!stmt) {
+                rc = sqlite3_errcode(db_);
+                break;
+            }
+            Query q(stmt);
+            int i = 0;
+            for (size_t r = done; r < done + n; ++r) {
+                const auto& [id, kv] = rows[r];
+                if (!q.bind(++i, id->first) || !q.bind(++i, id->second) || !q.bind(++i, kv->first) ||
+                    !q.bind(++i, *kv->second)) {
+                    rc = SQLITE_TOOBIG;
+                    break;
+                }
+            }
+            if (rc == SQLITE_DONE) rc = q.step();
+            done += n;
+        }
+        rows.clear();
+    };
+    for (const auto& [id, p] : pending_) {
+        if (p.cleared && (rc = run(st_->clear, id, nullptr, nullptr)) != SQLITE_DONE) break;
+        for (const auto& kv : p.keys) {
+            if (kv.second)
+                rows.emplace_back(&id, &kv);
+            else if ((rc = run(st_->del, id, &kv.first, nullptr)) != SQLITE_DONE)
+                break;
+        }
+        if (rc != SQLITE_DONE) break;
+    }
+    putRows();
+    if (rc != SQLITE_DONE) {
+        commitFailed(rc, std::string("write: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    if (fault_ != StoreFault::None) {
+        rc = fault_ == StoreFault::DiskFull  ? SQLITE_FULL
+             : fault_ == StoreFault::IoError ? SQLITE_IOERR
+                                             : SQLITE_BUSY;
+        commitFailed(rc, std::string("commit: ") + sqlite3_errstr(rc) + " (injected)");
+        return false;
+    }
+    {
+        Query q(st_->commit);
+        rc = q.step();
+    }
+    if (rc != SQLITE_DONE) {
+        commitFailed(rc, std::string("commit: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    pending_.clear();
+    if (failing_) trace("Store commit succeeded again; progress is saved.");
     failing_ = false;
+    notice_ = staticNotice_;
     ++commits_;
+    return true;
+}
+
+void StoreManager::commit() { flush(kTurnBusyMs); }
+
+bool StoreManager::commitFinal() {
+    flush(kOpenBusyMs);
+    return pending_.empty();
+}
+
+std::string StoreManager::unsaved() const {
+    std::string out;
+    for (const auto& [id, p] : pending_) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(p.changes) + (p.changes == 1 ? " change" : " changes") + " to \"" + id.second +
+               "\" of " + id.first;
+    }
+    return out;
 }
 
 std::string StoreManager::defaultDir() {

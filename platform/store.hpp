@@ -65,36 +65,68 @@ private:
     std::string owner_, name_;
 };
 
+// How a commit can fail, for the test hook that makes commits fail at the store's boundary.
+enum class StoreFault { None, DiskFull, IoError, Locked };
+
 class StoreManager {
 public:
-    // path: the database file; empty: an in-memory database (nothing durable).
+    // path: the database file; empty: an in-memory database (nothing durable). A file-backed
+    // manager first takes an advisory lock on path + ".lock"; when another process holds it the
+    // database is left alone and refused() is true.
     explicit StoreManager(const std::string& path);
     ~StoreManager();
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
 
     Store open(const std::string& owner, const std::string& name) { return Store(*this, owner, name); }
-    // Commits the writes of this turn in one durable transaction; nothing written, nothing done.
-    // The destructor commits what is pending.
+    // Writes are kept in memory until a commit writes them all in one durable transaction.
+    // A commit that fails keeps them, in order, for the next commit; reads see them meanwhile.
+    // A busy database is waited for at most a few milliseconds. The destructor commits.
     void commit();
-    // A message when the database had to be set aside (corrupt or unreadable), could not be
-    // opened at all (stores then live in memory only), or a write failed; else empty.
+    // The last try before the program ends: waits up to two seconds for a busy database.
+    // True when nothing is left unsaved.
+    bool commitFinal();
+    bool pending() const { return !pending_.empty(); }
+    // What could not be saved, e.g. `3 changes to "save" of 5`; empty when nothing is pending.
+    std::string unsaved() const;
+    // For the player: "Progress cannot be saved: <reason>." while saving fails or cannot
+    // happen (read-only or unopenable database); else empty.
+    const std::string& notice() const { return notice_; }
+    // A message when the database had to be set aside (corrupt or unreadable), is used
+    // read-only, could not be opened at all (stores then live in memory only), or a commit
+    // failed; else empty.
     const std::string& recoveryMessage() const { return recovery_; }
     const std::string& path() const { return path_; }
     uint64_t commits() const { return commits_; }
+    bool readOnly() const { return readOnly_; }
+    // Another running instance holds the lock beside the database.
+    bool refused() const { return refused_; }
+
+    // Test hook: every commit from now on fails as with the given fault (None: commits work).
+    void injectCommitFault(StoreFault f) { fault_ = f; }
 
     // Default location: $VANDREL_DATA_DIR, else $XDG_DATA_HOME/vandrel, else ~/.local/share/vandrel.
     static std::string defaultDir();
 
 private:
     friend class Store;
+    // Writes of a store not yet committed: a clear comes before the key writes.
+    struct Pending {
+        bool cleared = false;
+        std::map<std::string, std::optional<std::string>> keys;  // nullopt: removed
+        size_t changes = 0;
+    };
+    using StoreId = std::pair<std::string, std::string>;
+
     std::optional<std::string> read(const std::string& o, const std::string& n, const std::string& k);
-    void write(const std::string& o, const std::string& n, const std::string& k, const std::string* v);
+    void write(const std::string& o, const std::string& n, const std::string& k,
+               std::optional<std::string> v);
     void clearStore(const std::string& o, const std::string& n);
     std::vector<std::string> list(const std::string& o, const std::string& n);
+    bool lockInstance();
     bool openDb();
-    void beginIfNeeded();
-    void failWrite(const char* what);
+    bool flush(int busyMs);
+    void commitFailed(int rc, const std::string& what);
 
     struct Statements;
     void closeDb();
@@ -102,9 +134,14 @@ private:
     std::string path_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> st_;
-    bool inTxn_ = false;
-    bool failing_ = false;  // a write failed and has not been followed by a good commit
-    std::string recovery_;
+    std::map<StoreId, Pending> pending_;
+    bool failing_ = false;  // a commit failed and has not been followed by a good one
+    bool readOnly_ = false;
+    bool refused_ = false;
+    int lockFd_ = -1;
+    int busyMs_ = -1;
+    StoreFault fault_ = StoreFault::None;
+    std::string recovery_, notice_, staticNotice_;
     uint64_t commits_ = 0;
 };
 

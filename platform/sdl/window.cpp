@@ -11,6 +11,7 @@
 
 #include "platform/sdl/assets.hpp"
 #include "platform/sdl/png.hpp"
+#include "platform/store.hpp"
 
 namespace platform::sdl {
 
@@ -450,7 +451,20 @@ struct Window::Impl {
         SDL_RenderClear(ren);
         Clip& root = rt.root();
         drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0);
+        drawSaveNotice(ow);
         trimTexts();
+    }
+
+    // A bar across the top while progress cannot be saved, saying why.
+    void drawSaveNotice(int width) {
+        const std::string& notice = rt.stores().notice();
+        if (notice.empty()) return;
+        Tex* t = text(notice, kTextSize, 0, {255, 255, 255, 255});
+        const int pad = int(std::lround(4 * ky));
+        SDL_Rect bar{0, 0, width, (t ? t->h : int(std::lround(kTextSize * ky))) + 2 * pad};
+        SDL_SetRenderDrawColor(ren, 150, 30, 30, 255);
+        SDL_RenderFillRect(ren, &bar);
+        drawText(t, 2 * pad, pad, 1.0);
     }
 };
 

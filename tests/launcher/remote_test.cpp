@@ -659,12 +659,15 @@ TEST(RemoteModules, HeadlessPlayerReadsItsSettingsFile) {
     EXPECT_EQ(p.module()->catalogueNumber(), 19);
     EXPECT_EQ(server.hits(kPath + "19.so"), 1);
 
-    // A settings file that cannot be used is a clear error, not the defaults.
+    // A settings file that cannot be used is a clear error, not the defaults (another data
+    // directory: the first player still holds its own).
     std::ofstream(settings) << "module_sever = x\n";
+    o.dataDir = data.str("data2");
     app::Player bad(o);
     EXPECT_FALSE(bad.start(err));
     EXPECT_NE(err.find("module_sever"), std::string::npos) << err;
     o.settingsFile = data.str("missing.conf");
+    o.dataDir = data.str("data3");
     app::Player missing(o);
     EXPECT_FALSE(missing.start(err));
     EXPECT_NE(err.find("missing.conf"), std::string::npos) << err;

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -416,6 +417,7 @@ TEST(Store, CorruptDatabaseIsSetAsideAndAFreshOneIsUsed) {
     struct Case {
         const char* name;
         std::function<void(const std::string&)> make;
+        bool salvages = false;  // readable rows of the old file are taken over
     };
     const Case cases[] = {
         {"garbage bytes",
@@ -425,7 +427,8 @@ TEST(Store, CorruptDatabaseIsSetAsideAndAFreshOneIsUsed) {
          }},
         {"header then garbage",
          [](const std::string& db) { writeFile(db, "SQLite format 3\0"s + garbage(8192, 3)); }},
-        {"damaged page", damagedDatabase},
+        {"damaged page", damagedDatabase, true},
+        {"zero bytes", [](const std::string& db) { writeFile(db, ""); }},
         {"foreign schema",
          [](const std::string& db) { rawSql(db, "CREATE TABLE other(x); INSERT INTO other VALUES(1);"); }},
         {"wrong table layout",
@@ -465,7 +468,9 @@ TEST(Store, CorruptDatabaseIsSetAsideAndAFreshOneIsUsed) {
         StoreManager again(db);
         EXPECT_EQ(again.recoveryMessage(), "");
         EXPECT_EQ(again.open("1", "save").getBool("fresh"), true);
-        EXPECT_EQ(again.open("1", "save").keys(), std::vector<std::string>{"fresh"});
+        if (!c.salvages) {
+            EXPECT_EQ(again.open("1", "save").keys(), std::vector<std::string>{"fresh"});
+        }
     }
 }
 
@@ -566,6 +571,334 @@ TEST(Store, DefaultDirFollowsTheEnvironment) {
         EXPECT_EQ(StoreManager::defaultDir(), c.expected);
     }
     for (const auto& [n, v] : saved) v ? setenv(n.c_str(), v->c_str(), 1) : unsetenv(n.c_str());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Faults while the game runs
+
+// A game's save as the inventory writes it: the slots list, and the flags of a taken item.
+struct RopeSave {
+    Store save;
+    void takeRope() {
+        List slots = save.getList("slots").value_or(List{});
+        slots.emplace_back(std::in_place_type<std::string>, "rope");
+        save.set("slots", slots);
+        save.set("rope_taken", true);
+        save.set("puzzlesolved1", true);
+    }
+    // The game offers the rope again only when the flag says it was not taken.
+    void playStep() {
+        if (!save.getBool("rope_taken").value_or(false)) takeRope();
+    }
+    long ropes() const {
+        const List slots = save.getList("slots").value_or(List{});
+        return std::count(slots.begin(), slots.end(), Scalar("rope"s));
+    }
+};
+
+// Holds the database's write lock from a second connection, as another program would.
+class ForeignLock {
+public:
+    explicit ForeignLock(const std::string& db) {
+        EXPECT_EQ(sqlite3_open(db.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~ForeignLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(StoreFaults, StepPlayedDuringAFaultIsInContinueAfterItClears) {
+    struct Case {
+        const char* name;
+        StoreFault injected;  // None: a real lock held by a second connection
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"disk full", StoreFault::DiskFull, "disk is full"},
+        {"I/O error", StoreFault::IoError, "I/O error"},
+        {"locked (injected)", StoreFault::Locked, "locked by another program"},
+        {"locked by a second connection", StoreFault::None, "locked by another program"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string db = dir.file("stores.db");
+        {
+            TraceCapture traces;
+            StoreManager m(db);
+            RopeSave game{m.open("5", "save")};
+            game.save.set("view", "main1"s);
+            m.commit();
+            ASSERT_EQ(m.commits(), 1u);
+
+            std::optional<ForeignLock> lock;
+            if (c.injected == StoreFault::None)
+                lock.emplace(db);
+            else
+                m.injectCommitFault(c.injected);
+            game.playStep();  // takes the rope
+            m.commit();
+            game.save.set("view", "main2"s);
+            game.playStep();  // the flag reads as set: nothing is taken twice
+            m.commit();
+            EXPECT_EQ(m.commits(), 1u);
+            EXPECT_TRUE(m.pending());
+            EXPECT_NE(m.notice().find(c.reason), std::string::npos) << m.notice();
+            EXPECT_NE(m.unsaved().find("\"save\" of 5"), std::string::npos) << m.unsaved();
+            EXPECT_EQ(game.save.getBool("rope_taken"), true);
+            EXPECT_EQ(game.ropes(), 1);
+            EXPECT_EQ(traces.lines.size(), 1u) << "one message per fault";
+
+            lock.reset();
+            m.injectCommitFault(StoreFault::None);
+            m.commit();
+            EXPECT_EQ(m.commits(), 2u);
+            EXPECT_FALSE(m.pending());
+            EXPECT_EQ(m.notice(), "");
+        }
+        StoreManager again(db);
+        RopeSave game{again.open("5", "save")};
+        EXPECT_EQ(game.save.getText("view"), "main2");
+        EXPECT_EQ(game.save.getBool("rope_taken"), true);
+        EXPECT_EQ(game.save.getBool("puzzlesolved1"), true);
+        game.playStep();
+        EXPECT_EQ(game.ropes(), 1);
+    }
+}
+
+// A real failed write (the file size limit stands in for a full disk), then the limit lifts.
+TEST(StoreFaults, RealWriteFailureIsSavedOnceTheFaultClears) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setTraceSink([](const std::string&) {});
+        StoreManager m(db);
+        Store s = m.open("1", "save");
+        s.set("early", int32_t{1});
+        m.commit();
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{};
+        if (getrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(2);
+        const rlimit small{64 * 1024, lim.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(3);
+        s.set("big", std::string(1 << 20, 'x'));
+        m.commit();
+        if (!m.pending() || m.notice().empty() || m.commits() != 1) _exit(4);
+        if (s.getText("big") != std::string(1 << 20, 'x')) _exit(5);
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(6);
+        m.commit();
+        if (m.pending() || !m.notice().empty() || m.commits() != 2) _exit(7);
+        _exit(0);  // no destructor: only what was committed counts
+    }
+    const int status = waitChild(pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    StoreManager m(db);
+    EXPECT_EQ(m.open("1", "save").getInt("early"), 1);
+    EXPECT_EQ(m.open("1", "save").getText("big"), std::string(1 << 20, 'x'));
+}
+
+// Sets, removes and clears across failing and good commits end as a plain map says.
+TEST(StoreFaults, PendingWritesKeepTheirOrderAcrossFailedCommits) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    std::map<std::string, std::map<std::string, int32_t>> model;  // store name -> key -> value
+    std::mt19937 rng(17);
+    {
+        TraceCapture traces;
+        StoreManager m(db);
+        for (int turn = 0; turn < 300; ++turn) {
+            for (int op = 0; op < 5; ++op) {
+                const std::string name = rng() % 2 ? "save" : "other";
+                const std::string key = "k" + std::to_string(rng() % 8);
+                Store s = m.open("3", name);
+                switch (rng() % 6) {
+                    case 0:
+                        s.remove(key);
+                        model[name].erase(key);
+                        break;
+                    case 1:
+                        s.clear();
+                        model[name].clear();
+                        break;
+                    default: {
+                        const auto v = static_cast<int32_t>(rng() % 1000);
+                        s.set(key, v);
+                        model[name][key] = v;
+                    }
+                }
+            }
+            m.injectCommitFault(rng() % 3 ? StoreFault::DiskFull : StoreFault::None);
+            m.commit();
+            for (const std::string name : {"save", "other"}) {
+                Store s = m.open("3", name);
+                std::vector<std::string> keys;
+                for (const auto& [k, v] : model[name]) {
+                    keys.push_back(k);
+                    ASSERT_EQ(s.getInt(k), v) << "turn " << turn << " " << name << " " << k;
+                }
+                ASSERT_EQ(s.keys(), keys) << "turn " << turn << " " << name;
+            }
+        }
+        m.injectCommitFault(StoreFault::None);
+    }
+    StoreManager again(db);
+    for (const std::string name : {"save", "other"}) {
+        Store s = again.open("3", name);
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : model[name]) {
+            keys.push_back(k);
+            EXPECT_EQ(s.getInt(k), v) << name << " " << k;
+        }
+        EXPECT_EQ(s.keys(), keys) << name;
+    }
+}
+
+TEST(StoreFaults, FinalCommitSaysWhatCouldNotBeSaved) {
+    TempDir dir;
+    TraceCapture traces;
+    StoreManager m(dir.file("stores.db"));
+    m.open("7", "save").set("a", true);
+    m.open("7", "save").set("b", true);
+    m.open("launcher", "settings").remove("x");
+    m.injectCommitFault(StoreFault::IoError);
+    EXPECT_FALSE(m.commitFinal());
+    EXPECT_EQ(m.unsaved(), "2 changes to \"save\" of 7, 1 change to \"settings\" of launcher");
+    m.injectCommitFault(StoreFault::None);
+    EXPECT_TRUE(m.commitFinal());
+    EXPECT_EQ(m.unsaved(), "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Instances, read-only files, damage
+
+// Children open the same new directory at once; each reports by exit code.
+TEST(StoreInstances, SecondProcessOnANewDirectoryIsRefused) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        TempDir dir;
+        const std::string db = dir.file("data/vandrel.db");
+        int go[2], done[2];
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(done), 0);
+        pid_t kids[2];
+        for (pid_t& kid : kids) {
+            kid = fork();
+            ASSERT_GE(kid, 0);
+            if (kid == 0) {
+                close(go[1]);
+                close(done[1]);
+                char b;
+                if (read(go[0], &b, 1) != 0) _exit(9);
+                StoreManager m(db);
+                if (m.refused())
+                    _exit(m.recoveryMessage().find("another running instance") != std::string::npos ? 10
+                                                                                                    : 11);
+                if (!m.recoveryMessage().empty()) _exit(12);
+                m.open("1", "save").set("winner", int32_t(getpid()));
+                m.commit();
+                if (m.commits() != 1) _exit(13);
+                // Holds the directory until the parent has seen the other one refused.
+                if (read(done[0], &b, 1) != 0) _exit(14);
+                _exit(0);
+            }
+        }
+        close(go[0]);
+        close(done[0]);
+        close(go[1]);  // both start now
+        int first = 0, firstPid = 0;
+        for (;;) {
+            firstPid = waitpid(-1, &first, 0);
+            if (firstPid > 0 || errno != EINTR) break;
+        }
+        close(done[1]);
+        const pid_t other = firstPid == kids[0] ? kids[1] : kids[0];
+        const int second = waitChild(other);
+        ASSERT_TRUE(WIFEXITED(first) && WIFEXITED(second));
+        EXPECT_EQ(WEXITSTATUS(first), 10);
+        EXPECT_EQ(WEXITSTATUS(second), 0);
+        EXPECT_TRUE(filesStartingWith(dir.path() / "data", "vandrel.db.corrupt").empty());
+        StoreManager m(db);
+        EXPECT_EQ(m.recoveryMessage(), "");
+        EXPECT_EQ(m.open("1", "save").getInt("winner"), other);
+    }
+}
+
+// Run as root, permissions only bind after dropping to another user; the child reports by
+// exit code.
+TEST(StoreReadOnly, ReadOnlyFileOrDirectoryStillContinues) {
+    struct Case {
+        const char* name;
+        mode_t dirMode, fileMode;
+    };
+    const Case cases[] = {
+        {"read-only file", 0777, 0444},
+        {"read-only directory", 0555, 0444},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string db = dir.file("vandrel.db");
+        {
+            StoreManager m(db);
+            m.open("5", "save").set("view", "main3"s);
+            m.commit();
+        }
+        const std::string before = readFile(db);
+        ASSERT_EQ(chmod(db.c_str(), c.fileMode), 0);
+        ASSERT_EQ(chmod(dir.path().c_str(), c.dirMode), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            std::vector<std::string> traces;
+            setTraceSink([&](const std::string& m) { traces.push_back(m); });
+            StoreManager m(db);
+            if (!m.readOnly()) _exit(3);
+            Store s = m.open("5", "save");
+            if (s.getText("view") != "main3") _exit(4);
+            if (m.notice().find("read-only") == std::string::npos) _exit(5);
+            if (m.recoveryMessage().find("continued") == std::string::npos) _exit(6);
+            s.set("view", "main4"s);
+            m.commit();
+            if (s.getText("view") != "main4" || !m.pending()) _exit(7);
+            if (traces.size() != 1) _exit(8);
+            _exit(0);
+        }
+        const int status = waitChild(pid);
+        chmod(dir.path().c_str(), 0700);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(filesStartingWith(dir.path(), "vandrel.db.corrupt").empty());
+        EXPECT_TRUE(readFile(db) == before) << "the file was changed";
+    }
+}
+
+TEST(StoreDamage, DamagedPageKeepsEveryRowThatStillReads) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    damagedDatabase(db);
+    TraceCapture traces;
+    StoreManager m(db);
+    const std::string& msg = m.recoveryMessage();
+    ASSERT_NE(msg.find("moved to"), std::string::npos) << msg;
+    Store s = m.open("1", "save");
+    const auto keys = s.keys();
+    EXPECT_GT(keys.size(), 200u);
+    EXPECT_LT(keys.size(), 400u);
+    EXPECT_NE(msg.find("keeping the " + std::to_string(keys.size()) + " saved values"), std::string::npos)
+        << msg;
+    for (const std::string& k : keys) EXPECT_EQ(s.getText(k), std::string(100, 'v')) << k;
+    // Rows on both sides of the damaged page: the first and the last key in order.
+    EXPECT_EQ(s.getText("key0"), std::string(100, 'v'));
+    EXPECT_EQ(s.getText("key99"), std::string(100, 'v'));
 }
 
 }  // namespace
