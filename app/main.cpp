@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "launcher/launcher.hpp"
@@ -66,8 +67,13 @@ int main(int argc, char** argv) {
     if (!stores.recoveryMessage().empty()) std::cerr << "vandrel: " << stores.recoveryMessage() << '\n';
 
     platform::RealClock clock;
-    platform::sdl::MixerSound mixer(wopts.assetsDir);
-    platform::Sound sound(&mixer);
+    // The window comes first: the sound device is opened once the first frame is on screen.
+    std::unique_ptr<platform::sdl::MixerSound> mixer;
+    platform::Sound sound;
+    wopts.afterFirstFrame = [&] {
+        mixer = std::make_unique<platform::sdl::MixerSound>(wopts.assetsDir);
+        sound.setBackend(mixer.get());
+    };
     platform::DesktopBrowser browser;
     platform::ShareService share;    // not available on a desktop
     platform::RatingService rating;  // not available on a desktop

@@ -76,6 +76,11 @@ struct Window::Impl {
     // focus counts as going to the background only once the window was on screen.
     bool onScreen = false;
     int frames = 0;
+    // Redraw on the next turn: set by window events and input; otherwise a turn draws only
+    // when the runtime's change count moved since the last drawing.
+    bool redraw = true;
+    uint64_t drawnChanges = 0;
+    bool firstFrameDone = false;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     SDL_Cursor* arrow = nullptr;
@@ -161,6 +166,7 @@ struct Window::Impl {
         if (background) return;
         background = true;
         app.wentToBackground();
+        rt.markChanged();
         rt.endTurn();
     }
 
@@ -506,15 +512,21 @@ bool Window::step() {
     Impl& m = *impl_;
     if (!m.ren) return false;
     SDL_Event e;
-    while (!m.closed && SDL_PollEvent(&e)) m.handle(e);
+    while (!m.closed && SDL_PollEvent(&e)) {
+        m.handle(e);
+        m.redraw = true;  // input, expose, resize, focus: the picture is drawn again
+    }
     if (m.closed && !m.app.exitRequested()) m.app.exit();
     if (!m.app.exitRequested()) {
-        m.app.tick(m.now());
+        if (m.app.tick(m.now())) m.rt.markChanged();
         m.rt.pump();
     }
     if (!m.app.exitRequested()) {
-        render();
-        m.updateCursor();
+        const bool changed = m.redraw || m.rt.changes() != m.drawnChanges || m.frames == 0;
+        if (changed || !m.opts.screenshotFile.empty()) {
+            render();
+            m.updateCursor();
+        }
     }
     m.rt.endTurn();
     return !m.app.exitRequested();
@@ -525,6 +537,10 @@ int Window::run() {
     while (step()) {
         if (!m.opts.screenshotFile.empty() && m.frames >= m.opts.screenshotAfterFrames)
             return saveScreenshot(m.opts.screenshotFile) ? 0 : 1;
+        if (m.frames > 0 && !m.firstFrameDone) {
+            m.firstFrameDone = true;
+            if (m.opts.afterFirstFrame) m.opts.afterFirstFrame();
+        }
         // Sleep until the next frame tick or timer, or the next event.
         int64_t wait = m.rt.nextDueUs() - m.rt.nowUs();
         wait = std::clamp<int64_t>(wait, 0, 1000000 / kFrameRate);
@@ -539,6 +555,8 @@ void Window::render() {
     m.draw();
     SDL_RenderPresent(m.ren);
     ++m.frames;
+    m.redraw = false;
+    m.drawnChanges = m.rt.changes();
 }
 
 std::vector<uint32_t> Window::readPixels(int& width, int& height) {
