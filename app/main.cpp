@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     if (settings.get("module_dir").empty() && !platform::programDir().empty()) {
         const std::filesystem::path prefix = std::filesystem::path(platform::programDir()).parent_path();
         const std::filesystem::path installed = prefix / "lib" / "vandrel" / "modules";
-        if (!std::filesystem::is_directory(prefix / "modules", ec) && std::filesystem::is_directory(installed, ec)) {
+        if (!std::filesystem::is_directory(prefix / "modules", ec) &&
+            std::filesystem::is_directory(installed, ec)) {
             std::string why;
             if (!settings.set("module_dir", installed.string(), why)) std::cerr << "vandrel: " << why << '\n';
         }
