@@ -154,7 +154,7 @@ void Runtime::frameTick() {
         const auto& kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
     }
-    if (!playing.empty() || !entering.empty()) ++changes_;
+    if (!playing.empty()) ++changes_;
     for (auto& w : playing)
         if (auto c = w.lock(); c && !c->discarded() && c->onStage()) c->advance();
     for (auto& w : entering) {

@@ -104,8 +104,8 @@ public:
     void endTurn();
 
     // --- change tracking: counts what may have changed the picture (timers and tweens that ran,
-    // frames advanced, input, tree and frame changes). Code that sets clip fields outside a
-    // callback of the runtime calls markChanged().
+    // playing clips, input, tree and frame changes). Fields that handlers set directly are not
+    // counted; code that sets them outside a callback of the runtime calls markChanged().
     uint64_t changes() const { return changes_; }
     void markChanged() { ++changes_; }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -77,9 +78,11 @@ struct Window::Impl {
     bool onScreen = false;
     int frames = 0;
     // Redraw on the next turn: set by window events and input; otherwise a turn draws only
-    // when the runtime's change count moved since the last drawing.
+    // when the runtime's change count or the digest of the display tree moved since the last
+    // drawing (handlers set clip fields directly).
     bool redraw = true;
     uint64_t drawnChanges = 0;
+    uint64_t drawnDigest = 0;
     bool firstFrameDone = false;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
@@ -245,6 +248,32 @@ struct Window::Impl {
             SDL_SetCursor(want ? hand : arrow);
             handShown = want;
         }
+    }
+
+    // What the picture is drawn from: position, size, scale, alpha, switches, frame and text
+    // of every clip that shows.
+    uint64_t digest() const {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        auto mixd = [&mix](double d) {
+            uint64_t bits;
+            std::memcpy(&bits, &d, sizeof bits);
+            mix(bits);
+        };
+        std::vector<const Clip*> stack{&rt.root()};
+        while (!stack.empty()) {
+            const Clip* c = stack.back();
+            stack.pop_back();
+            mix(reinterpret_cast<uintptr_t>(c));
+            mix(uint64_t(c->visible) | uint64_t(c->glow) << 1 | uint64_t(c->isText) << 2 |
+                uint64_t(c->role) << 3 | uint64_t(c->currentFrame()) << 8);
+            if (!c->visible) continue;
+            for (double d : {c->x, c->y, c->w, c->h, c->scaleX, c->scaleY, c->alpha}) mixd(d);
+            mix(std::hash<std::string>()(c->text));
+            mix(c->children().size());
+            for (const auto& ch : c->children()) stack.push_back(ch.get());
+        }
+        return h;
     }
 
     // ------------------------------------------------------------ drawing
@@ -522,7 +551,8 @@ bool Window::step() {
         m.rt.pump();
     }
     if (!m.app.exitRequested()) {
-        const bool changed = m.redraw || m.rt.changes() != m.drawnChanges || m.frames == 0;
+        const bool changed =
+            m.redraw || m.frames == 0 || m.rt.changes() != m.drawnChanges || m.digest() != m.drawnDigest;
         if (changed || !m.opts.screenshotFile.empty()) {
             render();
             m.updateCursor();
@@ -557,6 +587,7 @@ void Window::render() {
     ++m.frames;
     m.redraw = false;
     m.drawnChanges = m.rt.changes();
+    m.drawnDigest = m.digest();
 }
 
 std::vector<uint32_t> Window::readPixels(int& width, int& height) {

@@ -373,7 +373,7 @@ TEST(Changes, EverythingThatCanChangeThePictureMovesTheCountAndQuietTicksDoNot) 
     Clip* a = top->child("a");
     w.rt.advanceFrames(1);
 
-    // Stopped clips, no tweens, timers or enter-frame listeners: ticks change nothing.
+    // Stopped clips, no tweens or timers: ticks change nothing.
     uint64_t before = w.rt.changes();
     w.rt.advanceFrames(5);
     EXPECT_EQ(w.rt.changes(), before);
@@ -397,12 +397,6 @@ TEST(Changes, EverythingThatCanChangeThePictureMovesTheCountAndQuietTicksDoNot) 
              a->play();
              w.rt.advanceFrames(1);
              a->stop();
-         }},
-        {"enter-frame handler",
-         [&] {
-             a->on(EventType::EnterFrame, "k", [](Event&) {});
-             w.rt.advanceFrames(1);
-             a->off(EventType::EnterFrame, "k");
          }},
         {"frame jump", [&] { a->gotoAndStop(a->currentFrame() == 1 ? 2 : 1); }},
         {"child added", [&] { top->addChild(w.lib.create("leaf", "c")); }},

@@ -360,7 +360,8 @@ TEST_F(WindowTest, IdleOncePerQuietPeriodBackgroundOnFocusLossQuitEndsTheLoop) {
 
 TEST_F(WindowTest, TurnsDrawOnlyWhenSomethingMayHaveChangedThePicture) {
     Clip* boxA = world.rt.root().find("top.boxA");
-    ASSERT_NE(boxA, nullptr);
+    Clip* boxB = world.rt.root().find("top.boxB");
+    ASSERT_TRUE(boxA && boxB);
     const uint32_t id = window->windowId();
     auto turns = [&](int n) {
         for (int i = 0; i < n; ++i) {
@@ -372,10 +373,12 @@ TEST_F(WindowTest, TurnsDrawOnlyWhenSomethingMayHaveChangedThePicture) {
     ASSERT_GE(window->framesDrawn(), 1);  // the first turn always draws
 
     int idle = 0;
+    // A handler that runs every tick but changes nothing draws nothing.
+    boxA->on(EventType::EnterFrame, "poll", [](Event&) {});
     world.app.setIdleThreshold(1000);
     world.app.onIdle([&] {
         ++idle;
-        boxA->visible = false;
+        boxB->visible = false;
     });
     struct Case {
         const char* what;
@@ -387,6 +390,13 @@ TEST_F(WindowTest, TurnsDrawOnlyWhenSomethingMayHaveChangedThePicture) {
         {"exposed", [&] { pushWindowEvent(id, SDL_WINDOWEVENT_EXPOSED); }},
         {"resized", [&] { pushWindowEvent(id, SDL_WINDOWEVENT_SIZE_CHANGED); }},
         {"idle handler", [&] { world.clock.set(world.clock.nowUs() + 1001'000'000); }},
+        {"enter-frame handler set a field",
+         [&] {
+             boxA->on(EventType::EnterFrame, "t", [&](Event&) {
+                 boxA->y += 1;
+                 boxA->off(EventType::EnterFrame, "t");
+             });
+         }},
         {"set by hand",
          [&] {
              boxA->glow = true;
@@ -404,7 +414,7 @@ TEST_F(WindowTest, TurnsDrawOnlyWhenSomethingMayHaveChangedThePicture) {
         EXPECT_GT(window->framesDrawn(), drawn);
     }
     EXPECT_EQ(idle, 1);
-    EXPECT_FALSE(boxA->visible);
+    EXPECT_FALSE(boxB->visible);
 }
 
 TEST(MixerSound, PlaysLoopsAndStopsTonesOnTheDummyDevice) {
