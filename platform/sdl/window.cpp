@@ -250,8 +250,8 @@ struct Window::Impl {
         }
     }
 
-    // What the picture is drawn from: position, size, scale, alpha, switches, frame and text
-    // of every clip that shows.
+    // What the picture is drawn from: position, size, scale, alpha, switches, frame, name and
+    // text of every clip that shows.
     uint64_t digest() const {
         uint64_t h = 1469598103934665603ull;
         auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
@@ -270,6 +270,8 @@ struct Window::Impl {
             if (!c->visible) continue;
             for (double d : {c->x, c->y, c->w, c->h, c->scaleX, c->scaleY, c->alpha}) mixd(d);
             mix(std::hash<std::string>()(c->text));
+            mix(std::hash<std::string>()(c->name()));
+            mix(reinterpret_cast<uintptr_t>(c->symbol()));
             mix(c->children().size());
             for (const auto& ch : c->children()) stack.push_back(ch.get());
         }
