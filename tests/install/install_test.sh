@@ -27,6 +27,9 @@ grep -qx 'Exec=vandrel' "$prefix/share/applications/vandrel.desktop" || fail "de
 # The installed programs run from the prefix alone: settings and data in the temporary folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 unset LD_LIBRARY_PATH
+# Sanitizer builds: the desktop bus library keeps a buffer to the end; our own leaks still count.
+echo "leak:libdbus-1.so" >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$HOME"
 : >"$work/empty.script"
 for m in "$prefix"/lib/vandrel/modules/[0-9]*.so; do
