@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "launcher/launcher.hpp"
+#include "platform/modules.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/services.hpp"
@@ -60,6 +62,16 @@ int main(int argc, char** argv) {
         std::cerr << "vandrel: " << err << "; the settings file is ignored and the defaults are used\n";
 
     std::error_code ec;
+    // Installed, the modules are in <prefix>/lib/vandrel/modules; in the build tree beside bin/.
+    if (settings.get("module_dir").empty() && !platform::programDir().empty()) {
+        const std::filesystem::path prefix = std::filesystem::path(platform::programDir()).parent_path();
+        const std::filesystem::path installed = prefix / "lib" / "vandrel" / "modules";
+        if (!std::filesystem::is_directory(prefix / "modules", ec) &&
+            std::filesystem::is_directory(installed, ec)) {
+            std::string why;
+            if (!settings.set("module_dir", installed.string(), why)) std::cerr << "vandrel: " << why << '\n';
+        }
+    }
     const std::string dataDir = platform::StoreManager::defaultDir();
     std::filesystem::create_directories(dataDir, ec);
     platform::StoreManager stores((std::filesystem::path(dataDir) / "vandrel.db").string());
@@ -71,8 +83,13 @@ int main(int argc, char** argv) {
     if (!stores.recoveryMessage().empty()) std::cerr << "vandrel: " << stores.recoveryMessage() << '\n';
 
     platform::RealClock clock;
-    platform::sdl::MixerSound mixer(wopts.assetsDir);
-    platform::Sound sound(&mixer);
+    // The window comes first: the sound device is opened once the first frame is on screen.
+    std::unique_ptr<platform::sdl::MixerSound> mixer;
+    platform::Sound sound;
+    wopts.afterFirstFrame = [&] {
+        mixer = std::make_unique<platform::sdl::MixerSound>(wopts.assetsDir);
+        sound.setBackend(mixer.get());
+    };
     platform::DesktopBrowser browser;
     platform::ShareService share;    // not available on a desktop
     platform::RatingService rating;  // not available on a desktop

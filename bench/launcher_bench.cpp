@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "framework/module.hpp"
 #include "platform/modules.hpp"
@@ -29,6 +32,20 @@ struct Bridge : framework::LauncherBridge {
 void keepFramework(const benchmark::State& state) {
     static void* resident = nullptr;
     if (state.range(0) && !resident) resident = dlopen(FRAMEWORK_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+}
+
+// Median time of dlopen + dlclose of the empty library, for the ratios; 0 when it is missing.
+double emptyDlopenNs() {
+    std::vector<double> ns;
+    for (int i = 0; i < 201; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        void* h = dlopen(EMPTY_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!h) return 0;
+        dlclose(h);
+        ns.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::nth_element(ns.begin(), ns.begin() + 100, ns.end());
+    return ns[100];
 }
 
 void BM_DlopenEmptyLibrary(benchmark::State& state) {
@@ -68,6 +85,8 @@ void BM_OpenModuleAndShowTitle(benchmark::State& state) {
     keepFramework(state);
     const platform::ModuleEntry entry{VANDREL_MODULE_ABI_SYMBOL, VANDREL_MODULE_CREATE_SYMBOL,
                                       framework::kModuleAbi};
+    const double emptyNs = emptyDlopenNs();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::string err;
         auto file = platform::ModuleFile::open(GAME_MODULE, entry, err);
@@ -85,6 +104,11 @@ void BM_OpenModuleAndShowTitle(benchmark::State& state) {
         root.reset();
         file.reset();
     }
+    // Open + title over an empty library's dlopen, in the same run (target: at most 3).
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    if (emptyNs > 0 && state.iterations() > 0)
+        state.counters["vs_empty_dlopen"] = ns / double(state.iterations()) / emptyNs;
 }
 BENCHMARK(BM_OpenModuleAndShowTitle)->Arg(0)->Arg(1);
 

@@ -1,5 +1,5 @@
-// One drawn frame of a view with 80 placeholder clips and 66 inventory slots, in software.
-// Needs a display: run under xvfb-run.
+// One drawn frame of a view with 80 placeholder clips and 66 inventory slots, with the software
+// renderer and with the renderer SDL picks by default. Needs a display: run under xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,7 +18,11 @@ static std::string numbered(const char* prefix, int i) {
 }
 
 static void BM_WindowFrame(benchmark::State& state) {
-    setenv("SDL_RENDER_DRIVER", "software", 0);
+    // Third argument: 1 the software renderer, 0 the default one.
+    if (state.range(2))
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+    else
+        unsetenv("SDL_RENDER_DRIVER");
     VirtualClock clock;
     Sound sound;
     StoreManager stores{""};
@@ -48,6 +52,7 @@ static void BM_WindowFrame(benchmark::State& state) {
         return;
     }
     w.resize(int(state.range(0)), int(state.range(1)));
+    state.SetLabel(state.range(2) ? "software" : "default renderer");
     w.render();  // text textures are made once
     for (auto _ : state) w.render();
     // Time per frame as a fraction of the 1/24 s frame budget (target: at most 0.1).
@@ -55,9 +60,11 @@ static void BM_WindowFrame(benchmark::State& state) {
         double(state.iterations()) / kFrameRate, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WindowFrame)
-    ->Args({800, 480})
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
+    ->Args({800, 480, 1})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({800, 480, 0})
+    ->Args({1920, 1080, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -68,6 +68,10 @@ void Clip::bind(const SymbolLibrary* lib, const Symbol* sym, Runtime* rt) {
 
 Runtime& Clip::runtime() const { return *rt_; }
 
+void Clip::changed() {
+    if (rt_) rt_->markChanged();
+}
+
 std::string Clip::currentLabel() const {
     if (!symbol_) return {};
     auto it = symbol_->labels.upper_bound(frame_);
@@ -143,6 +147,7 @@ void Clip::arrive(int f) {
     ClipPtr keep = weak_from_this().lock();
     const uint64_t my = ++arrivals_;
     frame_ = f;
+    changed();
     auto superseded = [&] { return arrivals_ != my || discarded_; };
     if (symbol_ && lib_ && rt_) {
         // Children whose span ends here leave first.
@@ -237,6 +242,7 @@ Clip* Clip::addChildAt(ClipPtr c, size_t index) {
     children_.insert(children_.begin() + static_cast<long>(index), c);
     c->parent_ = this;
     if (!c->rt_) c->rt_ = rt_;
+    changed();
     Event e{EventType::Added, c.get(), c.get()};
     c->dispatch(e);
     return c.get();
@@ -257,6 +263,7 @@ void Clip::removeChild(Clip* c) {
     if (it == children_.end()) return;
     ClipPtr keep = *it;
     children_.erase(it);
+    changed();
     Event e{EventType::Removed, c, c};
     c->dispatch(e);
     c->discardTree();
@@ -280,6 +287,7 @@ void Clip::bringToFront(Clip* c) {
     ClipPtr keep = *it;
     children_.erase(it);
     children_.push_back(keep);
+    changed();
 }
 
 size_t Clip::childIndex(const Clip* c) const {

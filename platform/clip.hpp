@@ -242,6 +242,7 @@ private:
     friend class SymbolLibrary;
     void discardTree();
     void detach(Clip* c);
+    void changed();  // tells the runtime the picture may have changed
 
     std::string name_;
     const Symbol* symbol_ = nullptr;

@@ -121,6 +121,7 @@ void Runtime::runDue(int64_t until) {
                 timers_.erase(it);
             }
             fn();
+            ++changes_;
             endTurn();
             continue;
         }
@@ -140,6 +141,7 @@ void Runtime::runDue(int64_t until) {
 void Runtime::frameTick() {
     const int64_t now = lastPumped_;
     // Tweens.
+    if (!tweens_.empty()) ++changes_;
     for (auto& t : tweens_) applyTween(t, now);
     // Playing clips advance one frame; clips made during this tick wait for the next.
     std::vector<std::weak_ptr<Clip>> playing, entering;
@@ -152,6 +154,7 @@ void Runtime::frameTick() {
         const auto& kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
     }
+    if (!playing.empty()) ++changes_;
     for (auto& w : playing)
         if (auto c = w.lock(); c && !c->discarded() && c->onStage()) c->advance();
     for (auto& w : entering) {
@@ -367,6 +370,7 @@ void Runtime::moveDrag(double x, double y) {
 
 void Runtime::pointerDown(double x, double y) {
     pointer_ = {x, y};
+    ++changes_;
     Clip* t = hitTarget(x, y);
     if (!t) t = root_.get();  // the stage itself takes what no clip takes
     pressed_ = t->weak_from_this();
@@ -376,6 +380,7 @@ void Runtime::pointerDown(double x, double y) {
 
 void Runtime::pointerUp(double x, double y) {
     pointer_ = {x, y};
+    ++changes_;
     moveDrag(x, y);
     Clip* t = hitTarget(x, y);
     if (!t) t = root_.get();
@@ -389,6 +394,7 @@ void Runtime::pointerUp(double x, double y) {
 
 void Runtime::pointerMove(double x, double y) {
     pointer_ = {x, y};
+    ++changes_;
     moveDrag(x, y);
     updateHover(x, y);
     endTurn();

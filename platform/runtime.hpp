@@ -103,6 +103,12 @@ public:
     // --- turns: every store write of a turn is committed at its end.
     void endTurn();
 
+    // --- change tracking: counts what may have changed the picture (timers and tweens that ran,
+    // playing clips, input, tree and frame changes). Fields that handlers set directly are not
+    // counted; code that sets them outside a callback of the runtime calls markChanged().
+    uint64_t changes() const { return changes_; }
+    void markChanged() { ++changes_; }
+
     // Drops every pending callback and tween whose owner was discarded.
     // Call before unloading the code that the callbacks point into.
     void purgeDead();
@@ -161,6 +167,7 @@ private:
     std::weak_ptr<Clip> pressed_;
     std::vector<std::weak_ptr<Clip>> hoverChain_;
     Drag drag_;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace platform

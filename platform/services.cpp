@@ -63,12 +63,12 @@ void Application::inputSeen(double nowSeconds) {
     idleFired_ = false;
 }
 
-void Application::tick(double nowSeconds) {
-    if (idleThreshold_ <= 0 || idleFired_) return;
-    if (nowSeconds - lastInput_ >= idleThreshold_) {
-        idleFired_ = true;
-        if (idle_) idle_();
-    }
+bool Application::tick(double nowSeconds) {
+    if (idleThreshold_ <= 0 || idleFired_) return false;
+    if (nowSeconds - lastInput_ < idleThreshold_) return false;
+    idleFired_ = true;
+    if (idle_) idle_();
+    return true;
 }
 
 void Application::wentToBackground() {

@@ -64,7 +64,8 @@ public:
     void onExit(std::function<void()> f) { exit_ = std::move(f); }
     // Backends report input and focus; the idle event fires once per idle period.
     void inputSeen(double nowSeconds);
-    void tick(double nowSeconds);
+    // True when the idle event fired.
+    bool tick(double nowSeconds);
     void wentToBackground();
     void exit();
     bool exitRequested() const { return exitRequested_; }

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+void Sound::setBackend(SoundBackend* b) {
+    backend_ = b;
+    if (!backend_) return;
+    for (const auto& c : channels_)
+        if (c.loop) backend_->start(c.id, c.name, true, c.volume);
+}
+
 int Sound::play(const std::string& name, bool loop, double volume) {
     if (!known(name)) {
         trace("sound \"" + name + "\" is not in the library; nothing plays");

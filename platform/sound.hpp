@@ -18,7 +18,8 @@ public:
 class Sound {
 public:
     explicit Sound(SoundBackend* backend = nullptr) : backend_(backend) {}
-    void setBackend(SoundBackend* b) { backend_ = b; }
+    // A backend attached late starts the loops that are already on.
+    void setBackend(SoundBackend* b);
     // Names a module's library holds; an unknown name plays nothing.
     void registerName(const std::string& name) { known_.insert(name); }
     bool known(const std::string& name) const { return known_.count(name) > 0; }

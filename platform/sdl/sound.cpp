@@ -1,11 +1,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime.hpp"
@@ -85,9 +87,69 @@ std::vector<int16_t> synthesise(const std::string& name, bool loop) {
     return out;
 }
 
+// alsa-lib prints its own errors (several lines when there is no sound card) to standard error;
+// our one-line message says what matters. The handler is set in the library SDL loads.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept open: the handler stays set
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(quietAlsa);
+}
+
+// SDL2_mixer and the many libraries behind it are loaded when the sound device is opened, not
+// at start-up.
+struct MixerApi {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+};
+
+// Null with a message when the library or one of its functions is missing.
+const MixerApi* mixerApi(std::string& error) {
+    static MixerApi api;
+    static std::string failure;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);  // kept for the process
+        if (!lib) {
+            failure = std::string("cannot load SDL2_mixer: ") + dlerror();
+        } else {
+            auto load = [&](auto& fn, const char* name) {
+                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+                if (!fn && failure.empty()) failure = std::string("SDL2_mixer has no ") + name;
+            };
+            load(api.openAudio, "Mix_OpenAudio");
+            load(api.closeAudio, "Mix_CloseAudio");
+            load(api.allocateChannels, "Mix_AllocateChannels");
+            load(api.loadWavRw, "Mix_LoadWAV_RW");
+            load(api.freeChunk, "Mix_FreeChunk");
+            load(api.playChannelTimed, "Mix_PlayChannelTimed");
+            load(api.haltChannel, "Mix_HaltChannel");
+            load(api.playing, "Mix_Playing");
+            load(api.volume, "Mix_Volume");
+        }
+    }
+    error = failure;
+    return failure.empty() ? &api : nullptr;
+}
+
 }  // namespace
 
 struct MixerSound::Impl {
+    const MixerApi* mix = nullptr;
     std::string dir;
     bool open = false;
     std::map<std::string, Mix_Chunk*> chunks;  // key: name, plus "\n" for the looped tone
@@ -102,12 +164,12 @@ struct MixerSound::Impl {
         if (it != chunks.end()) return it->second;
         Mix_Chunk* c = nullptr;
         if (file) {
-            c = Mix_LoadWAV(wav.c_str());
+            c = mix->loadWavRw(SDL_RWFromFile(wav.c_str(), "rb"), 1);
             if (!c) trace("sound: cannot read " + wav + ": " + Mix_GetError() + "; using a tone");
         }
         if (!c) {
             std::vector<uint8_t> img = wavImage(synthesise(name, loop));
-            c = Mix_LoadWAV_RW(SDL_RWFromConstMem(img.data(), int(img.size())), 1);
+            c = mix->loadWavRw(SDL_RWFromConstMem(img.data(), int(img.size())), 1);
             if (!c) trace(std::string("sound: cannot make a tone: ") + Mix_GetError());
         }
         chunks[key] = c;
@@ -119,7 +181,7 @@ struct MixerSound::Impl {
         auto it = mixerOf.find(channel);
         if (it == mixerOf.end()) return -1;
         int mc = it->second;
-        if (owner[mc] != channel || !Mix_Playing(mc)) {
+        if (owner[mc] != channel || !mix->playing(mc)) {
             mixerOf.erase(it);
             return -1;
         }
@@ -130,25 +192,35 @@ struct MixerSound::Impl {
 MixerSound::MixerSound(std::string assetsDir) : impl_(std::make_unique<Impl>()) {
     impl_->dir = std::move(assetsDir);
     for (int& o : impl_->owner) o = 0;
+    std::string err;
+    const MixerApi* mix = mixerApi(err);
+    if (!mix) {
+        trace("sound: " + err + "; sound is off");
+        return;
+    }
+    impl_->mix = mix;
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         trace(std::string("sound: no audio (") + SDL_GetError() + "); sound is off");
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         trace(std::string("sound: no audio device (") + Mix_GetError() + "); sound is off");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem is kept: quitting it joins SDL's device-watch thread, which
+        // sleeps in steps of 100 ms. It ends with the process.
         return;
     }
-    Mix_AllocateChannels(kMixChannels);
+    mix->allocateChannels(kMixChannels);
     impl_->open = true;
 }
 
 MixerSound::~MixerSound() {
     if (!impl_->open) return;
-    Mix_HaltChannel(-1);
+    const MixerApi* mix = impl_->mix;
+    mix->haltChannel(-1);
     for (auto& [key, c] : impl_->chunks)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
+        if (c) mix->freeChunk(c);
+    mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -159,19 +231,19 @@ void MixerSound::start(int channel, const std::string& name, bool loop, double v
     // Forget runtime channels whose sound has ended.
     for (auto it = impl_->mixerOf.begin(); it != impl_->mixerOf.end();) {
         int mc = it->second;
-        if (impl_->owner[mc] != it->first || !Mix_Playing(mc))
+        if (impl_->owner[mc] != it->first || !impl_->mix->playing(mc))
             it = impl_->mixerOf.erase(it);
         else
             ++it;
     }
     Mix_Chunk* c = impl_->chunkFor(name, loop);
     if (!c) return;
-    int mc = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    int mc = impl_->mix->playChannelTimed(-1, c, loop ? -1 : 0, -1);
     if (mc < 0 || mc >= kMixChannels) {
         trace("sound: no free channel for \"" + name + "\"");
         return;
     }
-    Mix_Volume(mc, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    impl_->mix->volume(mc, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
     impl_->owner[mc] = channel;
     impl_->mixerOf[channel] = mc;
 }
@@ -179,13 +251,13 @@ void MixerSound::start(int channel, const std::string& name, bool loop, double v
 void MixerSound::setVolume(int channel, double volume) {
     if (!impl_->open) return;
     int mc = impl_->live(channel);
-    if (mc >= 0) Mix_Volume(mc, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (mc >= 0) impl_->mix->volume(mc, int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void MixerSound::stop(int channel) {
     if (!impl_->open) return;
     int mc = impl_->live(channel);
-    if (mc >= 0) Mix_HaltChannel(mc);
+    if (mc >= 0) impl_->mix->haltChannel(mc);
     impl_->mixerOf.erase(channel);
 }
 

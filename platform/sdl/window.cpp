@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -77,6 +78,13 @@ struct Window::Impl {
     // focus counts as going to the background only once the window was on screen.
     bool onScreen = false;
     int frames = 0;
+    // Redraw on the next turn: set by window events and input; otherwise a turn draws only
+    // when the runtime's change count or the digest of the display tree moved since the last
+    // drawing (handlers set clip fields directly).
+    bool redraw = true;
+    uint64_t drawnChanges = 0;
+    uint64_t drawnDigest = 0;
+    bool firstFrameDone = false;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     SDL_Cursor* arrow = nullptr;
@@ -162,6 +170,7 @@ struct Window::Impl {
         if (background) return;
         background = true;
         app.wentToBackground();
+        rt.markChanged();
         rt.endTurn();
     }
 
@@ -240,6 +249,34 @@ struct Window::Impl {
             SDL_SetCursor(want ? hand : arrow);
             handShown = want;
         }
+    }
+
+    // What the picture is drawn from: position, size, scale, alpha, switches, frame, name and
+    // text of every clip that shows.
+    uint64_t digest() const {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        auto mixd = [&mix](double d) {
+            uint64_t bits;
+            std::memcpy(&bits, &d, sizeof bits);
+            mix(bits);
+        };
+        std::vector<const Clip*> stack{&rt.root()};
+        while (!stack.empty()) {
+            const Clip* c = stack.back();
+            stack.pop_back();
+            mix(reinterpret_cast<uintptr_t>(c));
+            mix(uint64_t(c->visible) | uint64_t(c->glow) << 1 | uint64_t(c->isText) << 2 |
+                uint64_t(c->role) << 3 | uint64_t(c->currentFrame()) << 8);
+            if (!c->visible) continue;
+            for (double d : {c->x, c->y, c->w, c->h, c->scaleX, c->scaleY, c->alpha}) mixd(d);
+            mix(std::hash<std::string>()(c->text));
+            mix(std::hash<std::string>()(c->name()));
+            mix(reinterpret_cast<uintptr_t>(c->symbol()));
+            mix(c->children().size());
+            for (const auto& ch : c->children()) stack.push_back(ch.get());
+        }
+        return h;
     }
 
     // ------------------------------------------------------------ drawing
@@ -520,15 +557,22 @@ bool Window::step() {
     Impl& m = *impl_;
     if (!m.ren) return false;
     SDL_Event e;
-    while (!m.closed && SDL_PollEvent(&e)) m.handle(e);
+    while (!m.closed && SDL_PollEvent(&e)) {
+        m.handle(e);
+        m.redraw = true;  // input, expose, resize, focus: the picture is drawn again
+    }
     if (m.closed && !m.app.exitRequested()) m.app.exit();
     if (!m.app.exitRequested()) {
-        m.app.tick(m.now());
+        if (m.app.tick(m.now())) m.rt.markChanged();
         m.rt.pump();
     }
     if (!m.app.exitRequested()) {
-        render();
-        m.updateCursor();
+        const bool changed =
+            m.redraw || m.frames == 0 || m.rt.changes() != m.drawnChanges || m.digest() != m.drawnDigest;
+        if (changed || !m.opts.screenshotFile.empty()) {
+            render();
+            m.updateCursor();
+        }
     }
     m.rt.endTurn();
     return !m.app.exitRequested();
@@ -539,6 +583,10 @@ int Window::run() {
     while (step()) {
         if (!m.opts.screenshotFile.empty() && m.frames >= m.opts.screenshotAfterFrames)
             return saveScreenshot(m.opts.screenshotFile) ? 0 : 1;
+        if (m.frames > 0 && !m.firstFrameDone) {
+            m.firstFrameDone = true;
+            if (m.opts.afterFirstFrame) m.opts.afterFirstFrame();
+        }
         // Sleep until the next frame tick or timer, or the next event.
         int64_t wait = m.rt.nextDueUs() - m.rt.nowUs();
         wait = std::clamp<int64_t>(wait, 0, 1000000 / kFrameRate);
@@ -553,6 +601,9 @@ void Window::render() {
     m.draw();
     SDL_RenderPresent(m.ren);
     ++m.frames;
+    m.redraw = false;
+    m.drawnChanges = m.rt.changes();
+    m.drawnDigest = m.digest();
 }
 
 std::vector<uint32_t> Window::readPixels(int& width, int& height) {

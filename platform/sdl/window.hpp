@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct WindowOptions {
     std::string screenshotFile;
     int screenshotAfterFrames = 1;
     std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Runs once, after the first frame is on screen: slow set-up that the first picture
+    // need not wait for (the sound device).
+    std::function<void()> afterFirstFrame;
 };
 
 // Sound output on SDL2_mixer. Without an audio device every call is a silent no-op.
@@ -54,6 +58,8 @@ public:
     bool open(std::string& error);
     // One turn of the loop: events, idle tick, timers and frame ticks up to the clock's now,
     // drawing, store commit. False once the loop should end (window closed or exit requested).
+    // The picture is drawn only when something may have changed it (see Runtime::changes(),
+    // input, expose, resize); a screenshot run draws every turn.
     bool step();
     // Runs step() on the runtime's clock until the end; returns the exit status.
     int run();

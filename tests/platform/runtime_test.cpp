@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -363,15 +364,75 @@ TEST(Services, BrowserAcceptsOnlyWebAddresses) {
     EXPECT_EQ(b.opened, (std::vector<std::string>{"https://x"}));
 }
 
+TEST(Changes, EverythingThatCanChangeThePictureMovesTheCountAndQuietTicksDoNot) {
+    World w;
+    w.lib.define("box").place("a", "leaf", {0, 0, 20, 20}).place("b", "leaf", {30, 0, 20, 20});
+    w.lib.define("leaf", 3);
+    Clip* top = w.show("box");
+    top->w = top->h = 100;
+    Clip* a = top->child("a");
+    w.rt.advanceFrames(1);
+
+    // Stopped clips, no tweens or timers: ticks change nothing.
+    uint64_t before = w.rt.changes();
+    w.rt.advanceFrames(5);
+    EXPECT_EQ(w.rt.changes(), before);
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"timer ran",
+         [&] {
+             w.rt.setTimeout(nullptr, 10, [] {});
+             w.rt.advance(20);
+         }},
+        {"tween ran",
+         [&] {
+             w.rt.tween(*a, TweenProp::X, 50, 500);
+             w.rt.advanceFrames(2);
+         }},
+        {"playing clip advanced",
+         [&] {
+             a->play();
+             w.rt.advanceFrames(1);
+             a->stop();
+         }},
+        {"frame jump", [&] { a->gotoAndStop(a->currentFrame() == 1 ? 2 : 1); }},
+        {"child added", [&] { top->addChild(w.lib.create("leaf", "c")); }},
+        {"child removed", [&] { top->removeChild(top->child("c")); }},
+        {"brought to front", [&] { top->bringToFront(a); }},
+        {"pointer moved", [&] { w.rt.pointerMove(5, 5); }},
+        {"pointer pressed", [&] { w.rt.pointerDown(5, 5); }},
+        {"pointer released", [&] { w.rt.pointerUp(5, 5); }},
+        {"set by hand",
+         [&] {
+             a->visible = false;
+             w.rt.markChanged();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.rt.advanceFrames(30);  // tweens and timers of earlier cases are over
+        before = w.rt.changes();
+        c.act();
+        EXPECT_GT(w.rt.changes(), before);
+    }
+    w.rt.advanceFrames(30);
+    before = w.rt.changes();
+    w.rt.advanceFrames(5);
+    EXPECT_EQ(w.rt.changes(), before);
+}
+
 TEST(Services, IdleFiresOncePerIdlePeriod) {
     Application app;
     int idles = 0;
     app.setIdleThreshold(40);
     app.onIdle([&] { ++idles; });
     app.inputSeen(0);
-    app.tick(39.9);
-    app.tick(40);
-    app.tick(80);
+    EXPECT_FALSE(app.tick(39.9));
+    EXPECT_TRUE(app.tick(40));  // the window draws again after the idle handler ran
+    EXPECT_FALSE(app.tick(80));
     EXPECT_EQ(idles, 1);
     app.inputSeen(81);
     app.tick(121);
@@ -389,6 +450,27 @@ TEST(Sound, UnknownNamesPlayNothingAndStopAllClearsChannels) {
     EXPECT_FALSE(s.playing(ch));
     EXPECT_TRUE(s.wasPlayed("button"));
     EXPECT_FALSE(s.wasPlayed("nope"));
+}
+
+TEST(Sound, ABackendAttachedLateStartsTheLoopsAlreadyOnButNoOneShots) {
+    struct Recorder : SoundBackend {
+        std::vector<std::string> started;
+        void start(int, const std::string& name, bool loop, double volume) override {
+            started.push_back(name + (loop ? " loop " : " once ") + std::to_string(int(volume * 10)));
+        }
+        void setVolume(int, double) override {}
+        void stop(int) override {}
+    } backend;
+    Sound s;
+    for (const char* n : {"music", "click", "wind"}) s.registerName(n);
+    s.play("music", true, 0.5);
+    s.play("click");
+    int wind = s.play("wind", true);
+    s.stop(wind);
+    s.setBackend(&backend);
+    EXPECT_EQ(backend.started, (std::vector<std::string>{"music loop 5"}));
+    s.play("click");
+    EXPECT_EQ(backend.started.back(), "click once 10");
 }
 
 TEST(ScrollBar, ReportsFractionWhileDragged) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,65 @@ TEST_F(WindowTest, IdleOncePerQuietPeriodBackgroundOnFocusLossQuitEndsTheLoop) {
     EXPECT_TRUE(world.app.exitRequested());
     EXPECT_FALSE(window->step());
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(WindowTest, TurnsDrawOnlyWhenSomethingMayHaveChangedThePicture) {
+    Clip* boxA = world.rt.root().find("top.boxA");
+    Clip* boxB = world.rt.root().find("top.boxB");
+    ASSERT_TRUE(boxA && boxB);
+    const uint32_t id = window->windowId();
+    auto turns = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            world.clock.set(world.clock.nowUs() + 1'000'000 / kFrameRate);
+            ASSERT_TRUE(window->step());
+        }
+    };
+    turns(2);
+    ASSERT_GE(window->framesDrawn(), 1);  // the first turn always draws
+
+    int idle = 0;
+    // A handler that runs every tick but changes nothing draws nothing.
+    boxA->on(EventType::EnterFrame, "poll", [](Event&) {});
+    world.app.setIdleThreshold(1000);
+    world.app.onIdle([&] {
+        ++idle;
+        boxB->visible = false;
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"timer moved a clip", [&] { world.rt.setTimeout(nullptr, 10, [&] { boxA->x += 5; }); }},
+        {"tween", [&] { world.rt.tween(*boxA, TweenProp::Alpha, 0.5, 30); }},
+        {"mouse motion", [&] { pushMouse(SDL_MOUSEMOTION, id, 3, 3); }},
+        {"exposed", [&] { pushWindowEvent(id, SDL_WINDOWEVENT_EXPOSED); }},
+        {"resized", [&] { pushWindowEvent(id, SDL_WINDOWEVENT_SIZE_CHANGED); }},
+        {"idle handler", [&] { world.clock.set(world.clock.nowUs() + 1001'000'000); }},
+        {"enter-frame handler set a field",
+         [&] {
+             boxA->on(EventType::EnterFrame, "t", [&](Event&) {
+                 boxA->y += 1;
+                 boxA->off(EventType::EnterFrame, "t");
+             });
+         }},
+        {"set by hand",
+         [&] {
+             boxA->glow = true;
+             world.rt.markChanged();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        turns(3);  // whatever an earlier case started is over
+        const int drawn = window->framesDrawn();
+        turns(5);
+        EXPECT_EQ(window->framesDrawn(), drawn) << "an unchanged picture was drawn again";
+        c.act();
+        turns(1);
+        EXPECT_GT(window->framesDrawn(), drawn);
+    }
+    EXPECT_EQ(idle, 1);
+    EXPECT_FALSE(boxB->visible);
 }
 
 TEST(MixerSound, PlaysLoopsAndStopsTonesOnTheDummyDevice) {
