@@ -283,7 +283,9 @@ std::vector<std::string> Player::clickables() {
         Clip* c = stack.back();
         stack.pop_back();
         if (!c->visible) continue;
-        bool takes = c->hasListener(platform::EventType::Click) ||
+        // A clip with the hand cursor takes a click even without a listener of its own (the
+        // game's router acts on its hotspots and room links).
+        bool takes = c->buttonMode || c->hasListener(platform::EventType::Click) ||
                      c->hasListener(platform::EventType::Press) ||
                      c->hasListener(platform::EventType::Release);
         if (c != b && takes && clickPoint(*c)) {
