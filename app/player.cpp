@@ -256,6 +256,39 @@ bool Player::load(std::string& error) {
     return true;
 }
 
+bool Player::reloadHosted(std::string& error) {
+#ifdef VANDREL_HAVE_LAUNCHER
+    auto* l = dynamic_cast<launcher::LauncherMc*>(launcherRoot_.get());
+    framework::ModuleRoot* m = module();
+    if (!l || !m) {
+        error = "no game is hosted";
+        return false;
+    }
+    const int n = m->catalogueNumber();
+    leave();
+    // Picked again from the catalogue, as its icon does.
+    Clip* icon = l->find("TotalLevel.L" + std::to_string(n));
+    if (!icon) {
+        error = "no catalogue icon for game " + std::to_string(n);
+        return false;
+    }
+    platform::Event e{platform::EventType::Click, icon, icon};
+    l->fun(e);
+    rt_->endTurn();
+    // The loading view takes its frames; a game that never arrives is a failure.
+    for (int f = 0; f < 24 * 60 && !l->hostedGame() && l->lastLoadError().empty(); ++f) rt_->advanceFrames(1);
+    if (!l->hostedGame()) {
+        error =
+            l->lastLoadError().empty() ? "game " + std::to_string(n) + " did not load" : l->lastLoadError();
+        return false;
+    }
+    return true;
+#else
+    error = "launcher mode is not available in this build";
+    return false;
+#endif
+}
+
 void Player::leave() {
 #ifdef VANDREL_HAVE_LAUNCHER
     // The launcher owns its game: leaving goes back to the catalogue.
@@ -276,7 +309,11 @@ void Player::leave() {
 Clip* Player::resolve(const std::string& path) {
     Clip* b = base();
     if (!b || path.empty()) return nullptr;
-    return b->find(path);
+    if (Clip* c = b->find(path)) return c;
+    // Launcher mode: a path the launcher lacks names a clip of the hosted game.
+    if (opts_.launcher)
+        if (framework::ModuleRoot* m = module()) return m->find(path);
+    return nullptr;
 }
 
 std::optional<Point> Player::clickPoint(Clip& c) {
@@ -312,7 +349,9 @@ std::vector<std::string> Player::clickables() {
         Clip* c = stack.back();
         stack.pop_back();
         if (!c->visible) continue;
-        bool takes = c->hasListener(platform::EventType::Click) ||
+        // A clip with the hand cursor takes a click even without a listener of its own (the
+        // game's router acts on its hotspots and room links).
+        bool takes = c->buttonMode || c->hasListener(platform::EventType::Click) ||
                      c->hasListener(platform::EventType::Press) ||
                      c->hasListener(platform::EventType::Release);
         if (c != b && takes && clickPoint(*c)) {
@@ -556,10 +595,31 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
     }
     if (cmd == "reload") {
         if (!need(1)) return bad("reload takes nothing");
-        leave();
         std::string err;
+        if (opts_.launcher) {
+            if (!reloadHosted(err)) return fail("reload: " + err);
+            return ok("reload");
+        }
+        leave();
         if (!load(err)) return fail("reload: " + err);
         return ok("reload");
+    }
+    if (cmd == "idle") {
+        if (!need(1)) return bad("idle takes nothing");
+        const double threshold = app_.idleThreshold();
+        if (threshold <= 0) return fail("idle: the application has no idle event");
+        // The pointer was last used one idle period ago.
+        const double now = static_cast<double>(rt_->nowUs()) / 1e6;
+        app_.inputSeen(now - threshold);
+        app_.tick(now);
+        rt_->endTurn();
+        return ok("idle");
+    }
+    if (cmd == "background") {
+        if (!need(1)) return bad("background takes nothing");
+        app_.wentToBackground();
+        rt_->endTurn();
+        return ok("background");
     }
     if (cmd == "continue") {
         if (!need(1)) return bad("continue takes nothing");

@@ -67,6 +67,7 @@ public:
 private:
     bool load(std::string& error);
     void leave();
+    bool reloadHosted(std::string& error);
     std::optional<platform::Point> clickPoint(platform::Clip& c);
     platform::Clip* base();
 

@@ -256,7 +256,8 @@ std::vector<std::pair<std::string, std::string>> Data::describe() const {
 
 void Data::restoreFrom(const platform::Store& store) {
     auto t = store.getInt("timeCount");
-    timeCount = t && *t >= 0 ? *t : 0;  // a negative count is malformed
+    // A count outside a sane play time (negative or beyond a week) is malformed and reads as absent.
+    timeCount = t && *t >= 0 && *t <= kMaxPlaySeconds ? *t : 0;
     for (const auto& f : restoreFlags_) setFlag(f, store.getBool(f).value_or(false));
     for (const auto& m : tables_->members) {
         if (!m.restore || m.storeKey.empty()) continue;

@@ -35,7 +35,9 @@ GameMc::GameMc(GameRootMc& root) : root_(&root) {
     role = platform::Role::Scene;
 }
 
-GameMc::~GameMc() = default;
+GameMc::~GameMc() {
+    if (hasRuntime()) runtime().root().off(EventType::Release, stageReleaseKey());
+}
 
 GameMc* GameMc::of(const Clip& c) {
     for (const Clip* p = &c; p; p = p->parent())
@@ -77,6 +79,18 @@ void GameMc::delayInView(double ms, std::function<void()> fn) {
     delay(ms, [this, v, fn = std::move(fn)] {
         if (visit_ == v) fn();
     });
+}
+
+void GameMc::deferEnd(double ms, std::function<void()> end) {
+    pendingEnd_ = std::move(end);
+    delay(ms, [this] { finishPendingEnd(); });
+}
+
+void GameMc::finishPendingEnd() {
+    if (!pendingEnd_) return;
+    std::function<void()> end = std::move(pendingEnd_);
+    pendingEnd_ = nullptr;
+    end();
 }
 
 void GameMc::runStep(const TargetStep& s, const std::string& defaultClip) {
@@ -195,6 +209,7 @@ void GameMc::viewFrame(const ViewDef& v) {
         });
     }
     if (visit_ == me && v.hook) v.hook(*this);
+    if (visit_ == me) markRouted();
 }
 
 void GameMc::titleFrame() {
@@ -367,6 +382,9 @@ void GameMc::startgame() {
     inerwindowfun();
     if (tables().onStartOfPlay) tables().onStartOfPlay(*this);
     on(EventType::Click, "zoomFun", [this](Event& e) { zoomFun(e); });
+    // Clips a scene clip places later (a door that opens onto a hotspot) get the hand cursor on
+    // the next frame.
+    on(EventType::EnterFrame, "markRouted", [this](Event&) { markRouted(); });
     showView(d.currentlabel);
     if (view() == "game") showView("main1");  // a label the game clip lacks
 }
@@ -451,7 +469,9 @@ void GameMc::removel() {
     if (Clip* m = child("btnMute")) m->off(EventType::Click, "soundActions");
     if (Clip* p = child("pausebut")) p->off(EventType::Press, "pauseGame");
     off(EventType::Release, "upFun");
+    runtime().root().off(EventType::Release, stageReleaseKey());
     off(EventType::Click, "zoomFun");
+    off(EventType::EnterFrame, "markRouted");
 }
 
 int GameMc::score(int32_t seconds) {
@@ -524,6 +544,11 @@ SoundPanelMc* GameMc::soundPanel() const { return dynamic_cast<SoundPanelMc*>(ch
 // ---------------------------------------------------------------- navigation
 
 void GameMc::zoomFun(Event& e) {
+    route(e);
+    markRouted();
+}
+
+void GameMc::route(Event& e) {
     if (!e.target) return;
     const std::string n = e.target->name();
     auto go = [this](const std::string& label) {
@@ -551,6 +576,32 @@ void GameMc::zoomFun(Event& e) {
     if (n.find("zoom") != std::string::npos) {
         if (tables().zoomGuard && !tables().zoomGuard(*this, n)) return;
         go(n);
+    }
+}
+
+bool GameMc::routes(const std::string& n) const {
+    auto shows = [this](const std::string& label) { return !label.empty() && frameOf(label) > 0; };
+    if (n == "downbtn") return shows(backFrame);
+    if (n == "closeBtn") return true;
+    if (n == "closeBtn1") return config_.hasCloseBtn1 && shows(prevsFrame);
+    if (n == "clstn") return config_.hasClstn;
+    if (n == "main") return shows("main");
+    for (const auto& r : config_.routes)
+        if (r.name == n) return shows(r.view) || shows(r.otherwise);
+    return n.find("zoom") != std::string::npos && shows(n);
+}
+
+void GameMc::markRouted() {
+    if (!inPlay()) return;
+    std::vector<Clip*> stack;
+    for (const auto& c : children()) stack.push_back(c.get());
+    while (!stack.empty()) {
+        Clip* c = stack.back();
+        stack.pop_back();
+        if (!c->buttonMode && routes(c->name())) c->buttonMode = true;
+        // Below a clip that takes its children's input the router sees that clip's name only.
+        if (c->mouseChildren)
+            for (const auto& k : c->children()) stack.push_back(k.get());
     }
 }
 

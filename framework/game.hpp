@@ -22,6 +22,8 @@ class GameRootMc;
 class SoundPanelMc;
 
 constexpr int kSlots = 66;
+// The longest play time a stored count may hold, in seconds.
+constexpr int32_t kMaxPlaySeconds = 7 * 24 * 3600;
 
 // The flag record of one loaded module: generic members, progress flags, added members.
 class Data {
@@ -168,8 +170,15 @@ public:
 
     // ---- navigation, drag and drop, inner windows
     void zoomFun(platform::Event& e);
+    // Whether a click on a clip of that name makes the router act (show a view, close a window).
+    bool routes(const std::string& name) const;
+    // Gives every clip the router acts on the hand cursor.
+    void markRouted();
     void downFun(platform::Event& e);
     void upFun(platform::Event& e);
+    // Ends the drag of the pressed slot: the drop rules are tested when asked, and the slot goes
+    // home.
+    void endDrag(bool testDrops);
     void inerwindowfun();
     void innerWindowFunc() { inerwindowfun(); }
     bool checkvariables(int n, const std::string& prefix) const;
@@ -193,6 +202,10 @@ public:
     // Counts view showings; a delayed step bound to a visit does nothing once the view was left.
     uint64_t visit() const { return visit_; }
     void delayInView(double ms, std::function<void()> fn);
+    // The end of the game after a wait; when the module is removed during the wait (the
+    // application quits), the end runs at once so the completion is recorded.
+    void deferEnd(double ms, std::function<void()> end);
+    void finishPendingEnd();
     // Records the current view as a recording view does (label, "saved" when asked).
     void recordView(bool writeSaved);
     bool inPlay() const { return sount; }
@@ -206,6 +219,7 @@ private:
     void congFrame();
     void viewFrame(const ViewDef& v);
     void toGameAfter(double ms, bool sound);
+    void route(platform::Event& e);
     void closeWindow(bool showOpener, bool runRemovals);
     void applyDrop(const DropRule& r, ContainerMc* s, int k);
     bool dropMatches(const DropRule& r, ContainerMc* s, const std::string& tag, const std::string& label);
@@ -215,6 +229,7 @@ private:
     const ViewDef* viewDef(const std::string& label) const;
     void unhookSlots();
     void unhookPlay();
+    std::string stageReleaseKey() const;
     std::optional<platform::List> slotRecord(int k) const;
     bool hasSaved() const;
 
@@ -224,6 +239,7 @@ private:
     uint64_t visit_ = 0;
     bool goingToGame_ = false;  // Continue / instructions: first press only
     bool tornDown_ = false;     // `removel` ran: the view scripts of this play write nothing more
+    std::function<void()> pendingEnd_;
     std::map<std::string, const ViewDef*> viewsByLabel_;
     std::map<std::string, std::string> windowByTag_;
     mutable std::vector<std::weak_ptr<platform::Clip>> slotCache_;

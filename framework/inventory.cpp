@@ -232,6 +232,20 @@ void GameMc::hideinventary() {
         posYarray.push_back(s->y);
     }
     on(EventType::Release, "upFun", [this](Event& e) { upFun(e); });
+    // Under the input lock the release never reaches the game clip; the stage still hears it.
+    std::weak_ptr<Clip> self = weak_from_this();
+    runtime().root().on(EventType::Release, stageReleaseKey(), [self](Event& e) {
+        auto c = self.lock();
+        if (!c || c->discarded()) return;
+        auto* g = static_cast<GameMc*>(c.get());
+        for (Clip* t = e.target; t; t = t->parent())
+            if (t == g) return;  // the game clip hears this one itself
+        if (g->data().locked()) g->endDrag(false);
+    });
+}
+
+std::string GameMc::stageReleaseKey() const {
+    return "upFun-" + std::to_string(reinterpret_cast<uintptr_t>(this));
 }
 
 // ---------------------------------------------------------------- scrolling and captions
@@ -365,6 +379,11 @@ void GameMc::applyDrop(const DropRule& r, ContainerMc* s, int k) {
 }
 
 void GameMc::upFun(Event&) {
+    endDrag(true);
+    markRouted();
+}
+
+void GameMc::endDrag(bool testDrops) {
     if (!clicked) return;
     clicked = false;
     ContainerMc* s = globalMc;
@@ -375,7 +394,7 @@ void GameMc::upFun(Event&) {
     const int k = s->number();
     s->stopDrag();
     // A hidden slot (the opener of a window this press opened) was not dragged: no rule tests it.
-    if (s->visible) {
+    if (testDrops && s->visible) {
         const std::string label = view();
         for (const auto& r : tables().drops) {
             if (!dropMatches(r, s, tag, label)) continue;

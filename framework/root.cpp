@@ -28,6 +28,10 @@ GameRootMc::GameRootMc(platform::Runtime& rt, GameTables tables)
     platform::ClipPtr game = lib_->create("GameMc", "gameMc");
     gameMc = dynamic_cast<GameMc*>(game.get());
     addChild(game);
+    // Taken off the stage (left, or the application quits): an end under way completes first.
+    on(platform::EventType::Removed, "finishEnd", [this](platform::Event&) {
+        if (gameMc) gameMc->finishPendingEnd();
+    });
 }
 
 GameRootMc::~GameRootMc() {

@@ -619,6 +619,9 @@ void LauncherMc::shutdown() {
         app->onIdle(nullptr);
         app->onBackground(nullptr);
     }
+    // The hosted game is taken off first, so an end under way completes and is recorded.
+    if (Clip* container = part("MC"); container && !container->children().empty())
+        container->removeChild(container->children().front().get());
     // Every clip made by module code goes before its library.
     while (!children().empty()) removeChild(children().front().get());
     rt_.purgeDead();

@@ -669,7 +669,7 @@ void PatternClip::endGame(EndStep e, int delayMs) {
     if (ms <= 0)
         finish();
     else
-        game.delay(ms, finish);
+        h->endAfter(ms, finish);
 }
 
 }  // namespace framework::patterns

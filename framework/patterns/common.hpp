@@ -190,6 +190,8 @@ public:
     virtual void removel() = 0;
     virtual void clearStore() = 0;
     virtual bool checkvariables(int count, const std::string& prefix) = 0;
+    // Runs the end of the game after its wait; a host torn down during the wait runs it first.
+    virtual void endAfter(double ms, std::function<void()> end) { gameClip().delay(ms, std::move(end)); }
 };
 
 // A Host over a clip that is not one itself (the game clip); null when the clip is no game clip.

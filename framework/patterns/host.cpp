@@ -33,6 +33,7 @@ public:
     bool checkvariables(int count, const std::string& prefix) override {
         return g_.checkvariables(count, prefix);
     }
+    void endAfter(double ms, std::function<void()> end) override { g_.deferEnd(ms, std::move(end)); }
 
 private:
     GameMc& g_;

@@ -415,3 +415,40 @@ TEST(Data, FlagsByNameMembersAndResets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A release always ends the drag, also when the input lock came on during it (a delayed lock of
+// a drop rule): the slot goes home, and the drop is tested only if the lock allows.
+TEST(DropRules, ReleaseUnderTheInputLockEndsTheDrag) {
+    struct Case {
+        const char* name;
+        bool lockedAtRelease;
+        bool fires;
+    } cases[] = {{"lock still on", true, false}, {"lock over before the release", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        started(w);
+        fill(w, {1});
+        w.click("zoom1");
+        Clip* s = w.g().slot(1);
+        const double hx = s->x, hy = s->y;
+        w.press("mcContent.mcContainer.i1");
+        w.data().enablefalse();
+        if (!c.lockedAtRelease) w.data().enabletrue();
+        w.releaseAt(World::centre(*w.at("A")));
+        EXPECT_EQ(w.data().flag("door_Hit"), c.fires);
+        w.data().enabletrue();
+        // The slot no longer follows the pointer, and the next tap is a tap.
+        w.rt.pointerMove(600, 300);
+        EXPECT_EQ(s->x, hx);
+        EXPECT_EQ(s->y, hy);
+        EXPECT_FALSE(w.g().clicked);
+        EXPECT_EQ(w.g().globalMc, nullptr);
+        w.click("zoom2");
+        EXPECT_EQ(w.view(), "zoom2");
+    }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixture.hpp"
 
 using namespace fixture;
@@ -519,6 +521,40 @@ TEST(Shell, GameClipPickupsZoomGuardAndNewGameOfGames13And16) {
     EXPECT_EQ(w.view(), "zoom1");
     w.click("downbtn");
     EXPECT_FALSE(w.at("pt4")->visible);  // taken: hidden on every later visit
+}
+
+}  // namespace
+
+namespace {
+
+// A stored play time outside a sane range reads as absent; the clock then runs on from 0.
+TEST(Shell, ContinueValidatesTheStoredPlayTime) {
+    struct Case {
+        int32_t stored;
+        int32_t read;
+    } cases[] = {
+        {125, 125},
+        {kMaxPlaySeconds, kMaxPlaySeconds},
+        {-5, 0},
+        {kMaxPlaySeconds + 1, 0},
+        {std::numeric_limits<int32_t>::max(), 0},
+        {std::numeric_limits<int32_t>::min(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        World w;
+        w.load(tables());
+        auto st = w.store();
+        st.set("saved", std::string("saved"));
+        st.set("labelname", std::string("main1"));
+        st.set("timeCount", c.stored);
+        w.load(tables());
+        EXPECT_EQ(w.data().timeCount, c.read);
+        w.click("continuebtn");
+        w.rt.advance(1205);
+        EXPECT_EQ(w.data().timeCount, c.read + 1);
+        EXPECT_EQ(w.store().getInt("timeCount"), c.read + 1);
+    }
 }
 
 }  // namespace

@@ -298,6 +298,100 @@ inline void replayLeavingAndContinuing(Game& g, const Replay& r) {
     EXPECT_EQ(g.view(), r.endView);
 }
 
+// How far the navigation check explores.
+struct Explore {
+    int depth = 14;       // clicks on one path at most
+    size_t views = 160;   // views reached at most
+    int settleMs = 1500;  // after each click: arrival scenes run and release the lock
+    // Furniture and the inventory column (with what they hold): not ways between views.
+    std::set<std::string> skip = {"gameMc.pausebut", "gameMc.pauseMc",     "gameMc.btnMute",
+                                  "gameMc.soundmc",  "gameMc.menuMc",      "gameMc.hintMc",
+                                  "gameMc.rateBtn",  "gameMc.mcScrollbar", "gameMc.mcContent"};
+};
+
+// The views clicks alone reach from a new game, with the clicks that reach each first and every
+// move between two views seen on the way.
+struct Reach {
+    std::map<std::string, std::vector<std::string>> paths;  // view -> clicks from the first view
+    std::set<std::pair<std::string, std::string>> moves;    // (from, to)
+    std::string first;                                      // the view a new game opens on
+};
+
+// From a new game, with no item used and no puzzle solved, every click that changes the view is
+// followed breadth first; each path is replayed from a fresh start.
+inline Reach exploreByClicks(Game& g, const Explore& e = {}) {
+    Reach r;
+    auto fresh = [&](const std::vector<std::string>& path) {
+        if (!g.run("reload\nclick gameMc.playbtn\nwait 1000\nclick gameMc.backbtn\nwait " +
+                   std::to_string(e.settleMs)))
+            return false;
+        for (const auto& c : path)
+            if (!g.run("click " + c + "\nwait " + std::to_string(e.settleMs))) return false;
+        return true;
+    };
+    auto candidates = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : g.player().clickables()) {
+            bool skipped = c == "gameMc";  // the game clip itself
+            for (const auto& s : e.skip)
+                if (c == s || c.rfind(s + ".", 0) == 0) skipped = true;
+            if (!skipped) out.push_back(c);
+        }
+        return out;
+    };
+    if (!fresh({})) {
+        ADD_FAILURE() << "no new game\n" << g.tail();
+        return r;
+    }
+    r.first = g.view();
+    r.paths[r.first] = {};
+    std::vector<std::string> queue{r.first};
+    for (size_t q = 0; q < queue.size() && r.paths.size() < e.views; ++q) {
+        const std::string from = queue[q];
+        const std::vector<std::string> path = r.paths[from];
+        if (static_cast<int>(path.size()) >= e.depth) continue;
+        if (!fresh(path) || g.view() != from) continue;
+        for (const auto& c : candidates()) {
+            if (!fresh(path)) break;
+            if (!g.run("click " + c + "\nwait " + std::to_string(e.settleMs))) continue;
+            const std::string to = g.view();
+            if (to == from) continue;
+            r.moves.insert({from, to});
+            if (r.paths.count(to)) continue;
+            auto next = path;
+            next.push_back(c);
+            r.paths[to] = next;
+            queue.push_back(to);
+        }
+    }
+    return r;
+}
+
+inline std::string describePath(const std::vector<std::string>& path) {
+    std::string s = "new game";
+    for (const auto& c : path) s += ", click " + c;
+    return s;
+}
+
+// Every lock really locks: none of `locked` (views behind a lock, a used item or a solved
+// puzzle) is reached by clicks alone, and every view reached has a way back to a view it is
+// reached from.
+inline void expectLocksHold(Game& g, const std::vector<std::string>& locked, const Explore& e = {}) {
+    const Reach r = exploreByClicks(g, e);
+    ASSERT_FALSE(r.first.empty());
+    for (const auto& v : locked) {
+        auto it = r.paths.find(v);
+        EXPECT_TRUE(it == r.paths.end()) << "locked view " << v << " reached: " << describePath(it->second);
+    }
+    for (const auto& [v, path] : r.paths) {
+        if (v == r.first) continue;
+        bool back = false;
+        for (const auto& [from, to] : r.moves)
+            if (to == v && r.moves.count({v, from})) back = true;
+        EXPECT_TRUE(back) << "no way back from " << v << " (" << describePath(path) << ")";
+    }
+}
+
 // The game's own clips register and every instance its tables address is placed.
 inline void expectEveryAddressedInstancePlaced(
     Game& g, const framework::GameTables& tables,

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "framework/patterns/patterns.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services.hpp"
@@ -19,14 +23,15 @@ class Launcher : public LauncherBridge {
 public:
     void responseFun() override {}
     void rFun() override {}
-    void checkRFun() override {}
-    void shared_object(int) override {}
+    void checkRFun() override { calls.push_back("checkRFun"); }
+    void shared_object(int n) override { calls.push_back("shared_object(" + std::to_string(n) + ")"); }
     void walkthroughFun(int) override {}
     void MainMenu() override {}
+    std::vector<std::string> calls;
 };
 
 // Completion a: the rule tests the position flags one by one; b: checkvariables with a group flag.
-GameTables tables(bool checkvariables = false) {
+GameTables tables(bool checkvariables = false, std::optional<EndStep> end = std::nullopt) {
     GameTables s;
     s.catalogue = 1;
     s.family = Family::A;
@@ -72,7 +77,7 @@ GameTables tables(bool checkvariables = false) {
         {"pk4", "p.gem", {160, 50, 40, 40}, {"zoom1"}, false},
         {"B", "p.board", {300, 150, 0, 0}, {"zoom1"}, false},
     };
-    s.symbols = [checkvariables](platform::SymbolLibrary& lib) {
+    s.symbols = [checkvariables, end](platform::SymbolLibrary& lib) {
         PickupRow coin, gem;
         coin.pickup = {"self", 3, "coin_taken", {}};
         gem.pickup = {"self", 4, "gem_taken", {}};
@@ -112,6 +117,8 @@ GameTables tables(bool checkvariables = false) {
         ExitDoorRow door;
         door.trigger = "i18_Hit";
         door.timeline.lockOn = {2, 10};
+        door.end = end;
+        if (end == EndStep::B) door.delayMs = 500;
         registerExitDoor(lib, Layout{"p.door", 20, {}, {}}, door);
     };
     return s;
@@ -126,12 +133,15 @@ struct Game {
     std::shared_ptr<GameRootMc> root;
     Launcher launcher;
 
-    explicit Game(bool checkvariables = false) {
-        root.reset(static_cast<GameRootMc*>(createGameModule(&rt, tables(checkvariables))));
+    explicit Game(bool checkvariables = false, std::optional<EndStep> end = std::nullopt) {
+        root.reset(static_cast<GameRootMc*>(createGameModule(&rt, tables(checkvariables, end))));
         rt.root().addChild(root);
         root->getAccess(&launcher, Settings{});
     }
-    ~Game() {
+    ~Game() { unload(); }
+    // The module taken off the stage, as the launcher does when the application quits.
+    void unload() {
+        if (!root) return;
         rt.root().removeChild(root.get());
         root.reset();
         rt.purgeDead();
@@ -249,6 +259,34 @@ TEST(PatternsInAGame, RuleTestedBoardsOpenAfterTheirDelayAndRestore) {
         w.g().showView("zoom1");
         EXPECT_EQ(w.g().find("B")->currentFrame(), 8);
         EXPECT_EQ(w.g().find("B.a2")->currentFrame(), 6);
+    }
+}
+
+// End step B clears the store before its wait: leaving during the wait must still reach the
+// end view and tell the launcher the game is complete, once.
+TEST(PatternsInAGame, EndStepBCompletesWhenTheModuleGoesDuringItsWait) {
+    struct Case {
+        const char* name;
+        double waitBeforeUnload;  // ms after the door's last frame
+    } cases[] = {{"quit at once", 0}, {"quit mid-wait", 250}, {"quit after the wait", 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game w(false, EndStep::B);
+        w.newGame();
+        w.g().setFlag("i18_Hit");
+        w.g().showView("main2");
+        w.rt.advanceFrames(20);
+        ASSERT_EQ(w.g().view(), "main2");  // the wait: store cleared, no end view yet
+        EXPECT_FALSE(w.store().getText("saved").has_value());
+        w.rt.advance(c.waitBeforeUnload);
+        platform::Clip* game = w.root->gameMc;
+        w.rt.root().removeChild(w.root.get());
+        EXPECT_EQ(game->currentLabel(), "cong");
+        EXPECT_EQ(w.launcher.calls, (std::vector<std::string>{"checkRFun", "shared_object(1)"}));
+        w.root.reset();
+        w.rt.purgeDead();
+        w.rt.advance(1000);
+        EXPECT_EQ(w.launcher.calls.size(), 2u);
     }
 }
 

@@ -384,3 +384,11 @@ TEST(Game01Tables, FlagsAreResetAndRestoredAlike) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game01Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(
+        g, {"zoom22", "zoom23", "zoom24", "zoom25", "zoom26", "zoom27", "zoom28", "zoom29", "zoom30",
+            "zoom31", "zoom32", "iner1", "iner2", "iner3", "iner4", "iner5"});
+}

@@ -377,3 +377,9 @@ TEST_F(Game2, QuitBetweenTheExitLockAndTheDoorCanStillBeFinished) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game02Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"zoom22", "iner1", "iner2", "iner3", "iner4", "iner5"});
+}

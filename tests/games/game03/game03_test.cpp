@@ -10,6 +10,7 @@
 #include "app/player.hpp"
 #include "framework/game.hpp"
 #include "framework/patterns/puzzles.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
@@ -379,3 +380,9 @@ TEST(Game03Ending, ContinueAfterTheSocketsOrDuringTheDoorReachesTheEnd) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game03Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"iner1", "iner2", "iner3", "iner4", "zoom23"});
+}

@@ -426,3 +426,9 @@ TEST(Game04Tables, FlagsItemsAndWindows) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game04Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"zoom29", "iner1", "iner2", "iner3", "iner4"});
+}

@@ -497,3 +497,11 @@ TEST(Game05Tables, SeventyFlagsAndEveryItemLeavesOnce) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game05Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"zoom6",  "zoom10", "zoom12", "zoom19", "zoom20", "zoom24", "zoom27",
+                                  "zoom28", "zoom29", "zoom30", "zoom31", "zoom32", "iner1",  "iner2",
+                                  "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8"});
+}

@@ -482,3 +482,13 @@ TEST(Game06Layout, EveryAddressedInstanceIsPlacedAndNoDoorIsBypassed) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game06Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(
+        g, {"zoom3",  "zoom4",  "zoom5",  "zoom6",  "zoom7",  "zoom8",  "zoom10", "zoom11", "zoom13",
+            "zoom14", "zoom16", "zoom17", "zoom19", "zoom20", "zoom21", "zoom22", "zoom24", "zoom25",
+            "zoom26", "zoom27", "zoom28", "zoom30", "zoom31", "zoom32", "zoom33", "zoom34", "zoom35",
+            "zoom36", "main2",  "main3",  "main4",  "iner1",  "iner2"});
+}

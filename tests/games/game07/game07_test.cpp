@@ -590,3 +590,12 @@ TEST(Game07Tables, FlagsItemsAndRulesAgree) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game07Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g,
+                              {"main3",  "main4",  "zoom9",  "zoom21", "zoom22", "zoom23", "zoom24", "zoom25",
+                               "zoom26", "zoom27", "zoom28", "zoom29", "zoom30", "zoom31", "iner1",  "iner2",
+                               "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8"});
+}

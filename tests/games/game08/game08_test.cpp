@@ -401,3 +401,13 @@ TEST(Game08Tables, EveryFlagTheRulesNameIsDeclared) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game08Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(
+        g,
+        {"main2",  "main3",  "zoom3",  "zoom5",  "zoom6",  "zoom7",   "zoom8",  "zoom9",  "zoom10", "zoom11",
+         "zoom12", "zoom13", "zoom14", "zoom18", "zoom19", "zoom20",  "zoom22", "zoom26", "zoom27", "zoom28",
+         "zoom29", "zoom30", "zoom31", "zoom32", "zoom33", "frame62", "iner1",  "iner2",  "iner3"});
+}

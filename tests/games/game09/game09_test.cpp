@@ -431,3 +431,13 @@ TEST(Game09Tables, ASavedGameWithoutFlagKeysResumesWithEveryFlagFalse) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game09Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(
+        g, {"main2",  "main3",  "zoom4",  "zoom5",  "zoom6",  "zoom8",  "zoom9",  "zoom10", "zoom11",
+            "zoom12", "zoom14", "zoom15", "zoom16", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21",
+            "zoom22", "zoom23", "zoom24", "zoom25", "zoom27", "zoom28", "zoom29", "iner1",  "iner2",
+            "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8"});
+}

@@ -582,3 +582,10 @@ TEST_F(Game11, LeavingAlongTheWalkthroughComesBackWhereItWas) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game11Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"zoom2", "zoom4", "zoom8", "zoom11", "zoom16", "zoom15", "zoom26", "zoom18",
+                                  "zoom20", "zoom21", "iner1", "iner2", "iner3", "iner4", "iner5"});
+}

@@ -434,3 +434,11 @@ TEST(Game12Ending, ContinuedAtTheEndViewPlaysTheEndAgain) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+// Fails until the back targets of "zoom2" and "zoom18" stop opening "main2" and "main3".
+TEST(Game12Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"main2", "main3", "zoom15", "zoom25", "zoom28", "zoom29", "zoom30",
+                                  "zoom32", "zoom33", "iner1", "iner2", "iner3", "iner4", "iner5"});
+}

@@ -370,3 +370,14 @@ TEST(Game13Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game13Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(
+        g,
+        {"main3",  "main4",  "main5",  "main6",  "zoom13", "zoom14", "zoom15", "zoom16", "zoom17", "zoom18",
+         "zoom19", "zoom20", "zoom21", "zoom22", "zoom23", "zoom24", "zoom25", "zoom26", "zoom27", "zoom28",
+         "zoom29", "zoom30", "zoom31", "zoom32", "zoom33", "zoom34", "zoom35", "zoom36", "iner1",  "iner2",
+         "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8",  "iner9"});
+}

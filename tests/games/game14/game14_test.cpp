@@ -626,3 +626,13 @@ TEST(Game14Layout, EveryAddressedInstanceIsPlacedAndNoLockIsBypassed) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game14Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(
+        g, {"zoom8",  "zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15", "zoom16",
+            "zoom17", "zoom19", "zoom20", "zoom21", "zoom22", "zoom24", "zoom25", "zoom26", "zoom27",
+            "zoom28", "zoom29", "zoom30", "zoom31", "zoom32", "zoom33", "main2",  "main3",  "main4",
+            "iner1",  "iner2",  "iner3",  "iner4",  "iner5",  "iner6"});
+}

@@ -527,3 +527,14 @@ TEST(Game15Tables, FlagsItemsAndRules) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game15Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(
+        g, {"main2",  "main3",  "main4",  "main5",  "main6",  "main7",  "main8",  "zoom4",  "zoom16",
+            "zoom17", "zoom18", "zoom19", "zoom21", "zoom22", "zoom23", "zoom24", "zoom27", "zoom28",
+            "zoom29", "zoom30", "zoom31", "zoom32", "zoom33", "zoom34", "zoom35", "zoom36", "zoom37",
+            "zoom38", "zoom39", "zoom40", "zoom41", "zoom42", "zoom43", "zoom44", "zoom45", "zoom46",
+            "zoom47", "iner1",  "iner2",  "iner3",  "iner4"});
+}

@@ -527,3 +527,12 @@ TEST(Game16Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game16Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"main2",  "main3",  "main4",  "zoom9",  "zoom10", "zoom11", "zoom14",
+                                  "zoom15", "zoom16", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21",
+                                  "zoom22", "zoom23", "zoom24", "zoom25", "zoom26", "zoom27", "zoom28",
+                                  "zoom29", "zoom30", "iner1",  "iner2",  "iner3",  "iner5",  "iner6"});
+}

@@ -13,6 +13,7 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
@@ -718,3 +719,9 @@ TEST(Game17Tables, FlagsItemsAndRules) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game17Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"zoom12", "zoom23", "iner1", "iner2", "iner3", "iner4", "iner5"});
+}

@@ -520,3 +520,11 @@ TEST(Game18Ending, InputStaysLockedFromTheClosingAnimationToTheEndView) {
 }
 
 }  // namespace
+
+// No view behind a lock, a used item or a solved puzzle opens to clicks alone.
+TEST(Game18Navigation, LocksHoldAndEveryViewHasAWayBack) {
+    gametest::Game g({});
+    gametest::expectLocksHold(g, {"zoom3",  "zoom5",  "zoom7",  "zoom10", "zoom12", "zoom17", "zoom18",
+                                  "zoom19", "zoom21", "zoom22", "zoom27", "zoom31", "main2",  "iner1",
+                                  "iner2",  "iner3",  "iner4",  "iner5",  "iner6",  "iner7"});
+}
