@@ -43,6 +43,14 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A text the last drawing showed: the box it was fitted to and where its pixels went, in
+// drawing-area coordinates.
+struct DrawnText {
+    std::string text;
+    Rect box;
+    Rect ink;
+};
+
 class Window {
 public:
     Window(Runtime& rt, Application& app, WindowOptions opts);
@@ -72,6 +80,10 @@ public:
     Point toStage(double windowX, double windowY) const;
     uint32_t windowId() const;  // the SDL window id, for events aimed at this window
     int framesDrawn() const;
+    // The texts of the last drawing, in drawing order.
+    const std::vector<DrawnText>& drawnTexts() const;
+    // The debug overlay (instance names and frames), also toggled by F3.
+    void setDebugOverlay(bool on);
 
 private:
     struct Impl;
