@@ -554,8 +554,8 @@ void collectShown(const Clip& c, double alpha, bool debug, std::vector<std::stri
     if (alpha <= 0) return;
     if (c.w > 0 && c.h > 0) {
         Shown s = shown(c);
-        std::string line = std::string(kindName(s.kind)) + "\t" + oneLine(s.caption) + "\t" + oneLine(s.text) +
-                           "\t" + (s.hand ? "hand" : "arrow");
+        std::string line = std::string(kindName(s.kind)) + "\t" + oneLine(s.caption) + "\t" +
+                           oneLine(s.text) + "\t" + (s.hand ? "hand" : "arrow");
         if (debug) line += "\t" + debugLabel(c);
         out.push_back(std::move(line));
     }

@@ -461,9 +461,7 @@ struct Window::Impl {
         return std::min(t->h, box.h);
     }
 
-    Rect fromPixels(const SDL_Rect& r) const {
-        return {r.x / kx, r.y / ky, r.w / kx, r.h / ky};
-    }
+    Rect fromPixels(const SDL_Rect& r) const { return {r.x / kx, r.y / ky, r.w / kx, r.h / ky}; }
 
     // A magnifying glass in the corner: the look-closer mark.
     void lookCloserMark(const SDL_Rect& r, Colour c, double alpha) {
@@ -474,7 +472,8 @@ struct Window::Impl {
         for (int a = 0; a < 32; ++a) {
             double t = a * M_PI / 16;
             SDL_RenderDrawPointF(ren, float(cx + rad * std::cos(t)), float(cy + rad * std::sin(t)));
-            SDL_RenderDrawPointF(ren, float(cx + (rad - 1) * std::cos(t)), float(cy + (rad - 1) * std::sin(t)));
+            SDL_RenderDrawPointF(ren, float(cx + (rad - 1) * std::cos(t)),
+                                 float(cy + (rad - 1) * std::sin(t)));
         }
         for (int k = 0; k < 2; ++k)
             SDL_RenderDrawLine(ren, cx + rad - 1 + k, cy + rad - 1, cx + rad + d / 2 + k, cy + rad + d / 2);
@@ -527,7 +526,8 @@ struct Window::Impl {
                 SDL_Rect label = inner;
                 if (s.kind == Kind::BackLink) {
                     const float cx = float(r.x + pad) + aw / 2, top = float(r.y) + h * 0.25f;
-                    triangle({cx - aw / 2, top}, {cx + aw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink, alpha);
+                    triangle({cx - aw / 2, top}, {cx + aw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink,
+                             alpha);
                     label.x += int(aw) + pad;
                     label.w -= int(aw) + pad;
                 } else if (mid < kStageWidth / 2) {
