@@ -39,6 +39,9 @@ struct Lid {
 };
 const std::vector<Lid>& lids();
 
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
+
 // Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 
