@@ -66,6 +66,8 @@ struct Window::Impl {
     bool handShown = false;
     bool debug = false;  // F3: instance names and frames over every box
     std::vector<DrawnText> drawn;
+    std::vector<DrawnBox> boxes;
+    int order = 0;
     std::vector<std::pair<SDL_Rect, std::string>> debugLabels;
 
     // Output scale: drawing area -> renderer pixels.
@@ -457,7 +459,7 @@ struct Window::Impl {
         SDL_RenderSetClipRect(ren, &clip);
         drawText(t, x, y, alpha);
         SDL_RenderSetClipRect(ren, nullptr);
-        drawn.push_back({s, fromPixels(box), fromPixels({x, y, t->w, t->h})});
+        drawn.push_back({s, fromPixels(box), fromPixels({x, y, t->w, t->h}), order});
         return std::min(t->h, box.h);
     }
 
@@ -601,7 +603,7 @@ struct Window::Impl {
             }
             case Kind::Text:
                 fill(r, look.fill, alpha);
-                fitted(s.text.empty() ? s.caption : s.text, inner, kTextSize, look.ink, alpha, false, false);
+                fitted(s.text, inner, kTextSize, look.ink, alpha, false, false);
                 break;
             case Kind::Clue:
                 fill(r, look.fill, alpha);
@@ -637,6 +639,7 @@ struct Window::Impl {
         }
         if (w > 0 && h > 0) {
             SDL_Rect r = toPixels(t.ox, t.oy, w * t.sx, h * t.sy);
+            boxes.push_back({fromPixels(r), ++order, shown(c).kind == Kind::Window});
             if (c.glow) {
                 // A halo round a drop target under a dragged item.
                 const int g = std::max(3, int(std::lround(4 * ky)));
@@ -675,6 +678,8 @@ struct Window::Impl {
         SDL_RenderClear(ren);
         Clip& root = rt.root();
         drawn.clear();
+        boxes.clear();
+        order = 0;
         debugLabels.clear();
         drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0);
         if (debug) drawDebugOverlay();
@@ -833,6 +838,8 @@ uint32_t Window::windowId() const { return impl_->win ? SDL_GetWindowID(impl_->w
 int Window::framesDrawn() const { return impl_->frames; }
 
 const std::vector<DrawnText>& Window::drawnTexts() const { return impl_->drawn; }
+
+const std::vector<DrawnBox>& Window::drawnBoxes() const { return impl_->boxes; }
 
 void Window::setDebugOverlay(bool on) { impl_->debug = on; }
 

@@ -49,6 +49,15 @@ struct DrawnText {
     std::string text;
     Rect box;
     Rect ink;
+    int order = 0;  // drawing order of the clip that drew it
+};
+
+// A box the last drawing filled. `covers`: meant to lie over what is under it (an inner window's
+// panel over the dimmed view).
+struct DrawnBox {
+    Rect rect;
+    int order = 0;
+    bool covers = false;
 };
 
 class Window {
@@ -82,6 +91,7 @@ public:
     int framesDrawn() const;
     // The texts of the last drawing, in drawing order.
     const std::vector<DrawnText>& drawnTexts() const;
+    const std::vector<DrawnBox>& drawnBoxes() const;
     // The debug overlay (instance names and frames), also toggled by F3.
     void setDebugOverlay(bool on);
 
