@@ -68,6 +68,8 @@ struct Window::Impl {
     std::vector<DrawnText> drawn;
     std::vector<DrawnBox> boxes;
     int order = 0;
+    std::vector<SDL_Rect> pendingFills;
+    uint32_t pendingColour = 0;
     std::vector<std::pair<SDL_Rect, std::string>> debugLabels;
 
     // Output scale: drawing area -> renderer pixels.
@@ -98,6 +100,28 @@ struct Window::Impl {
         bool used = false;
     };
     std::unordered_map<TextKey, Tex, TextKeyHash> texts;
+    struct FitKey {
+        std::string text;
+        int maxSize, w, h;
+        uint32_t colour;
+        bool centred;
+        bool operator==(const FitKey& o) const {
+            return maxSize == o.maxSize && w == o.w && h == o.h && colour == o.colour &&
+                   centred == o.centred && text == o.text;
+        }
+    };
+    struct FitKeyHash {
+        size_t operator()(const FitKey& k) const {
+            return std::hash<std::string>()(k.text) ^ (size_t(k.maxSize) << 3) ^ (size_t(k.w) << 11) ^
+                   (size_t(k.h) << 23) ^ (size_t(k.colour) << 35) ^ size_t(k.centred);
+        }
+    };
+    struct Fit {
+        int size;
+        bool wrapped;
+    };
+    std::unordered_map<FitKey, Fit, FitKeyHash> fits;  // per output scale
+    double fitKx = 0, fitKy = 0;
     std::map<std::string, Tex> pictures;  // "<symbol>/<frame>" -> texture (null: no file)
 
     Impl(Runtime& r, Application& a, WindowOptions o) : rt(r), app(a), opts(std::move(o)) {}
@@ -248,6 +272,7 @@ struct Window::Impl {
 
     // Opaque colours are drawn without blending, which is much faster in software.
     void setColour(Colour c, double alpha) {
+        flushFills();
         uint8_t a = scaled(c.a, alpha);
         SDL_SetRenderDrawBlendMode(ren, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, a);
@@ -334,6 +359,7 @@ struct Window::Impl {
 
     void drawText(Tex* t, int x, int y, double alpha) {
         if (!t) return;
+        flushFills();
         SDL_SetTextureAlphaMod(t->tex, scaled(255, alpha));
         SDL_Rect dst{x, y, t->w, t->h};
         SDL_RenderCopy(ren, t->tex, nullptr, &dst);
@@ -412,9 +438,22 @@ struct Window::Impl {
         return {{128, 128, 128, 255}, {255, 255, 255, 255}};
     }
 
+    // Fills of one colour in a row go to the renderer as one batch.
     void fill(const SDL_Rect& r, Colour c, double alpha) {
-        setColour(c, alpha);
-        SDL_RenderFillRect(ren, &r);
+        const uint8_t a = scaled(c.a, alpha);
+        const uint32_t key = uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | a;
+        if (pendingFills.empty() || key != pendingColour) {
+            flushFills();
+            setColour(c, alpha);
+            pendingColour = key;
+        }
+        pendingFills.push_back(r);
+    }
+
+    void flushFills() {
+        if (pendingFills.empty()) return;
+        SDL_RenderFillRects(ren, pendingFills.data(), int(pendingFills.size()));
+        pendingFills.clear();
     }
 
     void outline(const SDL_Rect& r, Colour c, double alpha, int width = 1) {
@@ -428,6 +467,7 @@ struct Window::Impl {
     void triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Colour col, double alpha) {
         SDL_Color sc{col.r, col.g, col.b, scaled(col.a, alpha)};
         SDL_Vertex v[3] = {{a, sc, {0, 0}}, {b, sc, {0, 0}}, {c, sc, {0, 0}}};
+        flushFills();
         SDL_RenderGeometry(ren, nullptr, v, 3, nullptr, 0);
     }
 
@@ -437,28 +477,41 @@ struct Window::Impl {
                bool vcentre) {
         if (s.empty() || box.w <= 2 || box.h <= 2) return 0;
         const int wrap = std::max(1, int(box.w * ky / kx));
-        const bool oneLine = s.find('\n') == std::string::npos;
+        // The size that fits is found once per text and box.
+        FitKey key{s, maxSize, box.w, box.h, uint32_t(ink.r) << 16 | uint32_t(ink.g) << 8 | ink.b, centred};
         Tex* t = nullptr;
-        int size = maxSize;
-        for (; size >= kMinText; --size) {
-            t = text(s, size, oneLine ? 0 : wrap, ink, centred);
-            if (t && t->w <= box.w && t->h <= box.h) break;
-            if (oneLine) {
+        if (auto it = fits.find(key); it != fits.end()) {
+            t = text(s, it->second.size, it->second.wrapped ? wrap : 0, ink, centred);
+        } else {
+            const bool oneLine = s.find('\n') == std::string::npos;
+            Fit fit{kMinText, true};
+            for (int size = maxSize; size >= kMinText; --size) {
+                Tex* one = oneLine ? text(s, size, 0, ink, centred) : nullptr;
+                if (one && one->w <= box.w && one->h <= box.h) {
+                    fit = {size, false};
+                    break;
+                }
                 Tex* w = text(s, size, wrap, ink, centred);
                 if (w && w->w <= box.w && w->h <= box.h) {
-                    t = w;
+                    fit = {size, true};
                     break;
                 }
             }
+            fits[key] = fit;
+            t = text(s, fit.size, fit.wrapped ? wrap : 0, ink, centred);
         }
-        if (size < kMinText) t = text(s, kMinText, wrap, ink, centred);
         if (!t) return 0;
         const int x = centred ? box.x + (box.w - t->w) / 2 : box.x;
         const int y = vcentre ? box.y + (box.h - t->h) / 2 : box.y;
-        SDL_Rect clip = box;
-        SDL_RenderSetClipRect(ren, &clip);
-        drawText(t, x, y, alpha);
-        SDL_RenderSetClipRect(ren, nullptr);
+        if (t->w <= box.w && t->h <= box.h) {
+            drawText(t, x, y, alpha);
+        } else {
+            flushFills();
+            SDL_Rect clip = box;
+            SDL_RenderSetClipRect(ren, &clip);
+            drawText(t, x, y, alpha);
+            SDL_RenderSetClipRect(ren, nullptr);
+        }
         drawn.push_back({s, fromPixels(box), fromPixels({x, y, t->w, t->h}), order});
         return std::min(t->h, box.h);
     }
@@ -647,6 +700,7 @@ struct Window::Impl {
                 outline(halo, kGlow, alpha, g);
             }
             if (pic) {
+                flushFills();
                 SDL_SetTextureAlphaMod(pic->tex, scaled(255, alpha));
                 SDL_RenderCopy(ren, pic->tex, nullptr, &r);
             } else {
@@ -677,12 +731,18 @@ struct Window::Impl {
         SDL_SetRenderDrawColor(ren, kBackground.r, kBackground.g, kBackground.b, 255);
         SDL_RenderClear(ren);
         Clip& root = rt.root();
+        if (kx != fitKx || ky != fitKy || fits.size() > 4096) {
+            fits.clear();
+            fitKx = kx;
+            fitKy = ky;
+        }
         drawn.clear();
         boxes.clear();
         order = 0;
         debugLabels.clear();
         drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0);
         if (debug) drawDebugOverlay();
+        flushFills();
         trimTexts();
     }
 };
