@@ -583,6 +583,13 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
         out << stateJson() << std::endl;
         return true;
     }
+    if (cmd == "screen") {
+        // What a player sees, in drawing order; "screen debug" adds the debug overlay's labels.
+        if (w.size() > 2 || (w.size() == 2 && w[1] != "debug")) return bad("screen takes nothing, or debug");
+        for (auto& l : platform::screenLines(rt_->root(), w.size() == 2)) out << l << '\n';
+        out << std::endl;
+        return true;
+    }
     if (cmd == "clickables") {
         for (auto& c : clickables()) out << c << '\n';
         out << std::endl;

@@ -57,6 +57,7 @@ public:
     platform::Runtime& runtime() { return *rt_; }
     framework::ModuleRoot* module() const;
     platform::Sound& sound() { return sound_; }
+    platform::Application& application() { return app_; }  // for a window over the player
     platform::RecordingBrowser& browser() { return browser_; }
     const std::string& dataDir() const { return dataDir_; }
     std::string stateJson();

@@ -1,5 +1,5 @@
 // One drawn frame of a view with 80 placeholder clips and 66 inventory slots, with the software
-// renderer and with the renderer SDL picks by default. Needs a display: run under xvfb-run.
+// renderer and with the renderer the program picks by default. Needs a display: run under xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,9 +18,13 @@ static std::string numbered(const char* prefix, int i) {
 }
 
 static void BM_WindowFrame(benchmark::State& state) {
-    // Third argument: 1 the software renderer, 0 the default one.
+    // Third argument 1: the software renderer; 0: the default pick (the user's SDL_RENDER_DRIVER).
+    static const char* const given = getenv("SDL_RENDER_DRIVER");
+    static const std::string userDriver = given ? given : "";
     if (state.range(2))
         setenv("SDL_RENDER_DRIVER", "software", 1);
+    else if (!userDriver.empty())
+        setenv("SDL_RENDER_DRIVER", userDriver.c_str(), 1);
     else
         unsetenv("SDL_RENDER_DRIVER");
     VirtualClock clock;
@@ -60,6 +64,7 @@ static void BM_WindowFrame(benchmark::State& state) {
         double(state.iterations()) / kFrameRate, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WindowFrame)
+    ->ArgNames({"w", "h", "software"})
     ->Args({800, 480, 1})
     ->Args({1280, 720, 1})
     ->Args({1920, 1080, 1})

@@ -261,9 +261,9 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
             if (auto it = frameOf.find(view); it != frameOf.end())
                 g.place(l.name, "fw.link." + l.name, l.rect, it->second, it->second);
 
-    // The view's name, in a bar clear of the timer.
+    // The view's name, in a bar clear of the timer (an inner window carries it in its title).
     for (const auto& v : tables.views) {
-        if (v.frame < 1 || v.frame > frames) continue;
+        if (v.frame < 1 || v.frame > frames || isWindow(v.label)) continue;
         g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", {250, 44, 300, 22}), v.frame,
                 v.frame);
         g.placements.back().look.caption = viewCaption(tables, v.label);

@@ -542,6 +542,41 @@ Shown shown(const Clip& c) {
     return s;
 }
 
+namespace {
+std::string oneLine(const std::string& s) {
+    std::string out;
+    for (char ch : s) {
+        if (ch == '\n')
+            out += " / ";
+        else if (ch == '\t')
+            out += ' ';
+        else
+            out += ch;
+    }
+    return out;
+}
+
+void collectShown(const Clip& c, double alpha, bool debug, std::vector<std::string>& out) {
+    if (!c.visible || c.discarded()) return;
+    alpha *= c.alpha;
+    if (alpha <= 0) return;
+    if (c.w > 0 && c.h > 0) {
+        Shown s = shown(c);
+        std::string line = std::string(kindName(s.kind)) + "\t" + oneLine(s.caption) + "\t" +
+                           oneLine(s.text) + "\t" + (s.hand ? "hand" : "arrow");
+        if (debug) line += "\t" + debugLabel(c);
+        out.push_back(std::move(line));
+    }
+    for (const auto& ch : c.children()) collectShown(*ch, alpha, debug, out);
+}
+}  // namespace
+
+std::vector<std::string> screenLines(const Clip& root, bool debug) {
+    std::vector<std::string> out;
+    collectShown(root, 1.0, debug, out);
+    return out;
+}
+
 std::string debugLabel(const Clip& c) {
     std::string s = c.name().empty() ? c.symbolName() : c.name();
     std::string label = c.currentLabel();

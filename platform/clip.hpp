@@ -273,6 +273,11 @@ struct Shown {
 };
 Shown shown(const Clip& c);
 
+// What a player sees under `root`, one line per drawn clip in drawing order:
+// "kind<TAB>caption<TAB>text<TAB>hand|arrow" (line breaks in texts as " / "). `debug` appends
+// the debug overlay's label.
+std::vector<std::string> screenLines(const Clip& root, bool debug = false);
+
 // The debug label of a clip: instance name and label or frame ("pauseMc #2").
 std::string debugLabel(const Clip& c);
 

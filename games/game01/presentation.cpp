@@ -64,6 +64,7 @@ framework::PresentationTable presentation() {
         {"scale1", "zoom19", "", Kind::Pickup, "", 16},
         {"scale2", "zoom19", "", Kind::Pickup, "", 17},
         {"door", "main2", "", Kind::Door, "Exit door"},
+        {"pouch", "iner1", "", Kind::PuzzleButton, "Open the pouch"},
         {"main1A", "main3", "", Kind::RoomLink, "Hall"},
         {"A", "zoom21", "", Kind::Door, "Door lock"},
         {"mc", "", "g1.dialPuzzle1", Kind::Pickup, "", 2},

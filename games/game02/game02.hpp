@@ -66,6 +66,9 @@ struct Drop {
 };
 const std::vector<Drop>& dropTargets();
 
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
+
 // Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 

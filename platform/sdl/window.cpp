@@ -25,26 +25,6 @@ struct Colour {
 constexpr Colour kBackground{24, 26, 32, 255};
 constexpr Colour kGlow{255, 250, 150, 255};
 
-Colour fillOf(Role r) {
-    switch (r) {
-        case Role::Scene:
-            return {58, 70, 92, 255};
-        case Role::Panel:
-            return {92, 78, 124, 255};
-        case Role::Hotspot:
-            return {226, 122, 44, 150};
-        case Role::Button:
-            return {42, 150, 222, 255};
-        case Role::Slot:
-            return {118, 118, 118, 255};
-        case Role::Item:
-            return {72, 176, 92, 255};
-        case Role::Text:
-            return {236, 234, 220, 170};
-    }
-    return {128, 128, 128, 255};
-}
-
 Colour outlineOf(Colour c) {
     return {uint8_t(std::min(255, c.r / 2 + 128)), uint8_t(std::min(255, c.g / 2 + 128)),
             uint8_t(std::min(255, c.b / 2 + 128)), 255};
@@ -62,6 +42,9 @@ struct Transform {
 
 constexpr int kLabelSize = 11;  // drawing-area pixels
 constexpr int kTextSize = 14;
+constexpr int kTitleSize = 16;
+constexpr int kValueSize = 28;  // dial values and clues
+constexpr int kMinText = 7;
 
 }  // namespace
 
@@ -90,6 +73,13 @@ struct Window::Impl {
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
     bool handShown = false;
+    bool debug = false;  // F3: instance names and frames over every box
+    std::vector<DrawnText> drawn;
+    std::vector<DrawnBox> boxes;
+    int order = 0;
+    std::vector<SDL_Rect> pendingFills;
+    uint32_t pendingColour = 0;
+    std::vector<std::pair<SDL_Rect, std::string>> debugLabels;
 
     // Output scale: drawing area -> renderer pixels.
     double kx = 1, ky = 1;
@@ -119,6 +109,28 @@ struct Window::Impl {
         bool used = false;
     };
     std::unordered_map<TextKey, Tex, TextKeyHash> texts;
+    struct FitKey {
+        std::string text;
+        int maxSize, w, h;
+        uint32_t colour;
+        bool centred;
+        bool operator==(const FitKey& o) const {
+            return maxSize == o.maxSize && w == o.w && h == o.h && colour == o.colour &&
+                   centred == o.centred && text == o.text;
+        }
+    };
+    struct FitKeyHash {
+        size_t operator()(const FitKey& k) const {
+            return std::hash<std::string>()(k.text) ^ (size_t(k.maxSize) << 3) ^ (size_t(k.w) << 11) ^
+                   (size_t(k.h) << 23) ^ (size_t(k.colour) << 35) ^ size_t(k.centred);
+        }
+    };
+    struct Fit {
+        int size;
+        bool wrapped;
+    };
+    std::unordered_map<FitKey, Fit, FitKeyHash> fits;  // per output scale
+    double fitKx = 0, fitKy = 0;
     std::map<std::string, Tex> pictures;  // "<symbol>/<frame>" -> texture (null: no file)
 
     Impl(Runtime& r, Application& a, WindowOptions o) : rt(r), app(a), opts(std::move(o)) {}
@@ -210,6 +222,7 @@ struct Window::Impl {
             }
             case SDL_KEYDOWN:
                 app.inputSeen(now());
+                if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) debug = !debug;
                 break;
             case SDL_WINDOWEVENT:
                 if (win && e.window.windowID != SDL_GetWindowID(win)) break;
@@ -297,6 +310,7 @@ struct Window::Impl {
 
     // Opaque colours are drawn without blending, which is much faster in software.
     void setColour(Colour c, double alpha) {
+        flushFills();
         uint8_t a = scaled(c.a, alpha);
         SDL_SetRenderDrawBlendMode(ren, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, a);
@@ -383,6 +397,7 @@ struct Window::Impl {
 
     void drawText(Tex* t, int x, int y, double alpha) {
         if (!t) return;
+        flushFills();
         SDL_SetTextureAlphaMod(t->tex, scaled(255, alpha));
         SDL_Rect dst{x, y, t->w, t->h};
         SDL_RenderCopy(ren, t->tex, nullptr, &dst);
@@ -411,14 +426,296 @@ struct Window::Impl {
         return slot.tex ? &slot : nullptr;
     }
 
-    std::string caption(const Clip& c) const {
-        std::string s = c.name().empty() ? c.symbolName() : c.name();
-        std::string label = c.currentLabel();
-        if (!label.empty())
-            s += " [" + label + "]";
-        else if (c.totalFrames() > 1)
-            s += " #" + std::to_string(c.currentFrame());
-        return s;
+    // ------------------------------------------------------------ placeholder looks
+
+    struct Look {
+        Colour fill;
+        Colour ink;  // caption and text
+    };
+
+    static Look lookOf(Kind k) {
+        switch (k) {
+            case Kind::Scene:
+                return {{46, 56, 74, 255}, {200, 206, 220, 255}};
+            case Kind::RoomLink:
+            case Kind::BackLink:
+                return {{30, 110, 120, 255}, {235, 255, 250, 255}};
+            case Kind::Hotspot:
+                return {{120, 76, 40, 255}, {255, 236, 210, 255}};
+            case Kind::Pickup:
+                return {{44, 140, 70, 255}, {240, 255, 236, 255}};
+            case Kind::HeldItem:
+                return {{226, 232, 214, 255}, {20, 40, 20, 255}};
+            case Kind::Clue:
+                return {{240, 226, 180, 255}, {60, 36, 10, 255}};
+            case Kind::Dial:
+                return {{30, 30, 36, 255}, {255, 240, 120, 255}};
+            case Kind::PuzzleButton:
+                return {{150, 60, 140, 255}, {255, 235, 255, 255}};
+            case Kind::Switch:
+                return {{60, 70, 110, 255}, {235, 240, 255, 255}};
+            case Kind::Furniture:
+                return {{42, 120, 200, 255}, {255, 255, 255, 255}};
+            case Kind::Text:
+                return {{236, 234, 220, 255}, {20, 20, 24, 255}};
+            case Kind::Door:
+                return {{110, 70, 40, 255}, {255, 230, 200, 255}};
+            case Kind::Decor:
+                return {{70, 78, 92, 255}, {170, 176, 190, 255}};
+            case Kind::Panel:
+                return {{84, 72, 116, 255}, {240, 236, 255, 255}};
+            case Kind::Window:
+                return {{64, 60, 90, 255}, {255, 255, 255, 255}};
+            case Kind::ViewBar:
+                return {{16, 18, 24, 255}, {255, 255, 255, 255}};
+            case Kind::Progress:
+                return {{40, 44, 52, 255}, {255, 255, 255, 255}};
+            case Kind::Unset:
+                break;
+        }
+        return {{128, 128, 128, 255}, {255, 255, 255, 255}};
+    }
+
+    // Fills of one colour in a row go to the renderer as one batch.
+    void fill(const SDL_Rect& r, Colour c, double alpha) {
+        const uint8_t a = scaled(c.a, alpha);
+        const uint32_t key = uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | a;
+        if (pendingFills.empty() || key != pendingColour) {
+            flushFills();
+            setColour(c, alpha);
+            pendingColour = key;
+        }
+        pendingFills.push_back(r);
+    }
+
+    void flushFills() {
+        if (pendingFills.empty()) return;
+        SDL_RenderFillRects(ren, pendingFills.data(), int(pendingFills.size()));
+        pendingFills.clear();
+    }
+
+    void outline(const SDL_Rect& r, Colour c, double alpha, int width = 1) {
+        setColour(c, alpha);
+        for (int i = 0; i < width && r.w > 2 * i && r.h > 2 * i; ++i) {
+            SDL_Rect in{r.x + i, r.y + i, r.w - 2 * i, r.h - 2 * i};
+            SDL_RenderDrawRect(ren, &in);
+        }
+    }
+
+    void triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Colour col, double alpha) {
+        SDL_Color sc{col.r, col.g, col.b, scaled(col.a, alpha)};
+        SDL_Vertex v[3] = {{a, sc, {0, 0}}, {b, sc, {0, 0}}, {c, sc, {0, 0}}};
+        flushFills();
+        SDL_RenderGeometry(ren, nullptr, v, 3, nullptr, 0);
+    }
+
+    // Draws `s` as large as fits `box` (up to `maxSize`, down to a readable minimum), wrapped to its
+    // width; records it for the layout checks. Returns the drawn height.
+    int fitted(const std::string& s, const SDL_Rect& box, int maxSize, Colour ink, double alpha, bool centred,
+               bool vcentre) {
+        if (s.empty() || box.w <= 2 || box.h <= 2) return 0;
+        const int wrap = std::max(1, int(box.w * ky / kx));
+        // The size that fits is found once per text and box.
+        FitKey key{s, maxSize, box.w, box.h, uint32_t(ink.r) << 16 | uint32_t(ink.g) << 8 | ink.b, centred};
+        Tex* t = nullptr;
+        if (auto it = fits.find(key); it != fits.end()) {
+            t = text(s, it->second.size, it->second.wrapped ? wrap : 0, ink, centred);
+        } else {
+            const bool oneLine = s.find('\n') == std::string::npos;
+            Fit fit{kMinText, true};
+            for (int size = maxSize; size >= kMinText; --size) {
+                Tex* one = oneLine ? text(s, size, 0, ink, centred) : nullptr;
+                if (one && one->w <= box.w && one->h <= box.h) {
+                    fit = {size, false};
+                    break;
+                }
+                Tex* w = text(s, size, wrap, ink, centred);
+                if (w && w->w <= box.w && w->h <= box.h) {
+                    fit = {size, true};
+                    break;
+                }
+            }
+            fits[key] = fit;
+            t = text(s, fit.size, fit.wrapped ? wrap : 0, ink, centred);
+        }
+        if (!t) return 0;
+        const int x = centred ? box.x + (box.w - t->w) / 2 : box.x;
+        const int y = vcentre ? box.y + (box.h - t->h) / 2 : box.y;
+        if (t->w <= box.w && t->h <= box.h) {
+            drawText(t, x, y, alpha);
+        } else {
+            flushFills();
+            SDL_Rect clip = box;
+            SDL_RenderSetClipRect(ren, &clip);
+            drawText(t, x, y, alpha);
+            SDL_RenderSetClipRect(ren, nullptr);
+        }
+        drawn.push_back({s, fromPixels(box), fromPixels({x, y, t->w, t->h}), order});
+        return std::min(t->h, box.h);
+    }
+
+    Rect fromPixels(const SDL_Rect& r) const { return {r.x / kx, r.y / ky, r.w / kx, r.h / ky}; }
+
+    // A magnifying glass in the corner: the look-closer mark.
+    void lookCloserMark(const SDL_Rect& r, Colour c, double alpha) {
+        const int d = std::max(6, std::min(r.w, r.h) / 4);
+        const int cx = r.x + r.w - d - 3, cy = r.y + d / 2 + 3;
+        setColour(c, alpha);
+        const int rad = d / 2;
+        for (int a = 0; a < 32; ++a) {
+            double t = a * M_PI / 16;
+            SDL_RenderDrawPointF(ren, float(cx + rad * std::cos(t)), float(cy + rad * std::sin(t)));
+            SDL_RenderDrawPointF(ren, float(cx + (rad - 1) * std::cos(t)),
+                                 float(cy + (rad - 1) * std::sin(t)));
+        }
+        for (int k = 0; k < 2; ++k)
+            SDL_RenderDrawLine(ren, cx + rad - 1 + k, cy + rad - 1, cx + rad + d / 2 + k, cy + rad + d / 2);
+    }
+
+    void drawPlaceholder(const Clip& c, const SDL_Rect& r, double alpha) {
+        const Shown s = shown(c);
+        const Look look = lookOf(s.kind);
+        const int pad = std::max(1, int(std::lround(3 * ky)));
+        SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
+        // Caption on top (a third of the box at most), text or state below.
+        auto captionThenText = [&](int captionSize, int textSize) {
+            SDL_Rect top = inner;
+            if (!s.text.empty()) top.h = std::max(1, inner.h / 3);
+            int used = fitted(s.caption, top, captionSize, look.ink, alpha, true, s.text.empty());
+            SDL_Rect rest = inner;
+            if (used > 0) {
+                rest.y += used + pad;
+                rest.h = std::max(1, inner.h - used - pad);
+            }
+            fitted(s.text, rest, textSize, look.ink, alpha, true, true);
+        };
+        switch (s.kind) {
+            case Kind::Scene:
+                fill(r, look.fill, alpha);
+                fitted(s.caption, inner, kLabelSize, look.ink, alpha, false, false);
+                break;
+            case Kind::Window: {
+                // Dimmed view, then the panel with its title bar.
+                SDL_Rect all{0, 0, int(std::lround(kStageWidth * kx)), int(std::lround(kStageHeight * ky))};
+                fill(all, {0, 0, 0, 150}, alpha);
+                fill(r, look.fill, alpha);
+                outline(r, {200, 196, 230, 255}, alpha, 2);
+                SDL_Rect bar{r.x, r.y, r.w, std::min(r.h, int(std::lround(26 * ky)))};
+                fill(bar, {36, 34, 56, 255}, alpha);
+                SDL_Rect title{bar.x + pad, bar.y, std::max(1, bar.w - 2 * pad), bar.h};
+                fitted(s.caption, title, kTitleSize, look.ink, alpha, true, true);
+                break;
+            }
+            case Kind::ViewBar:
+                fill(r, look.fill, alpha);
+                fitted(s.caption, inner, kTitleSize, look.ink, alpha, true, true);
+                break;
+            case Kind::RoomLink:
+            case Kind::BackLink: {
+                fill(r, look.fill, alpha);
+                // The arrow points the way the link leads: off the nearer edge, or down for Back.
+                const double mid = (r.x + r.w / 2.0) / kx;
+                const float h = float(r.h), aw = float(std::min(r.h, r.w / 3));
+                SDL_Rect label = inner;
+                if (s.kind == Kind::BackLink) {
+                    const float cx = float(r.x + pad) + aw / 2, top = float(r.y) + h * 0.25f;
+                    triangle({cx - aw / 2, top}, {cx + aw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink,
+                             alpha);
+                    label.x += int(aw) + pad;
+                    label.w -= int(aw) + pad;
+                } else if (mid < kStageWidth / 2) {
+                    const float x0 = float(r.x + pad);
+                    triangle({x0, float(r.y) + h / 2}, {x0 + aw, float(r.y) + h * 0.15f},
+                             {x0 + aw, float(r.y) + h * 0.85f}, look.ink, alpha);
+                    label.x += int(aw) + pad;
+                    label.w -= int(aw) + pad;
+                } else {
+                    const float x1 = float(r.x + r.w - pad);
+                    triangle({x1, float(r.y) + h / 2}, {x1 - aw, float(r.y) + h * 0.15f},
+                             {x1 - aw, float(r.y) + h * 0.85f}, look.ink, alpha);
+                    label.w -= int(aw) + pad;
+                }
+                label.w = std::max(1, label.w);
+                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
+                break;
+            }
+            case Kind::Hotspot: {
+                fill(r, look.fill, alpha);
+                outline(r, {255, 170, 80, 255}, alpha, 2);
+                lookCloserMark(r, look.ink, alpha);
+                SDL_Rect label = inner;
+                label.w = std::max(1, label.w - std::max(6, std::min(r.w, r.h) / 4) - pad);
+                fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
+                break;
+            }
+            case Kind::Pickup: {
+                fill(r, look.fill, alpha);
+                outline(r, {170, 255, 170, 255}, alpha, 2);
+                // A diamond: something to take.
+                const float d = float(std::max(4, std::min(r.w, r.h) / 6));
+                const float cx = float(r.x + r.w) - d - float(pad), cy = float(r.y) + d + float(pad);
+                triangle({cx - d, cy}, {cx, cy - d}, {cx + d, cy}, {255, 240, 120, 255}, alpha);
+                triangle({cx - d, cy}, {cx, cy + d}, {cx + d, cy}, {255, 240, 120, 255}, alpha);
+                SDL_Rect label = inner;
+                label.w = std::max(1, label.w - int(2 * d) - pad);
+                fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
+                break;
+            }
+            case Kind::HeldItem:
+                fill(r, look.fill, alpha);
+                outline(r, {60, 120, 60, 255}, alpha, 2);
+                fitted(s.caption, inner, kTextSize, look.ink, alpha, true, true);
+                break;
+            case Kind::Dial: {
+                fill(r, look.fill, alpha);
+                outline(r, look.ink, alpha, 2);
+                captionThenText(kLabelSize, kValueSize);
+                break;
+            }
+            case Kind::Switch: {
+                fill(r, look.fill, alpha);
+                const bool on = s.text == "on";
+                SDL_Rect pill{r.x + r.w - r.w / 3, r.y + pad, r.w / 3 - pad, std::max(1, r.h - 2 * pad)};
+                fill(pill, on ? Colour{60, 180, 90, 255} : Colour{170, 60, 60, 255}, alpha);
+                fitted(s.text, pill, kTextSize, {255, 255, 255, 255}, alpha, true, true);
+                SDL_Rect label{inner.x, inner.y, std::max(1, pill.x - inner.x - pad), inner.h};
+                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
+                break;
+            }
+            case Kind::Progress: {
+                fill(r, look.fill, alpha);
+                const int n = c.totalFrames();
+                const double part = n > 1 ? double(c.currentFrame() - 1) / (n - 1) : 1.0;
+                SDL_Rect done{r.x, r.y, int(std::lround(r.w * std::clamp(part, 0.0, 1.0))), r.h};
+                if (done.w > 0) fill(done, {70, 170, 230, 255}, alpha);
+                outline(r, {200, 220, 240, 255}, alpha);
+                fitted(s.caption + " " + s.text, inner, kTextSize, look.ink, alpha, true, true);
+                break;
+            }
+            case Kind::Text:
+                fill(r, look.fill, alpha);
+                fitted(s.text, inner, kTextSize, look.ink, alpha, false, false);
+                break;
+            case Kind::Clue:
+                fill(r, look.fill, alpha);
+                outline(r, {160, 130, 70, 255}, alpha);
+                fitted(s.text, inner, kValueSize, look.ink, alpha, true, true);
+                break;
+            case Kind::Decor:
+                fill(r, look.fill, alpha);
+                break;
+            case Kind::Panel:
+                fill(r, look.fill, alpha);
+                outline(r, {170, 160, 210, 255}, alpha);
+                fitted(s.caption, inner, kLabelSize, look.ink, alpha, false, false);
+                break;
+            default:
+                fill(r, look.fill, alpha);
+                outline(r, outlineOf(look.fill), alpha);
+                captionThenText(kTextSize, kTextSize);
+                break;
+        }
+        if (debug) debugLabels.push_back({r, debugLabel(c)});
     }
 
     void drawClip(const Clip& c, const Transform& t, double alpha) {
@@ -433,50 +730,35 @@ struct Window::Impl {
         }
         if (w > 0 && h > 0) {
             SDL_Rect r = toPixels(t.ox, t.oy, w * t.sx, h * t.sy);
+            boxes.push_back({fromPixels(r), ++order, shown(c).kind == Kind::Window});
+            if (c.glow) {
+                // A halo round a drop target under a dragged item.
+                const int g = std::max(3, int(std::lround(4 * ky)));
+                SDL_Rect halo{r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g};
+                outline(halo, kGlow, alpha, g);
+            }
             if (pic) {
+                flushFills();
                 SDL_SetTextureAlphaMod(pic->tex, scaled(255, alpha));
                 SDL_RenderCopy(ren, pic->tex, nullptr, &r);
             } else {
                 drawPlaceholder(c, r, alpha);
             }
-            if (c.glow) {
-                setColour(kGlow, alpha);
-                for (int i = 0; i < 3 && r.w > 2 * i && r.h > 2 * i; ++i) {
-                    SDL_Rect in{r.x + i, r.y + i, r.w - 2 * i, r.h - 2 * i};
-                    SDL_RenderDrawRect(ren, &in);
-                }
-            }
+            if (c.glow) outline(r, kGlow, alpha, 2);
         }
         for (const auto& ch : c.children()) drawClip(*ch, t.child(*ch), alpha);
     }
 
-    void drawPlaceholder(const Clip& c, const SDL_Rect& r, double alpha) {
-        const bool textField = c.isText || c.role == Role::Text;
-        Colour fill = fillOf(textField ? Role::Text : c.role);
-        setColour(fill, alpha);
-        SDL_RenderFillRect(ren, &r);
-        setColour(outlineOf(fill), alpha);
-        SDL_RenderDrawRect(ren, &r);
-
-        SDL_Rect clip = r;
-        SDL_RenderSetClipRect(ren, &clip);
-        const int pad = std::max(1, int(std::lround(2 * ky)));
-        if (textField) {
-            // A text field shows its text, not its name.
-            drawText(text(c.text, kTextSize, std::max(1, int(r.w * ky / kx) - 2 * pad), {20, 20, 24, 255}),
-                     r.x + pad, r.y + pad, alpha);
-        } else {
-            Tex* name = text(caption(c), kLabelSize, 0, {255, 255, 255, 255});
-            drawText(name, r.x + pad, r.y + pad, alpha);
-            // Clips with text (slots: the item id and caption) show it centred below the name.
-            const int wrap = std::max(1, int(r.w * ky / kx) - 2 * pad);
-            if (Tex* t = text(c.text, kTextSize, wrap, {255, 255, 230, 255}, true)) {
-                int tw = t->w;
-                int top = pad + (name ? name->h : 0);
-                drawText(t, r.x + (r.w - tw) / 2, r.y + std::max(top, (r.h - t->h) / 2), alpha);
+    void drawDebugOverlay() {
+        for (const auto& [r, label] : debugLabels) {
+            outline(r, {255, 0, 255, 255}, 1.0);
+            if (Tex* t = text(label, kLabelSize, 0, {255, 120, 255, 255})) {
+                SDL_Rect bg{r.x, r.y, t->w, t->h};
+                fill(bg, {0, 0, 0, 255}, 1.0);
+                drawText(t, r.x, r.y, 1.0);
             }
         }
-        SDL_RenderSetClipRect(ren, nullptr);
+        debugLabels.clear();
     }
 
     void draw() {
@@ -487,7 +769,18 @@ struct Window::Impl {
         SDL_SetRenderDrawColor(ren, kBackground.r, kBackground.g, kBackground.b, 255);
         SDL_RenderClear(ren);
         Clip& root = rt.root();
+        if (kx != fitKx || ky != fitKy || fits.size() > 4096) {
+            fits.clear();
+            fitKx = kx;
+            fitKy = ky;
+        }
+        drawn.clear();
+        boxes.clear();
+        order = 0;
+        debugLabels.clear();
         drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0);
+        if (debug) drawDebugOverlay();
+        flushFills();
         drawSaveNotice(ow);
         trimTexts();
     }
@@ -668,6 +961,12 @@ Point Window::toStage(double windowX, double windowY) const { return impl_->toSt
 uint32_t Window::windowId() const { return impl_->win ? SDL_GetWindowID(impl_->win) : 0; }
 
 int Window::framesDrawn() const { return impl_->frames; }
+
+const std::vector<DrawnText>& Window::drawnTexts() const { return impl_->drawn; }
+
+const std::vector<DrawnBox>& Window::drawnBoxes() const { return impl_->boxes; }
+
+void Window::setDebugOverlay(bool on) { impl_->debug = on; }
 
 int runWindow(Runtime& rt, Application& app, const WindowOptions& opts) {
     Window w(rt, app, opts);

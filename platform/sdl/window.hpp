@@ -47,6 +47,23 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A text the last drawing showed: the box it was fitted to and where its pixels went, in
+// drawing-area coordinates.
+struct DrawnText {
+    std::string text;
+    Rect box;
+    Rect ink;
+    int order = 0;  // drawing order of the clip that drew it
+};
+
+// A box the last drawing filled. `covers`: meant to lie over what is under it (an inner window's
+// panel over the dimmed view).
+struct DrawnBox {
+    Rect rect;
+    int order = 0;
+    bool covers = false;
+};
+
 class Window {
 public:
     Window(Runtime& rt, Application& app, WindowOptions opts);
@@ -78,6 +95,11 @@ public:
     Point toStage(double windowX, double windowY) const;
     uint32_t windowId() const;  // the SDL window id, for events aimed at this window
     int framesDrawn() const;
+    // The texts of the last drawing, in drawing order.
+    const std::vector<DrawnText>& drawnTexts() const;
+    const std::vector<DrawnBox>& drawnBoxes() const;
+    // The debug overlay (instance names and frames), also toggled by F3.
+    void setDebugOverlay(bool on);
 
 private:
     struct Impl;

@@ -1,0 +1,137 @@
+// What a player sees of every game, from `screen`, along each game's walkthrough.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app/player.hpp"
+#include "framework/module.hpp"
+#include "platform/runtime.hpp"
+
+namespace {
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> f;
+    std::string cur;
+    for (char c : line) {
+        if (c == '\t') {
+            f.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    f.push_back(cur);
+    return f;
+}
+
+// Instance names that read as code, not words: "i13", "zoom5", "backbtn", "MC", "pauseMc".
+bool codeLike(const std::string& n) {
+    static const std::regex code(
+        "[a-z]+[0-9]+[A-Za-z0-9_]*|[A-Z]{2,}[0-9]*|[a-z]+[A-Z][A-Za-z0-9]*|.*_.*|.*btn.*");
+    return n.size() >= 2 && std::regex_match(n, code);
+}
+
+void namesBelow(const platform::Clip& c, std::set<std::string>& out) {
+    if (codeLike(c.name())) out.insert(c.name());
+    if (codeLike(c.symbolName())) out.insert(c.symbolName());
+    for (const auto& ch : c.children()) namesBelow(*ch, out);
+}
+
+// Problems of one screen: instance names or frame numbers in what the player reads, held slots
+// without an item name.
+std::vector<std::string> problems(app::Player& p, const std::string& where) {
+    std::vector<std::string> out;
+    std::set<std::string> names;
+    namesBelow(p.runtime().root(), names);
+    static const std::regex frameNo("#[0-9]+|\\[[a-z]+[0-9]*\\]");
+    static const std::regex word("[A-Za-z0-9_]+");
+    for (const auto& line : platform::screenLines(p.runtime().root())) {
+        auto f = fields(line);
+        if (f.size() != 4) {
+            out.push_back(where + ": malformed line " + line);
+            continue;
+        }
+        const std::string shownText = f[1] + " " + f[2];
+        if (std::regex_search(shownText, frameNo))
+            out.push_back(where + ": frame number in \"" + line + "\"");
+        for (auto it = std::sregex_iterator(shownText.begin(), shownText.end(), word);
+             it != std::sregex_iterator(); ++it)
+            if (names.count(it->str()))
+                out.push_back(where + ": instance name \"" + it->str() + "\" in \"" + line + "\"");
+        if (f[0] == "held-item" && f[1].empty()) out.push_back(where + ": a held slot names no item");
+    }
+    return out;
+}
+
+std::vector<std::string> walkthrough(int n) {
+    char dir[16];
+    std::snprintf(dir, sizeof dir, "game%02d", n);
+    std::ifstream in(std::string(GAME_TESTS) + "/" + dir + "/walkthrough.play");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+}  // namespace
+
+// Every game's title, instructions, rooms, close-ups and windows along its walkthrough, checked
+// after each change of view: nothing shows an instance name or frame number, every held slot
+// names its item. The debug overlay does show them.
+TEST(Screen, NoInstanceNameOrFrameNumberAndEveryHeldSlotNamedAlongEachWalkthrough) {
+    int games = 0;
+    for (int n = 1; n <= 18; ++n) {
+        const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
+        auto lines = walkthrough(n);
+        if (!std::filesystem::exists(module) || lines.empty()) continue;
+        SCOPED_TRACE("game " + std::to_string(n));
+        app::PlayerOptions o;
+        o.moduleFile = module;
+        app::Player p(o);
+        std::string err;
+        ASSERT_TRUE(p.start(err)) << err;
+        std::ostringstream out;
+        std::string last;
+        std::vector<std::string> found;
+        int views = 0;
+        for (size_t i = 0; i < lines.size() && found.size() < 20; ++i) {
+            if (!p.runLine(lines[i], int(i + 1), out)) break;
+            if (!p.module()) break;
+            const std::string v = p.module()->viewLabel();
+            if (v == last) continue;
+            last = v;
+            ++views;
+            for (auto& e : problems(p, "view " + v)) found.push_back(e);
+        }
+        EXPECT_GE(views, 3);
+        EXPECT_TRUE(found.empty()) << [&] {
+            std::string s;
+            for (auto& e : found) s += e + "\n";
+            return s;
+        }();
+        ++games;
+    }
+    EXPECT_GE(games, 2);
+}
+
+TEST(Screen, DebugOverlayShowsInstanceNamesAndFrames) {
+    const std::string module = std::string(MODULE_DIR) + "/1.so";
+    if (!std::filesystem::exists(module)) GTEST_SKIP() << "no game 1 module";
+    app::PlayerOptions o;
+    o.moduleFile = module;
+    app::Player p(o);
+    std::string err;
+    ASSERT_TRUE(p.start(err)) << err;
+    std::ostringstream out;
+    ASSERT_TRUE(p.runLine("screen debug", 1, out));
+    EXPECT_NE(out.str().find("playbtn"), std::string::npos) << out.str();
+    std::ostringstream plain;
+    ASSERT_TRUE(p.runLine("screen", 2, plain));
+    EXPECT_EQ(plain.str().find("playbtn"), std::string::npos) << plain.str();
+    EXPECT_NE(plain.str().find("New game"), std::string::npos) << plain.str();
+    EXPECT_NE(plain.str().find("Game 1"), std::string::npos) << plain.str();
+    EXPECT_FALSE(p.runLine("screen all", 3, out));
+}
