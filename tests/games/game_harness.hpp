@@ -353,14 +353,20 @@ inline bool showsClue(Game& g, const std::string& text) {
 // Captions and texts that give away an instance name, a view label or a frame number.
 inline std::vector<std::string> debugNamesShown(Game& g) {
     std::vector<std::string> bad;
+    // A word mixing letters and digits ("zoom5", "N1"), a frame mark ("#13"), or the instance
+    // name itself where it is no plain word ("A", "mc", "KAnim").
     auto leaks = [](const std::string& t, const std::string& name) {
-        if (!name.empty() && t == name) return true;
-        for (const char* label : {"zoom", "main", "iner"})
-            for (size_t at = t.find(label); at != std::string::npos; at = t.find(label, at + 1))
-                if (at + 4 < t.size() && std::isdigit(static_cast<unsigned char>(t[at + 4]))) return true;
-        const size_t hash = t.find('#');
-        return hash != std::string::npos && hash + 1 < t.size() &&
-               std::isdigit(static_cast<unsigned char>(t[hash + 1]));
+        std::istringstream words(t);
+        for (std::string w; words >> w;) {
+            const bool letters =
+                std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isalpha(c); });
+            const bool digits =
+                std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c); });
+            if ((letters && digits) || (w.size() > 1 && w[0] == '#' && digits)) return true;
+        }
+        const bool camel = std::any_of(name.begin() + (name.empty() ? 0 : 1), name.end(),
+                                       [](unsigned char c) { return std::isupper(c); });
+        return !name.empty() && t == name && (name.size() <= 2 || camel);
     };
     for (const auto& [clip, s] : shownClips(g))
         for (const std::string* t : {&s.caption, &s.text})
