@@ -61,6 +61,11 @@ UseUp& UseUp::repeats() {
     return *this;
 }
 
+UseUp& UseUp::needs(std::vector<std::string> flags) {
+    rule_.flagsTrue = std::move(flags);
+    return *this;
+}
+
 UseUp& UseUp::completes(Completion c) {
     rule_.completion = std::move(c);
     return *this;
