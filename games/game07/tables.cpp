@@ -78,9 +78,10 @@ std::vector<RemovalRule> removals() { return {{12, {{"paper2_taken"}}}, {15, {{"
 
 std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
-    for (int k = 1; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 22 + k});
-    v[0].funClips = {"door"};
-    v[3].funClips = {"door"};
+    v.push_back({.label = "main1", .frame = 23, .funClips = {"door"}});
+    v.push_back({.label = "main2", .frame = 24});
+    v.push_back({.label = "main3", .frame = 25});
+    v.push_back({.label = "main4", .frame = 26, .funClips = {"door"}});
 
     // Zoom K lies on frame 28 + K; its back target is the room view that holds its hotspot.
     const char* back[] = {
