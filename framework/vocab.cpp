@@ -56,6 +56,16 @@ UseUp& UseUp::lend() {
     return *this;
 }
 
+UseUp& UseUp::repeats() {
+    rule_.flagsFalse.clear();
+    return *this;
+}
+
+UseUp& UseUp::needs(std::vector<std::string> flags) {
+    rule_.flagsTrue = std::move(flags);
+    return *this;
+}
+
 UseUp& UseUp::completes(Completion c) {
     rule_.completion = std::move(c);
     return *this;

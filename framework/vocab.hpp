@@ -27,6 +27,8 @@ public:
     UseUp& whileOn(std::string clip, int frame);   // another clip's state besides
     UseUp& then(TargetStep step);                  // replaces the target's play from 2 (repeatable)
     UseUp& lend();                                 // the item goes back to its slot
+    UseUp& repeats();                              // matches again once its flag is set
+    UseUp& needs(std::vector<std::string> flags);  // only once these flags are set
     UseUp& completes(Completion c);
     operator DropRule() const { return rule_; }  // NOLINT: rows are lists of DropRule
     const DropRule& rule() const { return rule_; }

@@ -1,39 +1,18 @@
 // Game 6's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game06/game06.hpp"
 
 namespace game06 {
 
 using namespace framework::patterns;
+using framework::clue;
+using framework::frames;
+using framework::pickup;
+using framework::Stop;
 
 namespace {
-
-// Lock on at frame 2, off at the frame given (the one before the rest frame).
-Timeline locked(int off, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = {2};
-    t.lockOff = std::vector<int>{off};
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-std::map<int, std::string> soundAt(int frame, const std::string& name) {
-    if (name.empty()) return {};
-    return {{frame, name}};
-}
-
-Reward pickupOn(int item, const char* taken) {
-    Reward r;
-    r.pickups.push_back({"oc", item, taken, {}});
-    return r;
-}
-
-Reward clue(const char* flag) {
-    Reward r;
-    r.effects.push_back(Effect::flag(flag));
-    return r;
-}
 
 // A clip that takes its item once and never again.
 struct Pickup {
@@ -130,8 +109,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openedFlag = "cup_opend" + std::to_string(c.number);
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(c.lockOff, soundAt(2, c.sound));
-        if (c.item) r.reward = pickupOn(c.item, c.taken);
+        r.timeline = frames().lock(2, c.lockOff).sound(2, c.sound);
+        if (c.item) r.reward = pickup(c.item, c.taken);
         if (c.clue) r.reward = clue(c.clue);
         keep(registerFirstView(lib, clipLayout("g6.cup" + std::to_string(c.number)), r));
     }
@@ -163,23 +142,23 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             StateRow r;
             r.restoreIf = t.trigger;
             r.restoreTo = Target::last();
-            r.timeline = locked(t.lastFrame - 1, t.sounds);
+            r.timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds);
             keep(registerState(lib, clipLayout(t.symbol), r));
             continue;
         }
         RevealRow r;
         r.restoreIf = t.trigger;
         r.restoreTo = Target::last();
-        r.timeline = locked(t.lastFrame - 1, t.sounds);
+        r.timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds);
         r.reward = t.reward;
         keep(registerReveal(lib, clipLayout(t.symbol), r));
     }
 
     {  // The wire target: the wire brings it to "a", where its switch plays it on to the clue.
         StagedTargetRow r;
-        StagedStop wire{Target::frameNo(1), StagedStop::By::Drop, "i4_Hit"};
-        StagedStop sw{Target::label("a"), StagedStop::By::Click, "puzzle_solvd2", "mc", Goto::playFrom("a1")};
-        r.stops = {wire, sw, StagedStop{Target::frameNo(39), StagedStop::By::None}};
+        r.stops = {Stop::byDrop(Target::frameNo(1), "i4_Hit"),
+                   Stop::byClick(Target::label("a"), "puzzle_solvd2", "mc", Goto::playFrom("a1")),
+                   Stop::rest(Target::frameNo(39))};
         // The switch shows itself pressed from the frame after "a" on.
         r.timeline.effects = {{15, Effect::start("mc", Goto::show(2))},
                               {39, Effect::start("mc", Goto::show(2))}};
@@ -199,18 +178,23 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
     {  // The wheel mount: its cover opens it to "a"; the wheel plays it on and leads to "zoom32".
         StagedTargetRow r;
-        StagedStop cover{Target::frameNo(1), StagedStop::By::Click, "puzzle_solvd4", "mc", Goto::playFrom(2)};
-        StagedStop wheel{Target::label("a"), StagedStop::By::Drop, "i11_Hit", "", Goto::playFrom("a1")};
-        r.stops = {cover, wheel, StagedStop{Target::frameNo(37), StagedStop::By::None}};
+        r.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd4", "mc"),
+                   Stop::byDrop(Target::label("a"), "i11_Hit").from(Goto::playFrom("a1")),
+                   Stop::rest(Target::frameNo(37))};
         r.reward.effects = {Effect::view("zoom32")};
         keep(registerStagedTarget(lib, clipLayout("g6.wheelMount"), r));
     }
     {  // Its twin in another view shows the same state and leads nowhere.
         StagedTargetRow r;
-        StagedStop cover{Target::frameNo(1), StagedStop::By::Flag, "puzzle_solvd4"};
-        cover.segmentLock = false;
-        StagedStop wheel{Target::label("a"), StagedStop::By::Flag, "i11_Hit", "", Goto::playFrom("a1")};
-        r.stops = {cover, wheel, StagedStop{Target::frameNo(37), StagedStop::By::None}};
+        r.stops = {StagedStop{.at = Target::frameNo(1),
+                              .by = StagedStop::By::Flag,
+                              .flag = "puzzle_solvd4",
+                              .segmentLock = false},
+                   StagedStop{.at = Target::label("a"),
+                              .by = StagedStop::By::Flag,
+                              .flag = "i11_Hit",
+                              .segment = Goto::playFrom("a1")},
+                   Stop::rest(Target::frameNo(37))};
         keep(registerStagedTarget(lib, clipLayout("g6.wheelTwin"), r));
     }
 
@@ -223,13 +207,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         SlotRow s;
         s.positionFlag = "dinkhit" + n;
         s.restoreTo = Target::last();
-        s.timeline.lockOff = std::vector<int>{};
+        s.timeline = frames().neverUnlocks();
         keep(registerSlot(lib, clipLayout("g6.bowSlot" + n), s));
     }
     board.groupFlag = "dinksolved1";
     board.completion = BoardCompletion::RuleCheckvariables;
     board.restoreTo = Target::last();
-    board.timeline = locked(20, {{2, "Drawopen"}});
+    board.timeline = frames().lock(2, 20).sound(2, "Drawopen");
     keep(registerSlotBoard(lib, clipLayout("g6.bowBoard"), board));
 
     {  // The drawer; what it holds is a pickup of its own.
@@ -241,7 +225,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = locked(18, {{2, "Drawopen"}});
+        r.timeline = frames().lock(2, 18).sound(2, "Drawopen");
         keep(registerClickClip(lib, clipLayout("g6.drawer"), r));
     }
     {  // The bow box offers the first bow once open.
@@ -253,8 +237,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = locked(19);
-        r.reward = pickupOn(1, "tie_taken1");
+        r.timeline = frames().lock(2, 19);
+        r.reward = pickup(1, "tie_taken1");
         keep(registerClickClip(lib, clipLayout("g6.bowBox"), r));
     }
 
@@ -264,8 +248,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         LockClipRow r;
         r.restoreIf = "i12_Hit";
         r.restoreTo = Target::label("a");
-        r.timeline.lockOn = {2};
-        r.timeline.lockOff = std::vector<int>{};
+        r.timeline = frames().lockFrom(2).neverUnlocks();
         r.view = "zoom34";
         r.sendAt = 20;
         keep(registerLockClip(lib, clipLayout("g6.finalDoor"), r));
@@ -273,8 +256,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Shown;
-        r.timeline.lockOn = {1};
-        r.timeline.sounds = {{1, "dooropen"}};
+        r.timeline = frames().lockFrom(1).sound(1, "dooropen");
         r.timeline.effects = {{22, Effect::start("parent.GRT", Goto::playFrom(2))}};
         r.endsGame = false;
         keep(registerExitDoor(lib, clipLayout("g6.doorAnim"), r));
@@ -283,7 +265,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Drop;
         r.trigger = "great_escape";
-        r.timeline.lockOn = {2};
+        r.timeline = frames().lockFrom(2);
         r.flagFirst = "great_escape";
         r.end = EndStep::B;
         r.delayMs = 200;

@@ -57,8 +57,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
 const framework::patterns::Layout& clipLayout(const std::string& symbol);
+// The text symbol showing lock K's clue; K = 0: the order lock's.
+std::string clueSymbol(int lock);
 // Plain symbols the layouts place (hotspots, hit areas, dials, buttons, clue texts, corners).
 void definePlainSymbols(platform::SymbolLibrary& lib);
+// What the player is shown: view captions, item names, the clips' kinds, the clues
+// (presentation.cpp).
+framework::PresentationTable presentation();
 // Instance paths that the clip rows address, per view, for the layout check.
 std::vector<framework::AddressedPath> addressedPaths();
 

@@ -1,9 +1,8 @@
-// Game 6's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at the
-// top right).
+// Game 6's layout, within the play regions of framework/screen.hpp.
 #include <map>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game06/game06.hpp"
 #include "platform/runtime.hpp"
 
@@ -19,12 +18,10 @@ namespace {
 
 constexpr int kDialFrames = 9;  // the highest answer frame of any dial (lock 4's third dial)
 
-// What the clue pictures show: the answer of the lock they belong to.
-const std::map<std::string, std::string> kClues = {
-    {"g6.clue.order", "4 6 3 1"},       {"g6.clue.lock1", "4 2 1 3"}, {"g6.clue.lock2", "4 1 2 3"},
-    {"g6.clue.lock3", "3 6 1 4 2 5 1"}, {"g6.clue.lock4", "6 3 9"},   {"g6.clue.lock5", "6 1 2 5 4 6"},
-    {"g6.clue.lock6", "5 4 6 3"},
-};
+// A click clip's and a lone pickup's place in a close-up; corners of a room right of its grid.
+constexpr Rect kClickClip{200, 100, 300, 240};
+constexpr Rect kPickup{300, 180, 80, 80};
+constexpr framework::screen::Grid kCornerRight{{420, 60, 245, 95}, 0, 115, 1};
 
 // A row of dials (or their pictures) across the top of a clip.
 void dials(Layout& l, int count, int first, int last) {
@@ -46,7 +43,7 @@ Layout target(const char* symbol, int frames) {
     return s;
 }
 
-std::map<std::string, Layout> buildLayouts() {
+std::vector<Layout> buildLayouts() {
     std::vector<Layout> all;
     for (const Lock& l : locks()) {
         Layout s{"g6.lock" + std::to_string(l.number), 1};
@@ -70,7 +67,7 @@ std::map<std::string, Layout> buildLayouts() {
         if (c.item) s.place("oc", "g6.item", {170, 120, 80, 70}, c.lastFrame, c.lastFrame);
         // Cupboard 1 holds the key to the second room's door, a pickup of its own.
         if (c.number == 1) s.place("oc", "g6.pickup6", {170, 120, 80, 70}, c.lastFrame, c.lastFrame);
-        if (c.clue) s.place("clue", "g6.clue.lock6", {170, 130, 200, 30}, c.lastFrame, c.lastFrame);
+        if (c.clue) s.place("clue", clueSymbol(6), {170, 130, 200, 30}, c.lastFrame, c.lastFrame);
         all.push_back(s);
     }
 
@@ -88,17 +85,17 @@ std::map<std::string, Layout> buildLayouts() {
     keyDoor.place("main3", "g6.hotspot", {250, 40, 120, 200}, 34, 34);
     all.push_back(keyDoor);
     Layout keyTarget = target("g6.keyTarget", 31);
-    keyTarget.place("clue", "g6.clue.lock3", {240, 60, 170, 30}, 31, 31);
+    keyTarget.place("clue", clueSymbol(3), {240, 60, 170, 30}, 31, 31);
     all.push_back(keyTarget);
     Layout brush = target("g6.brushTarget", 47);
-    brush.place("clue", "g6.clue.lock4", {240, 60, 130, 30}, 47, 47);
+    brush.place("clue", clueSymbol(4), {240, 60, 130, 30}, 47, 47);
     all.push_back(brush);
     all.push_back(target("g6.finalDoorTwin", 43));
 
     Layout wire = target("g6.wireTarget", 39);
     wire.label(14, "a").label(15, "a1");
     wire.place("mc", "g6.switch", {260, 60, 80, 80}, 14, 39);
-    wire.place("clue", "g6.clue.lock2", {240, 160, 130, 30}, 39, 39);
+    wire.place("clue", clueSymbol(2), {240, 160, 130, 30}, 39, 39);
     all.push_back(wire);
     Layout sw{"g6.switchTwin", 2};
     sw.place("mc", "g6.switch", {40, 40, 100, 100});
@@ -139,18 +136,8 @@ std::map<std::string, Layout> buildLayouts() {
     all.push_back(Layout{"g6.doorAnim", 23});
     all.push_back(Layout{"g6.escape", 24});
 
-    std::map<std::string, Layout> byName;
-    for (auto& l : all) byName.emplace(l.symbol, std::move(l));
-    return byName;
+    return all;
 }
-
-const std::map<std::string, Layout>& layouts() {
-    static const std::map<std::string, Layout> byName = buildLayouts();
-    return byName;
-}
-
-// Cell c (0..4), row r (0..1) of a room's hotspot grid.
-Rect cell(int c, int r) { return {30.0 + c * 130, 60.0 + r * 115, 115, 95}; }
 
 // A corner of a view with hotspots to close-ups that the game clip does not carry by name.
 void corner(platform::SymbolLibrary& lib, const std::string& symbol, std::vector<std::string> zooms) {
@@ -161,29 +148,26 @@ void corner(platform::SymbolLibrary& lib, const std::string& symbol, std::vector
 
 }  // namespace
 
+std::string clueSymbol(int lock) { return lock ? "g6.clue.lock" + std::to_string(lock) : "g6.clue.order"; }
+
 const Layout& clipLayout(const std::string& symbol) {
-    static const Layout none{"g6.missing", 1};
-    auto it = layouts().find(symbol);
-    if (it != layouts().end()) return it->second;
-    platform::trace("game 6: no layout for \"" + symbol + "\"");
-    return none;
+    static const framework::LayoutBook book(buildLayouts(), "game 6", "g6.missing");
+    return book(symbol);
 }
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g6.hotspot").role = Role::Hotspot;
-    lib.define("g6.hit").role = Role::Scene;
-    lib.define("g6.item").role = Role::Item;
-    lib.define("g6.mc").role = Role::Button;
-    lib.define("g6.cover").role = Role::Button;
-    lib.define("g6.switch", 2).role = Role::Button;
-    lib.define("g6.dial", kDialFrames).role = Role::Button;
-    lib.define("g6.button", 2).role = Role::Button;
-    for (const auto& [name, text] : kClues) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = text;
-    }
+    using framework::defineAs;
+    defineAs(lib, "g6.hotspot", Role::Hotspot);
+    defineAs(lib, "g6.hit", Role::Scene);
+    defineAs(lib, "g6.item", Role::Item);
+    defineAs(lib, "g6.mc", Role::Button);
+    defineAs(lib, "g6.cover", Role::Button);
+    defineAs(lib, "g6.switch", Role::Button, 2);
+    defineAs(lib, "g6.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g6.button", Role::Button, 2);
+    // The clue pictures; their texts come from the locks' answers (presentation.cpp).
+    framework::defineText(lib, clueSymbol(0), "");
+    for (const Lock& l : locks()) framework::defineText(lib, clueSymbol(l.number), "");
     corner(lib, "g6.corner.main1", {"zoom37", "zoom38", "zoom39"});
     corner(lib, "g6.corner.main3", {"zoom21", "zoom35", "zoom36"});
     corner(lib, "g6.corner.main4", {"zoom14"});
@@ -191,71 +175,66 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
 }
 
 std::vector<LayoutClip> viewLayout() {
+    using namespace framework::screen;
     std::vector<LayoutClip> v;
-    auto put = [&](const char* name, const std::string& symbol, Rect r, const char* view) {
-        v.push_back({name, symbol, r, {view}});
-    };
+    Placer place(v, "g6.hotspot", "g6.hotspot");
 
-    // Rooms: close-up hotspots in a grid, the rooms it leads to along the bottom. The second
-    // room is reached through cupboard 8 and the third through the key door only; the third room
+    // Rooms: close-up hotspots in a grid, the rooms they lead to at the edges. The second room
+    // is reached through cupboard 8 and the third through the key door only; the third room
     // leads back to the others and on to the fourth.
     const std::map<std::string, std::vector<int>> zooms = {
         {"main1", {1, 2, 9, 12, 15, 18, 23, 29}},
         {"main2", {4, 5, 6, 10, 22, 24, 28, 31, 32, 33}},
         {"main3", {16, 19, 26}},
     };
-    for (const auto& [room, list] : zooms)
-        for (size_t i = 0; i < list.size(); ++i)
-            v.push_back({"zoom" + std::to_string(list[i]),
-                         "g6.hotspot",
-                         cell(static_cast<int>(i % 5), static_cast<int>(i / 5)),
-                         {room}});
-    const std::map<std::string, std::vector<std::string>> links = {
-        {"main2", {"main1"}},
-        {"main3", {"main1", "main2", "main4"}},
-        {"main4", {"main3"}},
-    };
-    for (const auto& [room, list] : links)
-        for (size_t i = 0; i < list.size(); ++i)
-            v.push_back({list[i], "g6.hotspot", {30.0 + i * 130, 350, 115, 50}, {room}});
-    put("corner", "g6.corner.main1", {420, 175, 245, 95}, "main1");
-    put("corner", "g6.corner.main3", {420, 60, 245, 95}, "main3");
-    put("corner", "g6.corner.main4", {30, 60, 95, 95}, "main4");
-    put("corner", "g6.corner.zoom6", {480, 300, 165, 95}, "zoom6");
+    for (const auto& [room, list] : zooms) {
+        std::vector<std::string> names;
+        for (int z : list) names.push_back("zoom" + std::to_string(z));
+        place.grid(room, names, kWideRoomGrid);
+    }
+    place.link("main1", kLinkLeft, "main2");
+    place.link("main1", kLinkLeft, "main3")
+        .link("main2", kLinkMid, "main3")
+        .link("main4", kLinkRight, "main3");
+    place.link("main3", kLinkLeft, "main4");
+    place.at("corner", "g6.corner.main1", kCornerRight.cell(0, 1), {"main1"});
+    place.at("corner", "g6.corner.main3", kCornerRight.cell(0, 0), {"main3"});
+    place.at("corner", "g6.corner.main4", kWideRoomGrid.cell(0, 0), {"main4"});
+    place.at("corner", "g6.corner.zoom6", {480, 300, 165, 95}, {"zoom6"});
     // Pictures of items that a close-up of the same place offers.
-    put("prop", "g6.prop2", {450, 290, 40, 40}, "main1");
-    put("prop", "g6.prop5", {580, 100, 40, 40}, "zoom6");
-    put("prop", "g6.prop9", {60, 180, 40, 40}, "main4");
+    place.at("prop", "g6.prop2", {450, 290, 40, 40}, {"main1"});
+    place.at("prop", "g6.prop5", {580, 100, 40, 40}, {"zoom6"});
+    place.at("prop", "g6.prop9", {140, 180, 40, 40}, {"main4"});
 
     // Close-ups.
-    const Rect scene{140, 80, 420, 280};
-    for (const Lock& l : locks()) put("lock", "g6.lock" + std::to_string(l.number), scene, l.view);
-    put("lock", "g6.orderLock", scene, "zoom2");
-    for (const Cupboard& c : cupboards()) put("cupboard", "g6.cup" + std::to_string(c.number), scene, c.view);
-    put("clue", "g6.clue.order", {250, 200, 200, 30}, "zoom1");
-    put("clue", "g6.clue.lock1", {250, 200, 200, 30}, "zoom11");
-    put("clue", "g6.clue.lock6", {250, 200, 200, 30}, "zoom28");
-    put("wheel", "g6.wheelTwin", scene, "zoom4");
-    put("door", "g6.finalDoorTwin", scene, "zoom5");
-    put("WAnim", "g6.wireTarget", {60, 80, 400, 220}, "zoom6");
-    put("switch", "g6.switchTwin", {200, 100, 300, 240}, "zoom7");
-    put("pickup", "g6.pickup5", {300, 180, 80, 80}, "zoom8");
-    put("drawer", "g6.drawer", {200, 100, 300, 240}, "zoom9");
-    put("RAnim", "g6.remoteTarget", scene, "zoom10");
-    put("pickup", "g6.pickup9", {300, 180, 80, 80}, "zoom14");
-    put("KAnim", "g6.keyDoor", scene, "zoom15");
-    put("KAnim", "g6.keyTarget", scene, "zoom18");
-    put("pinkAnim", "g6.bowBoard", {140, 70, 420, 320}, "zoom22");
-    put("box", "g6.bowBox", {200, 100, 300, 240}, "zoom23");
-    put("CAnim", "g6.wheelMount", scene, "zoom31");
-    put("KAnim", "g6.finalDoor", scene, "zoom33");
-    put("door", "g6.doorAnim", {140, 80, 200, 280}, "zoom34");
-    put("GRT", "g6.escape", {360, 80, 200, 280}, "zoom34");
-    put("pickup", "g6.pickup2", {300, 180, 80, 80}, "zoom37");
+    for (const Lock& l : locks()) place.at("lock", "g6.lock" + std::to_string(l.number), kScene, {l.view});
+    place.at("lock", "g6.orderLock", kScene, {"zoom2"});
+    for (const Cupboard& c : cupboards())
+        place.at("cupboard", "g6.cup" + std::to_string(c.number), kScene, {c.view});
+    place.at("clue", clueSymbol(0), kClueLine, {"zoom1"});
+    place.at("clue", clueSymbol(1), kClueLine, {"zoom11"});
+    place.at("clue", clueSymbol(6), kClueLine, {"zoom28"});
+    place.at("wheel", "g6.wheelTwin", kScene, {"zoom4"});
+    place.at("door", "g6.finalDoorTwin", kScene, {"zoom5"});
+    place.at("WAnim", "g6.wireTarget", {60, 80, 400, 220}, {"zoom6"});
+    place.at("switch", "g6.switchTwin", kClickClip, {"zoom7"});
+    place.at("pickup", "g6.pickup5", kPickup, {"zoom8"});
+    place.at("drawer", "g6.drawer", kClickClip, {"zoom9"});
+    place.at("RAnim", "g6.remoteTarget", kScene, {"zoom10"});
+    place.at("pickup", "g6.pickup9", kPickup, {"zoom14"});
+    place.at("KAnim", "g6.keyDoor", kScene, {"zoom15"});
+    place.at("KAnim", "g6.keyTarget", kScene, {"zoom18"});
+    place.at("pinkAnim", "g6.bowBoard", {140, 70, 420, 320}, {"zoom22"});
+    place.at("box", "g6.bowBox", kClickClip, {"zoom23"});
+    place.at("CAnim", "g6.wheelMount", kScene, {"zoom31"});
+    place.at("KAnim", "g6.finalDoor", kScene, {"zoom33"});
+    place.at("door", "g6.doorAnim", {140, 80, 200, 280}, {"zoom34"});
+    place.at("GRT", "g6.escape", {360, 80, 200, 280}, {"zoom34"});
+    place.at("pickup", "g6.pickup2", kPickup, {"zoom37"});
 
     // Inner windows.
-    put("BAnim", "g6.brushTarget", scene, "iner1");
-    put("clue", "g6.clue.lock5", {250, 200, 200, 30}, "iner2");
+    place.at("BAnim", "g6.brushTarget", kScene, {"iner1"});
+    place.at("clue", clueSymbol(5), kClueLine, {"iner2"});
     return v;
 }
 

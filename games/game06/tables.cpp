@@ -1,4 +1,5 @@
 // Game 6's flags, items, inner windows, views and drop rules.
+#include "framework/vocab.hpp"
 #include "games/game06/game06.hpp"
 #include "platform/runtime.hpp"
 
@@ -72,54 +73,33 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-// One item plays one target, which must still stand on frame 1; its hit area is the child `f`.
-DropRule single(const std::string& view, const std::string& tag, const std::string& target) {
-    DropRule r;
-    r.view = view;
-    r.items = {tag};
-    r.flagsFalse = {tag + "_Hit"};
-    r.state = {{target, 1, {}}};
-    r.target = target;
-    r.hit = target + ".f";
-    r.flagsSet = {tag + "_Hit"};
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
-    std::vector<DropRule> d = {
-        single("zoom15", "i6", "KAnim"), single("zoom6", "i4", "WAnim"),   single("zoom10", "i5", "RAnim"),
-        single("zoom18", "i7", "KAnim"), single("zoom31", "i11", "CAnim"), single("zoom33", "i12", "KAnim"),
-        single("iner1", "i8", "BAnim"),
-    };
-    // The wheel mount takes the wheel only while it rests on "a", and plays on from "a1".
-    DropRule& wheel = d[4];
-    wheel.state = {{"CAnim", 0, "a"}};
-    wheel.steps = {{"CAnim", Step::PlayFromLabel, 0, "a1"}};
-
-    // The bow board: bow k (item k) fits bow slot k only; the third bow opens the board 500 ms later.
+    // The bow board: bow k (item k) fits bow slot k only, while the board is shut; the third
+    // bow opens the board 500 ms later.
     Completion board;
     board.count = 3;
     board.prefix = "dinkhit";
     board.groupFlag = "dinksolved1";
     board.delayMs = 500;
-    board.steps = {{"pinkAnim", Step::PlayFrom, 2, {}}};
+    board.steps = {playFrom("pinkAnim")};
+    std::vector<DropRule> d = {
+        useUp("zoom15", "i6", "KAnim", "i6_Hit"),
+        useUp("zoom6", "i4", "WAnim", "i4_Hit"),
+        useUp("zoom10", "i5", "RAnim", "i5_Hit"),
+        useUp("zoom18", "i7", "KAnim", "i7_Hit"),
+        // The wheel mount takes the wheel only while it rests on "a", and plays on from "a1".
+        useUp("zoom31", "i11", "CAnim", "i11_Hit").whileOn("a").then({"CAnim", Step::PlayFromLabel, 0, "a1"}),
+        useUp("zoom33", "i12", "KAnim", "i12_Hit"),
+        useUp("iner1", "i8", "BAnim", "i8_Hit"),
+    };
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k), slot = "pinkAnim.i" + n;
-        DropRule r;
-        r.view = "zoom22";
-        r.items = {"i" + n};
-        r.flagsFalse = {"dinkhit" + n};
-        r.state = {{"pinkAnim", 1, {}}};
-        r.target = slot;
-        r.hit = slot;
-        r.flagsSet = {"dinkhit" + n};
-        r.steps = {{slot, Step::PlayFrom, 2, {}}};
-        r.completion = board;
-        d.push_back(r);
+        d.push_back(useUp("zoom22", "i" + n, slot, "dinkhit" + n)
+                        .whileOn(0)
+                        .whileOn("pinkAnim", 1)
+                        .hitOn(slot)
+                        .then(playFrom(slot))
+                        .completes(board));
     }
     return d;
 }
@@ -128,8 +108,7 @@ GameTables tables() {
     GameTables s;
     s.catalogue = kCatalogue;
     s.family = Family::B;
-    // Once "i2" is used in zoom4, the zoom3 hotspot leads there instead.
-    s.tweaks.routesFirst = {{"bzoom3", "zoom4", [](GameMc& g) { return g.flag("i2_Hit"); }, "zoom3"}};
+    s.tweaks.routesFirst = {{"bzoom3", "zoom3"}};
     s.tweaks.exitDelayMs = 200;
     s.storeName = "detective";
     s.shell = {1, 11, 21, 74};
@@ -141,6 +120,7 @@ GameTables tables() {
     s.sounds = {"itemcollect", "change", "Drawopen", "dooropen", "cupboard"};
     s.layout = viewLayout();
     s.addressed = addressedPaths();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 6: " + e);
     };

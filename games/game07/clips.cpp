@@ -1,35 +1,22 @@
 // Game 7's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game07/game07.hpp"
 #include "games/game07/layout.hpp"
 
 namespace game07 {
 
 using namespace framework::patterns;
+using framework::Frames;
+using framework::frames;
+using framework::pickup;
+using framework::Stop;
 
 namespace {
 
-Timeline unlockAt(int frame, std::vector<int> lockOn = {}, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = std::move(lockOn);
-    t.lockOff = std::vector<int>{frame};
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Timeline noLock(std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOff = std::vector<int>{};
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward offer(int item) {
-    Reward r;
-    r.pickups.push_back({"mc", item, takenFlags()[item], {}});
-    return r;
-}
+// The reward of item `item` on the child `mc`.
+Reward offer(int item) { return pickup(item, takenFlags()[item], "mc"); }
 
 struct DialRow {
     int puzzle;
@@ -40,17 +27,17 @@ struct DialRow {
     int soundFrame;
     int end;
     std::vector<int> rewards;  // on `mc`, then `mc2`
-    const char* clue;
+    int clueOf;                // the puzzle whose clue the end frame shows (0: none)
 };
 
 const DialRow kDials[] = {
-    {1, {3, 1, 4, 2}, "Ahit2", {3}, "draw", 3, 20, {6}, ""},
-    {2, {4, 10, 7, 9}, "i25_Hit", {}, "draw", 3, 20, {13}, ""},
-    {3, {4, 6, 7}, "i24_Hit", {}, "slide", 2, 20, {16, 17}, ""},
-    {6, {3, 1, 2}, "Ahit6", {23}, "slide", 2, 20, {21}, ""},
-    {7, {2, 3, 1}, "Ahit7", {21}, "cboard", 3, 20, {}, "g7.text.fiveButtons"},
-    {8, {2, 4, 1, 3}, "Ahit8", {22}, "draw", 2, 20, {9}, ""},
-    {9, {1, 2, 1, 2, 1, 1}, "Ahit5", {20}, "cboard", 2, 18, {18}, ""},
+    {1, {3, 1, 4, 2}, "Ahit2", {3}, "draw", 3, 20, {6}, 0},
+    {2, {4, 10, 7, 9}, "i25_Hit", {}, "draw", 3, 20, {13}, 0},
+    {3, {4, 6, 7}, "i24_Hit", {}, "slide", 2, 20, {16, 17}, 0},
+    {6, {3, 1, 2}, "Ahit6", {23}, "slide", 2, 20, {21}, 0},
+    {7, {2, 3, 1}, "Ahit7", {21}, "cboard", 3, 20, {}, 10},
+    {8, {2, 4, 1, 3}, "Ahit8", {22}, "draw", 2, 20, {9}, 0},
+    {9, {1, 2, 1, 2, 1, 1}, "Ahit5", {20}, "cboard", 2, 18, {18}, 0},
 };
 
 std::vector<std::string> rewardParts(size_t n) {
@@ -62,7 +49,7 @@ std::vector<std::string> rewardParts(size_t n) {
 struct SequenceRow {
     int puzzle;
     int buttons;
-    const char* answer;
+    std::vector<int> presses;  // button numbers in the order pressed
     const char* needs;
     int soundFrame;
     int end;
@@ -71,9 +58,9 @@ struct SequenceRow {
 };
 
 const SequenceRow kSequences[] = {
-    {4, 2, "n1n2n2n1n1", "Bhit1", 2, 17, 7, false},
-    {10, 5, "n4n1n5n3", "puzzlesolved7", 3, 17, 19, false},
-    {13, 8, "n1n2n3n4n5n6", "i1_Hit", 2, 20, 2, true},
+    {4, 2, {1, 2, 2, 1, 1}, "Bhit1", 2, 17, 7, false},
+    {10, 5, {4, 1, 5, 3}, "puzzlesolved7", 3, 17, 19, false},
+    {13, 8, {1, 2, 3, 4, 5, 6}, "i1_Hit", 2, 20, 2, true},
 };
 
 std::string puzzleSymbol(int k) { return "g7.puzzle" + std::to_string(k); }
@@ -93,7 +80,7 @@ DialPuzzleRow clock(const char* needs, std::vector<int> removes, int delayMs) {
     r.solveView = "zoom9";
     r.restoreTo = Target::label("end");
     r.f1Unlock = true;
-    r.timeline = noLock();
+    r.timeline = frames().neverUnlocks();
     return r;
 }
 
@@ -111,7 +98,7 @@ std::vector<DialPuzzleRow> dialPuzzles() {
         r.delayMs = 300;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = unlockAt(d.end, {}, {{d.soundFrame, d.sound}});
+        r.timeline = frames().unlockAt(d.end).sound(d.soundFrame, d.sound);
         const auto parts = rewardParts(d.rewards.size());
         for (size_t i = 0; i < parts.size(); ++i)
             r.reward.pickups.push_back({parts[i], d.rewards[i], takenFlags()[d.rewards[i]], {}});
@@ -132,7 +119,7 @@ DialPuzzleRow stepperPuzzle() {
     r.delayMs = 300;
     r.restoreTo = Target::label("end");
     r.f1Unlock = true;
-    r.timeline = unlockAt(21, {}, {{2, "slide"}});
+    r.timeline = frames().unlockAt(21).sound(2, "slide");
     r.reward = offer(20);
     return r;
 }
@@ -144,7 +131,7 @@ std::vector<SequenceLockRow> sequenceLocks() {
         r.buttons = s.buttons;
         r.letter = "n";
         r.token = SequenceLockRow::Token::Name;
-        r.answer = s.answer;
+        for (int press : s.presses) r.answer += r.letter + std::to_string(press);
         r.handCursor = s.lamps;
         r.needs = s.needs;
         r.feedback = s.lamps ? SequenceLockRow::Feedback::ShowEveryPress : SequenceLockRow::Feedback::None;
@@ -153,7 +140,7 @@ std::vector<SequenceLockRow> sequenceLocks() {
         r.solveDelayMs = 0;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = unlockAt(s.end, {}, {{s.soundFrame, "slide"}});
+        r.timeline = frames().unlockAt(s.end).sound(s.soundFrame, "slide");
         r.reward = offer(s.reward);
         rows.push_back(r);
     }
@@ -174,9 +161,19 @@ SwapPuzzleRow pathPuzzle() {
     r.opens = Goto::playFrom(2);
     r.restoreTo = Target::last();
     r.f1Unlock = false;
-    r.timeline = unlockAt(25, {}, {{2, "slide"}});
+    r.timeline = frames().unlockAt(25).sound(2, "slide");
     r.reward = offer(8);
     return r;
+}
+
+std::vector<int> answerOf(int puzzle) {
+    for (const auto& d : kDials)
+        if (d.puzzle == puzzle) return d.answer;
+    for (const auto& s : kSequences)
+        if (s.puzzle == puzzle) return s.presses;
+    if (puzzle == 5) return stepperPuzzle().answer;
+    if (puzzle == 14) return clockLock().answer;
+    return {};
 }
 
 DialPuzzleRow clockLock() { return clock("i10_Hit", {2, 10}, 0); }
@@ -200,74 +197,77 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         int frames;
         bool hitChild;
         const char* trigger;
-        std::vector<int> lockOn;
-        std::map<int, std::string> sounds;
+        Timeline timeline;
         int item;
     };
     const RevealDef reveals[] = {
-        {"g7.leverDrawer", 36, true, "i4_Hit", {}, {{23, "draw"}}, 5},
-        {"g7.cupboard", 31, false, "i6_Hit", {}, {{18, "cboard"}}, 10},
-        {"g7.spannerTarget", 127, false, "i13_Hit", {2}, {}, 14},
-        {"g7.fanDrawer", 34, false, "i8_Hit", {}, {{17, "draw"}}, 23},
-        {"g7.paperTarget", 112, false, "i11_Hit", {2}, {}, 25},
+        {"g7.leverDrawer", 36, true, "i4_Hit", frames().unlockAt(36).sound(23, "draw"), 5},
+        {"g7.cupboard", 31, false, "i6_Hit", frames().unlockAt(31).sound(18, "cboard"), 10},
+        {"g7.spannerTarget", 127, false, "i13_Hit", frames().lock(2, 127), 14},
+        {"g7.fanDrawer", 34, false, "i8_Hit", frames().unlockAt(34).sound(17, "draw"), 23},
+        {"g7.paperTarget", 112, false, "i11_Hit", frames().lock(2, 112), 25},
     };
     for (const auto& s : reveals) {
         RevealRow r;
         r.restoreIf = s.trigger;
-        r.timeline = unlockAt(s.frames, s.lockOn, s.sounds);
+        r.timeline = s.timeline;
         r.reward = offer(s.item);
         keep(registerReveal(lib, art::reveal(s.symbol, s.frames, s.hitChild), r));
     }
 
     {  // "zoom15" A: offers the box at "s1", moves on to "s2" once it is taken.
         StagedTargetRow r;
-        StagedStop rest{Target::label("s1"), StagedStop::By::Flag, "box_taken"};
-        rest.segmentLock = false;
-        rest.pickups = offer(15).pickups;
-        rest.afterPickup = {Effect::start("self", Goto::show("s2"), 300)};
-        StagedStop idle{Target::frameNo(1), StagedStop::By::Drop, "i14_Hit"};
-        idle.segmentLock = false;
-        r.stops = {idle, rest, StagedStop{Target::label("s2")}};
+        StagedStop rest{.at = Target::label("s1"),
+                        .by = StagedStop::By::Flag,
+                        .flag = "box_taken",
+                        .segmentLock = false,
+                        .pickups = offer(15).pickups,
+                        .afterPickup = {Effect::start("self", Goto::show("s2"), 300)}};
+        r.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit").locking(false), rest,
+                   StagedStop{Target::label("s2")}};
         r.f1Unlock = false;
-        r.timeline = unlockAt(43);
+        r.timeline = frames().unlockAt(43);
         keep(registerStagedTarget(lib, art::netTarget(), r));
     }
     {  // "iner1" A: the coke bottle, opened by the opener, then clicked for the clue.
         StagedTargetRow r;
-        StagedStop idle{Target::frameNo(1), StagedStop::By::Drop, "i5_Hit"};
-        idle.segmentLock = false;
-        StagedStop open{Target::label("s1"), StagedStop::By::Click, "Ahit2"};
-        open.part = "oc";
-        open.segment = Goto::playFrom(33);
-        open.clickSound = "click";
-        open.segmentLock = false;
-        r.stops = {idle, open, StagedStop{Target::frameNo(47)}};
+        r.stops = {Stop::byDrop(Target::frameNo(1), "i5_Hit").locking(false),
+                   Stop::byClick(Target::label("s1"), "Ahit2", "oc", Goto::playFrom(33))
+                       .sound("click")
+                       .locking(false),
+                   StagedStop{Target::frameNo(47)}};
         r.f1Unlock = false;
-        r.timeline = unlockAt(32);
+        r.timeline = frames().unlockAt(32);
         keep(registerStagedTarget(lib, art::cokeTarget(), r));
     }
 
-    auto state = [&](const Layout& layout, const char* trigger, Timeline t) {
-        StateRow r;
-        r.restoreIf = trigger;
-        r.timeline = std::move(t);
-        keep(registerState(lib, layout, r));
+    // State clips: the card slot, the holder in "zoom2" and its two pictures.
+    struct StateDef {
+        Layout layout;
+        const char* trigger;
+        Timeline timeline;
     };
-    state(art::cardSlot(), "i24_Hit", unlockAt(29));
-    state(art::holder(), "i1_Hit", noLock());
-    {
-        Timeline t = noLock();
-        t.effects = {{46, Effect::start("parent", Goto::show(2))}};  // the holder takes the paper now
-        state(art::wipe(), "i1_Hit", t);
+    Timeline wiped = frames().neverUnlocks();
+    wiped.effects = {{46, Effect::start("parent", Goto::show(2))}};  // the holder takes the paper now
+    const StateDef states[] = {
+        {art::cardSlot(), "i24_Hit", frames().unlockAt(29)},
+        {art::holder(), "i1_Hit", frames().neverUnlocks()},
+        {art::wipe(), "i1_Hit", wiped},
+        {art::paperLaid(), "i25_Hit", frames().neverUnlocks()},
+    };
+    for (const StateDef& d : states) {
+        StateRow r;
+        r.restoreIf = d.trigger;
+        r.timeline = d.timeline;
+        keep(registerState(lib, d.layout, r));
     }
-    state(art::paperLaid(), "i25_Hit", noLock());
 
     const std::pair<const char*, int> slots[] = {
         {"g7.boardSlot1", 23}, {"g7.boardSlot2", 20}, {"g7.boardSlot3", 22}, {"g7.boardSlot4", 21}};
     for (int k = 0; k < 4; ++k) {
         SlotRow r;
         r.positionFlag = "i" + std::to_string(16 + k) + "_Hit";
-        r.timeline = unlockAt(slots[k].second);
+        r.timeline = frames().unlockAt(slots[k].second);
         keep(registerSlot(lib, art::boardSlot(slots[k].first, slots[k].second), r));
     }
     {  // "zoom29" A: opens once the fourth symbol is in.
@@ -275,11 +275,16 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"a1", "a2", "a3", "a4"};
         r.positionFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"};
         r.completion = BoardCompletion::Rule;
-        r.timeline = unlockAt(22, {}, {{3, "slide"}});
+        r.timeline = frames().unlockAt(22).sound(3, "slide");
         r.reward = offer(22);
         keep(registerSlotBoard(lib, art::symbolBoard(), r));
     }
 
+    {  // "iner2": what the magnifier showed on the pipe stays readable once it has been used there.
+        FlagShowRow r;
+        r.shownIf = "i10_Hit";
+        keep(registerFlagShow(lib, art::magnified(), r));
+    }
     {  // "iner2" A: the magnifier shown over the pipe, handed back (or kept once the clock is open).
         HandBackRow r;
         r.handBack.item = 10;
@@ -287,7 +292,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.handBack.usedUp = "puzzlesolved14";
         r.handBack.end = 43;
         r.handBack.backTo = Target::frameNo(1);
-        r.timeline = unlockAt(43, {2});
+        r.timeline = frames().lock(2, 43);
+        r.timeline.effects = {{41, Effect::call("parent.magnified")}};  // what it showed stays readable
         keep(registerHandBack(lib, art::handBack(), r));
     }
 
@@ -295,15 +301,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         const char* symbol;
         const char* flag;
         int end;
-        const char* clue;
+        int clueOf;  // the puzzle whose clue it shows (0: none)
         int item;
     };
     const ClickDef clicks[] = {
-        {"g7.reveal5", "Ahit5", 2, "g7.text.clue1", 0},
-        {"g7.reveal7", "Ahit7", 2, "g7.text.clue2", 0},
-        {"g7.reveal8", "Ahit8", 2, "g7.text.clue3", 0},
-        {"g7.reveal6", "Ahit6", 22, "g7.text.fan", 0},
-        {"g7.jewelBox", "Dhit1", 5, "", 24},
+        {"g7.reveal5", "Ahit5", 2, 9, 0},   {"g7.reveal7", "Ahit7", 2, 7, 0},
+        {"g7.reveal8", "Ahit8", 2, 8, 0},   {"g7.reveal6", "Ahit6", 22, 6, 0},
+        {"g7.jewelBox", "Dhit1", 5, 0, 24},
     };
     for (const auto& c : clicks) {
         ClickClipRow r;
@@ -314,20 +318,20 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.handCursor = true;
-        r.timeline = unlockAt(c.end);
+        r.timeline = frames().unlockAt(c.end);
         if (c.item) r.reward = offer(c.item);
-        keep(registerClickClip(lib, c.item ? art::jewelBox() : art::clueReveal(c.symbol, c.end, c.clue), r));
+        keep(registerClickClip(
+            lib, c.item ? art::jewelBox() : art::clueReveal(c.symbol, c.end, art::clueSymbol(c.clueOf)), r));
     }
 
-    auto lockClip = [&](const char* symbol, int frames, const char* trigger, const char* view) {
-        LockClipRow r;
-        r.restoreIf = trigger;
-        r.timeline = noLock();
-        r.view = view;
-        keep(registerLockClip(lib, art::lock(symbol, frames), r));
+    // The first door's lock and the exit lock: their key sends the game clip to the room view.
+    const std::pair<Layout, LockClipRow> locks[] = {
+        {art::lock("g7.firstDoorLock", 20),
+         {.restoreIf = "i7_Hit", .timeline = frames().neverUnlocks(), .view = "main1"}},
+        {art::lock("g7.exitLock", 14),
+         {.restoreIf = "i9_Hit", .timeline = frames().neverUnlocks(), .view = "main4"}},
     };
-    lockClip("g7.firstDoorLock", 20, "i7_Hit", "main1");
-    lockClip("g7.exitLock", 14, "i9_Hit", "main4");
+    for (const auto& [layout, row] : locks) keep(registerLockClip(lib, layout, row));
 
     {  // "main1" door: opens the first time "main1" is shown after the key was turned.
         FirstViewRow r;
@@ -336,15 +340,16 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openedFlag = "Ahit1";
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = noLock({{2, "door"}});
+        r.timeline = frames().neverUnlocks().sound(2, "door");
         keep(registerFirstView(lib, art::firstDoor(), r));
     }
     {  // "main4" door: the exit.
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::ViewHook;
         r.trigger = "i9_Hit";
-        r.timeline = noLock({{2, "slide"}});
-        r.timeline.lockOn = {2, 9, 44, 50, 58, 67, 75, 85, 96};
+        Frames t = frames().neverUnlocks().sound(2, "slide");
+        for (int on : {2, 9, 44, 50, 58, 67, 75, 85, 96}) t.lockFrom(on);
+        r.timeline = t;
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
@@ -355,7 +360,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         const std::string symbol = puzzleSymbol(d.puzzle);
         keep(registerDialPuzzle(
             lib,
-            art::dialPuzzle(symbol.c_str(), dials[i].dials, d.end, rewardParts(d.rewards.size()), d.clue),
+            art::dialPuzzle(symbol.c_str(), dials[i].dials, d.end, rewardParts(d.rewards.size()),
+                            d.clueOf ? art::clueSymbol(d.clueOf) : ""),
             dials[i]));
     }
     keep(registerDialPuzzle(lib, art::stepperPuzzle(), stepperPuzzle()));

@@ -31,12 +31,16 @@ std::vector<framework::patterns::SequenceLockRow> sequenceLocks();  // puzzles 4
 framework::patterns::SwapPuzzleRow pathPuzzle();                    // puzzle 15
 framework::patterns::DialPuzzleRow clockLock();                     // puzzle 14 in "zoom10"
 framework::patterns::DialPuzzleRow clockTwin();                     // puzzle 14 in "main2"
+// The answer of puzzle K as its clue gives it away: dial frames, or buttons in the order pressed.
+std::vector<int> answerOf(int puzzle);
 
 // Scene clips: registers every pattern row with its layout; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 
 // Layout (layout.cpp): the clips each view of the game clip holds.
 std::vector<framework::LayoutClip> viewLayout();
+// What the player is shown: view captions, the clips' kinds, the clues (presentation.cpp).
+framework::PresentationTable presentation();
 // Instance paths that the scene clips address in their views, for the layout check.
 std::vector<framework::AddressedPath> addressed();
 

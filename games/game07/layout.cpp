@@ -1,10 +1,11 @@
-// Game 7's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80 and the back button below y = 440, so every view's clips
-// lie in x 20..690, y 90..435.
+// Game 7's layout, within the play regions of framework/screen.hpp (below the furniture band,
+// which reaches y = 80 in this game).
 #include "games/game07/layout.hpp"
 
 #include <string>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game07/game07.hpp"
 
 namespace game07 {
@@ -19,36 +20,22 @@ const Rect kItem{200, 190, 80, 70};  // an offered item inside a clip
 const Rect kClue{20, 250, 300, 36};  // a clue text inside a clip
 }  // namespace
 
+std::string clueSymbol(int puzzle) { return "g7.clue.puzzle" + std::to_string(puzzle); }
+
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g7.hotspot").role = Role::Hotspot;
-    lib.define("g7.link").role = Role::Button;
-    lib.define("g7.item").role = Role::Item;
-    lib.define("g7.hit").role = Role::Scene;
-    lib.define("g7.button").role = Role::Button;
-    lib.define("g7.dial", kDialFrames).role = Role::Button;
-    lib.define("g7.display", kDialFrames).role = Role::Scene;
-    lib.define("g7.hand", kHandFrames).role = Role::Scene;
-    lib.define("g7.lamp", 2).role = Role::Button;
-    lib.define("g7.tile", 2).role = Role::Button;
-    auto text = [&](const char* name, const char* t) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = t;
-    };
-    // The clues as their pictures show them: dial values left to right, presses in order.
-    text("g7.text.coke", "3 1 4 2");
-    text("g7.text.paperLaid", "4 10 7 9");
-    text("g7.text.card", "4 6 7");
-    text("g7.text.twoButtons", "1 2 2 1 1");
-    text("g7.text.displays", "5 7 3 1");
-    text("g7.text.fan", "3 1 2");
-    text("g7.text.clue1", "1 2 1 2 1 1");
-    text("g7.text.clue2", "2 3 1");
-    text("g7.text.clue3", "2 4 1 3");
-    text("g7.text.fiveButtons", "4 1 5 3");
-    text("g7.text.lamps", "1 2 3 4 5 6");
-    text("g7.text.clock", "2 : 10");
+    using framework::defineAs;
+    defineAs(lib, "g7.hotspot", Role::Hotspot);
+    defineAs(lib, "g7.link", Role::Button);
+    defineAs(lib, "g7.item", Role::Item);
+    defineAs(lib, "g7.hit", Role::Scene);
+    defineAs(lib, "g7.button", Role::Button);
+    defineAs(lib, "g7.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g7.display", Role::Scene, kDialFrames);
+    defineAs(lib, "g7.hand", Role::Scene, kHandFrames);
+    defineAs(lib, "g7.lamp", Role::Button, 2);
+    defineAs(lib, "g7.tile", Role::Button, 2);
+    // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
+    for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }
 
 Layout single(const char* symbol) { return Layout{symbol, 1}; }
@@ -70,7 +57,7 @@ Layout netTarget() {
 
 Layout cardSlot() {
     Layout l{"g7.cardSlot", 29};
-    l.place("clue", "g7.text.card", kClue, 29);
+    l.place("clue", clueSymbol(3), kClue, 29);
     return l;
 }
 
@@ -83,13 +70,13 @@ Layout holder() {
 
 Layout wipe() {
     Layout l{"g7.wipe", 47};
-    l.place("clue", "g7.text.lamps", {10, 80, 180, 36}, 47);
+    l.place("clue", clueSymbol(13), {10, 80, 180, 36}, 47);
     return l;
 }
 
 Layout paperLaid() {
     Layout l{"g7.paperLaid", 30};
-    l.place("clue", "g7.text.paperLaid", {10, 80, 180, 36}, 30);
+    l.place("clue", clueSymbol(2), {10, 80, 180, 36}, 30);
     return l;
 }
 
@@ -110,13 +97,19 @@ Layout cokeTarget() {
     Layout l{"g7.cokeTarget", 47};
     l.label(32, "s1");
     l.place("oc", "g7.hit", {150, 60, 120, 120}, 32, 32);
-    l.place("clue", "g7.text.coke", kClue, 33);
+    l.place("clue", clueSymbol(1), kClue, 33);
     return l;
 }
 
 Layout handBack() { return Layout{"g7.handBack", 43}; }
 
-Layout clueReveal(const char* symbol, int endFrame, const char* clue) {
+Layout magnified() {
+    Layout l{"g7.magnified", 1};
+    l.place("clue", clueSymbol(14), {0, 0, 400, 32});
+    return l;
+}
+
+Layout clueReveal(const char* symbol, int endFrame, const std::string& clue) {
     Layout l{symbol, endFrame};
     l.label(endFrame, "end");
     l.place("clue", clue, kClue, endFrame);
@@ -147,14 +140,14 @@ Layout firstDoor() {
 Layout exitDoor() { return Layout{"g7.exitDoor", 106}; }
 
 Layout dialPuzzle(const char* symbol, int dials, int endFrame, std::vector<std::string> pickups,
-                  const char* clue) {
+                  const std::string& clue) {
     Layout l{symbol, endFrame};
     l.label(endFrame, "end");
     for (int k = 1; k <= dials; ++k)
         l.place("n" + std::to_string(k), "g7.dial", {20.0 + (k - 1) * 80, 30, 70, 70});
     for (size_t i = 0; i < pickups.size(); ++i)
         l.place(pickups[i], "g7.item", {120.0 + i * 120, 150, 80, 70}, endFrame);
-    if (*clue) l.place("clue", clue, kClue, endFrame);
+    if (!clue.empty()) l.place("clue", clue, kClue, endFrame);
     return l;
 }
 
@@ -220,94 +213,86 @@ namespace {
 using framework::LayoutClip;
 using platform::Rect;
 
-// Room hotspot grid: five columns, three rows, right of a door on the left.
-Rect cell(int col, int row) { return {200.0 + col * 100, 90.0 + row * 100, 80, 80}; }
-const Rect kLinkLeft{20, 395, 120, 36};
-const Rect kLinkRight{560, 395, 120, 36};
+// Room hotspot grid: five columns, right of a door on the left.
+constexpr framework::screen::Grid kGrid{{200, 90, 80, 80}, 100, 100, 5};
 const Rect kDoor{30, 90, 140, 290};
-// The main clip of a close-up.
-const Rect kStage{100, 100, 500, 300};
 const Rect kPickup{300, 200, 110, 80};
-const Rect kClueText{200, 200, 300, 40};
 
 }  // namespace
 
 std::vector<LayoutClip> viewLayout() {
+    using namespace framework::screen;
     std::vector<LayoutClip> l;
-    auto at = [&](const char* name, const char* symbol, Rect r, std::vector<std::string> views) {
-        l.push_back({name, symbol, r, std::move(views)});
-    };
-    auto hotspots = [&](const char* view, std::vector<const char*> names) {
-        for (size_t i = 0; i < names.size(); ++i)
-            at(names[i], "g7.hotspot", cell(static_cast<int>(i % 5), static_cast<int>(i / 5)), {view});
-    };
-    auto link = [&](const char* name, Rect r, const char* view) { at(name, "g7.link", r, {view}); };
+    Placer place(l, "g7.hotspot", "g7.link");
 
     // Room 1. The first door of "main1" holds the lock's close-up and, once open, room 2.
-    at("door", "g7.firstDoor", kDoor, {"main1"});
-    hotspots("main1", {"zoom1", "zoom3", "zoom6", "zoom8", "zoom14", "zoom17", "zoom18"});
-    link("main2", kLinkRight, "main1");
-    hotspots("main2", {"zoom2", "zoom4", "zoom5", "zoom7", "zoom11", "zoom12", "zoom13", "zoom15", "zoom16",
-                       "zoom19"});
-    at("clock", "g7.clockTwin", {200, 300, 360, 90}, {"main2"});
-    link("main1", kLinkLeft, "main2");
+    place.at("door", "g7.firstDoor", kDoor, {"main1"});
+    place.grid("main1", {"zoom1", "zoom3", "zoom6", "zoom8", "zoom14", "zoom17", "zoom18"}, kGrid);
+    place.link("main2", kLinkRight, "main1");
+    place.grid(
+        "main2",
+        {"zoom2", "zoom4", "zoom5", "zoom7", "zoom11", "zoom12", "zoom13", "zoom15", "zoom16", "zoom19"},
+        kGrid);
+    place.at("clock", "g7.clockTwin", {200, 300, 360, 90}, {"main2"});
+    place.link("main1", kLinkLeft, "main2");
 
     // Room 2, and the way back to room 1.
-    hotspots("main3", {"zoom21", "zoom23", "zoom25", "zoom26", "zoom27", "zoom30"});
-    link("main1A", kLinkLeft, "main3");
-    link("main4", kLinkRight, "main3");
-    at("door", "g7.exitDoor", kDoor, {"main4"});
-    hotspots("main4", {"zoom22", "zoom24", "zoom28", "zoom29", "zoom31"});
-    link("main3A", kLinkRight, "main4");
+    place.grid("main3", {"zoom21", "zoom23", "zoom25", "zoom26", "zoom27", "zoom30"}, kGrid);
+    place.link("main1A", kLinkLeft, "main3");
+    place.link("main4", kLinkRight, "main3");
+    place.at("door", "g7.exitDoor", kDoor, {"main4"});
+    place.grid("main4", {"zoom22", "zoom24", "zoom28", "zoom29", "zoom31"}, kGrid);
+    place.link("main3A", kLinkRight, "main4");
 
     // Pickups.
-    at("Duster", "g7.dusterPickup", kPickup, {"zoom1"});
-    at("coke", "g7.cokePickup", kPickup, {"zoom4"});
-    at("lever", "g7.leverPickup", kPickup, {"zoom5"});
-    at("paper", "g7.paperPickup", kPickup, {"zoom11"});
+    place.at("Duster", "g7.dusterPickup", kPickup, {"zoom1"});
+    place.at("coke", "g7.cokePickup", kPickup, {"zoom4"});
+    place.at("lever", "g7.leverPickup", kPickup, {"zoom5"});
+    place.at("paper", "g7.paperPickup", kPickup, {"zoom11"});
 
     // Drop targets and locks.
-    at("A", "g7.holder", kStage, {"zoom2"});
-    at("A", "g7.leverDrawer", kStage, {"zoom6"});
-    at("A", "g7.cupboard", kStage, {"zoom8"});
-    at("A", "g7.spannerTarget", kStage, {"zoom14"});
-    at("A", "g7.netTarget", kStage, {"zoom15"});
-    at("A", "g7.cardSlot", kStage, {"zoom16"});
-    at("A", "g7.firstDoorLock", kStage, {"zoom20"});
-    at("A", "g7.fanDrawer", kStage, {"zoom25"});
-    at("A", "g7.symbolBoard", kStage, {"zoom29"});
-    at("A", "g7.exitLock", kStage, {"zoom31"});
+    place.at("A", "g7.holder", kStage, {"zoom2"});
+    place.at("A", "g7.leverDrawer", kStage, {"zoom6"});
+    place.at("A", "g7.cupboard", kStage, {"zoom8"});
+    place.at("A", "g7.spannerTarget", kStage, {"zoom14"});
+    place.at("A", "g7.netTarget", kStage, {"zoom15"});
+    place.at("A", "g7.cardSlot", kStage, {"zoom16"});
+    place.at("A", "g7.firstDoorLock", kStage, {"zoom20"});
+    place.at("A", "g7.fanDrawer", kStage, {"zoom25"});
+    place.at("A", "g7.symbolBoard", kStage, {"zoom29"});
+    place.at("A", "g7.exitLock", kStage, {"zoom31"});
 
     // Puzzles.
-    at("A", "g7.puzzle1", kStage, {"zoom3"});
-    at("A", "g7.puzzle4", kStage, {"zoom17"});
-    at("A", "g7.puzzle13", kStage, {"zoom7"});
-    at("A", "g7.puzzle2", kStage, {"zoom12"});
-    at("A", "g7.puzzle3", kStage, {"zoom13"});
-    at("A", "g7.openedClock", kStage, {"zoom9"});
-    at("wallclock", "g7.clockLock", kStage, {"zoom10"});
-    at("A", "g7.puzzle7", kStage, {"zoom22"});
-    at("A", "g7.stepper", kStage, {"zoom23"});
-    at("A", "g7.puzzle10", kStage, {"zoom24"});
-    at("A", "g7.puzzle9", kStage, {"zoom26"});
-    at("A", "g7.puzzle6", kStage, {"zoom27"});
-    at("A", "g7.puzzle8", kStage, {"zoom28"});
-    at("A", "g7.pathPuzzle", kStage, {"zoom30"});
+    place.at("A", "g7.puzzle1", kStage, {"zoom3"});
+    place.at("A", "g7.puzzle4", kStage, {"zoom17"});
+    place.at("A", "g7.puzzle13", kStage, {"zoom7"});
+    place.at("A", "g7.puzzle2", kStage, {"zoom12"});
+    place.at("A", "g7.puzzle3", kStage, {"zoom13"});
+    place.at("A", "g7.openedClock", kStage, {"zoom9"});
+    place.at("wallclock", "g7.clockLock", kStage, {"zoom10"});
+    place.at("A", "g7.puzzle7", kStage, {"zoom22"});
+    place.at("A", "g7.stepper", kStage, {"zoom23"});
+    place.at("A", "g7.puzzle10", kStage, {"zoom24"});
+    place.at("A", "g7.puzzle9", kStage, {"zoom26"});
+    place.at("A", "g7.puzzle6", kStage, {"zoom27"});
+    place.at("A", "g7.puzzle8", kStage, {"zoom28"});
+    place.at("A", "g7.pathPuzzle", kStage, {"zoom30"});
 
     // Clue views.
-    at("clue", "g7.text.twoButtons", kClueText, {"zoom18"});
-    at("clue", "g7.text.clock", kClueText, {"zoom19"});
-    at("clue", "g7.text.displays", kClueText, {"zoom21"});
+    place.at("clue", art::clueSymbol(4), kClueBox, {"zoom18"});
+    place.at("clue", art::clueSymbol(14), kClueBox, {"zoom19"});
+    place.at("clue", art::clueSymbol(5), kClueBox, {"zoom21"});
 
     // Inner windows.
-    at("A", "g7.cokeTarget", kStage, {"iner1"});
-    at("A", "g7.handBack", kStage, {"iner2"});
-    at("A", "g7.paperTarget", kStage, {"iner3"});
-    at("jewelbox", "g7.jewelBox", kStage, {"iner4"});
-    at("reveal", "g7.reveal5", kStage, {"iner5"});
-    at("reveal", "g7.reveal7", kStage, {"iner6"});
-    at("reveal", "g7.reveal8", kStage, {"iner7"});
-    at("reveal", "g7.reveal6", kStage, {"iner8"});
+    place.at("A", "g7.cokeTarget", kStage, {"iner1"});
+    place.at("A", "g7.handBack", kStage, {"iner2"});
+    place.at("magnified", "g7.magnified", {150, 402, 400, 32}, {"iner2"});
+    place.at("A", "g7.paperTarget", kStage, {"iner3"});
+    place.at("jewelbox", "g7.jewelBox", kStage, {"iner4"});
+    place.at("reveal", "g7.reveal5", kStage, {"iner5"});
+    place.at("reveal", "g7.reveal7", kStage, {"iner6"});
+    place.at("reveal", "g7.reveal8", kStage, {"iner7"});
+    place.at("reveal", "g7.reveal6", kStage, {"iner8"});
     return l;
 }
 

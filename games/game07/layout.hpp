@@ -1,6 +1,9 @@
 // Game 7's artwork layout: the frames, labels and children of each scene clip.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/patterns/common.hpp"
 
 namespace game07::art {
@@ -9,6 +12,9 @@ using framework::patterns::Layout;
 
 // Plain symbols the scene clips place (dials, buttons, item pictures, hit areas, hotspots, clues).
 void definePlainSymbols(platform::SymbolLibrary& lib);
+
+// The text symbol showing puzzle K's clue.
+std::string clueSymbol(int puzzle);
 
 // A one-frame clip that is itself clicked (pickups, props).
 Layout single(const char* symbol);
@@ -24,7 +30,8 @@ Layout symbolBoard();                              // "zoom29" A
 Layout boardSlot(const char* symbol, int frames);  // its a1 ... a4
 Layout cokeTarget();                               // "iner1" A
 Layout handBack();                                 // "iner2" A
-Layout clueReveal(const char* symbol, int endFrame, const char* clue);
+Layout magnified();                                // "iner2" under A: the clock's clue
+Layout clueReveal(const char* symbol, int endFrame, const std::string& clue);
 Layout jewelBox();                            // "iner4"
 Layout lock(const char* symbol, int frames);  // "zoom20" A, "zoom31" A
 Layout firstDoor();                           // "main1" door
@@ -33,7 +40,7 @@ Layout exitDoor();                            // "main4" door
 // Puzzles. `pickups` names the reward children on the end frame; `clue` is a text symbol shown
 // there too (empty: none).
 Layout dialPuzzle(const char* symbol, int dials, int endFrame, std::vector<std::string> pickups,
-                  const char* clue = "");
+                  const std::string& clue = "");
 Layout stepperPuzzle();  // puzzle 5
 Layout sequenceLock(const char* symbol, int buttons, int endFrame, const char* buttonSymbol);
 Layout pathPuzzle();                          // puzzle 15

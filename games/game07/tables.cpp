@@ -1,5 +1,6 @@
 // Game 7's logic tables: flags, items, inner windows, removals, views and drop rules.
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game07/game07.hpp"
 #include "platform/runtime.hpp"
 
@@ -77,9 +78,10 @@ std::vector<RemovalRule> removals() { return {{12, {{"paper2_taken"}}}, {15, {{"
 
 std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
-    for (int k = 1; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 22 + k});
-    v[0].funClips = {"door"};
-    v[3].funClips = {"door"};
+    v.push_back({.label = "main1", .frame = 23, .funClips = {"door"}});
+    v.push_back({.label = "main2", .frame = 24});
+    v.push_back({.label = "main3", .frame = 25});
+    v.push_back({.label = "main4", .frame = 26, .funClips = {"door"}});
 
     // Zoom K lies on frame 28 + K; its back target is the room view that holds its hotspot.
     const char* back[] = {
@@ -106,63 +108,32 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-// A rule on the view's target `A` resting on `frame`: the hit clip overlaps the dragged slot, the
-// played clip runs from its frame 2 and the flag is set.
-DropRule rule(const char* view, const char* item, const char* flag, const char* hit = "A",
-              const char* played = "A", int frame = 1) {
-    DropRule r;
-    r.view = view;
-    r.items = {item};
-    r.flagsFalse = {flag};
-    r.state = {{"A", frame, {}}};
-    r.target = "A";
-    r.hit = hit;
-    r.flagsSet = {flag};
-    r.steps = {TargetStep{played, Step::PlayFrom, 2, {}}};
-    return r;
-}
-
-DropRule lend(const char* view, const char* item, const char* flag) {
-    DropRule r = rule(view, item, flag);
-    r.flagsFalse.clear();  // the lend repeats
-    r.slot = SlotUse::Keep;
-    return r;
-}
-
-// One symbol of the four-symbol board; the fourth one opens the board 300 ms later.
-DropRule symbol(const char* item, const char* flag, const char* slot) {
-    DropRule r = rule("zoom29", item, flag, "A", slot);
-    Completion c;
-    c.allFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"};
-    c.delayMs = 300;
-    c.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
-    r.completion = c;
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
+    // The four-symbol board opens 300 ms after its fourth symbol.
+    Completion board;
+    board.allFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"};
+    board.delayMs = 300;
+    board.steps = {playFrom("A")};
     return {
-        lend("iner2", "i10", "i10_Hit"),
-        rule("iner1", "i5", "i5_Hit"),
-        rule("iner3", "i11", "i11_Hit"),
-        rule("zoom6", "i4", "i4_Hit", "A.A1"),
-        rule("zoom8", "i6", "i6_Hit"),
-        rule("zoom14", "i13", "i13_Hit"),
-        rule("zoom15", "i14", "i14_Hit"),
-        rule("zoom16", "i24", "i24_Hit"),
-        rule("zoom20", "i7", "i7_Hit", "A.A1"),
-        rule("zoom25", "i8", "i8_Hit"),
-        rule("zoom2", "i1", "i1_Hit", "A", "A.A1"),
-        rule("zoom2", "i25", "i25_Hit", "A", "A.A2", 2),
-        rule("zoom31", "i9", "i9_Hit", "A.A1"),
-        symbol("i16", "i16_Hit", "A.a1"),
-        symbol("i17", "i17_Hit", "A.a2"),
-        symbol("i18", "i18_Hit", "A.a3"),
-        symbol("i19", "i19_Hit", "A.a4"),
+        // The magnifier is lent to the pipe, as often as it is dropped there.
+        useUp("iner2", "i10", "A", "i10_Hit").hitOn("A").then(playFrom("A")).lend().repeats(),
+        useUp("iner1", "i5", "A", "i5_Hit").hitOn("A").then(playFrom("A")),
+        useUp("iner3", "i11", "A", "i11_Hit").hitOn("A").then(playFrom("A")),
+        useUp("zoom6", "i4", "A", "i4_Hit").hitOn("A.A1").then(playFrom("A")),
+        useUp("zoom8", "i6", "A", "i6_Hit").hitOn("A").then(playFrom("A")),
+        useUp("zoom14", "i13", "A", "i13_Hit").hitOn("A").then(playFrom("A")),
+        useUp("zoom15", "i14", "A", "i14_Hit").hitOn("A").then(playFrom("A")),
+        useUp("zoom16", "i24", "A", "i24_Hit").hitOn("A").then(playFrom("A")),
+        useUp("zoom20", "i7", "A", "i7_Hit").hitOn("A.A1").then(playFrom("A")),
+        useUp("zoom25", "i8", "A", "i8_Hit").hitOn("A").then(playFrom("A")),
+        // The holder wipes with the duster on frame 1 and takes the second paper on frame 2.
+        useUp("zoom2", "i1", "A", "i1_Hit").hitOn("A").then(playFrom("A.A1")),
+        useUp("zoom2", "i25", "A", "i25_Hit").whileOn(2).hitOn("A").then(playFrom("A.A2")),
+        useUp("zoom31", "i9", "A", "i9_Hit").hitOn("A.A1").then(playFrom("A")),
+        useUp("zoom29", "i16", "A", "i16_Hit").hitOn("A").then(playFrom("A.a1")).completes(board),
+        useUp("zoom29", "i17", "A", "i17_Hit").hitOn("A").then(playFrom("A.a2")).completes(board),
+        useUp("zoom29", "i18", "A", "i18_Hit").hitOn("A").then(playFrom("A.a3")).completes(board),
+        useUp("zoom29", "i19", "A", "i19_Hit").hitOn("A").then(playFrom("A.a4")).completes(board),
     };
 }
 
@@ -182,6 +153,7 @@ GameTables tables() {
     s.sounds = {"click", "slide", "itemcollect", "draw", "cboard", "door"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 7: " + e);
     };

@@ -4,39 +4,26 @@
 
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game08/game08.hpp"
 #include "games/game08/layout.hpp"
 
 namespace game08 {
 
 using namespace framework::patterns;
+using framework::Frames;
+using framework::frames;
+using framework::pickup;
 
 namespace {
 
-// The family's timeline: the lock goes off on the rest frame.
-Timeline sounds(std::map<int, std::string> s, std::vector<int> lockOn = {}) {
-    Timeline t;
-    t.lockOn = std::move(lockOn);
-    t.sounds = std::move(s);
-    return t;
-}
-
-// A timeline that never switches the lock off.
-Timeline noUnlock(std::map<int, std::string> s = {}) {
-    Timeline t = sounds(std::move(s));
-    t.lockOff = std::vector<int>{};
-    return t;
-}
-
-Reward offer(int item) {
-    Reward r;
-    r.pickups.push_back({"mc", item, takenFlags()[item], {}});
-    return r;
-}
+// The reward of item `item` on the child `mc`.
+Reward offer(int item) { return pickup(item, takenFlags()[item], "mc"); }
 
 struct DialDef {
     const char* handle;
     const char* symbol;
+    const char* clue;  // the text symbol of its clue; empty: another copy's
     std::vector<int> answer;
     const char* needs;
     int solved;
@@ -47,13 +34,13 @@ struct DialDef {
 };
 
 const DialDef kDials[] = {
-    {"P1", "g8.puzzleP1", {4, 5, 6, 2}, "Bhit1", 1, {}, "cboard", 12, 1},
-    {"P2", "g8.puzzleP2", {5, 4, 3, 2, 1}, "Ahit5", 2, {19}, "slide", 14, 3},
-    {"P3", "g8.puzzleP3", {4, 1, 2, 1}, "Bhit2", 3, {}, "cboard", 13, 9},
-    {"P4", "g8.puzzleP4", {6, 3, 9, 5}, "Ahit6", 4, {10}, "cboard", 12, 6},
-    {"P5a", "g8.puzzleP5a", {6, 5, 4, 3}, "", 5, {}, "", 25, 12},
-    {"P5b", "g8.puzzleP5b", {6, 5, 4, 3}, "i11_Hit", 5, {}, "", 25, 12},
-    {"P6", "g8.puzzleP6", {4, 3, 2, 1}, "Bhit3", 6, {}, "cboard", 22, 13},
+    {"P1", "g8.puzzleP1", "g8.text.P1", {4, 5, 6, 2}, "Bhit1", 1, {}, "cboard", 12, 1},
+    {"P2", "g8.puzzleP2", "g8.text.P2", {5, 4, 3, 2, 1}, "Ahit5", 2, {19}, "slide", 14, 3},
+    {"P3", "g8.puzzleP3", "g8.text.P3", {4, 1, 2, 1}, "Bhit2", 3, {}, "cboard", 13, 9},
+    {"P4", "g8.puzzleP4", "g8.text.P4", {6, 3, 9, 5}, "Ahit6", 4, {10}, "cboard", 12, 6},
+    {"P5a", "g8.puzzleP5a", "g8.text.P5", {6, 5, 4, 3}, "", 5, {}, "", 25, 12},
+    {"P5b", "g8.puzzleP5b", "", {6, 5, 4, 3}, "i11_Hit", 5, {}, "", 25, 12},
+    {"P6", "g8.puzzleP6", "g8.text.P6", {4, 3, 2, 1}, "Bhit3", 6, {}, "cboard", 22, 13},
 };
 
 }  // namespace
@@ -70,9 +57,9 @@ std::vector<DialPuzzle> dialPuzzles() {
         r.delayMs = 300;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        if (*d.sound) r.timeline = sounds({{2, d.sound}});
+        r.timeline = frames().sound(2, d.sound);
         r.reward = offer(d.reward);
-        out.push_back({d.handle, d.symbol, d.end, r});
+        out.push_back({d.handle, d.symbol, d.clue, d.end, r});
     }
     return out;
 }
@@ -151,7 +138,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"a1", "a2", "a3"};
         r.positionFlags = b.positions;
         r.completion = BoardCompletion::Rule;
-        if (*b.sound) r.timeline = sounds({{2, b.sound}});
+        r.timeline = frames().sound(2, b.sound);
         r.reward = offer(b.reward);
         keep(registerSlotBoard(lib, art::board(b.symbol, b.frames, b.slotSymbol), r));
     }
@@ -160,22 +147,21 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     struct RevealDef {
         Layout layout;
         const char* trigger;
-        std::vector<int> lockOn;
-        std::map<int, std::string> sounds;
+        Timeline timeline;
         int reward;
     };
     const RevealDef reveals[] = {
-        {art::reveal("g8.catTarget", 27), "i9_Hit", {}, {{12, "slide"}}, 7},
-        {art::reveal("g8.symbolTarget", 24), "i16_Hit", {}, {{2, "slide"}}, 14},
-        {art::reveal("g8.key4Target", 68), "i4_Hit", {2}, {{19, "cboard"}}, 17},
-        {art::reveal("g8.key2TargetTwin", 34), "i2_Hit", {}, {}, 18},
-        {art::reveal("g8.key2Target", 34), "i2_Hit", {}, {{20, "slide"}}, 18},
-        {art::roomReveal("g8.foodTarget", 65), "i18_Hit", {}, {}, 19},
+        {art::reveal("g8.catTarget", 27), "i9_Hit", frames().sound(12, "slide"), 7},
+        {art::reveal("g8.symbolTarget", 24), "i16_Hit", frames().sound(2, "slide"), 14},
+        {art::reveal("g8.key4Target", 68), "i4_Hit", frames().lockFrom(2).sound(19, "cboard"), 17},
+        {art::reveal("g8.key2TargetTwin", 34), "i2_Hit", frames(), 18},
+        {art::reveal("g8.key2Target", 34), "i2_Hit", frames().sound(20, "slide"), 18},
+        {art::roomReveal("g8.foodTarget", 65), "i18_Hit", frames(), 19},
     };
     for (const auto& s : reveals) {
         RevealRow r;
         r.restoreIf = s.trigger;
-        r.timeline = sounds(s.sounds, s.lockOn);
+        r.timeline = s.timeline;
         r.reward = offer(s.reward);
         keep(registerReveal(lib, s.layout, r));
     }
@@ -184,19 +170,19 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     struct StateDef {
         Layout layout;
         const char* trigger;
-        std::vector<int> lockOn;
+        Timeline timeline;
     };
     const StateDef states[] = {
-        {art::state("g8.ballTarget", 40, false, "zoom22", "g8.hotspot"), "i12_Hit", {2}},
-        {art::state("g8.circleTarget", 60, true, "clue", "g8.text.P5"), "i11_Hit", {2}},
-        {art::state("g8.circleTargetTwin", 60, false, "clue", "g8.text.P5"), "i11_Hit", {2}},
-        {art::state("g8.foodTargetShort", 61, false), "i18_Hit", {}},
-        {art::state("g8.foodTargetLong", 72, false), "i18_Hit", {}},
+        {art::state("g8.ballTarget", 40, false, "zoom22", "g8.hotspot"), "i12_Hit", frames().lockFrom(2)},
+        {art::state("g8.circleTarget", 60, true, "clue", "g8.text.P5"), "i11_Hit", frames().lockFrom(2)},
+        {art::state("g8.circleTargetTwin", 60, false, "clue", "g8.text.P5"), "i11_Hit", frames().lockFrom(2)},
+        {art::state("g8.foodTargetShort", 61, false), "i18_Hit", frames()},
+        {art::state("g8.foodTargetLong", 72, false), "i18_Hit", frames()},
     };
     for (const auto& s : states) {
         StateRow r;
         r.restoreIf = s.trigger;
-        r.timeline = sounds({}, s.lockOn);
+        r.timeline = s.timeline;
         keep(registerState(lib, s.layout, r));
     }
 
@@ -215,7 +201,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     for (const auto& s : locks) {
         LockClipRow r;
         r.restoreIf = s.trigger;
-        r.timeline = noUnlock();
+        r.timeline = frames().neverUnlocks();
         r.view = s.view;
         keep(registerLockClip(lib, art::lock(s.symbol, s.frames), r));
     }
@@ -244,7 +230,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openedFlag = d.opened;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = noUnlock({{d.soundFrame, "door"}});
+        r.timeline = frames().neverUnlocks().sound(d.soundFrame, "door");
         keep(registerFirstView(lib, art::door(d.symbol, d.frames, d.lockHotspot, d.passage), r));
     }
     {  // The dog shows from key 4 placed to key 5 turned; its own frames keep playing.
@@ -258,8 +244,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::ViewHook;
         r.trigger = "i5_Hit";
-        r.timeline = noUnlock({{2, "door"}});
-        r.timeline.lockOn = {2, 4, 7, 11, 14, 19, 24, 30, 35, 40, 45, 52, 58, 63, 69, 73};
+        Frames t = frames().neverUnlocks().sound(2, "door");
+        for (int on : {2, 4, 7, 11, 14, 19, 24, 30, 35, 40, 45, 52, 58, 63, 69, 73}) t.lockFrom(on);
+        r.timeline = t;
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }

@@ -28,7 +28,8 @@ std::vector<framework::DropRule> drops();
 struct DialPuzzle {
     const char* handle;  // "P1" ... "P6", "P5a", "P5b"
     const char* symbol;
-    int end;  // the resting frame, labelled "end"
+    const char* clue;  // the text symbol showing its answer; empty: another copy's
+    int end;           // the resting frame, labelled "end"
     framework::patterns::DialPuzzleRow row;
 };
 std::vector<DialPuzzle> dialPuzzles();
@@ -38,6 +39,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 
 // Layout (layout.cpp): the clips each view of the game clip holds.
 std::vector<framework::LayoutClip> viewLayout();
+// What the player is shown: view captions, the clips' kinds, the clues (presentation.cpp).
+framework::PresentationTable presentation();
 // Instance paths that the scene clips address in their views, for the layout check.
 std::vector<framework::AddressedPath> addressed();
 

@@ -1,8 +1,9 @@
-// Game 8's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 80 and the back button below y = 440, so every view's clips lie
-// in x 20..690, y 90..435.
+// Game 8's layout, within the play regions of framework/screen.hpp (below the furniture band,
+// which reaches y = 80 in this game).
 #include "games/game08/layout.hpp"
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game08/game08.hpp"
 
 namespace game08 {
@@ -19,24 +20,14 @@ const Rect kHit{150, 60, 200, 180};  // a hit child, clear of its clip's edges
 }  // namespace
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g8.hotspot").role = Role::Hotspot;
-    lib.define("g8.link").role = Role::Button;
-    lib.define("g8.item").role = Role::Item;
-    lib.define("g8.hit").role = Role::Scene;
-    lib.define("g8.dial", kDialFrames).role = Role::Button;
-    auto text = [&](const char* name, const char* t) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = t;
-    };
-    // The clues as their pictures show them: dial values left to right.
-    text("g8.text.P1", "4 5 6 2");
-    text("g8.text.P2", "5 4 3 2 1");
-    text("g8.text.P3", "4 1 2 1");
-    text("g8.text.P4", "6 3 9 5");
-    text("g8.text.P5", "6 5 4 3");
-    text("g8.text.P6", "4 3 2 1");
+    using framework::defineAs;
+    defineAs(lib, "g8.hotspot", Role::Hotspot);
+    defineAs(lib, "g8.link", Role::Button);
+    defineAs(lib, "g8.item", Role::Item);
+    defineAs(lib, "g8.hit", Role::Scene);
+    defineAs(lib, "g8.dial", Role::Button, kDialFrames);
+    // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
+    for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }
 
 Layout single(const char* symbol) { return Layout{symbol, 1}; }
@@ -119,100 +110,95 @@ namespace {
 using framework::LayoutClip;
 using platform::Rect;
 
-// Room hotspot grid: five columns, two rows, right of a door on the left; the third row holds
-// the room's own scene clips.
-Rect cell(int col, int row) { return {200.0 + col * 100, 90.0 + row * 100, 80, 80}; }
-const Rect kLinkLeft{20, 395, 120, 36};
-const Rect kLinkRight{560, 395, 120, 36};
+// Room hotspot grid: five columns, two rows, between a door on the left and the way back on the
+// right; the third row holds the room's own scene clips.
+constexpr framework::screen::Grid kGrid{{200, 90, 75, 80}, 90, 100, 5};
 const Rect kDoor{30, 90, 140, 290};
 const Rect kDoorCopy{520, 290, 100, 95};  // the far side of the door the room was entered by
 const Rect kRoomClip{300, 290, 200, 90};  // a room's own drop target or animal
-// The main clip of a close-up, and a second, smaller clip beside it.
-const Rect kStage{100, 100, 500, 300};
+// Two clips side by side in a close-up.
 const Rect kLeft{20, 100, 320, 300};
 const Rect kRight{360, 100, 320, 300};
 const Rect kPickup{300, 200, 110, 80};
-const Rect kClueText{200, 200, 300, 40};
 // A hotspot inside a close-up, beside its main clip.
 const Rect kCorner{610, 100, 80, 80};
-const Rect kBack{10, 440, 90, 34};  // "downbtn" where no view script places one
 
 }  // namespace
 
 std::vector<LayoutClip> viewLayout() {
+    using namespace framework::screen;
     std::vector<LayoutClip> l;
-    auto at = [&](const char* name, const char* symbol, Rect r, std::vector<std::string> views) {
-        l.push_back({name, symbol, r, std::move(views)});
-    };
-    auto hotspots = [&](const char* view, std::vector<const char*> names) {
-        for (size_t i = 0; i < names.size(); ++i)
-            at(names[i], "g8.hotspot", cell(static_cast<int>(i % 5), static_cast<int>(i / 5)), {view});
-    };
+    Placer place(l, "g8.hotspot", "g8.link");
 
-    // The rooms in a row: door 1 leads from "main1" into "main2", door 2 on into "main3".
-    at("door", "g8.door1", kDoor, {"main1"});
-    hotspots("main1",
-             {"zoom1", "zoom2", "zoom15", "zoom16", "zoom17", "zoom21", "zoom23", "zoom24", "zoom25"});
-    at("door", "g8.door2", kDoor, {"main2"});
-    at("slap", "g8.foodTarget", kRoomClip, {"main2"});
-    at("door1", "g8.door1b", kDoorCopy, {"main2"});
-    hotspots("main2",
-             {"zoom3", "zoom5", "zoom6", "zoom7", "zoom8", "zoom14", "zoom18", "zoom26", "zoom29", "zoom31"});
-    at("main1", "g8.link", kLinkRight, {"main2"});
-    at("door", "g8.exitDoor", kDoor, {"main3"});
-    at("dog", "g8.dog", kRoomClip, {"main3"});
-    at("door2", "g8.door2b", kDoorCopy, {"main3"});
-    hotspots("main3",
-             {"zoom10", "zoom11", "zoom12", "zoom13", "zoom19", "zoom20", "zoom27", "zoom28", "zoom30"});
-    at("main2A", "g8.link", kLinkRight, {"main3"});
+    // The rooms in a row: door 1 leads from "main1" into "main2", door 2 on into "main3"; the
+    // way back stands at the right edge.
+    place.at("door", "g8.door1", kDoor, {"main1"});
+    place.grid("main1",
+               {"zoom1", "zoom2", "zoom15", "zoom16", "zoom17", "zoom21", "zoom23", "zoom24", "zoom25"},
+               kGrid);
+    place.at("door", "g8.door2", kDoor, {"main2"});
+    place.at("slap", "g8.foodTarget", kRoomClip, {"main2"});
+    place.at("door1", "g8.door1b", kDoorCopy, {"main2"});
+    place.grid(
+        "main2",
+        {"zoom3", "zoom5", "zoom6", "zoom7", "zoom8", "zoom14", "zoom18", "zoom26", "zoom29", "zoom31"},
+        kGrid);
+    place.link("main1", kLinkRight, "main2");
+    place.at("door", "g8.exitDoor", kDoor, {"main3"});
+    place.at("dog", "g8.dog", kRoomClip, {"main3"});
+    place.at("door2", "g8.door2b", kDoorCopy, {"main3"});
+    place.grid("main3",
+               {"zoom10", "zoom11", "zoom12", "zoom13", "zoom19", "zoom20", "zoom27", "zoom28", "zoom30"},
+               kGrid);
+    place.link("main2A", kLinkRight, "main3");
 
     // Room 1.
-    at("clue", "g8.text.P1", kClueText, {"zoom1"});
-    at("A", "g8.puzzleP1", kStage, {"zoom2"});
-    at("A", "g8.door1Lock", kStage, {"zoom4"});
-    at("book", "g8.bookPickup", kPickup, {"zoom15"});
-    at("toy", "g8.toy3Pickup", kPickup, {"zoom16"});
-    at("symbol", "g8.symbolPickup", kPickup, {"zoom17"});
-    at("A", "g8.ballTarget", kStage, {"zoom21"});
-    at("clue", "g8.text.P6", kClueText, {"zoom22"});
-    at("A", "g8.puzzleP6", kStage, {"zoom23"});
-    at("statue", "g8.statue3Pickup", kPickup, {"zoom24"});
+    place.at("clue", "g8.text.P1", kClueBox, {"zoom1"});
+    place.at("A", "g8.puzzleP1", kStage, {"zoom2"});
+    place.at("A", "g8.door1Lock", kStage, {"zoom4"});
+    place.at("book", "g8.bookPickup", kPickup, {"zoom15"});
+    place.at("toy", "g8.toy3Pickup", kPickup, {"zoom16"});
+    place.at("symbol", "g8.symbolPickup", kPickup, {"zoom17"});
+    place.at("A", "g8.ballTarget", kStage, {"zoom21"});
+    place.at("clue", "g8.text.P6", kClueBox, {"zoom22"});
+    place.at("A", "g8.puzzleP6", kStage, {"zoom23"});
+    place.at("statue", "g8.statue3Pickup", kPickup, {"zoom24"});
 
     // Room 2.
-    at("B", "g8.key2TargetTwin", kStage, {"zoom3"});
-    at("key", "g8.key2Pickup", kPickup, {"zoom5"});
-    at("A", "g8.key2Target", kStage, {"zoom6"});
-    at("box", "g8.boxPickup", kPickup, {"zoom7"});
-    at("A", "g8.puzzleP2", kStage, {"zoom8"});
-    at("A", "g8.door2Lock", kStage, {"zoom9"});
-    at("A", "g8.catTarget", kStage, {"zoom14"});
-    at("A", "g8.toyBoard", kStage, {"zoom18"});
-    at("A", "g8.puzzleP4", kStage, {"zoom26"});
-    at("B", "g8.foodTargetShort", kStage, {"zoom29"});
-    at("B", "g8.foodTargetLong", kStage, {"zoom31"});
+    place.at("B", "g8.key2TargetTwin", kStage, {"zoom3"});
+    place.at("key", "g8.key2Pickup", kPickup, {"zoom5"});
+    place.at("A", "g8.key2Target", kStage, {"zoom6"});
+    place.at("box", "g8.boxPickup", kPickup, {"zoom7"});
+    place.at("A", "g8.puzzleP2", kStage, {"zoom8"});
+    place.at("A", "g8.door2Lock", kStage, {"zoom9"});
+    place.at("A", "g8.catTarget", kStage, {"zoom14"});
+    place.at("A", "g8.toyBoard", kStage, {"zoom18"});
+    place.at("A", "g8.puzzleP4", kStage, {"zoom26"});
+    place.at("B", "g8.foodTargetShort", kStage, {"zoom29"});
+    place.at("B", "g8.foodTargetLong", kStage, {"zoom31"});
 
     // Room 3.
-    at("A", "g8.puzzleP3", kStage, {"zoom10"});
-    at("clue", "g8.text.P3", kClueText, {"zoom11"});
-    at("A", "g8.puzzleP5a", kStage, {"zoom12"});
-    at("B", "g8.toyBoardTwin", kLeft, {"zoom13"});
-    at("C", "g8.circleTargetTwin", kRight, {"zoom13"});
-    at("A", "g8.circleTarget", kStage, {"zoom19"});
-    at("A", "g8.puzzleP5b", kStage, {"zoom20"});
-    at("zoom32", "g8.hotspot", kCorner, {"zoom20"});
-    at("A", "g8.symbolTarget", kStage, {"zoom27"});
-    at("A", "Squrriel_Leaver_Puzzle", kStage, {"zoom28"});
-    at("zoom33", "g8.hotspot", kCorner, {"zoom30"});
+    place.at("A", "g8.puzzleP3", kStage, {"zoom10"});
+    place.at("clue", "g8.text.P3", kClueBox, {"zoom11"});
+    place.at("A", "g8.puzzleP5a", kStage, {"zoom12"});
+    place.at("B", "g8.toyBoardTwin", kLeft, {"zoom13"});
+    place.at("C", "g8.circleTargetTwin", kRight, {"zoom13"});
+    place.at("A", "g8.circleTarget", kStage, {"zoom19"});
+    place.at("A", "g8.puzzleP5b", kStage, {"zoom20"});
+    place.at("zoom32", "g8.hotspot", kCorner, {"zoom20"});
+    place.at("A", "g8.symbolTarget", kStage, {"zoom27"});
+    place.at("A", "Squrriel_Leaver_Puzzle", kStage, {"zoom28"});
+    place.at("zoom33", "g8.hotspot", kCorner, {"zoom30"});
     // Neither view has a script of its own: their back control shows the back target of the
     // close-up that offered them ("main3").
-    at("A", "g8.key4Target", kStage, {"zoom32"});
-    at("A", "g8.exitLock", kStage, {"zoom33"});
-    at("downbtn", "fw.button", kBack, {"zoom32", "zoom33"});
+    place.at("A", "g8.key4Target", kStage, {"zoom32"});
+    place.at("A", "g8.exitLock", kStage, {"zoom33"});
+    place.at("downbtn", "fw.button", kBack, {"zoom32", "zoom33"});
 
     // Inner windows.
-    at("A", "g8.boxClue", kStage, {"iner1"});
-    at("A", "g8.bookClue", kStage, {"iner2"});
-    at("A", "g8.mugInside", kStage, {"iner3"});
+    place.at("A", "g8.boxClue", kStage, {"iner1"});
+    place.at("A", "g8.bookClue", kStage, {"iner2"});
+    place.at("A", "g8.mugInside", kStage, {"iner3"});
     return l;
 }
 

@@ -1,5 +1,8 @@
 // Game 8's logic tables: flags, items, inner windows, removals, views and drop rules.
+#include <map>
+
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game08/game08.hpp"
 #include "platform/runtime.hpp"
 
@@ -48,10 +51,9 @@ std::vector<RemovalRule> removals() { return {{17, {{"key5_taken"}}}}; }
 
 std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
-    for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 22 + k});
-    v[0].funClips = {"door"};
-    v[1].funClips = {"door"};
-    v[2].funClips = {"dog", "door"};
+    v.push_back({.label = "main1", .frame = 23, .funClips = {"door"}});
+    v.push_back({.label = "main2", .frame = 24, .funClips = {"door"}});
+    v.push_back({.label = "main3", .frame = 25, .funClips = {"dog", "door"}});
 
     // Zoom K lies on frame 27 + K; its back target is the view that holds its hotspot.
     const char* back[] = {
@@ -59,10 +61,13 @@ std::vector<ViewDef> views() {
         "main3", "main3",  "main3", "main2", "main1", "main1", "main1", "main2", "main3", "main3",  // 11-20
         "main1", "zoom21", "main1", "main1", "main1", "main2", "main3", "main3", "main2", "main3",  // 21-30
         "main2"};                                                                                   // 31
+    // The clue views and the flag each sets.
+    const std::map<int, const char*> clueFlag = {{1, "Bhit1"}, {3, "Chit2"}, {11, "Bhit2"}, {22, "Bhit3"}};
     for (int k = 1; k <= 33; ++k) {
         ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 27 + k;
+        if (auto it = clueFlag.find(k); it != clueFlag.end()) z.clueFlags = {it->second};
         if (k <= 31) {
             z.back = back[k - 1];
         } else {
@@ -70,67 +75,48 @@ std::vector<ViewDef> views() {
         }
         v.push_back(z);
     }
-    auto clue = [&](int zoom, const char* f) { v[2 + zoom].clueFlags = {f}; };
-    clue(1, "Bhit1");
-    clue(3, "Chit2");
-    clue(11, "Bhit2");
-    clue(22, "Bhit3");
-
     // A frame whose script stores its flag only; no hotspot leads there.
     v.push_back({"frame62", 62, Records::No, "", {"Chit6"}});
     for (int k = 1; k <= 3; ++k) v.push_back({"iner" + std::to_string(k), 62 + k, Records::No});
     return v;
 }
 
-namespace {
-
-// A single rule: the target rests on frame 1, the hit clip meets the slot, the target plays from 2.
-DropRule single(const char* view, const char* item, const char* flag, const char* target, const char* hit) {
-    DropRule r;
-    r.view = view;
-    r.items = {item};
-    r.flagsFalse = {flag};
-    r.state = {{target, 1, {}}};
-    r.target = target;
-    r.hit = hit;
-    r.flagsSet = {flag};
-    return r;
-}
-
-// The three positions of a board `A`, in filling order: any of its items takes the first free
-// position and plays that slot child; the third opens the board 300 ms later.
-void board(std::vector<DropRule>& out, const char* view, std::vector<std::string> tags,
-           const std::vector<std::string>& positions) {
-    Completion done;
-    done.allFlags = positions;
-    done.delayMs = 300;
-    done.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
-    for (size_t i = 0; i < positions.size(); ++i) {
-        DropRule r = single(view, "", positions[i].c_str(), "A", "A");
-        r.items = tags;
-        r.steps = {TargetStep{"A.a" + std::to_string(i + 1), Step::PlayFrom, 2, {}}};
-        r.completion = done;
-        out.push_back(r);
-    }
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     std::vector<DropRule> d = {
-        single("zoom4", "i1", "i1_Hit", "A", "A.A1"),       // door-1 lock
-        single("zoom6", "i2", "i2_Hit", "A", "A"),          // key-2 target
-        single("zoom19", "i11", "i11_Hit", "A", "A.A1"),    // circle target
-        single("main2", "i18", "i18_Hit", "slap", "slap"),  // food target
-        single("zoom9", "i3", "i3_Hit", "A", "A.A1"),       // door-2 lock
-        single("zoom14", "i9", "i9_Hit", "A", "A"),         // cat target
-        single("zoom21", "i12", "i12_Hit", "A", "A"),       // ball target
-        single("zoom27", "i16", "i16_Hit", "A", "A"),       // symbol target
-        single("zoom32", "i4", "i4_Hit", "A", "A"),         // key-4 target
-        single("zoom33", "i5", "i5_Hit", "A", "A.A1"),      // exit lock
+        useUp("zoom4", "i1", "A", "i1_Hit").hitOn("A.A1"),       // door-1 lock
+        useUp("zoom6", "i2", "A", "i2_Hit").hitOn("A"),          // key-2 target
+        useUp("zoom19", "i11", "A", "i11_Hit").hitOn("A.A1"),    // circle target
+        useUp("main2", "i18", "slap", "i18_Hit").hitOn("slap"),  // food target
+        useUp("zoom9", "i3", "A", "i3_Hit").hitOn("A.A1"),       // door-2 lock
+        useUp("zoom14", "i9", "A", "i9_Hit").hitOn("A"),         // cat target
+        useUp("zoom21", "i12", "A", "i12_Hit").hitOn("A"),       // ball target
+        useUp("zoom27", "i16", "A", "i16_Hit").hitOn("A"),       // symbol target
+        useUp("zoom32", "i4", "A", "i4_Hit").hitOn("A"),         // key-4 target
+        useUp("zoom33", "i5", "A", "i5_Hit").hitOn("A.A1"),      // exit lock
     };
-    board(d, "zoom28", {"i13", "i14", "i15"}, {"i13_Hit", "i14_Hit", "i15_Hit"});
-    board(d, "zoom18", {"i6", "i7", "i8"}, {"i6_Hit", "i7_Hit", "i8_Hit"});
+    // The three positions of a board `A`, in filling order: any of its items takes the first
+    // free position and plays that slot child; the third opens the board 300 ms later.
+    struct Board {
+        const char* view;
+        std::vector<std::string> items;
+        std::vector<std::string> positions;
+    };
+    const Board boards[] = {
+        {"zoom28", {"i13", "i14", "i15"}, {"i13_Hit", "i14_Hit", "i15_Hit"}},
+        {"zoom18", {"i6", "i7", "i8"}, {"i6_Hit", "i7_Hit", "i8_Hit"}},
+    };
+    for (const Board& b : boards) {
+        Completion done;
+        done.allFlags = b.positions;
+        done.delayMs = 300;
+        done.steps = {playFrom("A")};
+        for (size_t i = 0; i < b.positions.size(); ++i)
+            d.push_back(useUp(b.view, "", "A", b.positions[i])
+                            .anyOf(b.items)
+                            .hitOn("A")
+                            .then(playFrom("A.a" + std::to_string(i + 1)))
+                            .completes(done));
+    }
     return d;
 }
 
@@ -150,6 +136,7 @@ GameTables tables() {
     s.sounds = {"click", "slide", "itemcollect", "cboard", "door"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 8: " + e);
     };

@@ -6,6 +6,7 @@
 
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game09/game09.hpp"
 #include "games/game09/layout.hpp"
 #include "platform/runtime.hpp"
@@ -13,6 +14,9 @@
 namespace game09 {
 
 using namespace framework::patterns;
+using framework::Frames;
+using framework::frames;
+using framework::Stop;
 using platform::Clip;
 using platform::EventType;
 
@@ -63,26 +67,8 @@ RowCheck registerClickRun(platform::SymbolLibrary& lib, const Layout& layout, co
     return {};
 }
 
-Timeline unlockAt(int frame, std::vector<int> lockOn = {}, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = std::move(lockOn);
-    t.lockOff = std::vector<int>{frame};
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Timeline noLock(std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOff = std::vector<int>{};
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward pickupOn(int item) {
-    Reward r;
-    r.pickups.push_back({"mc", item, takenFlag(item), {}});
-    return r;
-}
+// The reward of item `item` on the child `mc`.
+Reward offer(int item) { return framework::pickup(item, takenFlag(item), "mc"); }
 
 struct Pickup {
     const char* symbol;
@@ -111,9 +97,9 @@ struct WindowClip {
     const char* symbol;
     const char* flag;
     int endFrame;
-    int reward;   // item offered on "end"; 0: none
-    bool button;  // the trigger is the button `oc`
-    const char* clue;
+    int reward;        // item offered on "end"; 0: none
+    bool button;       // the trigger is the button `oc`
+    const char* clue;  // the text symbol on "end"; null: none
 };
 
 const WindowClip kWindowClips[] = {
@@ -127,52 +113,137 @@ const WindowClip kWindowClips[] = {
 
 const int kExitLockOn[] = {2, 5, 9, 15, 23, 28, 37, 47, 54, 62, 70, 79, 87};
 
+// The cabinet lock's answer: every clip of it shares one solved flag and passes the player on.
+const std::vector<int> kCabinetAnswer = {3, 4, 5, 1};
+
+struct DialDef {
+    const char* symbol;
+    std::vector<int> answer;
+    const char* needs;
+    const char* solved;
+    std::vector<int> removes;
+    const char* opening;    // sound at frame 2; empty: none
+    const char* solveView;  // the view shown on solving; empty: it opens in place
+    int delayMs;
+    int endFrame;
+    int reward;  // 0: none
+    bool inRoom;
+    const char* clue;
+    bool cluePerDial = false;
+};
+
+// clang-format off
+const DialDef kDials[] = {
+    {"g9.dialPuzzle1",
+     {2, 10, 10, 8},
+     "Ahit8",
+     "puzzlesolved1",
+     {2},
+     "slide",
+     "",
+     300,
+     22,
+     3,
+     false,
+     "g9.text.card2"},
+    {"g9.dialPuzzle2",
+     {2, 13, 2},
+     "Ahit9",
+     "puzzlesolved2",
+     {6},
+     "cboard",
+     "",
+     300,
+     22,
+     7,
+     false,
+     "g9.text.mobile"},
+    {"g9.cbdoor",
+     {2, 3, 7, 11, 12},
+     "Bhit5",
+     "puzzlesolved3",
+     {8},
+     "draw",
+     "",
+     300,
+     22,
+     9,
+     false,
+     "g9.text.book"},
+    {"g9.dialPuzzle5",
+     {1, 3, 4, 5},
+     "Dhit2 & Ahit6",
+     "puzzlesolved5",
+     {},
+     "slide",
+     "",
+     300,
+     22,
+     16,
+     false,
+     "",
+     true},
+    {"g9.dialPuzzle7",
+     {1, 2, 3, 4},
+     "Chit1",
+     "puzzlesolved7",
+     {},
+     "slide",
+     "",
+     300,
+     15,
+     13,
+     false,
+     "g9.text.box"},
+    {"g9.dialPuzzle10",
+     {4, 5, 8},
+     "i11_Hit",
+     "puzzlesolved10",
+     {10},
+     "cboard",
+     "",
+     300,
+     15,
+     12,
+     false,
+     "g9.text.paper"},
+    {"g9.lockCloseUp",
+     kCabinetAnswer,
+     "Ahit12",
+     "puzzlesolved6",
+     {16},
+     "",
+     "zoom21",
+     0,
+     2,
+     0,
+     false,
+     "g9.text.flask"},
+    {"g9.lockTwin1", kCabinetAnswer, "", "puzzlesolved6", {}, "", "zoom22", 300, 22, 17, true, ""},
+    {"g9.lockTwin2", kCabinetAnswer, "", "puzzlesolved6", {}, "", "zoom22", 300, 22, 17, false, ""},
+};
+// clang-format on
+
 }  // namespace
 
 std::vector<DialPuzzle> dialPuzzles() {
-    auto plain = [](const char* symbol, std::vector<int> answer, const char* needs, const char* solved,
-                    std::vector<int> removes, const char* opening, int endFrame, int reward) {
+    std::vector<DialPuzzle> out;
+    for (const DialDef& d : kDials) {
         DialPuzzleRow r;
-        r.dials = static_cast<int>(answer.size());
-        r.answer = std::move(answer);
-        r.needs = needs;
-        r.solvedFlag = solved;
-        r.removes = std::move(removes);
-        r.delayMs = 300;
+        r.dials = static_cast<int>(d.answer.size());
+        r.answer = d.answer;
+        r.needs = d.needs;
+        r.solvedFlag = d.solved;
+        r.removes = d.removes;
+        r.delayMs = d.delayMs;
+        r.solveView = d.solveView;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = unlockAt(endFrame, {}, {{2, opening}});
-        if (reward) r.reward = pickupOn(reward);
-        return DialPuzzle{symbol, endFrame, r};
-    };
-    // The cabinet lock: every clip of it shares one solved flag and passes the player on.
-    auto cabinetLock = [](const char* symbol, const char* needs, std::vector<int> removes, const char* view,
-                          int delayMs, int endFrame, int reward) {
-        DialPuzzleRow r;
-        r.dials = 4;
-        r.answer = {3, 4, 5, 1};
-        r.needs = needs;
-        r.solvedFlag = "puzzlesolved6";
-        r.removes = std::move(removes);
-        r.delayMs = delayMs;
-        r.solveView = view;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = unlockAt(endFrame);
-        if (reward) r.reward = pickupOn(reward);
-        return DialPuzzle{symbol, endFrame, r};
-    };
-    return {
-        plain("g9.dialPuzzle1", {2, 10, 10, 8}, "Ahit8", "puzzlesolved1", {2}, "slide", 22, 3),
-        plain("g9.dialPuzzle2", {2, 13, 2}, "Ahit9", "puzzlesolved2", {6}, "cboard", 22, 7),
-        plain("g9.cbdoor", {2, 3, 7, 11, 12}, "Bhit5", "puzzlesolved3", {8}, "draw", 22, 9),
-        plain("g9.dialPuzzle5", {1, 3, 4, 5}, "Dhit2 & Ahit6", "puzzlesolved5", {}, "slide", 22, 16),
-        plain("g9.dialPuzzle7", {1, 2, 3, 4}, "Chit1", "puzzlesolved7", {}, "slide", 15, 13),
-        plain("g9.dialPuzzle10", {4, 5, 8}, "i11_Hit", "puzzlesolved10", {10}, "cboard", 15, 12),
-        cabinetLock("g9.lockCloseUp", "Ahit12", {16}, "zoom21", 0, 2, 0),
-        cabinetLock("g9.lockTwin1", "", {}, "zoom22", 300, 22, 17),
-        cabinetLock("g9.lockTwin2", "", {}, "zoom22", 300, 22, 17),
-    };
+        r.timeline = frames().unlockAt(d.endFrame).sound(2, d.opening);
+        if (d.reward) r.reward = offer(d.reward);
+        out.push_back({d.symbol, d.endFrame, d.inRoom, d.clue, d.cluePerDial, r});
+    }
+    return out;
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
@@ -188,25 +259,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
 
     {  // "zoom7": the door handle, turned by two clicks; the second sends the player to "main1".
         StagedTargetRow r;
-        StagedStop first;
-        first.at = Target::frameNo(1);
-        first.by = StagedStop::By::Click;
-        first.flag = "Ahit4";
-        first.part = "self";
-        first.segment = Goto::playFrom(2);
-        first.clickSound = "click";
-        first.segmentLock = false;
-        StagedStop second = first;
-        second.at = Target::label("end");
-        second.flag = "Ahit5";
-        second.part = "oc";
-        second.segment = Goto::playFrom(15);
-        StagedStop turned;
-        turned.at = Target::label("end1");
-        turned.by = StagedStop::By::None;
-        r.stops = {first, second, turned};
+        r.stops = {Stop::byClick(Target::frameNo(1), "Ahit4", "self").sound("click").locking(false),
+                   Stop::byClick(Target::label("end"), "Ahit5", "oc", Goto::playFrom(15))
+                       .sound("click")
+                       .locking(false),
+                   Stop::rest(Target::label("end1"))};
         r.f1Unlock = true;
-        r.timeline = noLock({{2, "slide"}});
+        r.timeline = frames().neverUnlocks().sound(2, "slide");
         r.timeline.effects = {{18, Effect::view("main1")}};
         keep(registerStagedTarget(lib, art::doorHandle(), r));
     }
@@ -216,13 +275,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.condition = "Ahit5";
         r.openedFlag = "Dhit1";
         r.f1Unlock = false;
-        r.timeline = noLock({{2, "slide"}});
+        r.timeline = frames().neverUnlocks().sound(2, "slide");
         keep(registerFirstView(lib, art::door1(), r));
     }
     {  // "zoom28" A: the exit lock sends the player to "main3" once the key is in.
         LockClipRow r;
         r.restoreIf = "i18_Hit";
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         r.view = "main3";
         keep(registerLockClip(lib, art::exitLock(), r));
     }
@@ -230,8 +289,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::ViewHook;
         r.trigger = "i18_Hit";
-        r.timeline = noLock({{3, "door"}});
-        r.timeline.lockOn.assign(std::begin(kExitLockOn), std::end(kExitLockOn));
+        Frames t = frames().neverUnlocks().sound(3, "door");
+        for (int on : kExitLockOn) t.lockFrom(on);
+        r.timeline = t;
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
@@ -239,7 +299,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     for (const auto& s : kSlots) {
         SlotRow r;
         r.positionFlag = s.flag;
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         keep(registerSlot(lib, art::boardSlot(s.symbol, s.frames), r));
     }
     {  // "zoom9" A: the pen holder; the drop rules complete it.
@@ -247,7 +307,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"a1", "a2", "a3"};
         r.positionFlags = {"i3_Hit", "i4_Hit", "i5_Hit"};
         r.completion = BoardCompletion::Rule;
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         keep(registerSlotBoard(lib, art::penHolder(), r));
     }
     {  // "zoom27" A: the shape board, opening on the key.
@@ -255,8 +315,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"a1", "a2", "a3", "a4"};
         r.positionFlags = {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"};
         r.completion = BoardCompletion::Rule;
-        r.timeline = unlockAt(18, {}, {{2, "slide"}});
-        r.reward = pickupOn(18);
+        r.timeline = frames().unlockAt(18).sound(2, "slide");
+        r.reward = offer(18);
         keep(registerSlotBoard(lib, art::shapeBoard(), r));
     }
     {  // "zoom10": the drawer opens once the three pens are in.
@@ -264,8 +324,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.condition = "i3_Hit & i4_Hit & i5_Hit";
         r.openedFlag = "Ahit2";
         r.f1Unlock = false;
-        r.timeline = unlockAt(17, {}, {{3, "draw"}});
-        r.reward = pickupOn(6);
+        r.timeline = frames().unlockAt(17).sound(3, "draw");
+        r.reward = offer(6);
         keep(registerFirstView(lib, art::drawer(), r));
     }
     {  // The cabinet of "zoom16", "zoom21" and "zoom22": opens once the cabinet lock is solved.
@@ -274,8 +334,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.condition = "puzzlesolved6";
         r.openedFlag = "Ahit1";
         r.f1Unlock = true;
-        r.timeline = unlockAt(22, {}, {{3, "cboard"}});
-        r.reward = pickupOn(17);
+        r.timeline = frames().unlockAt(22).sound(3, "cboard");
+        r.reward = offer(17);
         keep(registerFirstView(lib, art::cabinet(), r));
     }
 
@@ -288,15 +348,22 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.handCursor = !w.button;
-        r.timeline = unlockAt(w.endFrame);
-        if (w.reward) r.reward = pickupOn(w.reward);
+        r.timeline = frames().unlockAt(w.endFrame);
+        if (w.reward) r.reward = offer(w.reward);
         keep(
             registerClickClip(lib, art::clickClip(w.symbol, w.endFrame, w.reward != 0, w.button, w.clue), r));
     }
     // The clue animations of dial puzzle 5: each click replays them and stores the flag again; they rest
     // on frame 1 only.
-    for (const auto& [symbol, flag, clue] : {std::tuple{"g9.dial5Clue1", "Ahit6", "g9.text.dial5first"},
-                                             std::tuple{"g9.dial5Clue2", "Dhit2", "g9.text.dial5second"}}) {
+    // The first shows dials 1 and 2 of the puzzle's answer, the second dials 3 and 4; once
+    // played, what they showed stays readable on their rest frame.
+    for (const auto& [symbol, seen, flag, firstDial] :
+         {std::tuple{"g9.dial5Clue1", "g9.dial5Seen1", "Ahit6", 1},
+          std::tuple{"g9.dial5Clue2", "g9.dial5Seen2", "Dhit2", 3}}) {
+        const std::vector<std::string> texts = {art::dial5Clue(firstDial), art::dial5Clue(firstDial + 1)};
+        FlagShowRow shown;
+        shown.shownIf = flag;
+        keep(registerFlagShow(lib, art::clueTexts(seen, texts), shown));
         ClickClipRow r;
         r.clickable = "self";
         r.openedFlag = flag;
@@ -305,54 +372,33 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restore = false;
         r.restoreTo = Target::frameNo(1);
         r.f1Unlock = true;
-        r.timeline = unlockAt(1);
-        keep(registerClickClip(lib, art::repeatClue(symbol, 48, clue), r));
+        r.timeline = frames().unlockAt(1);
+        keep(registerClickClip(lib, art::repeatClue(symbol, 48, seen, texts), r));
     }
     {  // "iner6" A: the clue paper, opened by a click, then erased by the eraser drop.
         StagedTargetRow r;
-        StagedStop closed;
-        closed.at = Target::frameNo(1);
-        closed.by = StagedStop::By::Click;
-        closed.flag = "Ahit11";
-        closed.part = "self";
-        closed.segment = Goto::playFrom(2);
-        closed.clickSound = "click";
-        closed.segmentLock = false;
-        StagedStop opened;
-        opened.at = Target::label("end");
-        opened.by = StagedStop::By::Drop;
-        opened.flag = "i11_Hit";
-        opened.segmentLock = false;
-        StagedStop erased;
-        erased.at = Target::frameNo(55);
-        erased.by = StagedStop::By::None;
-        r.stops = {closed, opened, erased};
+        r.stops = {Stop::byClick(Target::frameNo(1), "Ahit11", "self").sound("click").locking(false),
+                   Stop::byDrop(Target::label("end"), "i11_Hit").locking(false),
+                   Stop::rest(Target::frameNo(55))};
         r.f1Unlock = true;
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         keep(registerStagedTarget(lib, art::cluePaper(), r));
     }
     {  // "zoom23" A: the iron box target: the box dropped in, then opened on `oc`.
         StagedTargetRow r;
-        StagedStop empty;
-        empty.at = Target::frameNo(1);
-        empty.by = StagedStop::By::Drop;
-        empty.flag = "i17_Hit";
-        empty.segmentLock = false;
-        StagedStop placed;
-        placed.at = Target::label("s1");
-        placed.by = StagedStop::By::Click;
-        placed.flag = "Ahit3";
-        placed.part = "oc";
-        placed.segment = Goto::playFrom(20);
-        placed.clickSound = "click";
-        placed.segmentLock = false;
-        StagedStop opened;
-        opened.at = Target::label("end");
-        opened.by = StagedStop::By::None;
-        r.stops = {empty, placed, opened};
+        r.stops = {Stop::byDrop(Target::frameNo(1), "i17_Hit").locking(false),
+                   Stop::byClick(Target::label("s1"), "Ahit3", "oc", Goto::playFrom(20))
+                       .sound("click")
+                       .locking(false),
+                   Stop::rest(Target::label("end"))};
         r.f1Unlock = true;
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         keep(registerStagedTarget(lib, art::ironBoxTarget(), r));
+    }
+    {  // "iner4" A: what the book showed stays readable once its five clicks were made.
+        FlagShowRow r;
+        r.shownIf = "Bhit5";
+        keep(registerFlagShow(lib, art::clueTexts("g9.bookSeen", {"g9.text.book"}), r));
     }
     {  // "iner4" A: the book clue, five clicks within one showing.
         ClickRunRow r;
@@ -362,11 +408,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         keep(registerClickRun(lib, art::bookClue(), r));
     }
 
-    for (const auto& d : dialPuzzles()) {
-        const bool twin1 = std::string(d.symbol) == "g9.lockTwin1";
+    for (const auto& d : dialPuzzles())
         keep(registerDialPuzzle(
-            lib, art::dialPuzzle(d.symbol, d.row.dials, d.endFrame, !d.row.reward.empty(), twin1), d.row));
-    }
+            lib, art::dialPuzzle(d.symbol, d.row.dials, d.endFrame, !d.row.reward.empty(), d.inRoom), d.row));
     return keep.list;
 }
 

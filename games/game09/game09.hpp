@@ -26,7 +26,10 @@ std::vector<framework::DropRule> drops();
 // One dial puzzle: its row and the symbol that carries it.
 struct DialPuzzle {
     const char* symbol;
-    int endFrame;  // the reward frame "end", the clip's last
+    int endFrame;      // the reward frame "end", the clip's last
+    bool inRoom;       // a small lock in a room view, beside the hotspots it holds
+    const char* clue;  // the text symbol showing its whole answer; empty: none
+    bool cluePerDial;  // its clue animations show its dials one text each
     framework::patterns::DialPuzzleRow row;
 };
 // The six plain dial puzzles, then the lock close-up and the two lock twins of the cabinet lock.
@@ -37,6 +40,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 
 // Layout (layout.cpp): the clips each view of the game clip holds.
 std::vector<framework::LayoutClip> viewLayout();
+// What the player is shown: view captions, the clips' kinds, the clues (presentation.cpp).
+framework::PresentationTable presentation();
 // Instance paths that the scene clips address in their views, for the layout check.
 std::vector<framework::AddressedPath> addressed();
 

@@ -1,9 +1,11 @@
-// Game 9's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80, so every view's clips lie in x 20..690, y 80..435.
+// Game 9's layout, within the play regions of framework/screen.hpp (below the furniture band,
+// which reaches y = 80 in this game).
 #include "games/game09/layout.hpp"
 
 #include <string>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game09/game09.hpp"
 
 namespace game09 {
@@ -13,29 +15,19 @@ namespace art {
 using platform::Rect;
 using platform::Role;
 
+std::string dial5Clue(int dial) { return "g9.text.dial5." + std::to_string(dial); }
+
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g9.hotspot").role = Role::Hotspot;
-    lib.define("g9.link").role = Role::Button;
-    lib.define("g9.button").role = Role::Button;
-    lib.define("g9.item").role = Role::Item;
-    lib.define("g9.hit").role = Role::Scene;
-    lib.define("g9.dial", kDialFrames).role = Role::Button;
-    lib.define("g9.dialPicture", kDialFrames).role = Role::Scene;
-    auto text = [&](const char* name, const char* t) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = t;
-    };
-    // The clues as the pictures show them: one dial value per dial, left to right.
-    text("g9.text.card2", "2 10 10 8");
-    text("g9.text.mobile", "2 13 2");
-    text("g9.text.book", "2 3 7 11 12");
-    text("g9.text.dial5first", "1 3 - -");
-    text("g9.text.dial5second", "- - 4 5");
-    text("g9.text.box", "1 2 3 4");
-    text("g9.text.paper", "4 5 8");
-    text("g9.text.flask", "3 4 5 1");
+    using framework::defineAs;
+    defineAs(lib, "g9.hotspot", Role::Hotspot);
+    defineAs(lib, "g9.link", Role::Button);
+    defineAs(lib, "g9.button", Role::Button);
+    defineAs(lib, "g9.item", Role::Item);
+    defineAs(lib, "g9.hit", Role::Scene);
+    defineAs(lib, "g9.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g9.dialPicture", Role::Scene, kDialFrames);
+    // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
+    for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }
 
 Layout pickup(const char* symbol) { return Layout{symbol, 1}; }
@@ -114,9 +106,12 @@ Layout ironBoxTarget() {
     return l;
 }
 
+// The clue shows from frame 21; once the five clicks have been made, the rest frames show it too.
 Layout bookClue() {
     Layout l{"g9.bookClue", 60};
-    l.place("clue", "g9.text.book", {150, 120, 200, 40}, 21, 60);
+    const Rect text{150, 120, 200, 40};
+    l.place("seen", "g9.bookSeen", text, 1, 20);
+    l.place("clue", "g9.text.book", text, 21, 60);
     return l;
 }
 
@@ -129,9 +124,19 @@ Layout clickClip(const char* symbol, int frames, bool reward, bool button, const
     return l;
 }
 
-Layout repeatClue(const char* symbol, int frames, const char* clue) {
+Layout clueTexts(const char* symbol, const std::vector<std::string>& clues) {
+    Layout l{symbol, 1};
+    for (size_t k = 0; k < clues.size(); ++k)
+        l.place("clue" + std::to_string(k + 1), clues[k], {0, 50.0 * k, 200, 40});
+    return l;
+}
+
+Layout repeatClue(const char* symbol, int frames, const char* seen, const std::vector<std::string>& clues) {
     Layout l{symbol, frames};
-    l.place("clue", clue, {150, 120, 200, 40}, 2);
+    const Rect texts{150, 120, 200, 90};
+    l.place("seen", seen, texts, 1, 1);
+    for (size_t k = 0; k < clues.size(); ++k)
+        l.place("clue" + std::to_string(k + 1), clues[k], {texts.x, texts.y + 50.0 * k, 200, 40}, 2, frames);
     return l;
 }
 
@@ -159,103 +164,80 @@ namespace {
 using framework::LayoutClip;
 using platform::Rect;
 
-// Room hotspot grid right of the door column: four columns, three rows.
-Rect cell(int col, int row) { return {200.0 + col * 120, 90.0 + row * 100, 100, 80}; }
+// Room hotspot grid right of the door column: four columns, three rows, clear of the edge links.
+constexpr framework::screen::Grid kGrid{{200, 90, 95, 80}, 110, 100, 4};
 const Rect kDoor{40, 90, 140, 290};
-const Rect kLinkLeft{200, 395, 120, 36};
-const Rect kLinkRight{560, 395, 120, 36};
-// The main clip of a close-up.
-const Rect kStage{100, 100, 500, 300};
 const Rect kPickup{300, 200, 110, 80};
-const Rect kClue{250, 200, 200, 40};
 
 }  // namespace
 
 std::vector<LayoutClip> viewLayout() {
+    using namespace framework::screen;
     std::vector<LayoutClip> l;
-    auto at = [&](const char* name, const char* symbol, Rect r, std::vector<std::string> views) {
-        l.push_back({name, symbol, r, std::move(views)});
-    };
-    auto hotspot = [&](const char* name, Rect r, const char* view) { at(name, "g9.hotspot", r, {view}); };
-    auto link = [&](const char* name, Rect r, const char* view) { at(name, "g9.link", r, {view}); };
+    Placer place(l, "g9.hotspot", "g9.link");
 
     // "main1": door 1 holds the ways to the handle and, open, into "main2".
-    at("door", "g9.door1", kDoor, {"main1"});
-    hotspot("zoom1", cell(0, 0), "main1");
-    hotspot("zoom2", cell(1, 0), "main1");
-    hotspot("zoom3", cell(2, 0), "main1");
-    hotspot("zoom13", cell(0, 1), "main1");
-    hotspot("zoom26", cell(1, 1), "main1");
+    place.at("door", "g9.door1", kDoor, {"main1"});
+    place.grid("main1", {"zoom1", "zoom2", "zoom3"}, kGrid).grid("main1", {"zoom13", "zoom26"}, kGrid, 4);
 
     // "main2": reached only through door 1; it leads on to "main3".
-    hotspot("zoom5", cell(0, 0), "main2");
-    hotspot("zoom6", cell(1, 0), "main2");
-    hotspot("zoom8", cell(2, 0), "main2");
-    hotspot("zoom9", cell(3, 0), "main2");
-    hotspot("zoom10", cell(0, 1), "main2");
-    hotspot("zoom12", cell(1, 1), "main2");
-    hotspot("zoom17", cell(2, 1), "main2");
-    hotspot("zoom18", cell(3, 1), "main2");
-    hotspot("zoom19", cell(0, 2), "main2");
-    hotspot("zoom23", cell(1, 2), "main2");
-    link("main1", kLinkLeft, "main2");
-    link("main3", kLinkRight, "main2");
+    place.grid(
+        "main2",
+        {"zoom5", "zoom6", "zoom8", "zoom9", "zoom10", "zoom12", "zoom17", "zoom18", "zoom19", "zoom23"},
+        kGrid);
+    place.link("main1", kLinkLeft, "main2");
+    place.link("main3", kLinkRight, "main2");
 
-    // "main3": the exit door on the left, the first lock twin below the hotspots.
-    at("door", "g9.exitDoor", kDoor, {"main3"});
-    hotspot("zoom4", cell(0, 0), "main3");
-    hotspot("zoom11", cell(1, 0), "main3");
-    hotspot("zoom14", cell(2, 0), "main3");
-    hotspot("zoom15", cell(3, 0), "main3");
-    hotspot("zoom16", cell(0, 1), "main3");
-    hotspot("zoom25", cell(1, 1), "main3");
-    hotspot("zoom27", cell(2, 1), "main3");
-    hotspot("zoom28", cell(3, 1), "main3");
-    at("lock", "g9.lockTwin1", {200, 295, 480, 90}, {"main3"});
-    link("main1A", kLinkLeft, "main3");
+    // "main3": the exit door on the left, the first lock twin below the hotspots, the way back
+    // at the right edge.
+    place.at("door", "g9.exitDoor", kDoor, {"main3"});
+    place.grid("main3", {"zoom4", "zoom11", "zoom14", "zoom15", "zoom16", "zoom25", "zoom27", "zoom28"},
+               kGrid);
+    place.at("lock", "g9.lockTwin1", {200, 305, 440, 90}, {"main3"});
+    place.link("main1A", kLinkRight, "main3");
 
     // Plain pickups.
-    at("card1", "g9.card1Pickup", kPickup, {"zoom1"});
-    at("pen2", "g9.pen2Pickup", kPickup, {"zoom3"});
-    at("eraser", "g9.eraserPickup", kPickup, {"zoom4"});
-    at("pen3", "g9.pen3Pickup", kPickup, {"zoom5"});
-    at("cluepaper", "g9.cluepaperPickup", kPickup, {"zoom13"});
-    at("shape3", "g9.shape3Pickup", kPickup, {"zoom14"});
+    place.at("card1", "g9.card1Pickup", kPickup, {"zoom1"});
+    place.at("pen2", "g9.pen2Pickup", kPickup, {"zoom3"});
+    place.at("eraser", "g9.eraserPickup", kPickup, {"zoom4"});
+    place.at("pen3", "g9.pen3Pickup", kPickup, {"zoom5"});
+    place.at("cluepaper", "g9.cluepaperPickup", kPickup, {"zoom13"});
+    place.at("shape3", "g9.shape3Pickup", kPickup, {"zoom14"});
 
     // Dial puzzles and the cabinet lock.
-    at("A", "g9.dialPuzzle1", kStage, {"zoom2"});
-    at("A", "g9.dialPuzzle2", kStage, {"zoom6"});
-    at("A", "g9.cbdoor", kStage, {"zoom8"});
-    at("A", "g9.dialPuzzle5", kStage, {"zoom11"});
-    at("A", "g9.dialPuzzle10", kStage, {"zoom18"});
-    at("A", "g9.dialPuzzle7", kStage, {"zoom25"});
-    at("A", "g9.lockCloseUp", kStage, {"zoom20"});
-    at("lock", "g9.lockTwin2", kStage, {"zoom15"});
-    at("A", "g9.cabinet", kStage, {"zoom16", "zoom21", "zoom22"});
+    place.at("A", "g9.dialPuzzle1", kStage, {"zoom2"});
+    place.at("A", "g9.dialPuzzle2", kStage, {"zoom6"});
+    place.at("A", "g9.cbdoor", kStage, {"zoom8"});
+    place.at("A", "g9.dialPuzzle5", kStage, {"zoom11"});
+    place.at("A", "g9.dialPuzzle10", kStage, {"zoom18"});
+    place.at("A", "g9.dialPuzzle7", kStage, {"zoom25"});
+    place.at("A", "g9.lockCloseUp", kStage, {"zoom20"});
+    place.at("lock", "g9.lockTwin2", kStage, {"zoom15"});
+    place.at("A", "g9.cabinet", kStage, {"zoom16", "zoom21", "zoom22"});
 
     // Doors, boards, targets and the two clue animations of dial puzzle 5.
-    at("handle", "g9.doorHandle", kStage, {"zoom7"});
-    at("A", "g9.penHolder", kStage, {"zoom9"});
-    at("drawer", "g9.drawer", kStage, {"zoom10"});
-    at("clue1", "g9.dial5Clue1", kStage, {"zoom17"});
-    at("A", "g9.ironBoxTarget", kStage, {"zoom23"});
-    at("clue", "g9.text.box", kClue, {"zoom24"});
-    at("clue2", "g9.dial5Clue2", kStage, {"zoom26"});
-    at("A", "g9.shapeBoard", kStage, {"zoom27"});
-    at("A", "g9.exitLock", kStage, {"zoom28"});
+    place.at("handle", "g9.doorHandle", kStage, {"zoom7"});
+    place.at("A", "g9.penHolder", kStage, {"zoom9"});
+    place.at("drawer", "g9.drawer", kStage, {"zoom10"});
+    place.at("clue1", "g9.dial5Clue1", kStage, {"zoom17"});
+    place.at("A", "g9.ironBoxTarget", kStage, {"zoom23"});
+    place.at("clue", "g9.text.box", kClueBox, {"zoom24"});
+    place.at("clue2", "g9.dial5Clue2", kStage, {"zoom26"});
+    place.at("A", "g9.shapeBoard", kStage, {"zoom27"});
+    place.at("A", "g9.exitLock", kStage, {"zoom28"});
 
     // "zoom29" sets no back target; no hotspot leads there, but it keeps a way out.
-    link("main1", kLinkLeft, "zoom29");
+    place.link("main1", kLinkLeft, "zoom29");
 
     // Inner windows.
-    at("A", "g9.card1Window", kStage, {"iner1"});
-    at("A", "g9.card2Clue", kStage, {"iner2"});
-    at("A", "g9.mobileClue", kStage, {"iner3"});
-    at("A", "g9.bookClue", kStage, {"iner4"});
-    at("A", "g9.chainWindow", kStage, {"iner5"});
-    at("A", "g9.cluePaper", kStage, {"iner6"});
-    at("A", "g9.flaskClue", kStage, {"iner7"});
-    at("A", "g9.bagWindow", kStage, {"iner8"});
+    place.at("A", "g9.card1Window", kStage, {"iner1"});
+    place.at("A", "g9.card2Clue", kStage, {"iner2"});
+    place.at("A", "g9.mobileClue", kStage, {"iner3"});
+    place.at("A", "g9.bookClue", kStage, {"iner4"});
+    place.at("A", "g9.chainWindow", kStage, {"iner5"});
+    place.at("A", "g9.cluePaper", kStage, {"iner6"});
+    place.at("A", "g9.flaskClue", kStage, {"iner7"});
+    place.at("A", "g9.bagWindow", kStage, {"iner8"});
     return l;
 }
 
@@ -272,11 +254,16 @@ std::vector<framework::AddressedPath> addressed() {
     };
     for (const char* v : {"zoom16", "zoom21", "zoom22"}) a.push_back({v, "A.mc"});
     // The dials of every dial clip, and the reward of the plain puzzles.
-    const std::pair<const char*, int> dials[] = {{"zoom2", 4},  {"zoom6", 3},  {"zoom8", 5}, {"zoom11", 4},
-                                                 {"zoom18", 3}, {"zoom25", 4}, {"zoom20", 4}};
-    for (const auto& [v, n] : dials) {
-        a.push_back({v, "A.n" + std::to_string(n)});
-        if (std::string(v) != "zoom20") a.push_back({v, "A.mc"});
+    struct Dials {
+        const char* view;
+        int count;
+        bool reward;
+    };
+    const Dials dials[] = {{"zoom2", 4, true},  {"zoom6", 3, true},  {"zoom8", 5, true},  {"zoom11", 4, true},
+                           {"zoom18", 3, true}, {"zoom25", 4, true}, {"zoom20", 4, false}};
+    for (const Dials& d : dials) {
+        a.push_back({d.view, "A.n" + std::to_string(d.count)});
+        if (d.reward) a.push_back({d.view, "A.mc"});
     }
     a.push_back({"main3", "lock.n4"});
     a.push_back({"zoom15", "lock.n4"});

@@ -1,6 +1,9 @@
 // Game 9's artwork layout: the frames, labels and children of each scene clip.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/patterns/common.hpp"
 
 namespace game09::art {
@@ -9,6 +12,9 @@ using framework::patterns::Layout;
 
 // Plain symbols the scene clips place (dials, item pictures, hit areas, hotspots, texts).
 void definePlainSymbols(platform::SymbolLibrary& lib);
+
+// The text symbol showing one dial of dial puzzle 5's answer.
+std::string dial5Clue(int dial);
 
 // Pickup clips standing in views (one frame, the clip itself is clicked).
 Layout pickup(const char* symbol);
@@ -28,8 +34,11 @@ Layout bookClue();       // "iner4"
 // A click clip of `frames` frames whose last is "end"; an optional reward `mc`, an optional
 // button `oc` on frame 1 and an optional clue text on the end frame.
 Layout clickClip(const char* symbol, int frames, bool reward, bool button, const char* clue);
-// A repeatable clue animation whose frames after the first show a clue text.
-Layout repeatClue(const char* symbol, int frames, const char* clue);
+// Clue texts one under another.
+Layout clueTexts(const char* symbol, const std::vector<std::string>& clues);
+// A repeatable clue animation whose frames after the first show clue texts, one under another;
+// its rest frame 1 holds `seen`, the same texts shown once the animation has been played.
+Layout repeatClue(const char* symbol, int frames, const char* seen, const std::vector<std::string>& clues);
 // A dial puzzle of `dials` dials whose "end" is its last frame `endFrame`; `reward`: a pickup
 // `mc` there; `hotspots`: the hotspots zoom20 and zoom21 beside the dials.
 Layout dialPuzzle(const char* symbol, int dials, int endFrame, bool reward, bool hotspots = false);

@@ -1,5 +1,6 @@
 // Game 9's logic tables: flags, items, inner windows, removals, views and drop rules.
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game09/game09.hpp"
 #include "platform/runtime.hpp"
 
@@ -64,11 +65,9 @@ std::vector<RemovalRule> removals() {
 
 std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
-    v.push_back({"main1", 23});
-    v.push_back({"main2", 24});
-    v.push_back({"main3", 25});
-    v[0].funClips = {"door"};
-    v[2].funClips = {"door"};
+    v.push_back({.label = "main1", .frame = 23, .funClips = {"door"}});
+    v.push_back({.label = "main2", .frame = 24});
+    v.push_back({.label = "main3", .frame = 25, .funClips = {"door"}});
 
     // Zoom K lies on frame 27 + K.
     const char* back[] = {
@@ -102,41 +101,6 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-StateGuard atFrame1() { return {"A", 1, {}}; }
-
-DropRule single(const char* view, const char* item, const char* flag, const char* hit) {
-    DropRule r;
-    r.view = view;
-    r.items = {item};
-    r.flagsFalse = {flag};
-    r.state = {atFrame1()};
-    r.target = "A";
-    r.hit = hit;
-    r.flagsSet = {flag};
-    return r;
-}
-
-// One position of a filling-order set on the board `A`: position k needs the positions before it.
-DropRule position(const char* view, const std::vector<std::string>& tags, const std::vector<std::string>& all,
-                  size_t k, const char* slot, const Completion& done) {
-    DropRule r;
-    r.view = view;
-    r.items = tags;
-    r.flagsTrue.assign(all.begin(), all.begin() + static_cast<long>(k));
-    r.flagsFalse = {all[k]};
-    r.state = {atFrame1()};
-    r.target = "A";
-    r.hit = "A";
-    r.flagsSet = {all[k]};
-    r.steps = {TargetStep{slot, Step::PlayFrom, 2, {}}};
-    r.completion = done;
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     const std::vector<std::string> pens = {"i3_Hit", "i4_Hit", "i5_Hit"};
     const std::vector<std::string> shapes = {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"};
@@ -146,26 +110,34 @@ std::vector<DropRule> drops() {
     Completion penSet;
     penSet.allFlags = pens;
     penSet.delayMs = 300;
-    penSet.steps = {TargetStep{"A", Step::ShowFrame, 2, {}}};
+    penSet.steps = {{.clip = "A", .kind = Step::ShowFrame, .frame = 2}};
     penSet.view = "zoom10";
 
     Completion shapeSet;
     shapeSet.allFlags = shapes;
     shapeSet.delayMs = 300;
-    shapeSet.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
+    shapeSet.steps = {playFrom("A")};
 
+    // Each position of a filling-order set on the board `A` needs the positions before it.
+    struct Set {
+        const char* view;
+        const std::vector<std::string>& items;
+        const std::vector<std::string>& positions;
+        const Completion& done;
+    };
     std::vector<DropRule> d;
-    for (size_t k = 0; k < pens.size(); ++k)
-        d.push_back(position("zoom9", penTags, pens, k, ("A.a" + std::to_string(k + 1)).c_str(), penSet));
-    for (size_t k = 0; k < shapes.size(); ++k)
-        d.push_back(
-            position("zoom27", shapeTags, shapes, k, ("A.a" + std::to_string(k + 1)).c_str(), shapeSet));
-    d.push_back(single("zoom28", "i18", "i18_Hit", "A.A1"));
-    d.push_back(single("zoom23", "i17", "i17_Hit", "A"));
-    DropRule eraser = single("iner6", "i11", "i11_Hit", "A");
-    eraser.state = {{"A", 0, "end"}};
-    eraser.steps = {TargetStep{"A", Step::PlayFrom, 11, {}}};
-    d.push_back(eraser);
+    for (const Set& set : {Set{"zoom9", penTags, pens, penSet}, Set{"zoom27", shapeTags, shapes, shapeSet}})
+        for (size_t k = 0; k < set.positions.size(); ++k)
+            d.push_back(useUp(set.view, "", "A", set.positions[k])
+                            .anyOf(set.items)
+                            .needs({set.positions.begin(), set.positions.begin() + static_cast<long>(k)})
+                            .hitOn("A")
+                            .then(playFrom("A.a" + std::to_string(k + 1)))
+                            .completes(set.done));
+    d.push_back(useUp("zoom28", "i18", "A", "i18_Hit").hitOn("A.A1"));
+    d.push_back(useUp("zoom23", "i17", "A", "i17_Hit").hitOn("A"));
+    // The eraser works on the opened clue paper and plays it on from frame 11.
+    d.push_back(useUp("iner6", "i11", "A", "i11_Hit").hitOn("A").whileOn("end").then(playFrom("A", 11)));
     return d;
 }
 
@@ -185,6 +157,7 @@ GameTables tables() {
     s.sounds = {"click", "slide", "draw", "cboard", "door", "itemcollect"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 9: " + e);
     };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -423,6 +424,86 @@ inline void expectClipsApartAndClear(const framework::GameTables& tables, const 
                     << view << " " << clips[i]->name << " " << clips[j]->name;
         }
     }
+}
+
+// What the player sees under the game clip: each visible clip's presentation, in drawing order.
+inline void collectShown(const platform::Clip& c,
+                         std::vector<std::pair<const platform::Clip*, platform::Shown>>& out) {
+    if (!c.visible) return;
+    out.emplace_back(&c, platform::shown(c));
+    for (const auto& child : c.children()) collectShown(*child, out);
+}
+inline std::vector<std::pair<const platform::Clip*, platform::Shown>> shownClips(Game& g) {
+    std::vector<std::pair<const platform::Clip*, platform::Shown>> out;
+    if (const platform::Clip* game = g.at("gameMc")) collectShown(*game, out);
+    return out;
+}
+// A clue showing `text` is visible.
+inline bool showsClue(Game& g, const std::string& text) {
+    for (const auto& [clip, s] : shownClips(g))
+        if (s.kind == platform::Kind::Clue && s.text == text) return true;
+    return false;
+}
+// Captions and texts that give away an instance name, a view label or a frame number.
+inline std::vector<std::string> debugNamesShown(Game& g) {
+    std::vector<std::string> bad;
+    // A word mixing letters and digits ("zoom5", "N1"), a frame mark ("#13"), or the instance
+    // name itself where it is no plain word ("A", "mc", "KAnim").
+    auto leaks = [](const std::string& t, const std::string& name) {
+        std::istringstream words(t);
+        for (std::string w; words >> w;) {
+            const bool letters =
+                std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isalpha(c); });
+            const bool digits =
+                std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c); });
+            if ((letters && digits) || (w.size() > 1 && w[0] == '#' && digits)) return true;
+        }
+        const bool camel = std::any_of(name.begin() + (name.empty() ? 0 : 1), name.end(),
+                                       [](unsigned char c) { return std::isupper(c); });
+        return !name.empty() && t == name && (name.size() <= 2 || camel);
+    };
+    for (const auto& [clip, s] : shownClips(g))
+        for (const std::string* t : {&s.caption, &s.text})
+            if (leaks(*t, clip->name())) bad.push_back(clip->name() + ": \"" + *t + "\"");
+    return bad;
+}
+
+// A puzzle's clue: the text shown in `view`, needed from the first walkthrough line in
+// `puzzleView` that starts with `needs` on.
+struct CluedPuzzle {
+    std::string puzzle;
+    std::string view;
+    std::string text;
+    std::string puzzleView;
+    std::string needs;
+};
+
+// Plays the walkthrough: each clue is seen in its view before its puzzle is first touched, and
+// once seen every later showing of that view still shows it (after items were used up and views
+// closed); no shown caption or text gives away an instance name or frame number.
+inline void expectCluesSeenBeforeNeeded(Game& g, const std::vector<CluedPuzzle>& clues) {
+    std::vector<bool> seen(clues.size(), false), late(clues.size(), false);
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        if (::testing::Test::HasFatalFailure()) return;
+        if (l.empty() || l[0] == '#') continue;
+        for (size_t k = 0; k < clues.size(); ++k)
+            if (!seen[k] && !late[k] && g.view() == clues[k].puzzleView && l.rfind(clues[k].needs, 0) == 0) {
+                late[k] = true;
+                ADD_FAILURE() << clues[k].puzzle << ": needed at \"" << l << "\" before its clue was seen";
+            }
+        g.must(l);
+        for (size_t k = 0; k < clues.size(); ++k) {
+            if (g.view() != clues[k].view) continue;
+            const bool shows = showsClue(g, clues[k].text);
+            if (seen[k]) {
+                EXPECT_TRUE(shows) << clues[k].puzzle << ": clue gone from " << clues[k].view << " after \""
+                                   << l << "\"";
+            }
+            seen[k] = seen[k] || shows;
+        }
+        for (const auto& leak : debugNamesShown(g)) ADD_FAILURE() << "after \"" << l << "\": " << leak;
+    }
+    for (size_t k = 0; k < clues.size(); ++k) EXPECT_TRUE(seen[k]) << clues[k].puzzle << ": clue never seen";
 }
 
 }  // namespace gametest

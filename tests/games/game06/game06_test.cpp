@@ -440,6 +440,36 @@ TEST(Game06End, StoredEscapeEndsTheGameOnTheNextShowing) {
     EXPECT_FALSE(g.locked());
 }
 
+// ---------------------------------------------------------------- clues
+
+// Every lock's clue where its clue flag is set: a view, a target's rest frame or a window.
+TEST(Game06Clues, EachLocksClueShowsBeforeTheLockIsNeeded) {
+    const std::vector<gametest::CluedPuzzle> clues = {
+        {"order lock", "zoom1", "4 > 6 > 3 > 1", "zoom2", "click gameMc.lock.S"},
+        {"lock 1", "zoom11", "4 2 1 3", "zoom12", "click gameMc.lock.N"},
+        {"lock 2", "zoom6", "4 1 2 3", "zoom16", "click gameMc.lock.N"},
+        {"lock 3", "zoom18", "3 6 1 4 2 5 1", "zoom19", "click gameMc.lock.N"},
+        {"lock 4", "iner1", "6 3 9", "zoom24", "click gameMc.lock.N"},
+        {"lock 5", "iner2", "6 1 2 5 4 6", "zoom26", "click gameMc.lock.N"},
+        {"lock 6", "zoom28", "5 4 6 3", "zoom29", "click gameMc.lock.N"},
+    };
+    Game g;
+    gametest::expectCluesSeenBeforeNeeded(g, clues);
+}
+
+// Cupboard 5 shows lock 6's clue as well, and the tablet's window shows lock 5's on every opening.
+TEST(Game06Clues, CupboardFiveAndTheTabletShowTheirClues) {
+    Game g;
+    ASSERT_EQ(g.continueAt("zoom27", {}, {"num5_Corrected", "cup_opend5"}), "zoom27");
+    EXPECT_TRUE(gametest::showsClue(g, "5 4 6 3"));
+    g.resume("main1", {10}, {});
+    g.must("click " + kSlot + "1");
+    ASSERT_EQ(g.view(), "iner2");
+    EXPECT_TRUE(gametest::showsClue(g, "6 1 2 5 4 6"));
+    g.must("click gameMc.closeBtn\nclick " + kSlot + "1");
+    EXPECT_TRUE(gametest::showsClue(g, "6 1 2 5 4 6"));
+}
+
 // ---------------------------------------------------------------- layout
 
 TEST(Game06Layout, EveryAddressedInstanceIsPlacedAndNoDoorIsBypassed) {

@@ -557,6 +557,28 @@ TEST(Game07Doors, TheFirstDoorJoinsTheRoomsAndTheExitEnds) {
 
 // ---------------------------------------------------------------- tables and layout
 
+// Every gated puzzle's clue, in the view or window its clue stands in: clue views, the rest
+// frames of drop targets and clue reveals, puzzle 7's open end for puzzle 10, and the pipe's
+// window once the magnifier was used on it for the clock.
+TEST(Game07Clues, EachPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
+    const std::vector<gametest::CluedPuzzle> clues = {
+        {"puzzle 1", "iner1", "3 1 4 2", "zoom3", "click gameMc.A.n"},
+        {"puzzle 2", "zoom2", "4 10 7 9", "zoom12", "click gameMc.A.n"},
+        {"puzzle 3", "zoom16", "4 6 7", "zoom13", "click gameMc.A.n"},
+        {"puzzle 4", "zoom18", "1 > 2 > 2 > 1 > 1", "zoom17", "click gameMc.A.n"},
+        {"puzzle 5", "zoom21", "5 7 3 1", "zoom23", "click gameMc.A.n"},
+        {"puzzle 6", "iner8", "3 1 2", "zoom27", "click gameMc.A.n"},
+        {"puzzle 7", "iner6", "2 3 1", "zoom22", "click gameMc.A.n"},
+        {"puzzle 8", "iner7", "2 4 1 3", "zoom28", "click gameMc.A.n"},
+        {"puzzle 9", "iner5", "1 2 1 2 1 1", "zoom26", "click gameMc.A.n"},
+        {"puzzle 10", "zoom22", "4 > 1 > 5 > 3", "zoom24", "click gameMc.A.n"},
+        {"puzzle 13", "zoom2", "1 > 2 > 3 > 4 > 5 > 6", "zoom7", "click gameMc.A.n"},
+        {"puzzle 14", "iner2", "2 10", "zoom10", "click gameMc.wallclock.n"},
+    };
+    Game g;
+    gametest::expectCluesSeenBeforeNeeded(g, clues);
+}
+
 TEST(Game07Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
     gametest::expectEveryAddressedInstancePlaced(g, game07::tables(), game07::registerClips);

@@ -377,6 +377,21 @@ TEST(Game08Store, NewGameAfterAnAbandonedGameStartsClean) {
 
 // ---------------------------------------------------------------- tables and layout
 
+// Every gated dial puzzle's clue: the clue views, the clue clips in the box's and the book's
+// windows, and the placed circle for the ball puzzle.
+TEST(Game08Clues, EachDialPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
+    const std::vector<gametest::CluedPuzzle> clues = {
+        {"P1", "zoom1", "4 5 6 2", "zoom2", "click gameMc.A.n"},
+        {"P2", "iner1", "5 4 3 2 1", "zoom8", "click gameMc.A.n"},
+        {"P3", "zoom11", "4 1 2 1", "zoom10", "click gameMc.A.n"},
+        {"P4", "iner2", "6 3 9 5", "zoom26", "click gameMc.A.n"},
+        {"P5", "zoom19", "6 5 4 3", "zoom20", "click gameMc.A.n"},
+        {"P6", "zoom22", "4 3 2 1", "zoom23", "click gameMc.A.n"},
+    };
+    Game g;
+    gametest::expectCluesSeenBeforeNeeded(g, clues);
+}
+
 TEST(Game08Layout, EveryAddressedInstanceIsPlaced) {
     Game g;
     gametest::expectEveryAddressedInstancePlaced(g, game08::tables(), game08::registerClips);

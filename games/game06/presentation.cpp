@@ -1,0 +1,96 @@
+// Game 6 as the player sees it: view captions, the clips' kinds and the clues of its locks.
+#include "games/game06/game06.hpp"
+
+namespace game06 {
+
+using framework::ClueFormat;
+using framework::ClueRow;
+using framework::LookRow;
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "First room"},
+        {"main2", "Second room"},
+        {"main3", "Third room"},
+        {"main4", "Fourth room"},
+        {"zoom1", "Note with an order"},
+        {"zoom2", "Lock with twelve buttons"},
+        {"zoom3", "Door with twelve buttons"},
+        {"zoom4", "Wheel mount"},
+        {"zoom5", "Last door"},
+        {"zoom6", "Wire socket"},
+        {"zoom7", "Switch"},
+        {"zoom8", "Shelf"},
+        {"zoom9", "Drawer"},
+        {"zoom10", "Television"},
+        {"zoom11", "Picture on the screen"},
+        {"zoom12", "Lock with four dials"},
+        {"zoom13", "Cupboard"},
+        {"zoom14", "Shelf"},
+        {"zoom15", "Locked door"},
+        {"zoom16", "Lock with four dials"},
+        {"zoom17", "Cupboard"},
+        {"zoom18", "Keyhole"},
+        {"zoom19", "Lock with seven dials"},
+        {"zoom20", "Cupboard"},
+        {"zoom21", "Corner"},
+        {"zoom22", "Board for three bows"},
+        {"zoom23", "Box"},
+        {"zoom24", "Lock with three dials"},
+        {"zoom25", "Cupboard"},
+        {"zoom26", "Lock with six dials"},
+        {"zoom27", "Cupboard"},
+        {"zoom28", "Note"},
+        {"zoom29", "Lock with four dials"},
+        {"zoom30", "Cupboard"},
+        {"zoom31", "Wheel mount"},
+        {"zoom32", "Cupboard"},
+        {"zoom33", "Last door"},
+        {"zoom34", "Open door"},
+        {"zoom35", "Corner"},
+        {"zoom36", "Corner"},
+        {"zoom37", "Table"},
+        {"zoom38", "Corner"},
+        {"zoom39", "Corner"},
+        {"iner1", "Toothset"},
+        {"iner2", "Tablet"},
+    };
+    p.symbols = {
+        {"g6.hotspot", Kind::Hotspot},     {"g6.item", Kind::Pickup},
+        {"g6.hit", Kind::Decor},           {"g6.dial", Kind::Dial},
+        {"g6.button", Kind::PuzzleButton}, {"g6.switch", Kind::PuzzleButton},
+        {"g6.cover", Kind::PuzzleButton},  {"g6.mc", Kind::PuzzleButton},
+    };
+    p.clips = {
+        {"mc", "", "g6.drawer", Kind::PuzzleButton, "Drawer handle"},
+        {"mc", "", "g6.bowBox", Kind::PuzzleButton, "Box lid"},
+        {"mc", "", "g6.switchTwin", Kind::PuzzleButton, "Switch"},
+        {"mc", "", "g6.wireTarget", Kind::PuzzleButton, "Switch"},
+        {"mc", "", "g6.wheelMount", Kind::PuzzleButton, "Cover"},
+        {"oc", "", "g6.bowBox", Kind::Pickup, "", 1},
+        {"KAnim", "zoom15", "", Kind::Door, "Locked door"},
+        {"KAnim", "zoom33", "", Kind::Door, "Last door"},
+        {"door", "zoom5", "", Kind::Door, "Last door"},
+        {"door", "zoom34", "", Kind::Door, "Open door"},
+        {"GRT", "zoom34", "", Kind::Decor, "Way out"},
+    };
+    for (const Cupboard& c : cupboards())
+        if (c.item)
+            p.clips.push_back({.clip = "oc", .in = "g6.cup" + std::to_string(c.number), .item = c.item});
+    for (int item : {2, 4, 5, 6, 8, 9})
+        p.clips.push_back({.clip = "oc", .in = "g6.pickup" + std::to_string(item), .item = item});
+
+    // Each lock's clue shows its answer where the lock's clue flag is set; the order lock's
+    // shows the buttons in the order they are pressed.
+    p.clues.push_back({.symbol = clueSymbol(0),
+                       .answer = orderAnswer(),
+                       .format = ClueFormat::Order,
+                       .caption = "Note with an order"});
+    for (const Lock& l : locks())
+        p.clues.push_back({.symbol = clueSymbol(l.number), .answer = l.answer, .caption = "Numbers"});
+    return p;
+}
+
+}  // namespace game06

@@ -1,0 +1,106 @@
+// Game 7 as the player sees it: view captions, the clips' kinds and the puzzles' clues.
+#include "games/game07/game07.hpp"
+#include "games/game07/layout.hpp"
+
+namespace game07 {
+
+using framework::ClueFormat;
+using framework::LookRow;
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "First room"},
+        {"main2", "First room, far wall"},
+        {"main3", "Second room"},
+        {"main4", "Second room, exit wall"},
+        {"zoom1", "Duster"},
+        {"zoom2", "Holder"},
+        {"zoom3", "Lock with four dials"},
+        {"zoom4", "Coke bottle"},
+        {"zoom5", "Lever"},
+        {"zoom6", "Drawer with a slot"},
+        {"zoom7", "Eight lamps"},
+        {"zoom8", "Cupboard"},
+        {"zoom9", "Open clock"},
+        {"zoom10", "Wall clock"},
+        {"zoom11", "Paper"},
+        {"zoom12", "Lock with four dials"},
+        {"zoom13", "Lock with three dials"},
+        {"zoom14", "Bolt"},
+        {"zoom15", "Shelf out of reach"},
+        {"zoom16", "Card slot"},
+        {"zoom17", "Two buttons"},
+        {"zoom18", "Note"},
+        {"zoom19", "Picture of a clock"},
+        {"zoom20", "Door lock"},
+        {"zoom21", "Note"},
+        {"zoom22", "Lock with three dials"},
+        {"zoom23", "Four displays"},
+        {"zoom24", "Five buttons"},
+        {"zoom25", "Drawer"},
+        {"zoom26", "Lock with six dials"},
+        {"zoom27", "Lock with three dials"},
+        {"zoom28", "Lock with four dials"},
+        {"zoom29", "Board for four symbols"},
+        {"zoom30", "Tile path"},
+        {"zoom31", "Exit lock"},
+        {"iner1", "Coke bottle"},
+        {"iner2", "Pipe"},
+        {"iner3", "Paper"},
+        {"iner4", "Box"},
+        {"iner5", "Clue paper 1"},
+        {"iner6", "Clue paper 2"},
+        {"iner7", "Clue paper 3"},
+        {"iner8", "Fan"},
+    };
+    p.symbols = {
+        {"g7.hotspot", Kind::Hotspot},   {"g7.link", Kind::RoomLink},       {"g7.item", Kind::Pickup},
+        {"g7.hit", Kind::Decor},         {"g7.button", Kind::PuzzleButton}, {"g7.dial", Kind::Dial},
+        {"g7.display", Kind::Dial},      {"g7.hand", Kind::Dial},           {"g7.lamp", Kind::PuzzleButton},
+        {"g7.tile", Kind::PuzzleButton},
+    };
+    p.clips = {
+        {"main1A", "main3", "", Kind::RoomLink, "First room"},
+        {"main3A", "main4", "", Kind::RoomLink, "Second room"},
+        {"door", "main1", "", Kind::Door, "Door to the second room"},
+        {"door", "main4", "", Kind::Door, "Exit door"},
+        {"A", "zoom20", "", Kind::Door, "Door lock"},
+        {"A", "zoom31", "", Kind::Door, "Exit lock"},
+        {"clock", "main2", "", Kind::Decor, "Wall clock"},
+        {"Duster", "zoom1", "", Kind::Pickup, "", 1},
+        {"coke", "zoom4", "", Kind::Pickup, "", 3},
+        {"lever", "zoom5", "", Kind::Pickup, "", 4},
+        {"paper", "zoom11", "", Kind::Pickup, "", 12},
+    };
+
+    // Each clue shows its puzzle's answer: dial values, or the buttons in the order pressed.
+    struct Clued {
+        int puzzle;
+        ClueFormat format;
+        const char* caption;
+    };
+    const Clued clued[] = {
+        {1, ClueFormat::Values, "Numbers under the cap"},
+        {2, ClueFormat::Values, "Numbers on the paper"},
+        {3, ClueFormat::Values, "Numbers on the card"},
+        {4, ClueFormat::Order, "Button order"},
+        {5, ClueFormat::Values, "Display numbers"},
+        {6, ClueFormat::Values, "Numbers on the fan"},
+        {7, ClueFormat::Values, "Numbers on the paper"},
+        {8, ClueFormat::Values, "Numbers on the paper"},
+        {9, ClueFormat::Values, "Numbers on the paper"},
+        {10, ClueFormat::Order, "Button order"},
+        {13, ClueFormat::Order, "Lamp order"},
+        {14, ClueFormat::Values, "Clock hands"},
+    };
+    for (const Clued& c : clued)
+        p.clues.push_back({.symbol = art::clueSymbol(c.puzzle),
+                           .answer = answerOf(c.puzzle),
+                           .format = c.format,
+                           .caption = c.caption});
+    return p;
+}
+
+}  // namespace game07
