@@ -105,6 +105,7 @@ GameTables tables() {
     s.sounds = {"itemcollect", "change", "slide", "dooropen"};
     s.layout = viewLayout();
     s.addressed = addressedPaths();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 2: " + e);
     };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -329,6 +330,79 @@ inline void expectClipsApartAndClear(const framework::GameTables& tables, const 
                     << view << " " << clips[i]->name << " " << clips[j]->name;
         }
     }
+}
+
+// ---------------------------------------------------------------- what a player sees
+
+// Every clip drawn under `c` as the player sees it, in drawing order, with the clip it shows.
+inline void collectShown(const platform::Clip& c, double alpha,
+                         std::vector<std::pair<const platform::Clip*, platform::Shown>>& out) {
+    if (!c.visible || c.discarded()) return;
+    alpha *= c.alpha;
+    if (alpha <= 0) return;
+    if (c.w > 0 && c.h > 0) out.emplace_back(&c, platform::shown(c));
+    for (const auto& ch : c.children()) collectShown(*ch, alpha, out);
+}
+
+inline std::vector<std::pair<const platform::Clip*, platform::Shown>> onScreen(Game& g) {
+    std::vector<std::pair<const platform::Clip*, platform::Shown>> out;
+    collectShown(g.runtime().root(), 1.0, out);
+    return out;
+}
+
+// A clue shown as `text` by a clip of kind Clue.
+inline bool clueOnScreen(Game& g, const std::string& text) {
+    for (const auto& [clip, s] : onScreen(g))
+        if (s.kind == platform::Kind::Clue && s.text == text) return true;
+    return false;
+}
+
+// No shown caption or text is a clip's instance name or carries a frame number ("A #1").
+inline void expectNoDebugLabelsShown(Game& g) {
+    for (const auto& [clip, s] : onScreen(g)) {
+        const std::string& name = clip->name();
+        EXPECT_FALSE(!name.empty() && (s.caption == name || s.text == name)) << g.view() << ": " << name;
+        for (const std::string* t : {&s.caption, &s.text}) {
+            const size_t hash = t->find('#');
+            EXPECT_FALSE(hash != std::string::npos && hash + 1 < t->size() && std::isdigit(t->at(hash + 1)))
+                << g.view() << ": " << *t;
+        }
+    }
+}
+
+// A clued puzzle: its clue's text in the view that shows it, and the flag set once it is solved.
+struct CluedPuzzle {
+    const char* puzzle;
+    const char* view;
+    const char* text;
+    const char* solved;
+};
+
+// Plays the walkthrough line by line. Each clue is seen in its view before its puzzle is solved,
+// and from its first sight until then it shows whenever its view does, whatever was removed or
+// closed in between; no debug label reaches the player's view.
+inline void expectCluesAlongWalkthrough(Game& g, const std::vector<CluedPuzzle>& clues) {
+    std::vector<bool> seen(clues.size(), false), solved(clues.size(), false);
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        if (l.rfind("#", 0) == 0) continue;
+        g.must(l);
+        if (::testing::Test::HasFatalFailure()) return;
+        expectNoDebugLabelsShown(g);
+        for (size_t k = 0; k < clues.size(); ++k) {
+            const CluedPuzzle& c = clues[k];
+            if (solved[k]) continue;
+            if (g.flag(c.solved)) {
+                EXPECT_TRUE(seen[k]) << c.puzzle << ": solved before its clue showed in " << c.view;
+                solved[k] = true;
+                continue;
+            }
+            if (g.view() != c.view) continue;
+            const bool shows = clueOnScreen(g, c.text);
+            EXPECT_TRUE(shows || !seen[k]) << c.puzzle << ": clue gone from " << c.view << " after " << l;
+            seen[k] = seen[k] || shows;
+        }
+    }
+    for (size_t k = 0; k < clues.size(); ++k) EXPECT_TRUE(solved[k]) << clues[k].puzzle << " never solved";
 }
 
 }  // namespace gametest

@@ -1,0 +1,68 @@
+// Game 2 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "games/game02/game02.hpp"
+
+namespace game02 {
+
+using framework::ClueFormat;
+using framework::LookRow;
+using platform::Kind;
+
+namespace {
+
+const char* const kTileCounts[] = {"", "one", "two", "three", "four", "five", "six"};
+
+}  // namespace
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"zoom2", "Drawer"},
+        {"zoom3", "Place for a symbol"},
+        {"zoom4", "Place for a symbol"},
+        {"zoom6", "Place for the remote"},
+        {"zoom8", "Lock for a key"},
+        {"zoom10", "Place for the stick"},
+        {"zoom13", "Drawer"},
+        {"zoom14", "Lock for a key"},
+        {"zoom20", "Trophy shelf"},
+        {"zoom21", "Exit lock"},
+        {"zoom22", "Exit door"},
+        {"zoom23", "Trophy"},
+        {"zoom24", "Trophy"},
+        {"zoom25", "Trophy"},
+        {"zoom26", "Trophy"},
+        {"iner1", "Box"},
+        {"iner2", "Music player"},
+        {"iner3", "CD pouch"},
+        {"iner4", "Trumpet"},
+        {"iner5", "Clue paper"},
+    };
+    for (const Lid& l : lids())
+        p.views[l.view] = std::string("Lid with ") + kTileCounts[l.answer.size()] + " tiles";
+    p.items = {
+        {1, "Symbol tile"},  {2, "Second symbol tile"}, {3, "Box"},
+        {4, "Remote"},       {5, "Small key"},          {6, "Music player"},
+        {7, "Stick"},        {8, "CD pouch"},           {9, "Brass key"},
+        {10, "Gold trophy"}, {11, "Silver trophy"},     {12, "Bronze trophy"},
+        {13, "Cup"},         {14, "Small trophy"},      {15, "Exit key"},
+        {16, "Trumpet"},     {17, "Clue paper"},
+    };
+    p.symbols = {
+        {"g2.hotspot", Kind::Hotspot},  {"g2.hit", Kind::Decor},     {"g2.item", Kind::Pickup},
+        {"g2.mc", Kind::PuzzleButton},  {"g2.tile", Kind::Dial},     {"g2.tile26", Kind::Dial},
+        {"g2.pen", Kind::PuzzleButton}, {"g2.exitLock", Kind::Door}, {"g2.door", Kind::Door},
+        {"g2.nook1", Kind::Decor},      {"g2.nook4", Kind::Decor},
+    };
+    for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
+        p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});
+    p.clips.push_back(LookRow{.clip = "paper", .view = "iner4", .kind = Kind::Pickup, .item = 17});
+    // Each lid's clue is its answer, one tile value per position.
+    for (const Lid& l : lids())
+        p.clues.push_back({.symbol = clueSymbol(l.number),
+                           .answer = l.answer,
+                           .format = ClueFormat::Values,
+                           .caption = "Clue"});
+    return p;
+}
+
+}  // namespace game02
