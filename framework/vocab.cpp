@@ -184,4 +184,10 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
     lib.define(name, frames).role = role;
 }
 
+std::string countWord(int n) {
+    static const char* const words[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
+                                        "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+    return n >= 0 && n <= 12 ? words[n] : std::to_string(n);
+}
+
 }  // namespace framework

@@ -108,4 +108,9 @@ void defineText(platform::SymbolLibrary& lib, const std::string& name, const std
 // A plain symbol of the given role.
 void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Role role, int frames = 1);
 
+// ---------------------------------------------------------------- captions
+
+// A count as a caption writes it: 4 -> "four" (beyond twelve: the digits).
+std::string countWord(int n);
+
 }  // namespace framework

@@ -1,4 +1,5 @@
 // Game 2 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "framework/vocab.hpp"
 #include "games/game02/game02.hpp"
 
 namespace game02 {
@@ -6,12 +7,6 @@ namespace game02 {
 using framework::ClueFormat;
 using framework::LookRow;
 using platform::Kind;
-
-namespace {
-
-const char* const kTileCounts[] = {"", "one", "two", "three", "four", "five", "six"};
-
-}  // namespace
 
 framework::PresentationTable presentation() {
     framework::PresentationTable p;
@@ -38,7 +33,7 @@ framework::PresentationTable presentation() {
         {"iner5", "Clue paper"},
     };
     for (const Lid& l : lids())
-        p.views[l.view] = std::string("Lid with ") + kTileCounts[l.answer.size()] + " tiles";
+        p.views[l.view] = "Lid with " + framework::countWord(static_cast<int>(l.answer.size())) + " tiles";
     p.items = {
         {1, "Symbol tile"},  {2, "Second symbol tile"}, {3, "Box"},
         {4, "Remote"},       {5, "Small key"},          {6, "Music player"},
