@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -370,39 +371,70 @@ inline void expectNoDebugLabelsShown(Game& g) {
     }
 }
 
-// A clued puzzle: its clue's text in the view that shows it, and the flag set once it is solved.
+// The path of the inventory slot that holds `item` (empty: none does).
+inline std::string slotHolding(Game& g, int item) {
+    for (const auto& [slot, held] : g.slotted())
+        if (held == item) return kSlots + "i" + std::to_string(slot);
+    return {};
+}
+
+// A clued puzzle: its clue's text in the view that shows it, the flag set once it is solved, and
+// what shows that view just before the puzzle is solved in the walkthrough (none: the
+// walkthrough shows it itself before).
 struct CluedPuzzle {
     const char* puzzle;
     const char* view;
     const char* text;
     const char* solved;
+    std::function<void(Game&)> reach = {};
 };
 
-// Plays the walkthrough line by line. Each clue is seen in its view before its puzzle is solved,
-// and from its first sight until then it shows whenever its view does, whatever was removed or
-// closed in between; no debug label reaches the player's view.
-inline void expectCluesAlongWalkthrough(Game& g, const std::vector<CluedPuzzle>& clues) {
-    std::vector<bool> seen(clues.size(), false), solved(clues.size(), false);
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        if (l.rfind("#", 0) == 0) continue;
-        g.must(l);
-        if (::testing::Test::HasFatalFailure()) return;
-        expectNoDebugLabelsShown(g);
-        for (size_t k = 0; k < clues.size(); ++k) {
-            const CluedPuzzle& c = clues[k];
-            if (solved[k]) continue;
-            if (g.flag(c.solved)) {
-                EXPECT_TRUE(seen[k]) << c.puzzle << ": solved before its clue showed in " << c.view;
-                solved[k] = true;
-                continue;
+// Plays the walkthrough line by line. Each clue is seen in its view before its puzzle is solved
+// (in a second play up to that moment, by its `reach` lines, where given), and from its first
+// sight until then it shows whenever its view does, whatever was removed or closed in between;
+// no debug label reaches the player's view.
+inline void expectCluesAlongWalkthrough(const std::function<std::unique_ptr<Game>()>& newGame,
+                                        const std::vector<CluedPuzzle>& clues) {
+    std::vector<std::string> lines;
+    for (const auto& l : scriptLines("walkthrough.play"))
+        if (l.rfind("#", 0) != 0) lines.push_back(l);
+    std::vector<bool> seen(clues.size(), false);
+    std::vector<size_t> solvedAt(clues.size(), lines.size());
+    {
+        std::unique_ptr<Game> g = newGame();
+        for (size_t n = 0; n < lines.size(); ++n) {
+            g->must(lines[n]);
+            if (::testing::Test::HasFatalFailure()) return;
+            expectNoDebugLabelsShown(*g);
+            for (size_t k = 0; k < clues.size(); ++k) {
+                const CluedPuzzle& c = clues[k];
+                if (solvedAt[k] < lines.size()) continue;
+                if (g->flag(c.solved)) {
+                    solvedAt[k] = n;
+                    continue;
+                }
+                if (g->view() != c.view) continue;
+                const bool shows = clueOnScreen(*g, c.text);
+                EXPECT_TRUE(shows || !seen[k])
+                    << c.puzzle << ": clue gone from " << c.view << " after " << lines[n];
+                seen[k] = seen[k] || shows;
             }
-            if (g.view() != c.view) continue;
-            const bool shows = clueOnScreen(g, c.text);
-            EXPECT_TRUE(shows || !seen[k]) << c.puzzle << ": clue gone from " << c.view << " after " << l;
-            seen[k] = seen[k] || shows;
         }
     }
-    for (size_t k = 0; k < clues.size(); ++k) EXPECT_TRUE(solved[k]) << clues[k].puzzle << " never solved";
+    for (size_t k = 0; k < clues.size(); ++k) {
+        const CluedPuzzle& c = clues[k];
+        ASSERT_LT(solvedAt[k], lines.size()) << c.puzzle << " never solved";
+        if (!c.reach) {
+            EXPECT_TRUE(seen[k]) << c.puzzle << ": solved before its clue showed in " << c.view;
+            continue;
+        }
+        std::unique_ptr<Game> g = newGame();
+        for (size_t n = 0; n < solvedAt[k]; ++n) g->must(lines[n]);
+        c.reach(*g);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(g->view(), c.view) << c.puzzle;
+        EXPECT_TRUE(clueOnScreen(*g, c.text)) << c.puzzle << ": no clue \"" << c.text << "\" in " << c.view;
+    }
 }
 
 }  // namespace gametest

@@ -383,17 +383,20 @@ namespace {
 
 // Each tile lid's clue shows its answer where the play reveals it, before the lid is solved.
 TEST(Game2Screen, EveryLidsClueShowsBeforeItsLidIsNeeded) {
-    gametest::Game g(gametest::Config{.storeName = "2", .storeKey = "music"});
-    gametest::expectCluesAlongWalkthrough(g, {
-                                                 {"tile lid 1", "zoom4", "1 2 3 4", "num1_Corrected"},
-                                                 {"tile lid 2", "iner1", "1 2 3 4 5 6", "num2_Corrected"},
-                                                 {"tile lid 3", "zoom6", "8 3 6 8", "num3_Corrected"},
-                                                 {"tile lid 4", "iner2", "16 13 26 21", "num4_Corrected"},
-                                                 {"tile lid 5", "zoom10", "1 2 3", "num5_Corrected"},
-                                                 {"tile lid 6", "iner5", "1 2 3 4 5", "num6_Corrected"},
-                                                 {"tile lid 7", "zoom14", "2 3 4", "num7_Corrected"},
-                                                 {"tile lid 8", "iner3", "2 3 4 5", "num8_Corrected"},
-                                             });
+    gametest::expectCluesAlongWalkthrough(
+        [] {
+            return std::make_unique<gametest::Game>(gametest::Config{.storeName = "2", .storeKey = "music"});
+        },
+        {
+            {"tile lid 1", "zoom4", "1 2 3 4", "num1_Corrected"},
+            {"tile lid 2", "iner1", "1 2 3 4 5 6", "num2_Corrected"},
+            {"tile lid 3", "zoom6", "8 3 6 8", "num3_Corrected"},
+            {"tile lid 4", "iner2", "16 13 26 21", "num4_Corrected"},
+            {"tile lid 5", "zoom10", "1 2 3", "num5_Corrected"},
+            {"tile lid 6", "iner5", "1 2 3 4 5", "num6_Corrected"},
+            {"tile lid 7", "zoom14", "2 3 4", "num7_Corrected"},
+            {"tile lid 8", "iner3", "2 3 4 5", "num8_Corrected"},
+        });
 }
 
 // The rooms' links stand at the screen's link regions and lead to the other three rooms.
