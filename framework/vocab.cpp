@@ -56,6 +56,11 @@ UseUp& UseUp::lend() {
     return *this;
 }
 
+UseUp& UseUp::repeatable() {
+    rule_.flagsFalse.clear();
+    return *this;
+}
+
 UseUp& UseUp::completes(Completion c) {
     rule_.completion = std::move(c);
     return *this;

@@ -28,6 +28,7 @@ public:
     UseUp& whileOn(std::string clip, int frame);   // another clip's state besides
     UseUp& then(TargetStep step);                  // replaces the target's play from 2 (repeatable)
     UseUp& lend();                                 // the item goes back to its slot
+    UseUp& repeatable();  // no flag guard: taken again once the target is back on its frame
     UseUp& completes(Completion c);
     operator DropRule() const { return rule_; }  // NOLINT: rows are lists of DropRule
     const DropRule& rule() const { return rule_; }
