@@ -28,19 +28,23 @@ const char* ordinal(int k) {
     return k >= 1 && k <= 10 ? names[k - 1] : nullptr;
 }
 
-std::string ordinalLine(int k, int value) {
+std::string ordinalLine(int k, const std::string& value) {
     const char* o = ordinal(k);
-    return (o ? std::string(o) : "dial " + std::to_string(k)) + ": " + std::to_string(value);
+    return (o ? std::string(o) : "dial " + std::to_string(k)) + ": " + value;
 }
 
 }  // namespace
 
 std::string formatClue(const ClueRow& clue) {
     const auto& a = clue.answer;
+    auto value = [&clue](int v) {
+        const bool word = v >= 0 && static_cast<size_t>(v) < clue.words.size() && !clue.words[v].empty();
+        return word ? clue.words[static_cast<size_t>(v)] : std::to_string(v);
+    };
     if (clue.dial > 0) {
         if (clue.dial > static_cast<int>(a.size())) return {};
         const int v = a[static_cast<size_t>(clue.dial - 1)];
-        return clue.format == ClueFormat::Ordinal ? ordinalLine(clue.dial, v) : std::to_string(v);
+        return clue.format == ClueFormat::Ordinal ? ordinalLine(clue.dial, value(v)) : value(v);
     }
     std::string out;
     auto add = [&](const std::string& part, const char* sep) {
@@ -49,16 +53,17 @@ std::string formatClue(const ClueRow& clue) {
     };
     switch (clue.format) {
         case ClueFormat::Values:
-            for (int v : a) add(std::to_string(v), " ");
+            for (int v : a) add(value(v), " ");
             break;
         case ClueFormat::Lines:
-            for (int v : a) add(std::to_string(v), "\n");
+            for (int v : a) add(value(v), "\n");
             break;
         case ClueFormat::Ordinal:
-            for (size_t k = 0; k < a.size(); ++k) add(ordinalLine(static_cast<int>(k + 1), a[k]), "\n");
+            for (size_t k = 0; k < a.size(); ++k)
+                add(ordinalLine(static_cast<int>(k + 1), value(a[k])), "\n");
             break;
         case ClueFormat::Order:
-            for (int v : a) add(std::to_string(v), " > ");
+            for (int v : a) add(value(v), " > ");
             break;
     }
     return out;

@@ -271,8 +271,9 @@ struct ClueRow {
     platform::Rect rect;
     std::vector<int> answer;  // read from the puzzle's row, never written out again
     ClueFormat format = ClueFormat::Values;
-    int dial = 0;         // 1-based: this dial's value alone; 0: every dial
-    std::string caption;  // what carries the clue ("paper", "rope")
+    int dial = 0;                    // 1-based: this dial's value alone; 0: every dial
+    std::string caption;             // what carries the clue ("paper", "rope")
+    std::vector<std::string> words;  // value v shown as words[v] where given ({"", "up", "down"})
 };
 
 // A clip's kind and caption where the defaults do not fit. `clip` is an instance name placed by

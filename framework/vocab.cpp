@@ -194,4 +194,34 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
     lib.define(name, frames).role = role;
 }
 
+std::string countWord(int n) {
+    static const char* const words[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
+                                        "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+    return n >= 0 && n <= 12 ? words[n] : std::to_string(n);
+}
+
+std::vector<int> pressOrder(const patterns::SequenceLockRow& lock) {
+    using Token = patterns::SequenceLockRow::Token;
+    auto token = [&lock](int k) {
+        if (lock.token == Token::Name) return lock.letter + std::to_string(k);
+        return k < lock.letterFrom ? std::to_string(k) : std::string("a");
+    };
+    std::vector<int> order;
+    for (size_t at = 0; at < lock.answer.size();) {
+        int best = 0;
+        size_t length = 0;
+        for (int k = 1; k <= lock.buttons; ++k) {
+            const std::string t = token(k);
+            if (t.size() > length && lock.answer.compare(at, t.size(), t) == 0) {
+                best = k;
+                length = t.size();
+            }
+        }
+        if (!best) break;  // not a token of this lock: the rest names no button
+        order.push_back(best);
+        at += length;
+    }
+    return order;
+}
+
 }  // namespace framework

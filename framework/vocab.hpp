@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/patterns/common.hpp"
+#include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
 #include "framework/tables.hpp"
 #include "platform/clip.hpp"
@@ -109,5 +110,14 @@ std::string clueText(const std::vector<int>& answer, const std::vector<std::stri
 void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text);
 // A plain symbol of the given role.
 void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Role role, int frames = 1);
+
+// ---------------------------------------------------------------- captions
+
+// A count as a caption writes it: 4 -> "four" (beyond twelve: the digits).
+std::string countWord(int n);
+
+// The buttons of a sequence lock's answer in the order they are pressed ("n2n3n5n8" -> 2 3 5 8);
+// in the id form a letter stands for button `letterFrom`.
+std::vector<int> pressOrder(const patterns::SequenceLockRow& lock);
 
 }  // namespace framework

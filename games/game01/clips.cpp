@@ -1,34 +1,17 @@
 // Game 1's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game01/game01.hpp"
 #include "games/game01/layout.hpp"
 
 namespace game01 {
 
 using namespace framework::patterns;
+using framework::frames;
+using framework::pickup;
 
 namespace {
-
-Timeline unlockAt(int frame, std::vector<int> lockOn = {}, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = std::move(lockOn);
-    t.lockOff = std::vector<int>{frame};
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Timeline noLock() {
-    Timeline t;
-    t.lockOff = std::vector<int>{};
-    return t;
-}
-
-Reward pickupOn(std::string part, int item, std::string taken) {
-    Reward r;
-    r.pickups.push_back({std::move(part), item, std::move(taken), {}});
-    return r;
-}
 
 struct Pickup {
     const char* symbol;
@@ -57,38 +40,44 @@ const Slot kSlots[] = {
     {"g1.chiselSlot4", "i12_Hit", 26},
 };
 
-// The "end" frame (the last) of dial puzzles 1 to 5.
-const int kDialEnds[] = {24, 25, 22, 22, 24};
+// The five dial puzzles, in the order of their solved flags: what each needs, gives and takes.
+struct Dials {
+    std::vector<int> answer;
+    const char* needs;
+    const char* solved;
+    std::vector<int> removes;
+    int item;
+    const char* taken;
+    int end;  // the "end" frame, the last
+};
+
+const Dials kDials[] = {
+    {{3, 5, 4, 2}, "Ahit2", "puzzlesolved1", {19}, 2, "rope_taken", 24},
+    {{5, 7, 9, 10}, "i2_Hit", "puzzlesolved2", {2}, 3, "wood_taken", 25},
+    {{2, 1, 3, 4}, "i5_Hit", "puzzlesolved3", {7, 8}, 9, "chisel1_taken", 22},
+    {{9, 10, 3}, "Bhit1 & Bhit2 & Bhit3", "puzzlesolved4", {}, 10, "chisel2_taken", 22},
+    {{9, 10, 4, 6}, "Bhit4 & Bhit5 & Bhit6 & Bhit7", "puzzlesolved5", {}, 11, "chisel3_taken", 24},
+};
 
 const int kDoorLockOn[] = {2, 3, 7, 12, 17, 21, 25, 28, 33, 38, 43, 47, 51, 56, 62, 67, 72, 77, 81, 84};
 
 }  // namespace
 
 std::vector<DialPuzzleRow> dialPuzzles() {
-    auto row = [](int n, std::vector<int> answer, const char* needs, const char* solved,
-                  std::vector<int> removes, int item, const char* taken) {
-        const int endFrame = kDialEnds[n];
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(answer.size());
-        r.answer = std::move(answer);
-        r.needs = needs;
-        r.clickSound = "click";
-        r.solvedFlag = solved;
-        r.removes = std::move(removes);
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = unlockAt(endFrame, {}, {{2, "slide"}});
-        r.reward = pickupOn("mc", item, taken);
-        return r;
-    };
-    return {
-        row(0, {3, 5, 4, 2}, "Ahit2", "puzzlesolved1", {19}, 2, "rope_taken"),
-        row(1, {5, 7, 9, 10}, "i2_Hit", "puzzlesolved2", {2}, 3, "wood_taken"),
-        row(2, {2, 1, 3, 4}, "i5_Hit", "puzzlesolved3", {7, 8}, 9, "chisel1_taken"),
-        row(3, {9, 10, 3}, "Bhit1 & Bhit2 & Bhit3", "puzzlesolved4", {}, 10, "chisel2_taken"),
-        row(4, {9, 10, 4, 6}, "Bhit4 & Bhit5 & Bhit6 & Bhit7", "puzzlesolved5", {}, 11, "chisel3_taken"),
-    };
+    std::vector<DialPuzzleRow> rows;
+    for (const Dials& d : kDials)
+        rows.push_back({.dials = static_cast<int>(d.answer.size()),
+                        .answer = d.answer,
+                        .needs = d.needs,
+                        .clickSound = "click",
+                        .solvedFlag = d.solved,
+                        .removes = d.removes,
+                        .delayMs = 300,
+                        .restoreTo = Target::label("end"),
+                        .f1Unlock = true,
+                        .timeline = frames().unlockAt(d.end).sound(2, "slide"),
+                        .reward = pickup(d.item, d.taken, "mc")});
+    return rows;
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
@@ -105,21 +94,21 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {  // "zoom5" A: reveals the hammer head.
         RevealRow r;
         r.restoreIf = "i3_Hit";
-        r.timeline = unlockAt(23, {}, {{2, "slide"}});
-        r.reward = pickupOn("mc", 4, "hammerhead_taken");
+        r.timeline = frames().unlockAt(23).sound(2, "slide");
+        r.reward = pickup(4, "hammerhead_taken", "mc");
         keep(registerReveal(lib, art::hammerHeadReveal(), r));
     }
     {  // "iner3" A: reveals the hammer.
         RevealRow r;
         r.restoreIf = "i4_Hit";
-        r.timeline = unlockAt(20, {2});
-        r.reward = pickupOn("mc", 5, "hammer_taken");
+        r.timeline = frames().lock(2, 20);
+        r.reward = pickup(5, "hammer_taken", "mc");
         keep(registerReveal(lib, art::hammerReveal(), r));
     }
     {  // "iner5" A: reveals rectangles 1 to 4.
         RevealRow r;
         r.restoreIf = "i15_Hit";
-        r.timeline = unlockAt(96, {2});
+        r.timeline = frames().lock(2, 96);
         r.reward.pickups = {{"mc", 20, "rectangle1_taken", {}},
                             {"mc2", 21, "rectangle2_taken", {}},
                             {"mc3", 22, "rectangle3_taken", {}},
@@ -131,14 +120,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         StateRow r;
         r.restoreIf = "i13_Hit";
         r.f1Unlock = false;
-        r.timeline = unlockAt(28);
+        r.timeline = frames().unlockAt(28);
         keep(registerState(lib, art::balanceTarget(), r));
     }
     {  // "iner4" A: shoe 1, which starts shoe 2 at its frame 68.
         StateRow r;
         r.restoreIf = "i5_Hit";
         r.f1Unlock = true;
-        r.timeline = unlockAt(76, {2});
+        r.timeline = frames().lock(2, 76);
         r.timeline.effects = {{68, Effect::start("parent.B", Goto::playFrom(2))}};
         r.shownIf = "shoe1_taken";
         keep(registerState(lib, art::shoe1(), r));
@@ -147,7 +136,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         StateRow r;
         r.restoreIf = "i5_Hit";
         r.f1Unlock = false;
-        r.timeline = unlockAt(70, {2});
+        r.timeline = frames().lock(2, 70);
         r.shownIf = "shoe2_taken";
         keep(registerState(lib, art::shoe2(), r));
     }
@@ -159,8 +148,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.opens = Goto::playFrom(2);
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = unlockAt(31);
-        r.reward = pickupOn("mc", 19, "cluepaper_taken");
+        r.timeline = frames().unlockAt(31);
+        r.reward = pickup(19, "cluepaper_taken", "mc");
         keep(registerClickClip(lib, art::pouchClick(), r));
     }
     {  // The cover whose opening the first dial puzzle needs.
@@ -170,14 +159,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.opens = Goto::playFrom(2);
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = unlockAt(30);
+        r.timeline = frames().unlockAt(30);
         keep(registerClickClip(lib, art::coverClick(), r));
     }
 
     for (const auto& s : kSlots) {
         SlotRow r;
         r.positionFlag = s.flag;
-        r.timeline = unlockAt(s.frames);
+        r.timeline = frames().unlockAt(s.frames);
         keep(registerSlot(lib, art::boardSlot(s.symbol, s.frames), r));
     }
     {  // "zoom15" A: the rectangle board.
@@ -185,8 +174,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"a1", "a2", "a3", "a4"};
         r.positionFlags = {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"};
         r.completion = BoardCompletion::Rule;
-        r.timeline = unlockAt(21, {}, {{2, "slide"}});
-        r.reward = pickupOn("mc", 12, "chisel4_taken");
+        r.timeline = frames().unlockAt(21).sound(2, "slide");
+        r.reward = pickup(12, "chisel4_taken", "mc");
         keep(registerSlotBoard(lib, art::rectangleBoard(), r));
     }
     {  // "zoom18" A: the scale board, opening on the clue hotspots.
@@ -194,7 +183,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"a1", "a2"};
         r.positionFlags = {"i16_Hit", "i17_Hit"};
         r.completion = BoardCompletion::Rule;
-        r.timeline = unlockAt(22);
+        r.timeline = frames().unlockAt(22);
         keep(registerSlotBoard(lib, art::scaleBoard(), r));
     }
     {  // "zoom20" A: the chisel board.
@@ -202,16 +191,16 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"a1", "a2", "a3", "a4"};
         r.positionFlags = {"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"};
         r.completion = BoardCompletion::Rule;
-        r.timeline = unlockAt(4);
-        r.reward = pickupOn("mc", 18, "key_taken");
+        r.timeline = frames().unlockAt(4);
+        r.reward = pickup(18, "key_taken", "mc");
         keep(registerSlotBoard(lib, art::chiselBoard(), r));
     }
 
     const auto dials = dialPuzzles();
     for (size_t i = 0; i < dials.size(); ++i) {
         const std::string symbol = "g1.dialPuzzle" + std::to_string(i + 1);
-        keep(
-            registerDialPuzzle(lib, art::dialPuzzle(symbol.c_str(), dials[i].dials, kDialEnds[i]), dials[i]));
+        keep(registerDialPuzzle(lib, art::dialPuzzle(symbol.c_str(), dials[i].dials, kDials[i].end),
+                                dials[i]));
     }
 
     {  // "zoom3" A: the rope is lent and handed back.
@@ -220,13 +209,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.handBack.frame = 135;
         r.handBack.end = 137;
         r.handBack.backTo = Target::frameNo(1);
-        r.timeline = unlockAt(137, {2});
+        r.timeline = frames().lock(2, 137);
         keep(registerHandBack(lib, art::ropeHandBack(), r));
     }
     {  // "zoom21" A: the door lock.
         LockClipRow r;
         r.restoreIf = "i18_Hit";
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         r.view = "main2";
         keep(registerLockClip(lib, art::doorLock(), r));
     }
@@ -234,7 +223,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::ViewHook;
         r.trigger = "i18_Hit";
-        r.timeline = noLock();
+        r.timeline = frames().neverUnlocks();
         r.timeline.lockOn.assign(std::begin(kDoorLockOn), std::end(kDoorLockOn));
         r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));

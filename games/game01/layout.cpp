@@ -1,9 +1,10 @@
-// Game 1's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80, so every view's clips lie in x 20..690, y 80..435.
+// Game 1's layout, within the play regions of framework/screen.hpp.
 #include "games/game01/layout.hpp"
 
 #include <string>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game01/game01.hpp"
 
 namespace game01 {
@@ -14,28 +15,17 @@ using platform::Rect;
 using platform::Role;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g1.hotspot").role = Role::Hotspot;
-    lib.define("g1.link").role = Role::Button;
-    lib.define("g1.item").role = Role::Item;
-    lib.define("g1.hit").role = Role::Scene;
-    lib.define("g1.dial", kDialFrames).role = Role::Button;
-    auto text = [&](const char* name, const char* t) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = t;
-    };
-    // The clues as the pictures show them: one dial value per line, dials left to right.
-    text("g1.text.cluepaper", "3 5 4 2");
-    text("g1.text.rope", "5 7 9 10");
-    text("g1.text.soles", "2 1 3 4");
-    text("g1.text.dial4.1", "first: 9");
-    text("g1.text.dial4.2", "second: 10");
-    text("g1.text.dial4.3", "third: 3");
-    text("g1.text.dial5.1", "first: 9");
-    text("g1.text.dial5.2", "second: 10");
-    text("g1.text.dial5.3", "third: 4");
-    text("g1.text.dial5.4", "fourth: 6");
+    using framework::defineAs;
+    using framework::defineText;
+    defineAs(lib, "g1.hotspot", Role::Hotspot);
+    defineAs(lib, "g1.link", Role::Button);
+    defineAs(lib, "g1.item", Role::Item);
+    defineAs(lib, "g1.hit", Role::Scene);
+    defineAs(lib, "g1.dial", Role::Button, kDialFrames);
+    // The clue pictures; their texts are the dial puzzles' answers (presentation.cpp).
+    for (const char* clue : {"g1.text.cluepaper", "g1.text.rope", "g1.text.soles"}) defineText(lib, clue, "");
+    for (int k = 1; k <= 3; ++k) defineText(lib, "g1.text.dial4." + std::to_string(k), "");
+    for (int k = 1; k <= 4; ++k) defineText(lib, "g1.text.dial5." + std::to_string(k), "");
 }
 
 Layout pickup(const char* symbol) { return Layout{symbol, 1}; }
@@ -151,110 +141,79 @@ namespace {
 
 using framework::LayoutClip;
 using platform::Rect;
+using namespace framework::screen;
 
-// Room hotspot grid: four columns, three rows.
-Rect cell(int col, int row) { return {40.0 + col * 150, 90.0 + row * 110, 110, 80}; }
-const Rect kLinkLeft{20, 395, 120, 36};
-const Rect kLinkMid{200, 395, 120, 36};
-const Rect kLinkRight{560, 395, 120, 36};
-// The main clip of a close-up.
-const Rect kStage{100, 100, 500, 300};
-const Rect kBoard{60, 90, 560, 330};
-const Rect kPickup{300, 200, 110, 80};
+const Rect kPickup{300, 200, 110, 80};   // a pickup standing alone in a close-up
+const Rect kTarget{200, 100, 300, 250};  // a drop target's drawing
+const Rect kClueLow{250, 395, 200, 30};  // a clue under the clips of a window
 
 }  // namespace
 
 std::vector<LayoutClip> viewLayout() {
     std::vector<LayoutClip> l;
-    auto at = [&](const char* name, const char* symbol, Rect r, std::vector<std::string> views) {
-        l.push_back({name, symbol, r, std::move(views)});
-    };
-    auto hotspot = [&](const char* name, Rect r, const char* view) { at(name, "g1.hotspot", r, {view}); };
-    auto link = [&](const char* name, Rect r, const char* view) { at(name, "g1.link", r, {view}); };
+    Placer place(l, "g1.hotspot", "g1.link");
 
-    // "main1"
-    hotspot("zoom3", cell(0, 0), "main1");
-    hotspot("zoom5", cell(1, 0), "main1");
-    hotspot("zoom6", cell(2, 0), "main1");
-    hotspot("zoom9", cell(3, 0), "main1");
-    hotspot("zoom10", cell(0, 1), "main1");
-    hotspot("zoom13", cell(1, 1), "main1");
-    hotspot("zoom17", cell(2, 1), "main1");
-    hotspot("zoom18", cell(3, 1), "main1");
-    hotspot("zoom20", cell(0, 2), "main1");
-    link("main3", kLinkLeft, "main1");
-    link("main2", kLinkRight, "main1");
+    place.grid("main1",
+               {"zoom3", "zoom5", "zoom6", "zoom9", "zoom10", "zoom13", "zoom17", "zoom18", "zoom20"},
+               kRoomGrid);
+    place.link("main3", kLinkLeft, "main1").link("main2", kLinkRight, "main1");
 
     // "main2": the exit door on the left, the hotspots to its right.
-    at("door", "g1.exitDoor", {40, 90, 140, 290}, {"main2"});
-    hotspot("zoom2", cell(1, 0), "main2");
-    hotspot("zoom4", cell(2, 0), "main2");
-    hotspot("zoom7", cell(3, 0), "main2");
-    hotspot("zoom11", cell(1, 1), "main2");
-    hotspot("zoom14", cell(2, 1), "main2");
-    hotspot("zoom19", cell(3, 1), "main2");
-    hotspot("zoom21", cell(1, 2), "main2");
-    link("main1", kLinkMid, "main2");
-    link("main3", kLinkRight, "main2");
+    place.at("door", "g1.exitDoor", {40, 90, 140, 290}, {"main2"});
+    place.grid("main2", {"zoom2", "zoom4", "zoom7"}, kRoomGrid, 1)
+        .grid("main2", {"zoom11", "zoom14", "zoom19"}, kRoomGrid, 5)
+        .grid("main2", {"zoom21"}, kRoomGrid, 9);
+    place.link("main1", kLinkMid, "main2").link("main3", kLinkRight, "main2");
 
-    // "main3"
-    hotspot("zoom1", cell(0, 0), "main3");
-    hotspot("zoom8", cell(1, 0), "main3");
-    hotspot("zoom12", cell(2, 0), "main3");
-    hotspot("zoom15", cell(3, 0), "main3");
-    hotspot("zoom16", cell(0, 1), "main3");
-    link("main1A", kLinkLeft, "main3");
-    link("main2", kLinkRight, "main3");
+    place.grid("main3", {"zoom1", "zoom8", "zoom12", "zoom15", "zoom16"}, kRoomGrid);
+    place.link("main1A", kLinkLeft, "main3").link("main2", kLinkRight, "main3");
 
     // Close-ups with pickups.
-    at("pouch", "g1.pouchPickup", kPickup, {"zoom1"});
-    at("stick", "g1.stickPickup", kPickup, {"zoom2"});
-    at("shoe1", "g1.shoe1Pickup", kPickup, {"zoom4"});
-    at("shoe2", "g1.shoe2Pickup", kPickup, {"zoom8"});
-    at("balance", "g1.balancePickup", kPickup, {"zoom10"});
-    at("rectangle", "g1.rectanglePickup", kPickup, {"zoom13"});
-    at("savol", "g1.savolPickup", kPickup, {"zoom16"});
-    at("scale1", "g1.scale1Pickup", {180, 200, 110, 80}, {"zoom19"});
-    at("scale2", "g1.scale2Pickup", {420, 200, 110, 80}, {"zoom19"});
+    place.at("pouch", "g1.pouchPickup", kPickup, {"zoom1"});
+    place.at("stick", "g1.stickPickup", kPickup, {"zoom2"});
+    place.at("shoe1", "g1.shoe1Pickup", kPickup, {"zoom4"});
+    place.at("shoe2", "g1.shoe2Pickup", kPickup, {"zoom8"});
+    place.at("balance", "g1.balancePickup", kPickup, {"zoom10"});
+    place.at("rectangle", "g1.rectanglePickup", kPickup, {"zoom13"});
+    place.at("savol", "g1.savolPickup", kPickup, {"zoom16"});
+    place.at("scale1", "g1.scale1Pickup", {180, 200, 110, 80}, {"zoom19"});
+    place.at("scale2", "g1.scale2Pickup", {420, 200, 110, 80}, {"zoom19"});
 
     // The cover that opens for the first dial puzzle, and the five dial puzzles.
-    at("cover", "g1.cover", kStage, {"zoom7"});
-    at("A", "g1.dialPuzzle1", kStage, {"zoom6"});
-    at("A", "g1.dialPuzzle2", kStage, {"zoom9"});
-    at("wooden_Box_Bigcopy", "g1.dialPuzzle3", kStage, {"zoom12"});
-    at("A", "g1.dialPuzzle4", kStage, {"zoom14"});
-    at("Wooden_Box", "g1.dialPuzzle5", kStage, {"zoom17"});
+    place.at("cover", "g1.cover", kStage, {"zoom7"});
+    place.at("A", "g1.dialPuzzle1", kStage, {"zoom6"});
+    place.at("A", "g1.dialPuzzle2", kStage, {"zoom9"});
+    place.at("wooden_Box_Bigcopy", "g1.dialPuzzle3", kStage, {"zoom12"});
+    place.at("A", "g1.dialPuzzle4", kStage, {"zoom14"});
+    place.at("Wooden_Box", "g1.dialPuzzle5", kStage, {"zoom17"});
 
     // Drop targets.
-    at("A", "g1.ropeHandBack", {200, 100, 300, 250}, {"zoom3"});
-    at("clue", "g1.text.rope", {220, 370, 260, 30}, {"zoom3"});
-    at("A", "g1.hammerHeadReveal", {200, 100, 300, 250}, {"zoom5"});
-    at("A", "g1.balanceTarget", {100, 90, 420, 300}, {"zoom11"});
-    at("A", "g1.rectangleBoard", kBoard, {"zoom15"});
-    at("A", "g1.scaleBoard", kBoard, {"zoom18"});
-    at("A", "g1.chiselBoard", kBoard, {"zoom20"});
-    at("A", "g1.doorLock", {200, 100, 300, 280}, {"zoom21"});
+    place.at("A", "g1.ropeHandBack", kTarget, {"zoom3"});
+    place.at("clue", "g1.text.rope", {220, 370, 260, 30}, {"zoom3"});
+    place.at("A", "g1.hammerHeadReveal", kTarget, {"zoom5"});
+    place.at("A", "g1.balanceTarget", {100, 90, 420, 300}, {"zoom11"});
+    place.at("A", "g1.rectangleBoard", kBoard, {"zoom15"});
+    place.at("A", "g1.scaleBoard", kBoard, {"zoom18"});
+    place.at("A", "g1.chiselBoard", kBoard, {"zoom20"});
+    place.at("A", "g1.doorLock", {200, 100, 300, 280}, {"zoom21"});
 
-    // Clue views.
-    at("clue", "g1.text.dial4.1", {250, 200, 200, 40}, {"zoom22"});
-    at("clue", "g1.text.dial4.2", {250, 200, 200, 40}, {"zoom23"});
-    at("clue", "g1.text.dial4.3", {250, 200, 200, 40}, {"zoom24"});
-    at("clue", "g1.text.dial5.1", {250, 200, 200, 40}, {"zoom25"});
-    at("clue", "g1.text.dial5.2", {250, 200, 200, 40}, {"zoom26"});
-    at("clue", "g1.text.dial5.3", {250, 200, 200, 40}, {"zoom27"});
-    at("clue", "g1.text.dial5.4", {250, 200, 200, 40}, {"zoom28"});
+    // Clue views: the three marks of puzzle 4 and the four of puzzle 5.
+    for (int k = 1; k <= 3; ++k)
+        place.at("clue", "g1.text.dial4." + std::to_string(k), kClueBox, {"zoom" + std::to_string(21 + k)});
+    for (int k = 1; k <= 4; ++k)
+        place.at("clue", "g1.text.dial5." + std::to_string(k), kClueBox, {"zoom" + std::to_string(24 + k)});
 
     // "zoom32" sets no back target; no hotspot leads there, but it keeps a way out.
-    link("main1", kLinkLeft, "zoom32");
+    place.link("main1", kLinkLeft, "zoom32");
 
     // Inner windows.
-    at("pouch", "g1.pouch", {200, 100, 300, 250}, {"iner1"});
-    at("paper", "g1.text.cluepaper", {250, 200, 200, 40}, {"iner2"});
-    at("A", "g1.hammerReveal", {150, 100, 400, 280}, {"iner3"});
-    at("A", "g1.shoe1", {60, 100, 280, 280}, {"iner4"});
-    at("B", "g1.shoe2", {380, 100, 280, 280}, {"iner4"});
-    at("soles", "g1.text.soles", {250, 395, 200, 30}, {"iner4"});
-    at("A", "g1.rectanglesReveal", {100, 100, 500, 300}, {"iner5"});
+    place.at("pouch", "g1.pouch", kTarget, {"iner1"});
+    place.at("paper", "g1.text.cluepaper", kClueBox, {"iner2"});
+    place.at("A", "g1.hammerReveal", {150, 100, 400, 280}, {"iner3"});
+    place.at("A", "g1.shoe1", {60, 100, 280, 280}, {"iner4"});
+    place.at("B", "g1.shoe2", {380, 100, 280, 280}, {"iner4"});
+    place.at("soles", "g1.text.soles", kClueLow, {"iner4"});
+    place.at("A", "g1.rectanglesReveal", kStage, {"iner5"});
     return l;
 }
 

@@ -4,8 +4,6 @@
 namespace game01 {
 
 using framework::ClueFormat;
-using framework::ClueRow;
-using framework::LookRow;
 using platform::Kind;
 
 framework::PresentationTable presentation() {
@@ -48,6 +46,31 @@ framework::PresentationTable presentation() {
         {"iner4", "Shoes"},
         {"iner5", "Rectangle"},
     };
+    p.items = {
+        {1, "Pouch"},
+        {2, "Rope"},
+        {3, "Wood"},
+        {4, "Hammer head"},
+        {5, "Hammer"},
+        {6, "Stick"},
+        {7, "Shoe"},
+        {8, "Second shoe"},
+        {9, "Chisel"},
+        {10, "Second chisel"},
+        {11, "Third chisel"},
+        {12, "Fourth chisel"},
+        {13, "Balance"},
+        {14, "Rectangle"},
+        {15, "Savol"},
+        {16, "Scale"},
+        {17, "Second scale"},
+        {18, "Key"},
+        {19, "Clue paper"},
+        {20, "Rectangle piece 1"},
+        {21, "Rectangle piece 2"},
+        {22, "Rectangle piece 3"},
+        {23, "Rectangle piece 4"},
+    };
     p.symbols = {
         {"g1.hotspot", Kind::Hotspot}, {"g1.link", Kind::RoomLink}, {"g1.item", Kind::Pickup},
         {"g1.hit", Kind::Decor},       {"g1.dial", Kind::Dial},     {"g1.exitDoor", Kind::Door},
@@ -73,23 +96,22 @@ framework::PresentationTable presentation() {
         {"mc", "", "g1.dialPuzzle4", Kind::Pickup, "", 10},
         {"mc", "", "g1.dialPuzzle5", Kind::Pickup, "", 11},
     };
+    // Each clue shows its dial puzzle's answer: whole on the paper, the rope and the soles, one
+    // mark a view for puzzles 4 and 5.
     const auto dials = dialPuzzles();
-    auto clue = [&](const char* symbol, size_t puzzle, ClueFormat f, int dial, const char* caption) {
-        ClueRow c;
-        c.symbol = symbol;
-        c.answer = dials[puzzle].answer;
-        c.format = f;
-        c.dial = dial;
-        c.caption = caption;
-        p.clues.push_back(c);
+    p.clues = {
+        {.symbol = "g1.text.cluepaper", .answer = dials[0].answer, .caption = "Clue paper"},
+        {.symbol = "g1.text.rope", .answer = dials[1].answer, .caption = "Knots on the rope"},
+        {.symbol = "g1.text.soles", .answer = dials[2].answer, .caption = "Marks on the soles"},
     };
-    clue("g1.text.cluepaper", 0, ClueFormat::Values, 0, "Clue paper");
-    clue("g1.text.rope", 1, ClueFormat::Values, 0, "Knots on the rope");
-    clue("g1.text.soles", 2, ClueFormat::Values, 0, "Marks on the soles");
-    for (int k = 1; k <= 3; ++k)
-        clue(("g1.text.dial4." + std::to_string(k)).c_str(), 3, ClueFormat::Ordinal, k, "Mark");
-    for (int k = 1; k <= 4; ++k)
-        clue(("g1.text.dial5." + std::to_string(k)).c_str(), 4, ClueFormat::Ordinal, k, "Mark");
+    for (size_t puzzle : {3u, 4u})
+        for (int k = 1; k <= dials[puzzle].dials; ++k)
+            p.clues.push_back(
+                {.symbol = "g1.text.dial" + std::to_string(puzzle + 1) + "." + std::to_string(k),
+                 .answer = dials[puzzle].answer,
+                 .format = ClueFormat::Ordinal,
+                 .dial = k,
+                 .caption = "Mark"});
     return p;
 }
 

@@ -1,5 +1,6 @@
 // Game 1's logic tables: flags, items, inner windows, removals, views and drop rules.
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game01/game01.hpp"
 #include "platform/runtime.hpp"
 
@@ -65,12 +66,11 @@ std::vector<RemovalRule> closeRemovals() {
 }
 
 std::vector<ViewDef> views() {
-    std::vector<ViewDef> v;
-    auto room = [&](const char* label, int frame) { v.push_back({label, frame}); };
-    room("main1", 23);
-    room("main2", 24);
-    room("main3", 25);
-    v[1].funClips = {"door"};
+    std::vector<ViewDef> v = {
+        {.label = "main1", .frame = 23},
+        {.label = "main2", .frame = 24, .funClips = {"door"}},
+        {.label = "main3", .frame = 25},
+    };
 
     // Zoom K lies on frame 28 + K; the back targets follow the rooms that hold the hotspots.
     const char* back[] = {
@@ -97,73 +97,69 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-StateGuard atFrame1(const char* clip = "A") { return {clip, 1, {}}; }
-
-DropRule single(const char* view, const char* item, const char* flag, const char* hit,
-                SlotUse slot = SlotUse::Use) {
-    DropRule r;
-    r.view = view;
-    r.items = {item};
-    if (slot == SlotUse::Use) r.flagsFalse = {flag};
-    r.state = {atFrame1()};
-    r.target = "A";
-    r.hit = hit;
-    r.slot = slot;
-    r.flagsSet = {flag};
-    return r;
-}
-
-// One position of a set: the board `A` must still stand on frame 1; the position child plays.
-DropRule position(const char* view, std::vector<std::string> tags, const char* flag, const char* hit,
-                  const char* child, const Completion& done) {
-    DropRule r;
-    r.view = view;
-    r.items = std::move(tags);
-    r.flagsFalse = {flag};
-    r.state = {atFrame1()};
-    r.target = "A";
-    r.hit = hit;
-    r.flagsSet = {flag};
-    r.steps = {TargetStep{child, Step::PlayFrom, 2, {}}};
-    r.completion = done;
-    return r;
-}
-
-Completion boardOpens(std::vector<std::string> all, double delayMs) {
-    Completion c;
-    c.allFlags = std::move(all);
-    c.delayMs = delayMs;
-    c.steps = {TargetStep{"A", Step::PlayFrom, 2, {}}};
-    return c;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
-    const Completion rectangles = boardOpens({"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"}, 0);
-    const Completion scales = boardOpens({"i16_Hit", "i17_Hit"}, 0);
-    const Completion chisels = boardOpens({"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"}, 300);
+    // The boards open once every position is filled: the rectangles and scales at once, the
+    // chisels after a delay.
+    Completion rectangles{.allFlags = {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"}, .steps = {playFrom("A")}};
+    Completion scales{.allFlags = {"i16_Hit", "i17_Hit"}, .steps = {playFrom("A")}};
+    Completion chisels{
+        .allFlags = {"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"}, .delayMs = 300, .steps = {playFrom("A")}};
     const std::vector<std::string> chisel123 = {"i9", "i10", "i11"};
     return {
-        single("zoom3", "i2", "i2_Hit", "A", SlotUse::Keep),
-        single("zoom5", "i3", "i3_Hit", "A"),
-        single("zoom11", "i13", "i13_Hit", "A"),
-        single("zoom21", "i18", "i18_Hit", "A.A1"),
-        single("iner4", "i5", "i5_Hit", "A.A1"),
-        single("iner5", "i15", "i15_Hit", "A"),
-        single("iner3", "i4", "i4_Hit", "A"),
-        position("zoom15", {"i20", "i21"}, "i20_Hit", "A.a1", "A.a1", rectangles),
-        position("zoom15", {"i20", "i21"}, "i21_Hit", "A.a2", "A.a2", rectangles),
-        position("zoom15", {"i22", "i23"}, "i22_Hit", "A.a3", "A.a3", rectangles),
-        position("zoom15", {"i22", "i23"}, "i23_Hit", "A.a4", "A.a4", rectangles),
-        position("zoom18", {"i16", "i17"}, "i16_Hit", "A.a1", "A.a1", scales),
-        position("zoom18", {"i16", "i17"}, "i17_Hit", "A.a2", "A.a2", scales),
-        position("zoom20", chisel123, "i9_Hit", "A.A1", "A.a1", chisels),
-        position("zoom20", chisel123, "i10_Hit", "A.A1", "A.a2", chisels),
-        position("zoom20", chisel123, "i11_Hit", "A.A1", "A.a3", chisels),
-        position("zoom20", {"i12"}, "i12_Hit", "A.A1", "A.a4", chisels),
+        useUp("zoom3", "i2", "A", "i2_Hit").hitOn("A").lend().repeats(),
+        useUp("zoom5", "i3", "A", "i3_Hit").hitOn("A"),
+        useUp("zoom11", "i13", "A", "i13_Hit").hitOn("A"),
+        useUp("zoom21", "i18", "A", "i18_Hit").hitOn("A.A1"),
+        useUp("iner4", "i5", "A", "i5_Hit").hitOn("A.A1"),
+        useUp("iner5", "i15", "A", "i15_Hit").hitOn("A"),
+        useUp("iner3", "i4", "A", "i4_Hit").hitOn("A"),
+        // One position of a set each: the board `A` still on frame 1, the position child plays.
+        useUp("zoom15", "i20", "A", "i20_Hit")
+            .anyOf({"i20", "i21"})
+            .hitOn("A.a1")
+            .then(playFrom("A.a1"))
+            .completes(rectangles),
+        useUp("zoom15", "i20", "A", "i21_Hit")
+            .anyOf({"i20", "i21"})
+            .hitOn("A.a2")
+            .then(playFrom("A.a2"))
+            .completes(rectangles),
+        useUp("zoom15", "i22", "A", "i22_Hit")
+            .anyOf({"i22", "i23"})
+            .hitOn("A.a3")
+            .then(playFrom("A.a3"))
+            .completes(rectangles),
+        useUp("zoom15", "i22", "A", "i23_Hit")
+            .anyOf({"i22", "i23"})
+            .hitOn("A.a4")
+            .then(playFrom("A.a4"))
+            .completes(rectangles),
+        useUp("zoom18", "i16", "A", "i16_Hit")
+            .anyOf({"i16", "i17"})
+            .hitOn("A.a1")
+            .then(playFrom("A.a1"))
+            .completes(scales),
+        useUp("zoom18", "i16", "A", "i17_Hit")
+            .anyOf({"i16", "i17"})
+            .hitOn("A.a2")
+            .then(playFrom("A.a2"))
+            .completes(scales),
+        useUp("zoom20", "i9", "A", "i9_Hit")
+            .anyOf(chisel123)
+            .hitOn("A.A1")
+            .then(playFrom("A.a1"))
+            .completes(chisels),
+        useUp("zoom20", "i9", "A", "i10_Hit")
+            .anyOf(chisel123)
+            .hitOn("A.A1")
+            .then(playFrom("A.a2"))
+            .completes(chisels),
+        useUp("zoom20", "i9", "A", "i11_Hit")
+            .anyOf(chisel123)
+            .hitOn("A.A1")
+            .then(playFrom("A.a3"))
+            .completes(chisels),
+        useUp("zoom20", "i12", "A", "i12_Hit").hitOn("A.A1").then(playFrom("A.a4")).completes(chisels),
     };
 }
 

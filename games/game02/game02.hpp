@@ -76,6 +76,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
 const framework::patterns::Layout& clipLayout(const std::string& symbol);
+// The text symbol showing tile lid `lid`'s clue.
+std::string clueSymbol(int lid);
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, clue texts, tiles).
 void definePlainSymbols(platform::SymbolLibrary& lib);
 // Instance paths that the clip rows address, per view, for the layout check.

@@ -30,8 +30,6 @@ Layout lid(const Lid& l) {
     return s;
 }
 
-std::string clueSymbol(int lid) { return "g2.clue.lid" + std::to_string(lid); }
-
 // A click clip opened by its child `mc`; its rest frame shows a clue or offers an item.
 Layout clickClip(const Click& c) {
     Layout s{"g2.click" + std::to_string(c.number), c.lastFrame};
@@ -94,6 +92,8 @@ std::vector<Layout> buildLayouts() {
 
 }  // namespace
 
+std::string clueSymbol(int lid) { return "g2.clue.lid" + std::to_string(lid); }
+
 const Layout& clipLayout(const std::string& symbol) {
     static const framework::LayoutBook book(buildLayouts(), "game 2", "g2.missing");
     return book(symbol);
@@ -108,9 +108,8 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g2.tile", Role::Button, kTileFrames);
     defineAs(lib, "g2.tile26", Role::Button, kLongTileFrames);
     defineAs(lib, "g2.pen", Role::Button, 2);
-    // The clue pictures show the lids' answers, one tile value per position.
-    for (const Lid& l : lids())
-        framework::defineText(lib, clueSymbol(l.number), framework::clueText(l.answer));
+    // The clue pictures; their texts are the lids' answers (presentation.cpp).
+    for (const Lid& l : lids()) framework::defineText(lib, clueSymbol(l.number), "");
     // Corners of rooms 1 and 4 that lead to the close-ups of the trophies.
     platform::Symbol& nook1 = lib.define("g2.nook1");
     nook1.role = Role::Scene;
@@ -126,60 +125,63 @@ std::vector<LayoutClip> viewLayout() {
     using framework::screen::kScene;
     std::vector<LayoutClip> v;
     framework::screen::Placer place(v, "g2.hotspot", "g2.hotspot");
-    auto put = [&](const char* name, const std::string& symbol, Rect r, const std::string& view) {
-        place.at(name, symbol, r, {view});
-    };
 
-    // Rooms: close-up hotspots in a grid, the other rooms along the bottom.
+    // Rooms: close-up hotspots in a grid; the rooms stand in a ring, the previous one at the
+    // left edge, the next one at the right, the one opposite at the bottom middle.
     const std::map<std::string, std::vector<int>> zooms = {
         {"main1", {1, 2, 3, 6, 9, 12, 14, 19}},
         {"main2", {4, 11, 13, 16, 18, 20}},
         {"main3", {5, 7, 10, 17, 21}},
         {"main4", {8, 15}},
     };
-    for (const auto& [room, list] : zooms) {
+    constexpr int kRooms = 4;
+    for (int k = 1; k <= kRooms; ++k) {
+        const std::string room = "main" + std::to_string(k);
         std::vector<std::string> names;
-        for (int z : list) names.push_back("zoom" + std::to_string(z));
+        for (int z : zooms.at(room)) names.push_back("zoom" + std::to_string(z));
         place.grid(room, names, framework::screen::kWideRoomGrid);
-        int slot = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const std::string other = "main" + std::to_string(k);
-            if (other != room) place.link(other, framework::screen::kLinkRow.cell(slot++), room);
-        }
+        const std::string previous = "main" + std::to_string((k + kRooms - 2) % kRooms + 1);
+        const std::string next = "main" + std::to_string(k % kRooms + 1);
+        const std::string opposite = "main" + std::to_string((k + 1) % kRooms + 1);
+        place.link(previous, framework::screen::kLinkLeft, room)
+            .link(next, framework::screen::kLinkRight, room)
+            .link(opposite, framework::screen::kLinkMid, room);
     }
-    put("nook", "g2.nook1", framework::screen::kWideRoomGrid.cell(3, 1), "main1");
-    put("nook", "g2.nook4", {290, 175, 375, 95}, "main4");
+    place.at("nook", "g2.nook1", framework::screen::kWideRoomGrid.cell(3, 1), {"main1"});
+    place.at("nook", "g2.nook4", {280, 175, 362, 95}, {"main4"});
     // Pictures of the trophies that the nooks' close-ups offer.
-    put("prop12", "g2.prop12", {450, 280, 40, 40}, "main1");
-    put("prop11", "g2.prop11", {335, 280, 40, 40}, "main4");
-    put("prop13", "g2.prop13", {455, 280, 40, 40}, "main4");
-    put("prop14", "g2.prop14", {575, 280, 40, 40}, "main4");
+    place.at("prop12", "g2.prop12", {450, 280, 40, 40}, {"main1"});
+    place.at("prop11", "g2.prop11", {335, 280, 40, 40}, {"main4"});
+    place.at("prop13", "g2.prop13", {455, 280, 40, 40}, {"main4"});
+    place.at("prop14", "g2.prop14", {575, 280, 40, 40}, {"main4"});
 
     // Close-ups.
     for (const Lid& l : lids())
-        put(("lid" + std::to_string(l.number)).c_str(), "g2.lid" + std::to_string(l.number), kScene, l.view);
-    put("click1", "g2.click1", {200, 100, 300, 240}, "zoom2");
-    put("click4", "g2.click4", {200, 100, 300, 240}, "zoom13");
-    put("KAnim", "g2.state3", kScene, "zoom3");
-    put("AAnim", "g2.reveal4", kScene, "zoom4");
-    put("clue", clueSymbol(1), {570, 100, 110, 30}, "zoom4");
-    put("RAnim", "g2.reveal6", kScene, "zoom6");
-    put("KAnim", "g2.reveal8", kScene, "zoom8");
-    put("SAnim", "g2.reveal10", kScene, "zoom10");
-    put("KAnim", "g2.reveal14", kScene, "zoom14");
-    put("pinkAnim", "g2.shelf", {140, 70, 420, 320}, "zoom20");
-    put("lockAnim", "g2.lockAnim", {500, 100, 180, 160}, "zoom21");
-    put("KAnim", "g2.exitLock", {60, 90, 400, 260}, "zoom21");
-    put("door", "g2.door", {200, 80, 300, 300}, "zoom22");
+        place.at(("lid" + std::to_string(l.number)).c_str(), "g2.lid" + std::to_string(l.number), kScene,
+                 {l.view});
+    place.at("click1", "g2.click1", {200, 100, 300, 240}, {"zoom2"});
+    place.at("click4", "g2.click4", {200, 100, 300, 240}, {"zoom13"});
+    place.at("KAnim", "g2.state3", kScene, {"zoom3"});
+    place.at("AAnim", "g2.reveal4", kScene, {"zoom4"});
+    place.at("clue", clueSymbol(1), {570, 100, 110, 30}, {"zoom4"});
+    place.at("RAnim", "g2.reveal6", kScene, {"zoom6"});
+    place.at("KAnim", "g2.reveal8", kScene, {"zoom8"});
+    place.at("SAnim", "g2.reveal10", kScene, {"zoom10"});
+    place.at("KAnim", "g2.reveal14", kScene, {"zoom14"});
+    place.at("pinkAnim", "g2.shelf", {140, 70, 420, 320}, {"zoom20"});
+    place.at("lockAnim", "g2.lockAnim", {500, 100, 180, 160}, {"zoom21"});
+    place.at("KAnim", "g2.exitLock", {60, 90, 400, 260}, {"zoom21"});
+    place.at("door", "g2.door", {200, 80, 300, 300}, {"zoom22"});
     for (int k = 2; k <= 5; ++k)
-        put("trophy", "g2.trophy" + std::to_string(k), {300, 180, 80, 80}, "zoom" + std::to_string(21 + k));
+        place.at("trophy", "g2.trophy" + std::to_string(k), {300, 180, 80, 80},
+                 {"zoom" + std::to_string(21 + k)});
 
     // Inner windows: the clues of the lids that use up the window's item, and the clue paper.
-    put("pens", "g2.pens", {140, 100, 420, 200}, "iner1");
-    put("click2", "g2.click2", {200, 100, 300, 240}, "iner2");
-    put("click3", "g2.click3", {200, 100, 300, 240}, "iner3");
-    put("paper", "g2.paper", {300, 180, 100, 80}, "iner4");
-    put("click5", "g2.click5", {200, 100, 300, 240}, "iner5");
+    place.at("pens", "g2.pens", {140, 100, 420, 200}, {"iner1"});
+    place.at("click2", "g2.click2", {200, 100, 300, 240}, {"iner2"});
+    place.at("click3", "g2.click3", {200, 100, 300, 240}, {"iner3"});
+    place.at("paper", "g2.paper", {300, 180, 100, 80}, {"iner4"});
+    place.at("click5", "g2.click5", {200, 100, 300, 240}, {"iner5"});
     return v;
 }
 

@@ -1,14 +1,39 @@
-// Game 2 as the player sees it: item names, clues and the clips' kinds.
+// Game 2 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "framework/vocab.hpp"
 #include "games/game02/game02.hpp"
 
 namespace game02 {
 
 using framework::ClueFormat;
-using framework::ClueRow;
+using framework::LookRow;
 using platform::Kind;
 
 framework::PresentationTable presentation() {
     framework::PresentationTable p;
+    p.views = {
+        {"zoom2", "Drawer"},
+        {"zoom3", "Place for a symbol"},
+        {"zoom4", "Place for a symbol"},
+        {"zoom6", "Place for the remote"},
+        {"zoom8", "Lock for a key"},
+        {"zoom10", "Place for the stick"},
+        {"zoom13", "Drawer"},
+        {"zoom14", "Lock for a key"},
+        {"zoom20", "Trophy shelf"},
+        {"zoom21", "Exit lock"},
+        {"zoom22", "Exit door"},
+        {"zoom23", "Trophy"},
+        {"zoom24", "Trophy"},
+        {"zoom25", "Trophy"},
+        {"zoom26", "Trophy"},
+        {"iner1", "Box"},
+        {"iner2", "Music player"},
+        {"iner3", "CD pouch"},
+        {"iner4", "Trumpet"},
+        {"iner5", "Clue paper"},
+    };
+    for (const Lid& l : lids())
+        p.views[l.view] = "Lid with " + framework::countWord(static_cast<int>(l.answer.size())) + " tiles";
     p.items = {
         {1, "Symbol tile"},  {2, "Second symbol tile"}, {3, "Box"},
         {4, "Remote"},       {5, "Small key"},          {6, "Music player"},
@@ -21,16 +46,17 @@ framework::PresentationTable presentation() {
         {"g2.hotspot", Kind::Hotspot},  {"g2.hit", Kind::Decor},     {"g2.item", Kind::Pickup},
         {"g2.mc", Kind::PuzzleButton},  {"g2.tile", Kind::Dial},     {"g2.tile26", Kind::Dial},
         {"g2.pen", Kind::PuzzleButton}, {"g2.exitLock", Kind::Door}, {"g2.door", Kind::Door},
+        {"g2.nook1", Kind::Decor},      {"g2.nook4", Kind::Decor},
     };
-    // Each lid's clue is its answer.
-    for (const auto& l : lids()) {
-        ClueRow c;
-        c.symbol = "g2.clue.lid" + std::to_string(l.number);
-        c.answer = l.answer;
-        c.format = ClueFormat::Values;
-        c.caption = "Clue";
-        p.clues.push_back(c);
-    }
+    for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
+        p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});
+    p.clips.push_back(LookRow{.clip = "paper", .view = "iner4", .kind = Kind::Pickup, .item = 17});
+    // Each lid's clue is its answer, one tile value per position.
+    for (const Lid& l : lids())
+        p.clues.push_back({.symbol = clueSymbol(l.number),
+                           .answer = l.answer,
+                           .format = ClueFormat::Values,
+                           .caption = "Clue"});
     return p;
 }
 

@@ -2,6 +2,7 @@
 // of the book lock and the fan sockets.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game03/game03.hpp"
 #include "games/game03/layout.hpp"
 #include "platform/runtime.hpp"
@@ -9,6 +10,9 @@
 namespace game03 {
 
 using namespace framework::patterns;
+using framework::clue;
+using framework::frames;
+using framework::Stop;
 using platform::Clip;
 using platform::EventType;
 using platform::SymbolLibrary;
@@ -102,15 +106,8 @@ private:
 
 // ---------------------------------------------------------------- rows
 
-Timeline unlockAt(std::vector<int> frames, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOff = std::move(frames);
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward pickup(int item, const std::string& taken) { return Reward{{{"mc", item, taken, {}}}, {}}; }
-Reward clue(const std::string& flag) { return Reward{{}, {Effect::flag(flag)}}; }
+// Every reward of the game is offered on the part "mc".
+Reward pickup(int item, const std::string& taken) { return framework::pickup(item, taken, "mc"); }
 
 // Collects the problems of rows that could not be registered.
 using Problems = std::vector<std::string>;
@@ -140,20 +137,20 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
         sw.openedFlag = s.flag;
         sw.also = {Effect::start("parent.A", Goto::playFrom(2))};
         sw.restoreTo = Target::label("end");
-        sw.timeline = unlockAt({});
+        sw.timeline = frames().neverUnlocks();
         check(registerClickClip(lib, clipLayout(sym), sw));
         RevealRow rv;
         rv.restoreIf = s.flag;
         rv.restoreTo = Target::label("end");
         rv.f1Unlock = true;
-        rv.timeline = unlockAt({20}, {{2, "slide"}});
+        rv.timeline = frames().unlockAt(20).sound(2, "slide");
         rv.reward = pickup(s.item, s.taken);
         check(registerReveal(lib, clipLayout(sym + ".reveal"), rv));
     }
     RevealRow cluePaper;  // never started: it only stops at frame 1
     cluePaper.restoreTo = Target::frameNo(2);
     cluePaper.f1Unlock = false;
-    cluePaper.timeline = unlockAt({2});
+    cluePaper.timeline = frames().unlockAt(2);
     cluePaper.reward = pickup(13, "cluepaper2_taken");
     check(registerReveal(lib, clipLayout("g3.cluePaperReveal"), cluePaper));
 
@@ -162,29 +159,28 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
         std::string name;
         std::string clickable;
         std::string flag;
-        std::vector<int> unlock;
-        std::map<int, std::string> sounds;
+        framework::Frames timeline;
         Reward reward;
     };
     std::vector<ClickRow> clicks = {
-        {"bookDrawer", "self", "Ahit13", {2}, {{2, "draw"}}, pickup(11, "book_taken")},
-        {"standClue", "oc", "Ahit1", {}, {{2, "slide"}}, clue("Ahit1")},
-        {"sprayClue", "oc", "Ahit12", {}, {{2, "slide"}}, clue("Ahit12")},
-        {"paperClue", "self", "Chit1", {2}, {}, clue("Chit1")},
-        {"showSwitch1", "oc", "Ahit2", {}, {}, {}},
-        {"showSwitch2", "self", "Bhit5", {2}, {}, {}},
+        {"bookDrawer", "self", "Ahit13", frames().unlockAt(2).sound(2, "draw"), pickup(11, "book_taken")},
+        {"standClue", "oc", "Ahit1", frames().neverUnlocks().sound(2, "slide"), clue("Ahit1")},
+        {"sprayClue", "oc", "Ahit12", frames().neverUnlocks().sound(2, "slide"), clue("Ahit12")},
+        {"paperClue", "self", "Chit1", frames().unlockAt(2), clue("Chit1")},
+        {"showSwitch1", "oc", "Ahit2", frames().neverUnlocks(), {}},
+        {"showSwitch2", "self", "Bhit5", frames().unlockAt(2), {}},
     };
     for (int k = 1; k <= 4; ++k) {
         std::string n = std::to_string(k), bhit = "Bhit" + n, ahit = "Ahit" + std::to_string(2 + k);
-        clicks.push_back({"fan1Clue" + n, "self", bhit, {6}, {}, clue(bhit)});
-        clicks.push_back({"fan4Clue" + n, "self", ahit, {}, {}, clue(ahit)});
+        clicks.push_back({"fan1Clue" + n, "self", bhit, frames().unlockAt(6), clue(bhit)});
+        clicks.push_back({"fan4Clue" + n, "self", ahit, frames().neverUnlocks(), clue(ahit)});
     }
     for (const ClickRow& c : clicks) {
         ClickClipRow row;
         row.clickable = c.clickable;
         row.openedFlag = c.flag;
         row.restoreTo = Target::label("end");
-        row.timeline = unlockAt(c.unlock, c.sounds);
+        row.timeline = c.timeline;
         row.reward = c.reward;
         check(registerClickClip(lib, clipLayout("g3." + c.name), row));
     }
@@ -196,38 +192,23 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
     board.completion = BoardCompletion::RuleOneByOne;
     board.delayMs = 300;
     board.restoreTo = Target::last();
-    board.timeline = unlockAt({10}, {{2, "slide"}});
+    board.timeline = frames().unlockAt(10).sound(2, "slide");
     board.reward = pickup(4, "fan3_taken");
     check(registerSlotBoard(lib, clipLayout("g3.board"), board));
     for (int k = 1; k <= 4; ++k) {
         SlotRow slot;
         slot.positionFlag = board.positionFlags[k - 1];
-        slot.timeline = unlockAt({});
+        slot.timeline = frames().neverUnlocks();
         check(registerSlot(lib, clipLayout("g3.boardSlot" + std::to_string(k)), slot));
     }
 
     // The book in its inner window: a click brings it to "s1", the spray plays it on.
     StagedTargetRow book;
-    StagedStop first;
-    first.at = Target::frameNo(1);
-    first.by = StagedStop::By::Click;
-    first.flag = "Bhit7";
-    first.part = "self";
-    first.segment = Goto::playFrom(2);
-    first.clickSound = "click";
-    first.segmentLock = false;
-    StagedStop sprayed;
-    sprayed.at = Target::label("s1");
-    sprayed.by = StagedStop::By::Drop;
-    sprayed.flag = "i10_Hit";
-    sprayed.segment = Goto::playFrom(3);
-    sprayed.segmentLock = false;
-    StagedStop last;
-    last.at = Target::frameNo(40);
-    last.by = StagedStop::By::None;
-    book.stops = {first, sprayed, last};
+    book.stops = {Stop::byClick(Target::frameNo(1), "Bhit7", "self").sound("click").locking(false),
+                  Stop::byDrop(Target::label("s1"), "i10_Hit").from(Goto::playFrom(3)).locking(false),
+                  Stop::rest(Target::frameNo(40))};
     book.f1Unlock = true;
-    book.timeline = unlockAt({});
+    book.timeline = frames().neverUnlocks();
     check(registerStagedTarget(lib, clipLayout("g3.book"), book));
 
     // State clips: the paper target and the book cover's inside.
@@ -235,13 +216,13 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
     paperTarget.restoreIf = "i14_Hit";
     paperTarget.restoreTo = Target::last();
     paperTarget.f1Unlock = false;
-    paperTarget.timeline = unlockAt({});
+    paperTarget.timeline = frames().neverUnlocks();
     check(registerState(lib, clipLayout("g3.paperTarget"), paperTarget));
     StateRow cover;
     cover.restoreIf = "Bhit6";
     cover.restoreTo = Target::last();
     cover.f1Unlock = false;
-    cover.timeline = unlockAt({}, {{2, "slide"}});
+    cover.timeline = frames().neverUnlocks().sound(2, "slide");
     check(registerState(lib, clipLayout("g3.coverState"), cover));
 
     // The lock holder.
@@ -284,26 +265,26 @@ SequenceLockRow paperLockRow() {
     r.solveGo = Goto::playFrom(2);
     r.restoreTo = Target::label("end");
     r.f1Unlock = true;
-    r.timeline = unlockAt({10}, {{2, "slide"}});
+    r.timeline = frames().unlockAt(10).sound(2, "slide");
     r.reward = pickup(14, "paper_taken");
     return r;
 }
 
-namespace {
-
-void puzzles(SymbolLibrary& lib, const Checked& check) {
-    struct DialRow {
-        std::string name;
+std::vector<DialLock> dialLocks() {
+    // What varies from lock to lock; the rest is the same for all seven.
+    struct Dial {
+        const char* name;
         std::vector<int> answer;
         Cond needs;
-        std::string solved;
+        const char* solved;
         std::vector<int> removes;
         int rest;
-        std::string solveSound;  // with the delayed play; else "slide" at frame 2
+        const char* solveSound;  // with the delayed play; else "slide" at frame 2
         Reward reward;
+        bool cluePerDial = false;
         std::vector<FrameEffect> effects = {};
     };
-    const std::vector<DialRow> dials = {
+    const Dial dials[] = {
         {"standLock", {3, 4, 1, 2}, "Ahit1", "puzzlesolved1", {}, 2, "cboard", pickup(1, "stand_taken")},
         {"fan1Lock",
          {3, 4, 2, 1},
@@ -312,7 +293,8 @@ void puzzles(SymbolLibrary& lib, const Checked& check) {
          {1},
          10,
          "",
-         pickup(2, "fan1_taken")},
+         pickup(2, "fan1_taken"),
+         true},
         {"fan4Lock",
          {3, 4, 2, 1},
          "Ahit3 & Ahit4 & Ahit5 & Ahit6",
@@ -320,8 +302,10 @@ void puzzles(SymbolLibrary& lib, const Checked& check) {
          {},
          2,
          "cboard",
-         pickup(5, "fan4_taken")},
+         pickup(5, "fan4_taken"),
+         true},
         {"sprayLock", {4, 5, 3, 2}, "Ahit12", "puzzlesolved4", {}, 15, "", pickup(10, "sparay_taken")},
+        // The holder shows the opened cover at frame 9.
         {"bookLock",
          {2, 4, 1, 3},
          "i10_Hit",
@@ -330,29 +314,39 @@ void puzzles(SymbolLibrary& lib, const Checked& check) {
          10,
          "",
          {},
-         {{9, Effect::start("parent", Goto::show(2))}}},  // the holder shows the opened cover
+         false,
+         {{9, Effect::start("parent", Goto::show(2))}}},
         {"cluePaperLock", {5, 7, 4}, "Bhit6", "puzzlesolved6", {}, 10, "", pickup(13, "cluepaper2_taken")},
         {"fan2Lock", {10, 6, 6, 7}, "i14_Hit", "puzzlesolved9", {}, 10, "", pickup(3, "fan2_taken")},
     };
-    for (const DialRow& d : dials) {
-        DialPuzzleRow row;
-        row.dials = static_cast<int>(d.answer.size());
-        row.letter = "n";
-        row.answer = d.answer;
-        row.needs = d.needs;
-        row.clickSound = "click";
-        row.solvedFlag = d.solved;
-        row.removes = d.removes;
-        row.delayMs = 300;
-        row.solveSound = d.solveSound;
-        row.restoreTo = Target::label("end");
-        row.f1Unlock = true;
-        row.timeline = unlockAt({d.rest});
-        if (d.solveSound.empty()) row.timeline.sounds = {{2, "slide"}};
-        row.timeline.effects = d.effects;
-        row.reward = d.reward;
-        check(registerDialPuzzle(lib, clipLayout("g3." + d.name), row));
+    std::vector<DialLock> locks;
+    for (const Dial& d : dials) {
+        Timeline t = frames().unlockAt(d.rest).sound(2, *d.solveSound ? "" : "slide");
+        t.effects = d.effects;
+        locks.push_back({d.name,
+                         {.dials = static_cast<int>(d.answer.size()),
+                          .letter = "n",
+                          .answer = d.answer,
+                          .needs = d.needs,
+                          .clickSound = "click",
+                          .solvedFlag = d.solved,
+                          .removes = d.removes,
+                          .delayMs = 300,
+                          .solveSound = d.solveSound,
+                          .restoreTo = Target::label("end"),
+                          .f1Unlock = true,
+                          .timeline = t,
+                          .reward = d.reward},
+                         d.cluePerDial});
     }
+    return locks;
+}
+
+namespace {
+
+void puzzles(SymbolLibrary& lib, const Checked& check) {
+    for (const DialLock& d : dialLocks())
+        check(registerDialPuzzle(lib, clipLayout(std::string("g3.") + d.name), d.row));
     check(registerSequenceLock(lib, clipLayout("g3.paperLock"), paperLockRow()));
 }
 

@@ -26,6 +26,19 @@ std::vector<framework::DropRule> drops();
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 // The sixteen-button lock's row.
 framework::patterns::SequenceLockRow paperLockRow();
+// A dial puzzle: the name of its clip and symbol, its row, and whether its clue comes one dial a
+// clue clip.
+struct DialLock {
+    const char* name;
+    framework::patterns::DialPuzzleRow row;
+    bool cluePerDial = false;
+};
+std::vector<DialLock> dialLocks();
+// The text symbol showing `puzzle`'s clue, or one dial's of it (dial 1 first).
+std::string clueSymbol(const std::string& puzzle, int dial = 0);
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
 
 // Layout (layout.cpp).
 std::vector<framework::LayoutClip> viewLayout();

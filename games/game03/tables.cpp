@@ -1,4 +1,5 @@
 // Game 3's flags, items, inner windows, views and drop rules.
+#include "framework/vocab.hpp"
 #include "games/game03/game03.hpp"
 #include "platform/runtime.hpp"
 
@@ -53,63 +54,27 @@ std::vector<ViewDef> views() {
 }
 
 std::vector<DropRule> drops() {
+    // The star, the clock, the moon and the arrow, each on its own slot of the board, which
+    // opens 300 ms after the fourth.
+    const Completion board{
+        .allFlags = {"i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit"}, .delayMs = 300, .steps = {playFrom("A")}};
     std::vector<DropRule> d;
-    // The star, the clock, the moon and the arrow, each on its own slot of the board.
-    Completion board;
-    board.allFlags = {"i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit"};
-    board.delayMs = 300;
-    board.steps = {{"A", Step::PlayFrom, 2}};
     for (int k = 1; k <= 4; ++k) {
-        std::string flag = "i" + std::to_string(5 + k) + "_Hit";
-        std::string slot = "A.a" + std::to_string(k);
-        DropRule r;
-        r.view = "zoom12";
-        r.items = {"i" + std::to_string(5 + k)};
-        r.flagsFalse = {flag};
-        r.state = {{"A", 1, {}}};
-        r.target = "A";
-        r.hit = slot;
-        r.flagsSet = {flag};
-        r.steps = {{slot, Step::PlayFrom, 2}};
-        r.completion = board;
-        d.push_back(r);
+        const std::string item = "i" + std::to_string(5 + k), slot = "A.a" + std::to_string(k);
+        d.push_back(
+            useUp("zoom12", item, "A", item + "_Hit").hitOn(slot).then(playFrom(slot)).completes(board));
     }
-    // The paper, in either of its two views, once.
-    auto paper = [](const std::string& view) {
-        DropRule r;
-        r.view = view;
-        r.items = {"i14"};
-        r.flagsFalse = {"i14_Hit"};
-        r.state = {{"A", 1, {}}};
-        r.target = "A";
-        r.flagsSet = {"i14_Hit"};
-        return r;
-    };
-    d.push_back(paper("zoom27"));
-    // The spray on the book, only while the book stands at "s1".
-    DropRule spray;
-    spray.view = "iner2";
-    spray.items = {"i10"};
-    spray.flagsFalse = {"i10_Hit"};
-    spray.state = {{"A", 0, "s1"}};
-    spray.target = "A";
-    spray.flagsSet = {"i10_Hit"};
-    spray.steps = {{"", Step::PlayFrom, 3}};
-    d.push_back(spray);
-    d.push_back(paper("zoom20"));
+    // The paper, in either of its two views, once; the spray on the book, only while the book
+    // stands at "s1".
+    d.push_back(useUp("zoom27", "i14", "A", "i14_Hit").hitOn(""));
+    d.push_back(useUp("iner2", "i10", "A", "i10_Hit").hitOn("").whileOn("s1").then(playFrom("", 3)));
+    d.push_back(useUp("zoom20", "i14", "A", "i14_Hit").hitOn(""));
     // Any fan on the holder fills the first empty socket.
-    for (int k = 1; k <= 4; ++k) {
-        std::string flag = "i" + std::to_string(1 + k) + "_Hit";
-        DropRule r;
-        r.view = "zoom22";
-        r.items = {"i2", "i3", "i4", "i5"};
-        r.flagsFalse = {flag};
-        r.state = {{"A", 1, {}}};
-        r.target = "A";
-        r.flagsSet = {flag};
-        r.steps = {{"A.a" + std::to_string(k), Step::PlayFrom, 2}};
-        d.push_back(r);
-    }
+    for (int k = 1; k <= 4; ++k)
+        d.push_back(useUp("zoom22", "i2", "A", "i" + std::to_string(1 + k) + "_Hit")
+                        .anyOf({"i2", "i3", "i4", "i5"})
+                        .hitOn("")
+                        .then(playFrom("A.a" + std::to_string(k))));
     return d;
 }
 
@@ -138,6 +103,7 @@ GameTables tables() {
         for (const auto& p : registerClips(lib)) platform::trace("game 3: " + p);
     };
     s.addressed = addressedPaths();
+    s.presentation = presentation();
     return s;
 }
 

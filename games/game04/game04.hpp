@@ -35,6 +35,14 @@ struct DialPuzzle {
 // The eight dial puzzles, puzzle K at index K - 1.
 std::vector<DialPuzzle> dialPuzzles();
 
+// The text symbol showing puzzle `puzzle`'s clue, or one dial's of it (dial 1 first).
+std::string clueSymbol(int puzzle, int dial = 0);
+// The puzzle whose clue pictures show one dial each, in different views.
+constexpr int kOneDialPerClue = 5;
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
+
 // Scene clips (clips.cpp): registers every pattern row with its layout; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 

@@ -14,12 +14,6 @@ namespace art {
 using platform::Rect;
 using platform::Role;
 
-namespace {
-
-constexpr size_t kDialsOnePerClue = 5;  // the dial puzzle whose clue pictures show one dial each
-
-}  // namespace
-
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
     defineAs(lib, "g4.hotspot", Role::Hotspot);
@@ -29,19 +23,15 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g4.hit", Role::Scene);
     defineAs(lib, "g4.picture", Role::Scene);
     defineAs(lib, "g4.dial", Role::Button, kDialFrames);
-    // The clues show the dial puzzles' answers, left to right; puzzle 5's come one dial a picture.
+    // The clue pictures; their texts are the puzzles' answers (presentation.cpp).
     const auto puzzles = dialPuzzles();
-    const char* const ordinals[] = {"first", "second", "third"};
     for (size_t i = 0; i < puzzles.size(); ++i) {
-        const std::string clue = "g4.text.clue" + std::to_string(i + 1);
-        const std::vector<int>& answer = puzzles[i].row.answer;
-        if (i + 1 != kDialsOnePerClue) {
-            framework::defineText(lib, clue, framework::clueText(answer));
+        const int puzzle = static_cast<int>(i + 1);
+        if (puzzle != kOneDialPerClue) {
+            framework::defineText(lib, clueSymbol(puzzle), "");
             continue;
         }
-        for (size_t k = 0; k < answer.size(); ++k)
-            framework::defineText(lib, clue + "." + std::to_string(k + 1),
-                                  std::string(ordinals[k]) + ": " + std::to_string(answer[k]));
+        for (int k = 1; k <= puzzles[i].row.dials; ++k) framework::defineText(lib, clueSymbol(puzzle, k), "");
     }
 }
 
@@ -85,7 +75,7 @@ Layout paperPiece(int k) { return Layout{"g4.paperPiece" + std::to_string(k), 1}
 Layout assembly() {
     Layout l{"g4.assembly", 16};
     l.label(16, "end");
-    l.place("clue", "g4.text.clue8", {100, 60, 200, 40}, 16);
+    l.place("clue", clueSymbol(8), {100, 60, 200, 40}, 16);
     return l;
 }
 
@@ -99,14 +89,14 @@ Layout leverTarget() {
 Layout keyDoor() {
     Layout l{"g4.keyDoor", 51};
     l.place("A1", "g4.hit", {80, 80, 140, 140});
-    l.place("clue", "g4.text.clue4", {260, 120, 120, 40}, 51);
+    l.place("clue", clueSymbol(4), {260, 120, 120, 40}, 51);
     return l;
 }
 
 Layout keyDoorTwin() {
     Layout l{"g4.keyDoorTwin", 51};
     l.label(51, "s1");
-    l.place("clue", "g4.text.clue4", {260, 120, 120, 40}, 51);
+    l.place("clue", clueSymbol(4), {260, 120, 120, 40}, 51);
     return l;
 }
 
@@ -119,6 +109,11 @@ Layout exitLock() {
 Layout exitDoor() { return Layout{"g4.exitDoor", 88}; }
 
 }  // namespace art
+
+std::string clueSymbol(int puzzle, int dial) {
+    const std::string s = "g4.text.clue" + std::to_string(puzzle);
+    return dial ? s + "." + std::to_string(dial) : s;
+}
 
 namespace {
 
@@ -157,13 +152,13 @@ std::vector<LayoutClip> viewLayout() {
         place.at(puzzles[i].clip, "g4.dialPuzzle" + std::to_string(i + 1), kStage, {puzzles[i].view});
 
     // Clue views.
-    place.at("clue", "g4.text.clue1", kClueBox, {"zoom1"});
-    place.at("clue", "g4.text.clue2", {150, 200, 200, 40}, {"zoom3"});
-    place.at("clue2", "g4.text.clue3", {400, 200, 200, 40}, {"zoom3"});
-    place.at("clue", "g4.text.clue5.3", kClueBox, {"zoom9", "zoom13"});
-    place.at("clue", "g4.text.clue5.1", kClueBox, {"zoom11"});
-    place.at("clue", "g4.text.clue5.2", kClueBox, {"zoom12"});
-    place.at("clue", "g4.text.clue7", kClueBox, {"zoom26"});
+    place.at("clue", clueSymbol(1), kClueBox, {"zoom1"});
+    place.at("clue", clueSymbol(2), {150, 200, 200, 40}, {"zoom3"});
+    place.at("clue2", clueSymbol(3), {400, 200, 200, 40}, {"zoom3"});
+    place.at("clue", clueSymbol(5, 3), kClueBox, {"zoom9", "zoom13"});
+    place.at("clue", clueSymbol(5, 1), kClueBox, {"zoom11"});
+    place.at("clue", clueSymbol(5, 2), kClueBox, {"zoom12"});
+    place.at("clue", clueSymbol(7), kClueBox, {"zoom26"});
 
     // Drop targets, the cabinet, the door twin.
     place.at("A", "g4.leverTarget", {200, 100, 300, 250}, {"zoom6"});
@@ -179,7 +174,7 @@ std::vector<LayoutClip> viewLayout() {
     place.at("A", "g4.boxLid", {200, 100, 300, 250}, {"iner1"});
     place.at("A", "g4.compartment", {200, 100, 300, 250}, {"iner2"});
     place.at("circle", "g4.picture", {150, 120, 200, 200}, {"iner3"});
-    place.at("clue", "g4.text.clue6", {400, 200, 200, 40}, {"iner3"});
+    place.at("clue", clueSymbol(6), {400, 200, 200, 40}, {"iner3"});
     const char* pieces[] = {"p1", "p2", "p3", "p4", "p5"};
     for (int k = 1; k <= 5; ++k)
         place.at(pieces[k - 1], "g4.paperPiece" + std::to_string(k), {40.0 + (k - 1) * 130, 100, 110, 90},

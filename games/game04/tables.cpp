@@ -115,6 +115,7 @@ GameTables tables() {
     s.sounds = {"click", "itemcollect"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 4: " + e);
     };

@@ -37,6 +37,14 @@ const std::vector<BallStage>& ballStages();
 std::vector<framework::patterns::DialPuzzleRow> dialPuzzles();
 framework::patterns::SequenceLockRow sequenceLock();
 
+// The clue texts of the lever lock, the three dial puzzles (in the order of dialPuzzles()) and
+// the sequence lock.
+inline constexpr const char* kClueSymbols[] = {"g5.text.levers", "g5.text.dials5", "g5.text.dials4",
+                                               "g5.text.dials6", "g5.text.buttons"};
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
+
 // Scene clips: registers every pattern row with its layout; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 

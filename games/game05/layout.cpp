@@ -21,7 +21,6 @@ const Rect kMc{60, 60, 80, 70};
 }  // namespace
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    using framework::clueText;
     using framework::defineAs;
     using framework::defineText;
     defineAs(lib, "g5.hotspot", Role::Hotspot);
@@ -31,17 +30,8 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g5.hit", Role::Scene);
     defineAs(lib, "g5.dial", Role::Button, kDialFrames);
     defineAs(lib, "g5.lever", Role::Button, kLeverFrames);
-    // The clues show the answers: the lever positions and dial values left to right (in the
-    // order of dialPuzzles()), the buttons in the order they are pressed.
-    const auto puzzles = dialPuzzles();
-    defineText(lib, "g5.text.levers", clueText(puzzles[0].answer, {"", "up", "down"}));
-    const char* const dialClues[] = {"g5.text.dials5", "g5.text.dials4", "g5.text.dials6"};
-    for (size_t i = 1; i < puzzles.size(); ++i)
-        defineText(lib, dialClues[i - 1], clueText(puzzles[i].answer));
-    std::string buttons;
-    for (char c : game05::sequenceLock().answer)
-        if (c != 'n') buttons += (buttons.empty() ? "" : " ") + std::string(1, c);
-    defineText(lib, "g5.text.buttons", buttons);
+    // The clue pictures; their texts are the puzzles' answers (presentation.cpp).
+    for (const char* clue : kClueSymbols) defineText(lib, clue, "");
 }
 
 Layout animation(const char* symbol, int frames, bool endLabel, bool pickup) {

@@ -158,6 +158,7 @@ GameTables tables() {
     s.sounds = {"click", "slide", "cboard", "draw", "itemcollect"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 5: " + e);
     };

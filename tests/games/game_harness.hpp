@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -426,24 +427,110 @@ inline void expectClipsApartAndClear(const framework::GameTables& tables, const 
     }
 }
 
-// What the player sees under the game clip: each visible clip's presentation, in drawing order.
-inline void collectShown(const platform::Clip& c,
+// ---------------------------------------------------------------- what a player sees
+
+// Every clip drawn under `c` as the player sees it, in drawing order, with the clip it shows.
+inline void collectShown(const platform::Clip& c, double alpha,
                          std::vector<std::pair<const platform::Clip*, platform::Shown>>& out) {
-    if (!c.visible) return;
-    out.emplace_back(&c, platform::shown(c));
-    for (const auto& child : c.children()) collectShown(*child, out);
+    if (!c.visible || c.discarded()) return;
+    alpha *= c.alpha;
+    if (alpha <= 0) return;
+    if (c.w > 0 && c.h > 0) out.emplace_back(&c, platform::shown(c));
+    for (const auto& ch : c.children()) collectShown(*ch, alpha, out);
 }
-inline std::vector<std::pair<const platform::Clip*, platform::Shown>> shownClips(Game& g) {
+
+inline std::vector<std::pair<const platform::Clip*, platform::Shown>> onScreen(Game& g) {
     std::vector<std::pair<const platform::Clip*, platform::Shown>> out;
-    if (const platform::Clip* game = g.at("gameMc")) collectShown(*game, out);
+    collectShown(g.runtime().root(), 1.0, out);
     return out;
 }
-// A clue showing `text` is visible.
-inline bool showsClue(Game& g, const std::string& text) {
-    for (const auto& [clip, s] : shownClips(g))
+
+// A clue shown as `text` by a clip of kind Clue.
+inline bool clueOnScreen(Game& g, const std::string& text) {
+    for (const auto& [clip, s] : onScreen(g))
         if (s.kind == platform::Kind::Clue && s.text == text) return true;
     return false;
 }
+
+// No shown caption or text is a clip's instance name or carries a frame number ("A #1").
+inline void expectNoDebugLabelsShown(Game& g) {
+    for (const auto& [clip, s] : onScreen(g)) {
+        const std::string& name = clip->name();
+        EXPECT_FALSE(!name.empty() && (s.caption == name || s.text == name)) << g.view() << ": " << name;
+        for (const std::string* t : {&s.caption, &s.text}) {
+            const size_t hash = t->find('#');
+            EXPECT_FALSE(hash != std::string::npos && hash + 1 < t->size() && std::isdigit(t->at(hash + 1)))
+                << g.view() << ": " << *t;
+        }
+    }
+}
+
+// The path of the inventory slot that holds `item` (empty: none does).
+inline std::string slotHolding(Game& g, int item) {
+    for (const auto& [slot, held] : g.slotted())
+        if (held == item) return kSlots + "i" + std::to_string(slot);
+    return {};
+}
+
+// A clued puzzle: its clue's text in the view that shows it, the flag set once it is solved, and
+// what shows that view just before the puzzle is solved in the walkthrough (none: the
+// walkthrough shows it itself before).
+struct CluedPuzzle {
+    const char* puzzle;
+    const char* view;
+    const char* text;
+    const char* solved;
+    std::function<void(Game&)> reach = {};
+};
+
+// Plays the walkthrough line by line. Each clue is seen in its view before its puzzle is solved
+// (in a second play up to that moment, by its `reach` lines, where given), and from its first
+// sight until then it shows whenever its view does, whatever was removed or closed in between;
+// no debug label reaches the player's view.
+inline void expectCluesAlongWalkthrough(const std::function<std::unique_ptr<Game>()>& newGame,
+                                        const std::vector<CluedPuzzle>& clues) {
+    std::vector<std::string> lines;
+    for (const auto& l : scriptLines("walkthrough.play"))
+        if (l.rfind("#", 0) != 0) lines.push_back(l);
+    std::vector<bool> seen(clues.size(), false);
+    std::vector<size_t> solvedAt(clues.size(), lines.size());
+    {
+        std::unique_ptr<Game> g = newGame();
+        for (size_t n = 0; n < lines.size(); ++n) {
+            g->must(lines[n]);
+            if (::testing::Test::HasFatalFailure()) return;
+            expectNoDebugLabelsShown(*g);
+            for (size_t k = 0; k < clues.size(); ++k) {
+                const CluedPuzzle& c = clues[k];
+                if (solvedAt[k] < lines.size()) continue;
+                if (g->flag(c.solved)) {
+                    solvedAt[k] = n;
+                    continue;
+                }
+                if (g->view() != c.view) continue;
+                const bool shows = clueOnScreen(*g, c.text);
+                EXPECT_TRUE(shows || !seen[k])
+                    << c.puzzle << ": clue gone from " << c.view << " after " << lines[n];
+                seen[k] = seen[k] || shows;
+            }
+        }
+    }
+    for (size_t k = 0; k < clues.size(); ++k) {
+        const CluedPuzzle& c = clues[k];
+        ASSERT_LT(solvedAt[k], lines.size()) << c.puzzle << " never solved";
+        if (!c.reach) {
+            EXPECT_TRUE(seen[k]) << c.puzzle << ": solved before its clue showed in " << c.view;
+            continue;
+        }
+        std::unique_ptr<Game> g = newGame();
+        for (size_t n = 0; n < solvedAt[k]; ++n) g->must(lines[n]);
+        c.reach(*g);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(g->view(), c.view) << c.puzzle;
+        EXPECT_TRUE(clueOnScreen(*g, c.text)) << c.puzzle << ": no clue \"" << c.text << "\" in " << c.view;
+    }
+}
+
 // Captions and texts that give away an instance name, a view label or a frame number.
 inline std::vector<std::string> debugNamesShown(Game& g) {
     std::vector<std::string> bad;
@@ -462,7 +549,7 @@ inline std::vector<std::string> debugNamesShown(Game& g) {
                                        [](unsigned char c) { return std::isupper(c); });
         return !name.empty() && t == name && (name.size() <= 2 || camel);
     };
-    for (const auto& [clip, s] : shownClips(g))
+    for (const auto& [clip, s] : onScreen(g))
         for (const std::string* t : {&s.caption, &s.text})
             if (leaks(*t, clip->name())) bad.push_back(clip->name() + ": \"" + *t + "\"");
     return bad;
@@ -470,7 +557,7 @@ inline std::vector<std::string> debugNamesShown(Game& g) {
 
 // A puzzle's clue: the text shown in `view`, needed from the first walkthrough line in
 // `puzzleView` that starts with `needs` on.
-struct CluedPuzzle {
+struct PuzzleClue {
     std::string puzzle;
     std::string view;
     std::string text;
@@ -481,7 +568,7 @@ struct CluedPuzzle {
 // Plays the walkthrough: each clue is seen in its view before its puzzle is first touched, and
 // once seen every later showing of that view still shows it (after items were used up and views
 // closed); no shown caption or text gives away an instance name or frame number.
-inline void expectCluesSeenBeforeNeeded(Game& g, const std::vector<CluedPuzzle>& clues) {
+inline void expectCluesSeenBeforeNeeded(Game& g, const std::vector<PuzzleClue>& clues) {
     std::vector<bool> seen(clues.size(), false), late(clues.size(), false);
     for (const auto& l : scriptLines("walkthrough.play")) {
         if (::testing::Test::HasFatalFailure()) return;
@@ -494,7 +581,7 @@ inline void expectCluesSeenBeforeNeeded(Game& g, const std::vector<CluedPuzzle>&
         g.must(l);
         for (size_t k = 0; k < clues.size(); ++k) {
             if (g.view() != clues[k].view) continue;
-            const bool shows = showsClue(g, clues[k].text);
+            const bool shows = clueOnScreen(g, clues[k].text);
             if (seen[k]) {
                 EXPECT_TRUE(shows) << clues[k].puzzle << ": clue gone from " << clues[k].view << " after \""
                                    << l << "\"";

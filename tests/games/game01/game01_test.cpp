@@ -383,6 +383,25 @@ TEST(Game01Tables, FlagsAreResetAndRestoredAlike) {
         for (const auto& f : r.when.allTrue) EXPECT_TRUE(names.count(f)) << f;
 }
 
+// Each dial puzzle's clue shows its answer where the play reveals it, before the puzzle is solved.
+TEST(Game1Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
+    gametest::expectCluesAlongWalkthrough(
+        [] { return std::make_unique<Game>(); },
+        {
+            {"dial puzzle 1", "iner2", "3 5 4 2", "puzzlesolved1",
+             [](gametest::Game& g) { g.must("click " + gametest::slotHolding(g, 19)); }},
+            {"dial puzzle 2", "zoom3", "5 7 9 10", "puzzlesolved2"},
+            {"dial puzzle 3", "iner4", "2 1 3 4", "puzzlesolved3"},
+            {"dial puzzle 4, first mark", "zoom22", "first: 9", "puzzlesolved4"},
+            {"dial puzzle 4, second mark", "zoom23", "second: 10", "puzzlesolved4"},
+            {"dial puzzle 4, third mark", "zoom24", "third: 3", "puzzlesolved4"},
+            {"dial puzzle 5, first mark", "zoom25", "first: 9", "puzzlesolved5"},
+            {"dial puzzle 5, second mark", "zoom26", "second: 10", "puzzlesolved5"},
+            {"dial puzzle 5, third mark", "zoom27", "third: 4", "puzzlesolved5"},
+            {"dial puzzle 5, fourth mark", "zoom28", "fourth: 6", "puzzlesolved5"},
+        });
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.

@@ -11,6 +11,7 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 #include "games/game02/pen_counter.hpp"
 
@@ -383,3 +384,46 @@ TEST(Game02Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
     gametest::expectLocksHold(g, {"zoom22", "iner1", "iner2", "iner3", "iner4", "iner5"});
 }
+
+namespace {
+
+// Each tile lid's clue shows its answer where the play reveals it, before the lid is solved.
+TEST(Game2Screen, EveryLidsClueShowsBeforeItsLidIsNeeded) {
+    gametest::expectCluesAlongWalkthrough(
+        [] {
+            return std::make_unique<gametest::Game>(gametest::Config{.storeName = "2", .storeKey = "music"});
+        },
+        {
+            {"tile lid 1", "zoom4", "1 2 3 4", "num1_Corrected"},
+            {"tile lid 2", "iner1", "1 2 3 4 5 6", "num2_Corrected"},
+            {"tile lid 3", "zoom6", "8 3 6 8", "num3_Corrected"},
+            {"tile lid 4", "iner2", "16 13 26 21", "num4_Corrected"},
+            {"tile lid 5", "zoom10", "1 2 3", "num5_Corrected"},
+            {"tile lid 6", "iner5", "1 2 3 4 5", "num6_Corrected"},
+            {"tile lid 7", "zoom14", "2 3 4", "num7_Corrected"},
+            {"tile lid 8", "iner3", "2 3 4 5", "num8_Corrected"},
+        });
+}
+
+// The rooms' links stand at the screen's link regions and lead to the other three rooms.
+TEST(Game2Screen, RoomLinksStandAtTheEdgesAndTheMiddle) {
+    const auto t = game02::tables();
+    for (int k = 1; k <= 4; ++k) {
+        const std::string room = "main" + std::to_string(k);
+        std::set<std::string> targets;
+        for (const auto& c : t.layout)
+            if (c.name.rfind("main", 0) == 0 && c.views == std::vector<std::string>{room}) {
+                auto is = [&c](const platform::Rect& r) {
+                    return c.rect.x == r.x && c.rect.y == r.y && c.rect.w == r.w && c.rect.h == r.h;
+                };
+                const bool atRegion = is(framework::screen::kLinkLeft) || is(framework::screen::kLinkRight) ||
+                                      is(framework::screen::kLinkMid);
+                EXPECT_TRUE(atRegion) << room << " " << c.name;
+                targets.insert(c.name);
+            }
+        EXPECT_EQ(targets.size(), 3u) << room;
+        EXPECT_FALSE(targets.count(room)) << room;
+    }
+}
+
+}  // namespace

@@ -425,6 +425,24 @@ TEST(Game04Tables, FlagsItemsAndWindows) {
     EXPECT_EQ(windowed, (std::set<std::string>{"i1", "i2", "i3", "i4", "i5", "i6", "i8", "i11"}));
 }
 
+// Each dial puzzle's clue shows its answer where the play reveals it, before the puzzle is solved.
+TEST(Game4Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
+    gametest::expectCluesAlongWalkthrough(
+        [] { return std::make_unique<Game>(); },
+        {
+            {"puzzle 1", "zoom1", "4 1 2 3", "puzzlesolved1"},
+            {"puzzle 2", "zoom3", "3 4 2", "puzzlesolved2"},
+            {"puzzle 3", "zoom3", "2 1 3", "puzzlesolved3"},
+            {"puzzle 4", "zoom8", "8 9", "puzzlesolved4"},
+            {"puzzle 5, first dial", "zoom11", "first: 3", "puzzlesolved5"},
+            {"puzzle 5, second dial", "zoom12", "second: 3", "puzzlesolved5"},
+            {"puzzle 5, third dial", "zoom9", "third: 2", "puzzlesolved5"},
+            {"circle lock", "iner3", "7 6 10 9", "puzzlesolved6"},
+            {"puzzle 7", "zoom26", "6 5 6", "puzzlesolved7"},
+            {"puzzle 8", "iner4", "4 1 3 2", "puzzlesolved8"},
+        });
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.

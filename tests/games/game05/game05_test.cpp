@@ -496,6 +496,21 @@ TEST(Game05Tables, SeventyFlagsAndEveryItemLeavesOnce) {
     EXPECT_EQ(tables.drops.size(), 19u);
 }
 
+// Each puzzle's clue shows its answer where the play reveals it, before the puzzle is solved.
+TEST(Game5Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
+    gametest::expectCluesAlongWalkthrough(
+        [] { return std::make_unique<Game>(); },
+        {
+            {"lever lock", "zoom10", "up down up down", "puzzlesolved2"},
+            {"coin-5 dials", "zoom16", "4 3 1 2", "puzzlesolved3",
+             [](gametest::Game& g) { g.must("click gameMc.downbtn\nclick gameMc.zoom16"); }},
+            {"coin-4 dials", "iner1", "4 3 2 1", "puzzlesolved1",
+             [](gametest::Game& g) { g.must("click " + gametest::slotHolding(g, 9)); }},
+            {"coin-6 dials", "iner6", "4 3 2 1", "puzzlesolved4"},
+            {"coin-8 buttons", "iner7", "2 3 5 8", "Dhit4"},
+        });
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.

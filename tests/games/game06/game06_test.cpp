@@ -444,7 +444,7 @@ TEST(Game06End, StoredEscapeEndsTheGameOnTheNextShowing) {
 
 // Every lock's clue where its clue flag is set: a view, a target's rest frame or a window.
 TEST(Game06Clues, EachLocksClueShowsBeforeTheLockIsNeeded) {
-    const std::vector<gametest::CluedPuzzle> clues = {
+    const std::vector<gametest::PuzzleClue> clues = {
         {"order lock", "zoom1", "4 > 6 > 3 > 1", "zoom2", "click gameMc.lock.S"},
         {"lock 1", "zoom11", "4 2 1 3", "zoom12", "click gameMc.lock.N"},
         {"lock 2", "zoom6", "4 1 2 3", "zoom16", "click gameMc.lock.N"},
@@ -461,13 +461,13 @@ TEST(Game06Clues, EachLocksClueShowsBeforeTheLockIsNeeded) {
 TEST(Game06Clues, CupboardFiveAndTheTabletShowTheirClues) {
     Game g;
     ASSERT_EQ(g.continueAt("zoom27", {}, {"num5_Corrected", "cup_opend5"}), "zoom27");
-    EXPECT_TRUE(gametest::showsClue(g, "5 4 6 3"));
+    EXPECT_TRUE(gametest::clueOnScreen(g, "5 4 6 3"));
     g.resume("main1", {10}, {});
     g.must("click " + kSlot + "1");
     ASSERT_EQ(g.view(), "iner2");
-    EXPECT_TRUE(gametest::showsClue(g, "6 1 2 5 4 6"));
+    EXPECT_TRUE(gametest::clueOnScreen(g, "6 1 2 5 4 6"));
     g.must("click gameMc.closeBtn\nclick " + kSlot + "1");
-    EXPECT_TRUE(gametest::showsClue(g, "6 1 2 5 4 6"));
+    EXPECT_TRUE(gametest::clueOnScreen(g, "6 1 2 5 4 6"));
 }
 
 // ---------------------------------------------------------------- layout

@@ -561,7 +561,7 @@ TEST(Game07Doors, TheFirstDoorJoinsTheRoomsAndTheExitEnds) {
 // frames of drop targets and clue reveals, puzzle 7's open end for puzzle 10, and the pipe's
 // window once the magnifier was used on it for the clock.
 TEST(Game07Clues, EachPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
-    const std::vector<gametest::CluedPuzzle> clues = {
+    const std::vector<gametest::PuzzleClue> clues = {
         {"puzzle 1", "iner1", "3 1 4 2", "zoom3", "click gameMc.A.n"},
         {"puzzle 2", "zoom2", "4 10 7 9", "zoom12", "click gameMc.A.n"},
         {"puzzle 3", "zoom16", "4 6 7", "zoom13", "click gameMc.A.n"},

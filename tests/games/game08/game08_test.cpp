@@ -380,7 +380,7 @@ TEST(Game08Store, NewGameAfterAnAbandonedGameStartsClean) {
 // Every gated dial puzzle's clue: the clue views, the clue clips in the box's and the book's
 // windows, and the placed circle for the ball puzzle.
 TEST(Game08Clues, EachDialPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
-    const std::vector<gametest::CluedPuzzle> clues = {
+    const std::vector<gametest::PuzzleClue> clues = {
         {"P1", "zoom1", "4 5 6 2", "zoom2", "click gameMc.A.n"},
         {"P2", "iner1", "5 4 3 2 1", "zoom8", "click gameMc.A.n"},
         {"P3", "zoom11", "4 1 2 1", "zoom10", "click gameMc.A.n"},

@@ -403,7 +403,7 @@ TEST(Game09Views, DoorsCluesAndBackTargets) {
 // Every gated dial puzzle's clue: the clue clips of the card, the mobile, the book and the flask
 // windows, the erased clue paper, the iron box's note, and dial puzzle 5's two clue animations.
 TEST(Game09Clues, EachDialPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
-    const std::vector<gametest::CluedPuzzle> clues = {
+    const std::vector<gametest::PuzzleClue> clues = {
         {"puzzle 1", "iner2", "2 10 10 8", "zoom2", "click gameMc.A.n"},
         {"puzzle 2", "iner3", "2 13 2", "zoom6", "click gameMc.A.n"},
         {"puzzle 3", "iner4", "2 3 7 11 12", "zoom8", "click gameMc.A.n"},

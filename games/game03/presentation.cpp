@@ -1,0 +1,99 @@
+// Game 3 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "framework/vocab.hpp"
+#include "games/game03/game03.hpp"
+
+namespace game03 {
+
+using framework::ClueFormat;
+using framework::LookRow;
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"zoom1", "Switch"},
+        {"zoom2", "Four cards"},
+        {"zoom3", "Switch"},
+        {"zoom4", "Switch"},
+        {"zoom5", "Hidden note"},
+        {"zoom6", "Lock with four dials"},
+        {"zoom7", "Drawer"},
+        {"zoom8", "Lock with four dials"},
+        {"zoom10", "Hidden note"},
+        {"zoom11", "Book lock"},
+        {"zoom12", "Board for four pictures"},
+        {"zoom13", "Lock with four dials"},
+        {"zoom14", "Lock with four dials"},
+        {"zoom15", "Lock with three dials"},
+        {"zoom16", "Sixteen buttons"},
+        {"zoom17", "Two switches"},
+        {"zoom18", "Shelf"},
+        {"zoom19", "Switch"},
+        {"zoom20", "Place for the paper"},
+        {"zoom21", "Lock with four dials"},
+        {"zoom22", "Holder for four fans"},
+        {"zoom23", "Exit door"},
+        {"iner1", "Stand"},
+        {"iner2", "Book"},
+        {"iner4", "Clue paper"},
+    };
+    p.items = {
+        {1, "Stand"}, {2, "Fan"},         {3, "Second fan"}, {4, "Third fan"}, {5, "Fourth fan"},
+        {6, "Star"},  {7, "Clock"},       {8, "Moon"},       {9, "Arrow"},     {10, "Spray"},
+        {11, "Book"}, {13, "Clue paper"}, {14, "Paper"},
+    };
+    p.symbols = {
+        {"g3.hotspot", Kind::Hotspot},          {"g3.part", Kind::Pickup},
+        {"g3.button", Kind::PuzzleButton},      {"g3.dial", Kind::Dial},
+        {"g3.pressButton", Kind::PuzzleButton}, {"g3.exitDoor", Kind::Door},
+        {"g3.bookCover", Kind::Door},           {"g3.starSwitch", Kind::PuzzleButton},
+        {"g3.clockSwitch", Kind::PuzzleButton}, {"g3.moonSwitch", Kind::PuzzleButton},
+        {"g3.arrowSwitch", Kind::PuzzleButton}, {"g3.showSwitch1", Kind::PuzzleButton},
+        {"g3.showSwitch2", Kind::PuzzleButton}, {"g3.bookDrawer", Kind::PuzzleButton},
+        {"g3.paperClue", Kind::PuzzleButton},
+    };
+    p.clips = {
+        {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Room 1"},
+        {.clip = "A", .view = "zoom22", .kind = Kind::Door, .caption = "Fan holder"},
+        {.clip = "mc", .in = "g3.starSwitch.reveal", .item = 6},
+        {.clip = "mc", .in = "g3.clockSwitch.reveal", .item = 7},
+        {.clip = "mc", .in = "g3.moonSwitch.reveal", .item = 8},
+        {.clip = "mc", .in = "g3.arrowSwitch.reveal", .item = 9},
+        {.clip = "mc", .in = "g3.bookDrawer", .item = 11},
+        {.clip = "mc", .in = "g3.board", .item = 4},
+        {.clip = "mc", .in = "g3.cluePaperReveal", .item = 13},
+    };
+    for (const auto& offer : paperLockRow().reward.pickups)
+        p.clips.push_back(LookRow{.clip = offer.part, .in = "g3.paperLock", .item = offer.item});
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        p.clips.push_back(LookRow{.clip = "fan1Clue" + n, .kind = Kind::PuzzleButton, .caption = "Card"});
+        p.clips.push_back(LookRow{.clip = "fan4Clue" + n, .kind = Kind::PuzzleButton, .caption = "Card"});
+        p.clips.push_back(LookRow{
+            .clip = "a" + n, .in = "g3.fanHolder", .kind = Kind::PuzzleButton, .caption = "Fan socket"});
+    }
+    // Each clue shows its puzzle's answer: a dial a card for the two fan locks, the sixteen
+    // buttons in the order they are pressed.
+    for (const DialLock& d : dialLocks()) {
+        for (const auto& offer : d.row.reward.pickups)
+            p.clips.push_back(
+                LookRow{.clip = offer.part, .in = std::string("g3.") + d.name, .item = offer.item});
+        if (!d.cluePerDial) {
+            p.clues.push_back({.symbol = clueSymbol(d.name), .answer = d.row.answer, .caption = "Clue"});
+            continue;
+        }
+        for (int k = 1; k <= d.row.dials; ++k)
+            p.clues.push_back({.symbol = clueSymbol(d.name, k),
+                               .answer = d.row.answer,
+                               .format = ClueFormat::Ordinal,
+                               .dial = k,
+                               .caption = "Clue"});
+    }
+    p.clues.push_back({.symbol = clueSymbol("paperLock"),
+                       .answer = framework::pressOrder(paperLockRow()),
+                       .format = ClueFormat::Order,
+                       .caption = "Order of the buttons"});
+    return p;
+}
+
+}  // namespace game03

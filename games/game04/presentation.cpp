@@ -1,0 +1,78 @@
+// Game 4 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "framework/vocab.hpp"
+#include "games/game04/game04.hpp"
+
+namespace game04 {
+
+using framework::ClueFormat;
+using framework::LookRow;
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Hall"},        {"main2", "Door room"},  {"main3", "Back room"},
+        {"zoom1", "Note"},        {"zoom3", "Two notes"},  {"zoom6", "Slot for a lever"},
+        {"zoom8", "Locked door"}, {"zoom9", "Note"},       {"zoom11", "Note"},
+        {"zoom12", "Note"},       {"zoom13", "Note"},      {"zoom16", "Cabinet"},
+        {"zoom21", "Door"},       {"zoom24", "Exit lock"}, {"zoom26", "Note"},
+        {"iner1", "Box"},         {"iner2", "Kittar"},     {"iner3", "Circle"},
+        {"iner4", "Clue papers"},
+    };
+    const auto puzzles = dialPuzzles();
+    for (const auto& d : puzzles)
+        p.views[d.view] = "Lock with " + framework::countWord(d.row.dials) + " dials";
+    p.views[puzzles[5].view] = "Circle lock";
+    p.items = {
+        {1, "Clue paper 1"}, {2, "Clue paper 2"}, {3, "Clue paper 3"}, {4, "Clue paper 4"},
+        {5, "Clue paper 5"}, {6, "Box"},          {7, "Lever"},        {8, "Kittar"},
+        {9, "Door key"},     {10, "Exit key"},    {11, "Circle"},
+    };
+    p.symbols = {
+        {"g4.hotspot", Kind::Hotspot},     {"g4.link", Kind::RoomLink},
+        {"g4.item", Kind::Pickup},         {"g4.hit", Kind::Decor},
+        {"g4.picture", Kind::Decor},       {"g4.dial", Kind::Dial},
+        {"g4.button", Kind::PuzzleButton}, {"g4.keyDoor", Kind::Door},
+        {"g4.keyDoorTwin", Kind::Door},    {"g4.exitLock", Kind::Door},
+        {"g4.exitDoor", Kind::Door},       {"g4.cabinet", Kind::Door},
+        {"g4.boxLid", Kind::PuzzleButton}, {"g4.assembly", Kind::PuzzleButton},
+    };
+    p.clips = {
+        {.clip = "door", .view = "main2", .kind = Kind::Door, .caption = "Exit door"},
+        {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Hall"},
+        {.clip = "circle", .view = "iner3", .kind = Kind::Decor, .caption = "Circle"},
+        {.clip = "A", .view = "iner4", .kind = Kind::PuzzleButton, .caption = "Assemble the papers"},
+    };
+    // The items the puzzles and openers offer on their child "mc".
+    for (size_t i = 0; i < puzzles.size(); ++i)
+        for (const auto& offer : puzzles[i].row.reward.pickups)
+            p.clips.push_back(LookRow{
+                .clip = offer.part, .in = "g4.dialPuzzle" + std::to_string(i + 1), .item = offer.item});
+    p.clips.push_back(LookRow{.clip = "mc", .in = "g4.cabinet", .item = 2});
+    p.clips.push_back(LookRow{.clip = "mc", .in = "g4.boxLid", .item = 4});
+    p.clips.push_back(LookRow{.clip = "mc", .in = "g4.compartment", .item = 5});
+    p.clips.push_back(LookRow{.clip = "mc", .in = "g4.leverTarget", .item = 8});
+    for (int k = 1; k <= 5; ++k)
+        p.clips.push_back(LookRow{.clip = "p" + std::to_string(k),
+                                  .view = "iner4",
+                                  .kind = Kind::Decor,
+                                  .caption = "Piece of paper " + std::to_string(k)});
+    // Each clue shows its puzzle's answer; one puzzle's clue comes a dial a picture.
+    for (size_t i = 0; i < puzzles.size(); ++i) {
+        const int puzzle = static_cast<int>(i + 1);
+        const std::vector<int>& answer = puzzles[i].row.answer;
+        if (puzzle != kOneDialPerClue) {
+            p.clues.push_back({.symbol = clueSymbol(puzzle), .answer = answer, .caption = "Clue"});
+            continue;
+        }
+        for (int k = 1; k <= puzzles[i].row.dials; ++k)
+            p.clues.push_back({.symbol = clueSymbol(puzzle, k),
+                               .answer = answer,
+                               .format = ClueFormat::Ordinal,
+                               .dial = k,
+                               .caption = "Clue"});
+    }
+    return p;
+}
+
+}  // namespace game04

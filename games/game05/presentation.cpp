@@ -1,0 +1,70 @@
+// Game 5 as the player sees it: view captions, clues and the clips' kinds.
+#include "framework/vocab.hpp"
+#include "games/game05/game05.hpp"
+
+namespace game05 {
+
+using framework::ClueRow;
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Hall"},
+        {"main2", "Side room"},
+        {"main3", "Back room"},
+        {"zoom1", "Coin"},
+        {"zoom2", "Coin"},
+        {"zoom3", "Clue paper and glass"},
+        {"zoom4", "Box with two latches"},
+        {"zoom5", "Box with two latches"},
+        {"zoom6", "Key"},
+        {"zoom7", "Chain"},
+        {"zoom8", "Matchbox and box"},
+        {"zoom9", "Hook for a chain"},
+        {"zoom10", "Note"},
+        {"zoom11", "Lock with four levers"},
+        {"zoom14", "Iron"},
+        {"zoom15", "Candle holder"},
+        {"zoom16", "Drawer"},
+        {"zoom21", "Sword and banknote"},
+        {"zoom22", "Place for the iron"},
+        {"zoom23", "Liquid and eight buttons"},
+        {"zoom25", "Panel for eight coins"},
+        {"zoom26", "Bottle stand"},
+        {"iner1", "Clue paper"},
+        {"iner2", "Box"},
+        {"iner3", "Snail"},
+        {"iner4", "Chain"},
+        {"iner5", "Matchbox"},
+        {"iner6", "Candle"},
+        {"iner7", "Sword"},
+        {"iner8", "Banknote"},
+    };
+    for (const char* view : {"zoom13", "zoom17", "zoom18"}) p.views[view] = "Lock with four dials";
+    p.symbols = {
+        {"g5.hotspot", Kind::Hotspot},     {"g5.link", Kind::RoomLink},
+        {"g5.item", Kind::Pickup},         {"g5.hit", Kind::Decor},
+        {"g5.dial", Kind::Dial},           {"g5.lever", Kind::Dial},
+        {"g5.button", Kind::PuzzleButton}, {"g5.latch1", Kind::PuzzleButton},
+        {"g5.latch2", Kind::PuzzleButton}, {"g5.bird", Kind::Decor},
+    };
+    p.clips = {
+        {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Hall"},
+    };
+    // Each clue shows its puzzle's answer: the levers up or down, the dials left to right, the
+    // buttons in the order they are pressed.
+    const auto dials = dialPuzzles();
+    p.clues.push_back({.symbol = kClueSymbols[0],
+                       .answer = dials[0].answer,
+                       .caption = "Clue",
+                       .words = {"", "up", "down"}});
+    for (size_t i = 1; i < dials.size(); ++i)
+        p.clues.push_back({.symbol = kClueSymbols[i], .answer = dials[i].answer, .caption = "Clue"});
+    p.clues.push_back(ClueRow{.symbol = kClueSymbols[dials.size()],
+                              .answer = framework::pressOrder(sequenceLock()),
+                              .caption = "Clue"});
+    return p;
+}
+
+}  // namespace game05
