@@ -382,7 +382,15 @@ TEST_F(Game2, QuitBetweenTheExitLockAndTheDoorCanStillBeFinished) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game02Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g, {"zoom22", "iner1", "iner2", "iner3", "iner4", "iner5"});
+    const std::vector<std::string> locked = {
+        "zoom22",  // behind the exit lock of zoom21
+        "iner1",   // window of item 3: opens only from its slot
+        "iner2",   // window of item 6: opens only from its slot
+        "iner3",   // window of item 8: opens only from its slot
+        "iner4",   // window of item 16: opens only from its slot
+        "iner5",   // window of item 17: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }
 
 namespace {

@@ -384,5 +384,12 @@ TEST(Game03Ending, ContinueAfterTheSocketsOrDuringTheDoorReachesTheEnd) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game03Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g, {"iner1", "iner2", "iner3", "iner4", "zoom23"});
+    const std::vector<std::string> locked = {
+        "zoom23",  // behind the fan holder of zoom22: all four fans in and clicked
+        "iner1",   // window of item 1: opens only from its slot
+        "iner2",   // window of item 11: opens only from its slot
+        "iner3",   // window of item 12: opens only from its slot
+        "iner4",   // window of item 13: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

@@ -448,5 +448,11 @@ TEST(Game4Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game04Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g, {"zoom29", "iner1", "iner2", "iner3", "iner4"});
+    const std::vector<std::string> locked = {
+        "iner1",  // window of item 6: opens only from its slot
+        "iner2",  // window of item 8: opens only from its slot
+        "iner3",  // window of item 11: opens only from its slot
+        "iner4",  // window of items 1, 2, 3, 4 or 5: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

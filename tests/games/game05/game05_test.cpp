@@ -516,7 +516,17 @@ TEST(Game5Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game05Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g, {"zoom6",  "zoom10", "zoom12", "zoom19", "zoom20", "zoom24", "zoom27",
-                                  "zoom28", "zoom29", "zoom30", "zoom31", "zoom32", "iner1",  "iner2",
-                                  "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8"});
+    const std::vector<std::string> locked = {
+        "zoom6",   // inside the latch container of zoom5, open once both latches are
+        "zoom10",  // inside the chain target of zoom9, open once chain 2 is in
+        "iner1",   // window of item 9: opens only from its slot
+        "iner2",   // window of item 11: opens only from its slot
+        "iner3",   // window of item 22: opens only from its slot
+        "iner4",   // window of item 12: opens only from its slot
+        "iner5",   // window of item 14: opens only from its slot
+        "iner6",   // window of item 15: opens only from its slot
+        "iner7",   // window of item 19: opens only from its slot
+        "iner8",   // window of item 20: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

@@ -616,8 +616,29 @@ TEST(Game07Tables, FlagsItemsAndRulesAgree) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game07Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g,
-                              {"main3",  "main4",  "zoom9",  "zoom21", "zoom22", "zoom23", "zoom24", "zoom25",
-                               "zoom26", "zoom27", "zoom28", "zoom29", "zoom30", "zoom31", "iner1",  "iner2",
-                               "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8"});
+    const std::vector<std::string> locked = {
+        "main3",   // behind the first door of main1: yellow key 1 in its lock
+        "main4",   // in room 2, behind the first door
+        "zoom21",  // in room 2, behind the first door
+        "zoom22",  // in room 2, behind the first door
+        "zoom23",  // in room 2, behind the first door
+        "zoom24",  // in room 2, behind the first door
+        "zoom25",  // in room 2, behind the first door
+        "zoom26",  // in room 2, behind the first door
+        "zoom27",  // in room 2, behind the first door
+        "zoom28",  // in room 2, behind the first door
+        "zoom29",  // in room 2, behind the first door
+        "zoom30",  // in room 2, behind the first door
+        "zoom31",  // in room 2, behind the first door
+        "zoom9",   // behind the wall clock: its hotspot shows on the opened clock
+        "iner1",   // window of item 3: opens only from its slot
+        "iner2",   // window of item 2: opens only from its slot
+        "iner3",   // window of item 12: opens only from its slot
+        "iner4",   // window of item 15: opens only from its slot
+        "iner5",   // window of item 20: opens only from its slot
+        "iner6",   // window of item 21: opens only from its slot
+        "iner7",   // window of item 22: opens only from its slot
+        "iner8",   // window of item 23: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

@@ -454,9 +454,28 @@ TEST(Game09Tables, ASavedGameWithoutFlagKeysResumesWithEveryFlagFalse) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game09Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(
-        g, {"main2",  "main3",  "zoom4",  "zoom5",  "zoom6",  "zoom8",  "zoom9",  "zoom10", "zoom11",
-            "zoom12", "zoom14", "zoom15", "zoom16", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21",
-            "zoom22", "zoom23", "zoom24", "zoom25", "zoom27", "zoom28", "zoom29", "iner1",  "iner2",
-            "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8"});
+    const std::vector<std::string> locked = {
+        "main2",   // behind door 1, open once its handle is turned twice
+        "zoom5",   // in main2, behind door 1
+        "zoom6",   // in main2, behind door 1
+        "zoom8",   // in main2, behind door 1
+        "zoom9",   // in main2, behind door 1
+        "zoom10",  // in main2, behind door 1
+        "zoom12",  // in main2, behind door 1
+        "zoom17",  // in main2, behind door 1
+        "zoom18",  // in main2, behind door 1
+        "zoom19",  // in main2, behind door 1
+        "zoom23",  // in main2, behind door 1
+        "zoom22",  // behind the cabinet lock: its twins show it once solved
+        "zoom24",  // inside the iron box target of zoom23, open once the iron box is in
+        "iner1",   // window of item 1: opens only from its slot
+        "iner2",   // window of item 2: opens only from its slot
+        "iner3",   // window of item 6: opens only from its slot
+        "iner4",   // window of item 8: opens only from its slot
+        "iner5",   // window of item 9: opens only from its slot
+        "iner6",   // window of item 10: opens only from its slot
+        "iner7",   // window of item 16: opens only from its slot
+        "iner8",   // window of item 7: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

@@ -475,8 +475,34 @@ TEST(Game10Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game10Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(
-        g, {"main3",  "main4",  "zoom14", "zoom15", "zoom16", "zoom18", "zoom19", "zoom20", "zoom21",
-            "zoom22", "zoom23", "zoom25", "zoom26", "zoom27", "zoom28", "zoom29", "zoom31", "zoom32",
-            "iner1",  "iner2",  "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8",  "iner9"});
+    const std::vector<std::string> locked = {
+        "main3",   // behind the ladder, stood up in zoom13
+        "zoom14",  // in main3, behind the ladder
+        "zoom15",  // in main3, behind the ladder
+        "zoom16",  // in main3, behind the ladder
+        "main4",   // behind the main4 lock: its button is wired once the lock opens
+        "zoom18",  // in main4, behind its lock
+        "zoom19",  // in main4, behind its lock
+        "zoom20",  // in main4, behind its lock
+        "zoom21",  // in main4, behind its lock
+        "zoom23",  // in main4, behind its lock
+        "zoom25",  // in main4, behind its lock
+        "zoom27",  // in main4, behind its lock
+        "zoom28",  // in main4, behind its lock
+        "zoom29",  // in main4, behind its lock
+        "zoom22",  // behind the zoom22 lock: shown once it is solved
+        "zoom26",  // behind the zoom26 lock: shown once it is solved
+        "zoom31",  // inside the mouth of zoom30, shown once a click has opened it
+        "zoom32",  // on the smoke twin of main2, shown once the smoke bomb has gone off
+        "iner1",   // window of item 1: opens only from its slot
+        "iner2",   // window of item 7: opens only from its slot
+        "iner3",   // window of item 9: opens only from its slot
+        "iner4",   // window of item 13: opens only from its slot
+        "iner5",   // window of item 15: opens only from its slot
+        "iner6",   // window of item 18: opens only from its slot
+        "iner7",   // window of item 26: opens only from its slot
+        "iner8",   // window of item 19: opens only from its slot
+        "iner9",   // window of item 21: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

@@ -586,6 +586,22 @@ TEST_F(Game11, LeavingAlongTheWalkthroughComesBackWhereItWas) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game11Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g, {"zoom2", "zoom4", "zoom8", "zoom11", "zoom16", "zoom15", "zoom26", "zoom18",
-                                  "zoom20", "zoom21", "iner1", "iner2", "iner3", "iner4", "iner5"});
+    const std::vector<std::string> locked = {
+        "zoom2",   // on the area cover, shown once the order puzzle is solved
+        "zoom4",   // on the area cover, shown once the order puzzle is solved
+        "zoom11",  // on the area cover, shown once the order puzzle is solved
+        "zoom16",  // on the area cover, shown once the order puzzle is solved
+        "zoom26",  // inside zoom16, on the area cover
+        "zoom8",   // on the room copy of dial puzzle D3, shown once it is open
+        "zoom15",  // on the room copy of dial puzzle D3, shown once it is open
+        "zoom18",  // on the room copy of dial puzzle D3, shown once it is open
+        "zoom20",  // on the room copy of dial puzzle D3, shown once it is open
+        "zoom21",  // on the room copy of dial puzzle D3, shown once it is open
+        "iner1",   // window of item 1: opens only from its slot
+        "iner2",   // window of item 6: opens only from its slot
+        "iner3",   // window of item 10: opens only from its slot
+        "iner4",   // window of item 12: opens only from its slot
+        "iner5",   // window of item 14: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

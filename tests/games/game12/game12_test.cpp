@@ -439,6 +439,41 @@ TEST(Game12Ending, ContinuedAtTheEndViewPlaysTheEndAgain) {
 // Fails until the back targets of "zoom2" and "zoom18" stop opening "main2" and "main3".
 TEST(Game12Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g, {"main2", "main3", "zoom15", "zoom25", "zoom28", "zoom29", "zoom30",
-                                  "zoom32", "zoom33", "iner1", "iner2", "iner3", "iner4", "iner5"});
+    const std::vector<std::string> locked = {
+        "main2",   // behind the cart: wheel and handle fitted
+        "zoom6",   // in main2, behind the cart
+        "zoom7",   // in main2, behind the cart
+        "zoom8",   // in main2, behind the cart
+        "zoom9",   // in main2, behind the cart
+        "zoom10",  // in main2, behind the cart
+        "zoom11",  // in main2, behind the cart
+        "zoom12",  // in main2, behind the cart
+        "zoom13",  // in main2, behind the cart
+        "zoom14",  // in main2, behind the cart
+        "zoom15",  // in main2, behind the cart
+        "zoom16",  // in main2, behind the cart
+        "zoom17",  // in main2, behind the cart
+        "zoom19",  // in main2, behind the cart
+        "zoom20",  // in main2, behind the cart
+        "zoom21",  // in main2, behind the cart
+        "zoom22",  // in main2, behind the cart
+        "zoom23",  // in main2, behind the cart
+        "zoom26",  // in main2, behind the cart
+        "zoom31",  // inside zoom9, in main2 behind the cart
+        "main3",   // behind the key door of zoom20
+        "zoom18",  // in main3, behind the key door
+        "zoom27",  // in main3, behind the key door
+        "zoom29",  // in main3, behind the key door
+        "zoom30",  // in main3, behind the key door
+        "zoom32",  // in main3, behind the key door
+        "zoom33",  // in main3, behind the key door
+        "zoom25",  // behind the straw target: shown once the third bundle is in
+        "zoom28",  // behind the treatment: shown once its third step is done
+        "iner1",   // window of item 7: opens only from its slot
+        "iner2",   // window of item 8: opens only from its slot
+        "iner3",   // window of item 12: opens only from its slot
+        "iner4",   // window of item 13: opens only from its slot
+        "iner5",   // window of item 18: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

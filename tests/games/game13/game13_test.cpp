@@ -374,10 +374,44 @@ TEST(Game13Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game13Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(
-        g,
-        {"main3",  "main4",  "main5",  "main6",  "zoom13", "zoom14", "zoom15", "zoom16", "zoom17", "zoom18",
-         "zoom19", "zoom20", "zoom21", "zoom22", "zoom23", "zoom24", "zoom25", "zoom26", "zoom27", "zoom28",
-         "zoom29", "zoom30", "zoom31", "zoom32", "zoom33", "zoom34", "zoom35", "zoom36", "iner1",  "iner2",
-         "iner3",  "iner4",  "iner5",  "iner6",  "iner7",  "iner8",  "iner9"});
+    const std::vector<std::string> locked = {
+        "main4",   // behind the chained boat of zoom12, freed by the key
+        "main3",   // across the water from main4, behind the chained boat
+        "zoom13",  // in main3, open only with the boat moored at position 4
+        "zoom14",  // in main3, open only with the boat moored at position 7
+        "main5",   // behind door 1, open once clicked
+        "main6",   // behind door 2, open once clicked
+        "zoom15",  // in main5, behind door 1
+        "zoom16",  // in main5, behind door 1
+        "zoom17",  // in main5, behind door 1
+        "zoom18",  // in main5, behind door 1
+        "zoom19",  // in main5, behind door 1
+        "zoom20",  // in main5, behind door 1
+        "zoom21",  // in main5, behind door 1
+        "zoom22",  // in main5, behind door 1
+        "zoom23",  // in main5, behind door 1
+        "zoom24",  // in main5, behind door 1
+        "zoom25",  // in main5, behind door 1
+        "zoom27",  // in main5, behind door 1
+        "zoom29",  // in main5, behind door 1
+        "zoom32",  // in main5, behind door 1
+        "zoom34",  // in main5, behind door 1
+        "zoom26",  // in main6, behind door 2
+        "zoom28",  // in main6, behind door 2
+        "zoom30",  // in main6, behind door 2
+        "zoom31",  // in main6, behind door 2
+        "zoom33",  // in main6, behind door 2
+        "zoom35",  // in main6, behind door 2
+        "zoom36",  // in main6, behind door 2
+        "iner1",   // window of item 12: opens only from its slot
+        "iner2",   // window of item 19: opens only from its slot
+        "iner3",   // window of item 20: opens only from its slot
+        "iner4",   // window of item 22: opens only from its slot
+        "iner5",   // window of item 23: opens only from its slot
+        "iner6",   // window of item 24: opens only from its slot
+        "iner7",   // window of item 27: opens only from its slot
+        "iner8",   // window of item 18: opens only from its slot
+        "iner9",   // window of item 21: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

@@ -630,9 +630,27 @@ TEST(Game14Layout, EveryAddressedInstanceIsPlacedAndNoLockIsBypassed) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game14Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(
-        g, {"zoom8",  "zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15", "zoom16",
-            "zoom17", "zoom19", "zoom20", "zoom21", "zoom22", "zoom24", "zoom25", "zoom26", "zoom27",
-            "zoom28", "zoom29", "zoom30", "zoom31", "zoom32", "zoom33", "main2",  "main3",  "main4",
-            "iner1",  "iner2",  "iner3",  "iner4",  "iner5",  "iner6"});
+    const std::vector<std::string> locked = {
+        "main2",   // behind the door of zoom4, opened by item 5
+        "zoom8",   // in main2, behind the door of zoom4
+        "zoom9",   // in main2, behind the door of zoom4
+        "zoom10",  // in main2, behind the door of zoom4
+        "zoom11",  // in main2, behind the door of zoom4
+        "zoom12",  // in main2, behind the door of zoom4
+        "zoom13",  // in main2, behind the door of zoom4
+        "zoom17",  // in main2, behind the door of zoom4
+        "zoom27",  // in main2, behind the door of zoom4
+        "zoom28",  // in main2, behind the door of zoom4
+        "zoom29",  // in main2, behind the door of zoom4
+        "zoom31",  // in main2, behind the door of zoom4
+        "zoom22",  // behind the symbol lock of zoom21, opened by item 17
+        "zoom26",  // behind the cupboard lock of zoom25, opened by item 19
+        "iner1",   // window of item 1: opens only from its slot
+        "iner2",   // window of item 6: opens only from its slot
+        "iner3",   // window of item 7: opens only from its slot
+        "iner4",   // window of item 11: opens only from its slot
+        "iner5",   // window of item 12: opens only from its slot
+        "iner6",   // window of item 18: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

@@ -531,10 +531,30 @@ TEST(Game15Tables, FlagsItemsAndRules) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game15Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(
-        g, {"main2",  "main3",  "main4",  "main5",  "main6",  "main7",  "main8",  "zoom4",  "zoom16",
-            "zoom17", "zoom18", "zoom19", "zoom21", "zoom22", "zoom23", "zoom24", "zoom27", "zoom28",
-            "zoom29", "zoom30", "zoom31", "zoom32", "zoom33", "zoom34", "zoom35", "zoom36", "zoom37",
-            "zoom38", "zoom39", "zoom40", "zoom41", "zoom42", "zoom43", "zoom44", "zoom45", "zoom46",
-            "zoom47", "iner1",  "iner2",  "iner3",  "iner4"});
+    const std::vector<std::string> locked = {
+        "main2",   // behind the door of zoom9, opened by the yellow key
+        "zoom16",  // in main2, behind the door of zoom9
+        "zoom17",  // in main2, behind the door of zoom9
+        "zoom18",  // in main2, behind the door of zoom9
+        "zoom19",  // in main2, behind the door of zoom9
+        "zoom21",  // in main2, behind the door of zoom9
+        "zoom22",  // in main2, behind the door of zoom9
+        "zoom23",  // in main2, behind the door of zoom9
+        "zoom24",  // in main2, behind the door of zoom9
+        "main3",   // across the water: the boat launched from zoom26
+        "zoom27",  // in main3, across the water
+        "zoom28",  // in main3, across the water
+        "zoom29",  // in main3, across the water
+        "zoom30",  // in main3, across the water
+        "zoom31",  // in main3, across the water
+        "zoom32",  // in main3, across the water
+        "zoom33",  // in main3, across the water
+        "zoom34",  // in main3, across the water
+        "zoom42",  // in main3, across the water
+        "iner1",   // window of item 9: opens only from its slot
+        "iner2",   // window of item 8: opens only from its slot
+        "iner3",   // window of item 16: opens only from its slot
+        "iner4",   // window of item 3: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

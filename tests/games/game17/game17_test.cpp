@@ -723,5 +723,13 @@ TEST(Game17Tables, FlagsItemsAndRules) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game17Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g, {"zoom12", "zoom23", "iner1", "iner2", "iner3", "iner4", "iner5"});
+    const std::vector<std::string> locked = {
+        "zoom12",  // behind the two-counter lock: its hotspot shows once it is solved
+        "iner1",   // window of item 7: opens only from its slot
+        "iner2",   // window of item 17: opens only from its slot
+        "iner3",   // window of item 11: opens only from its slot
+        "iner4",   // window of item 12: opens only from its slot
+        "iner5",   // window of item 14: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }

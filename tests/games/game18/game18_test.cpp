@@ -524,7 +524,27 @@ TEST(Game18Ending, InputStaysLockedFromTheClosingAnimationToTheEndView) {
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
 TEST(Game18Navigation, LocksHoldAndEveryViewHasAWayBack) {
     gametest::Game g({});
-    gametest::expectLocksHold(g, {"zoom3",  "zoom5",  "zoom7",  "zoom10", "zoom12", "zoom17", "zoom18",
-                                  "zoom19", "zoom21", "zoom22", "zoom27", "zoom31", "main2",  "iner1",
-                                  "iner2",  "iner3",  "iner4",  "iner5",  "iner6",  "iner7"});
+    const std::vector<std::string> locked = {
+        "main2",   // behind the passage, whose hotspot shows once it is clicked open
+        "zoom3",   // in main2, behind the passage
+        "zoom5",   // in main2, behind the passage
+        "zoom7",   // in main2, behind the passage
+        "zoom10",  // in main2, behind the passage
+        "zoom12",  // in main2, behind the passage
+        "zoom17",  // in main2, behind the passage
+        "zoom18",  // in main2, behind the passage
+        "zoom19",  // in main2, behind the passage
+        "zoom21",  // in main2, behind the passage
+        "zoom22",  // in main2, behind the passage
+        "zoom27",  // in main2, behind the passage
+        "zoom31",  // in main2, behind the passage
+        "iner1",   // window of item 33: opens only from its slot
+        "iner2",   // window of item 19: opens only from its slot
+        "iner3",   // window of item 17: opens only from its slot
+        "iner4",   // window of item 24: opens only from its slot
+        "iner5",   // window of item 25: opens only from its slot
+        "iner6",   // window of item 20: opens only from its slot
+        "iner7",   // window of item 26: opens only from its slot
+    };
+    gametest::expectLocksHold(g, locked);
 }
