@@ -265,7 +265,7 @@ struct Window::Impl {
     }
 
     // What the picture is drawn from: position, size, scale, alpha, switches, frame, name and
-    // text of every clip that shows.
+    // text of every clip that shows, and the store's save notice.
     uint64_t digest() const {
         uint64_t h = 1469598103934665603ull;
         auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
@@ -289,6 +289,7 @@ struct Window::Impl {
             mix(c->children().size());
             for (const auto& ch : c->children()) stack.push_back(ch.get());
         }
+        mix(std::hash<std::string>()(rt.stores().notice()));  // the bar across the top
         return h;
     }
 
