@@ -68,6 +68,7 @@ struct Window::Impl {
     uint64_t drawnChanges = 0;
     uint64_t drawnDigest = 0;
     bool firstFrameDone = false;
+    bool softwarePixels = false;  // the renderer draws into the window surface
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     SDL_Cursor* arrow = nullptr;
@@ -265,7 +266,7 @@ struct Window::Impl {
     }
 
     // What the picture is drawn from: position, size, scale, alpha, switches, frame, name and
-    // text of every clip that shows.
+    // text of every clip that shows, and the store's save notice.
     uint64_t digest() const {
         uint64_t h = 1469598103934665603ull;
         auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
@@ -289,6 +290,7 @@ struct Window::Impl {
             mix(c->children().size());
             for (const auto& ch : c->children()) stack.push_back(ch.get());
         }
+        mix(std::hash<std::string>()(rt.stores().notice()));  // the bar across the top
         return h;
     }
 
@@ -490,8 +492,30 @@ struct Window::Impl {
 
     void flushFills() {
         if (pendingFills.empty()) return;
-        SDL_RenderFillRects(ren, pendingFills.data(), int(pendingFills.size()));
+        if ((pendingColour & 0xff) != 0xff || !fillDirect())
+            SDL_RenderFillRects(ren, pendingFills.data(), int(pendingFills.size()));
         pendingFills.clear();
+    }
+
+    // The software renderer draws into the window's own pixels, so opaque fills are written there
+    // directly, after whatever the renderer has queued. SDL's fill streams each row past the
+    // cache, which stalls once per row of every small box. False when that cannot be done.
+    bool fillDirect() {
+        if (!softwarePixels) return false;
+        SDL_Surface* surface = SDL_GetWindowSurface(win);
+        if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+        SDL_RenderFlush(ren);
+        const Uint32 px = SDL_MapRGB(surface->format, uint8_t(pendingColour >> 24),
+                                     uint8_t(pendingColour >> 16), uint8_t(pendingColour >> 8));
+        const SDL_Rect all{0, 0, surface->w, surface->h};
+        for (const SDL_Rect& r : pendingFills) {
+            SDL_Rect d;
+            if (!SDL_IntersectRect(&r, &all, &d)) continue;
+            auto* row = static_cast<Uint8*>(surface->pixels) + size_t(d.y) * size_t(surface->pitch);
+            for (int y = 0; y < d.h; ++y, row += surface->pitch)
+                std::fill_n(reinterpret_cast<Uint32*>(row) + d.x, d.w, px);
+        }
+        return true;
     }
 
     void outline(const SDL_Rect& r, Colour c, double alpha, int width = 1) {
@@ -837,6 +861,8 @@ bool Window::open(std::string& error) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info;
+    m.softwarePixels = SDL_GetRendererInfo(m.ren, &info) == 0 && SDL_strcmp(info.name, "software") == 0;
     if (TTF_Init() == 0)
         m.ttfUp = true;
     else

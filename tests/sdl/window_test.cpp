@@ -402,6 +402,19 @@ TEST_F(WindowTest, TurnsDrawOnlyWhenSomethingMayHaveChangedThePicture) {
              boxA->glow = true;
              world.rt.markChanged();
          }},
+        {"save notice appeared",
+         [&] {
+             world.stores.injectCommitFault(StoreFault::DiskFull);
+             world.stores.open("1", "save").set("k", 1);
+             world.stores.commit();
+             EXPECT_FALSE(world.stores.notice().empty());
+         }},
+        {"save notice cleared",
+         [&] {
+             world.stores.injectCommitFault(StoreFault::None);
+             world.stores.commit();
+             EXPECT_TRUE(world.stores.notice().empty());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
