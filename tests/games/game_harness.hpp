@@ -331,4 +331,35 @@ inline void expectClipsApartAndClear(const framework::GameTables& tables, const 
     }
 }
 
+// What the player sees now: each visible clip under the game clip, in drawing order, with the
+// instance name it was placed under (for the check that no such name reaches the player).
+inline std::vector<std::pair<std::string, platform::Shown>> seen(Game& g) {
+    std::vector<std::pair<std::string, platform::Shown>> out;
+    std::function<void(const platform::Clip&)> walk = [&](const platform::Clip& c) {
+        if (!c.visible) return;
+        out.emplace_back(c.name(), platform::shown(c));
+        for (const auto& k : c.children()) walk(*k);
+    };
+    if (platform::Clip* game = g.at("gameMc")) walk(*game);
+    return out;
+}
+
+// A visible clue shows `text` now.
+inline bool clueShown(Game& g, const std::string& text) {
+    for (const auto& [name, s] : seen(g))
+        if (s.kind == platform::Kind::Clue && s.text == text) return true;
+    return false;
+}
+
+// No visible caption or text is an instance name or carries a frame number ("i1 #13").
+inline void expectNoInstanceNamesShown(Game& g) {
+    for (const auto& [name, s] : seen(g)) {
+        for (const std::string& t : {s.caption, s.text}) {
+            if (t.empty()) continue;
+            EXPECT_NE(t, name) << g.view();
+            EXPECT_EQ(t.find(" #"), std::string::npos) << g.view() << " " << name << ": " << t;
+        }
+    }
+}
+
 }  // namespace gametest
