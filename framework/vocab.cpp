@@ -184,4 +184,18 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
     lib.define(name, frames).role = role;
 }
 
+std::vector<int> pressesOf(const std::string& entry, const std::string& letter) {
+    std::vector<int> out;
+    for (size_t at = entry.find(letter); at != std::string::npos && !letter.empty();) {
+        const size_t from = at + letter.size();
+        const size_t next = entry.find(letter, from);
+        const std::string digits =
+            entry.substr(from, next == std::string::npos ? std::string::npos : next - from);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return {};
+        out.push_back(std::stoi(digits));
+        at = next;
+    }
+    return out;
+}
+
 }  // namespace framework

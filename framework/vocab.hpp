@@ -108,4 +108,7 @@ void defineText(platform::SymbolLibrary& lib, const std::string& name, const std
 // A plain symbol of the given role.
 void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Role role, int frames = 1);
 
+// The presses a sequence lock's answer stands for: "S1S1S12" with letter "S" -> {1, 1, 12}.
+std::vector<int> pressesOf(const std::string& entry, const std::string& letter);
+
 }  // namespace framework
