@@ -333,33 +333,45 @@ inline void expectClipsApartAndClear(const framework::GameTables& tables, const 
 
 // What the player sees now: each visible clip under the game clip, in drawing order, with the
 // instance name it was placed under (for the check that no such name reaches the player).
-inline std::vector<std::pair<std::string, platform::Shown>> seen(Game& g) {
+inline std::vector<std::pair<std::string, platform::Shown>> seen(const platform::Clip& game) {
     std::vector<std::pair<std::string, platform::Shown>> out;
     std::function<void(const platform::Clip&)> walk = [&](const platform::Clip& c) {
         if (!c.visible) return;
         out.emplace_back(c.name(), platform::shown(c));
         for (const auto& k : c.children()) walk(*k);
     };
-    if (platform::Clip* game = g.at("gameMc")) walk(*game);
+    walk(game);
     return out;
 }
 
-// A visible clue shows `text` now.
-inline bool clueShown(Game& g, const std::string& text) {
-    for (const auto& [name, s] : seen(g))
+// A visible clue under the game clip shows `text` now.
+inline bool clueShown(const platform::Clip& game, const std::string& text) {
+    for (const auto& [name, s] : seen(game))
         if (s.kind == platform::Kind::Clue && s.text == text) return true;
     return false;
 }
 
 // No visible caption or text is an instance name or carries a frame number ("i1 #13").
-inline void expectNoInstanceNamesShown(Game& g) {
-    for (const auto& [name, s] : seen(g)) {
+inline void expectNoInstanceNamesShown(const platform::Clip& game) {
+    for (const auto& [name, s] : seen(game))
         for (const std::string& t : {s.caption, s.text}) {
             if (t.empty()) continue;
-            EXPECT_NE(t, name) << g.view();
-            EXPECT_EQ(t.find(" #"), std::string::npos) << g.view() << " " << name << ": " << t;
+            EXPECT_NE(t, name);
+            EXPECT_EQ(t.find(" #"), std::string::npos) << name << ": " << t;
         }
-    }
+}
+
+inline std::vector<std::pair<std::string, platform::Shown>> seen(Game& g) {
+    platform::Clip* game = g.at("gameMc");
+    return game ? seen(*game) : std::vector<std::pair<std::string, platform::Shown>>{};
+}
+inline bool clueShown(Game& g, const std::string& text) {
+    platform::Clip* game = g.at("gameMc");
+    return game && clueShown(*game, text);
+}
+inline void expectNoInstanceNamesShown(Game& g) {
+    SCOPED_TRACE(g.view());
+    if (platform::Clip* game = g.at("gameMc")) expectNoInstanceNamesShown(*game);
 }
 
 }  // namespace gametest
