@@ -184,6 +184,15 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
     lib.define(name, frames).role = role;
 }
 
+Frames lockedOrNot(int on, int off) {
+    Frames f;
+    if (off > 0)
+        f.lock(on, off);
+    else
+        f.neverUnlocks();
+    return f;
+}
+
 std::vector<int> pressesOf(const std::string& entry, const std::string& letter) {
     std::vector<int> out;
     for (size_t at = entry.find(letter); at != std::string::npos && !letter.empty();) {

@@ -108,6 +108,9 @@ void defineText(platform::SymbolLibrary& lib, const std::string& name, const std
 // A plain symbol of the given role.
 void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Role role, int frames = 1);
 
+// A timeline locked at `on` and unlocked at `off`; with `off` 0, one that never locks or unlocks.
+Frames lockedOrNot(int on, int off);
+
 // The presses a sequence lock's answer stands for: "S1S1S12" with letter "S" -> {1, 1, 12}.
 std::vector<int> pressesOf(const std::string& entry, const std::string& letter);
 
