@@ -374,4 +374,39 @@ inline void expectNoInstanceNamesShown(Game& g) {
     if (platform::Clip* game = g.at("gameMc")) expectNoInstanceNamesShown(*game);
 }
 
+// A clued puzzle as the walkthrough meets it: the first press of a control whose path starts
+// with `control` ("lock.N") in `view` needs `clue` to have been visible before.
+struct CluedPuzzle {
+    std::string view;
+    std::string control;
+    std::string clue;
+};
+
+// Plays `lines` in `player` and checks that each puzzle's clue was visible on some earlier line
+// than the walkthrough's first press of the puzzle's control.
+inline void expectCluesSeenBeforeUse(app::Player& player, const std::vector<std::string>& lines,
+                                     const std::vector<CluedPuzzle>& puzzles) {
+    std::set<std::string> seenClues;
+    std::set<size_t> used;
+    int n = 0;
+    for (const auto& line : lines) {
+        for (size_t k = 0; k < puzzles.size(); ++k) {
+            const auto& p = puzzles[k];
+            if (used.count(k) || line.rfind("click gameMc." + p.control, 0) != 0 ||
+                player.module()->viewLabel() != p.view)
+                continue;
+            used.insert(k);
+            EXPECT_TRUE(seenClues.count(p.clue)) << p.view << " " << p.control << ": \"" << p.clue << "\"";
+        }
+        std::ostringstream out;
+        ASSERT_TRUE(player.runLine(line, ++n, out)) << line << "\n" << out.str();
+        if (platform::Clip* game = player.resolve("gameMc"))
+            for (const auto& [name, s] : seen(*game))
+                if (s.kind == platform::Kind::Clue) seenClues.insert(s.text);
+    }
+    for (size_t k = 0; k < puzzles.size(); ++k)
+        EXPECT_TRUE(used.count(k)) << "the walkthrough never presses " << puzzles[k].control << " in "
+                                   << puzzles[k].view;
+}
+
 }  // namespace gametest

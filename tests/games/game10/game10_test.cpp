@@ -511,6 +511,15 @@ TEST(Game10Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
     }
 }
 
+// In the walkthrough's order of play every lock's clue is visible before its first dial turns.
+TEST(Game10Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
+    std::vector<gametest::CluedPuzzle> puzzles;
+    for (const auto& d : game10::dialPuzzles())
+        puzzles.push_back({d.view, std::string(d.instance) + ".N", framework::clueText(d.row.answer)});
+    Game g;
+    gametest::expectCluesSeenBeforeUse(g.player(), scriptLines("walkthrough.play"), puzzles);
+}
+
 // The clue of the main4 lock appears when the cloth plays the tablet, as the walkthrough does it.
 TEST(Game10Clues, TheTabletShowsItsClueAtTheEndOfItsAnimation) {
     Game g;

@@ -12,6 +12,7 @@
 #include "app/player.hpp"
 #include "framework/game.hpp"
 #include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -547,6 +548,19 @@ TEST_F(Game11, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
             ASSERT_TRUE(run(c.leave)) << out;
         }
     }
+}
+
+// In the walkthrough's order of play every puzzle's clue is visible before its first press.
+TEST_F(Game11, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
+    std::vector<gametest::CluedPuzzle> puzzles;
+    // The walkthrough opens the third lock by its room copy.
+    for (const auto& l : game11::locks())
+        if (l.room || l.number != 3)
+            puzzles.push_back({l.view, std::string(l.instance) + ".N", framework::clueText(l.answer)});
+    // The order puzzle's clue: its first half on the clue board, its second on the wall.
+    puzzles.push_back({"zoom9", "order.S", "first: 2"});
+    puzzles.push_back({"zoom9", "order.S", "fourth: 8"});
+    gametest::expectCluesSeenBeforeUse(*player, gametest::scriptLines("walkthrough.play"), puzzles);
 }
 
 // The order puzzle's clue, half on the board and half on the wall, spells its answer.

@@ -399,6 +399,16 @@ TEST(Game12Clues, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
     }
 }
 
+// In the walkthrough's order of play every puzzle's clue is visible before its first turn.
+TEST(Game12Clues, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
+    std::vector<gametest::CluedPuzzle> puzzles;
+    for (const auto& d : game12::dials())
+        puzzles.push_back({d.view, "dial" + std::to_string(d.number) + ".N", framework::clueText(d.answer)});
+    puzzles.push_back({"zoom21", "swap.M", framework::clueText(game12::swapAnswer())});
+    Game g;
+    gametest::expectCluesSeenBeforeUse(g.player(), gametest::scriptLines("walkthrough.play"), puzzles);
+}
+
 TEST(Game12Containers, EmptiedContainersLeaveOnCloseOrAtTheNextStart) {
     struct Case {
         const char* what;

@@ -404,6 +404,23 @@ TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
     }
 }
 
+// In the walkthrough's order of play every clued lock's clue is visible before its first press.
+TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
+    std::vector<gametest::CluedPuzzle> puzzles;
+    for (int step : {2, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        const game13::Lock& k = game13::lock(step);
+        const std::vector<int> answer = k.sequence ? framework::pressesOf(k.entry, "S") : k.answer;
+        std::string clue = framework::clueText(answer);
+        if (step == 4) {  // the clue board shows the order of the presses
+            clue.clear();
+            for (int v : answer) clue += (clue.empty() ? "" : " > ") + std::to_string(v);
+        }
+        puzzles.push_back({k.view, k.sequence ? "lock.S" : "lock.N", clue});
+    }
+    Game g;
+    gametest::expectCluesSeenBeforeUse(g.player(), scriptLines("walkthrough.play"), puzzles);
+}
+
 // The clues' texts are the answers the locks test, in their order.
 TEST(Game13Clues, TheCluesSpellTheAnswers) {
     const auto p = game13::presentation();
