@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,5 +114,13 @@ Frames lockedOrNot(int on, int off);
 
 // The presses a sequence lock's answer stands for: "S1S1S12" with letter "S" -> {1, 1, 12}.
 std::vector<int> pressesOf(const std::string& entry, const std::string& letter);
+
+// A clip symbol laid out by `layout` whose clips are the game's own class `Mc`.
+template <class Mc>
+platform::Symbol& defineOwn(platform::SymbolLibrary& lib, const patterns::Layout& layout) {
+    platform::Symbol& s = patterns::defineLayout(lib, layout);
+    s.factory = [] { return std::make_shared<Mc>(); };
+    return s;
+}
 
 }  // namespace framework

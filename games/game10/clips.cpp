@@ -9,6 +9,7 @@ namespace game10 {
 
 using namespace framework::patterns;
 using framework::clue;
+using framework::defineOwn;
 using framework::frames;
 using framework::pickup;
 using platform::Rect;
@@ -90,11 +91,6 @@ public:
         mouseChildren = false;
     }
 };
-
-template <class Mc>
-void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
-    defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
-}
 
 }  // namespace
 

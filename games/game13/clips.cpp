@@ -12,6 +12,7 @@ namespace game13 {
 
 using namespace framework::patterns;
 using framework::clue;
+using framework::defineOwn;
 using framework::frames;
 using framework::GameMc;
 using framework::pickup;
@@ -42,11 +43,6 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g13.picture", Role::Scene);
     // The clue pictures; their texts come from the locks' answers (presentation.cpp).
     for (const char* c : {kClueBracelet, kClueClicker, kClueFrame}) framework::defineText(lib, c, "");
-}
-
-template <class Mc>
-void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
-    defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
 }
 
 // ---------------------------------------------------------------- the shore boat
