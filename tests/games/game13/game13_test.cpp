@@ -230,6 +230,8 @@ TEST(Game13Boat, RowingBackFromTheSecondPositionCrossesTheWater) {
     EXPECT_EQ(g.view(), "main4");
     EXPECT_EQ(g.frame("gameMc.boat"), 5);
     EXPECT_TRUE(g.flag("back_move"));
+    // Rowed back to "a1", the boat recorded nothing there: the stored place is still position 2.
+    EXPECT_EQ(g.store().getText("framelab"), std::optional<std::string>("a2"));
     g.must("click gameMc.rbut");  // one forward click returns to the shore just left
     EXPECT_EQ(g.view(), "main3");
     EXPECT_EQ(g.frame("gameMc.boat1.bmc"), 2);
