@@ -409,4 +409,16 @@ inline void expectCluesSeenBeforeUse(app::Player& player, const std::vector<std:
                                    << puzzles[k].view;
 }
 
+// Plays `lines` in `player`; after each, no visible caption or text is an instance name.
+inline void expectNoInstanceNamesAlong(app::Player& player, const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const auto& line : lines) {
+        std::ostringstream out;
+        ASSERT_TRUE(player.runLine(line, ++n, out)) << line << "\n" << out.str();
+        SCOPED_TRACE(line);
+        if (platform::Clip* game = player.resolve("gameMc")) expectNoInstanceNamesShown(*game);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 }  // namespace gametest

@@ -520,6 +520,11 @@ TEST(Game10Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
     gametest::expectCluesSeenBeforeUse(g.player(), scriptLines("walkthrough.play"), puzzles);
 }
 
+TEST(Game10Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
+    Game g;
+    gametest::expectNoInstanceNamesAlong(g.player(), scriptLines("walkthrough.play"));
+}
+
 // The clue of the main4 lock appears when the cloth plays the tablet, as the walkthrough does it.
 TEST(Game10Clues, TheTabletShowsItsClueAtTheEndOfItsAnimation) {
     Game g;

@@ -563,6 +563,10 @@ TEST_F(Game11, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
     gametest::expectCluesSeenBeforeUse(*player, gametest::scriptLines("walkthrough.play"), puzzles);
 }
 
+TEST_F(Game11, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
+    gametest::expectNoInstanceNamesAlong(*player, gametest::scriptLines("walkthrough.play"));
+}
+
 // The order puzzle's clue, half on the board and half on the wall, spells its answer.
 TEST_F(Game11, TheOrderCluesSpellTheOrderPuzzlesAnswer) {
     ASSERT_TRUE(resume("main1", {}, {1})) << out;

@@ -409,6 +409,11 @@ TEST(Game12Clues, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
     gametest::expectCluesSeenBeforeUse(g.player(), gametest::scriptLines("walkthrough.play"), puzzles);
 }
 
+TEST(Game12Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
+    Game g;
+    gametest::expectNoInstanceNamesAlong(g.player(), gametest::scriptLines("walkthrough.play"));
+}
+
 TEST(Game12Containers, EmptiedContainersLeaveOnCloseOrAtTheNextStart) {
     struct Case {
         const char* what;

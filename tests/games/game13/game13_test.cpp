@@ -423,6 +423,11 @@ TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
     gametest::expectCluesSeenBeforeUse(g.player(), scriptLines("walkthrough.play"), puzzles);
 }
 
+TEST(Game13Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
+    Game g;
+    gametest::expectNoInstanceNamesAlong(g.player(), scriptLines("walkthrough.play"));
+}
+
 // The clues' texts are the answers the locks test, in their order.
 TEST(Game13Clues, TheCluesSpellTheAnswers) {
     const auto p = game13::presentation();
