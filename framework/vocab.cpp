@@ -207,4 +207,12 @@ std::vector<int> pressesOf(const std::string& entry, const std::string& letter) 
     return out;
 }
 
+TargetStep playFrom(std::string clip, std::string label) {
+    return {std::move(clip), Step::PlayFromLabel, 0, std::move(label)};
+}
+TargetStep showFrame(std::string clip, int frame) { return {std::move(clip), Step::ShowFrame, frame, {}}; }
+TargetStep showLabel(std::string clip, std::string label) {
+    return {std::move(clip), Step::ShowLabel, 0, std::move(label)};
+}
+
 }  // namespace framework

@@ -123,4 +123,9 @@ platform::Symbol& defineOwn(platform::SymbolLibrary& lib, const patterns::Layout
     return s;
 }
 
+// More steps of a drop rule's targets: play from a label, show a frame, show a label.
+TargetStep playFrom(std::string clip, std::string label);
+TargetStep showFrame(std::string clip, int frame);
+TargetStep showLabel(std::string clip, std::string label);
+
 }  // namespace framework

@@ -99,22 +99,13 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-TargetStep playFromLabel(std::string clip, std::string label) {
-    return {std::move(clip), Step::PlayFromLabel, 0, std::move(label)};
-}
-TargetStep showFrame(std::string clip, int frame) { return {std::move(clip), Step::ShowFrame, frame, {}}; }
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     std::vector<DropRule> d = {
         useUp("iner1", "i2", "dor1", "stone1_hit1").hitOn("dor1.ss"),
         useUp("zoom3", "i3", "dor2", "scorpion_hit1").hitOn("dor2.ss"),
         useUp("zoom5", "i5", "dor3", "cup1_hit1").hitOn("dor3.ss"),
         useUp("zoom6", "i6", "dor4", "water_hit1").hitOn("dor4.ss"),
-        useUp("zoom6", "i4", "dor4", "i4_Hit").whileOn("a").then(playFromLabel("dor4", "a1")),
+        useUp("zoom6", "i4", "dor4", "i4_Hit").whileOn("a").then(playFrom("dor4", "a1")),
         useUp("zoom8", "i8", "dor5", "coconut_hit1").hitOn("dor5.ss"),
         useUp("zoom15", "i16", "dor6", "paper1_hit1").hitOn("dor6.ss"),
         useUp("iner4", "i12", "dor7", "stone3_hit1").hitOn("dor7.s1.ss").then(playFrom("dor7.s1")),
@@ -129,14 +120,14 @@ std::vector<DropRule> drops() {
         useUp("iner6", "i23", "dor10", "fire_hit2")
             .whileOn("a2")
             .hitOn("dor10.ss1")
-            .then(playFromLabel("dor10", "a3")),
+            .then(playFrom("dor10", "a3")),
         useUp("iner6", "i24", "dor10", "black_hit1").whileOn(2).hitOn("dor10.ss").then(playFrom("dor10", 3)),
         useUp("zoom20", "i25", "dor11", "ironbox_hit2").hitOn("dor11.ss"),
         useUp("zoom13", "i29", "LAnim", "i29_Hit"),
         useUp("zoom29", "i27", "PAnim", "i27_Hit"),
         useUp("zoom30", "i28", "BAnim", "i28_Hit"),
         useUp("iner5", "i14", "LAnim", "i14_Hit"),
-        useUp("iner5", "i22", "LAnim", "i22_Hit").whileOn("a").then(playFromLabel("LAnim", "a1")),
+        useUp("iner5", "i22", "LAnim", "i22_Hit").whileOn("a").then(playFrom("LAnim", "a1")),
         useUp("iner9", "i20", "BAnim", "i20_Hit"),
     };
     // The bottle board: each broken bottle fills its own slot; the fourth, in any order, completes

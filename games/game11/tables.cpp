@@ -80,14 +80,6 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-TargetStep playFromLabel(std::string clip, std::string label) {
-    return {std::move(clip), Step::PlayFromLabel, 0, std::move(label)};
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     std::vector<DropRule> d = {
         useUp("zoom12", "i7", "SAnim", "i7_Hit"),
@@ -95,7 +87,7 @@ std::vector<DropRule> drops() {
         useUp("zoom14", "i9", "KAnim", "i9_Hit"),
         useUp("zoom17", "i11", "KAnim", "i11_Hit"),
         useUp("zoom21", "i13", "HAnim", "i13_Hit"),
-        useUp("zoom21", "i15", "HAnim", "i15_Hit").whileOn("a").then(playFromLabel("HAnim", "a1")),
+        useUp("zoom21", "i15", "HAnim", "i15_Hit").whileOn("a").then(playFrom("HAnim", "a1")),
     };
     // The radio's compartment takes any battery at the place it waits at: the k-th battery in
     // sets the k-th place flag, whichever battery it is.
@@ -106,7 +98,7 @@ std::vector<DropRule> drops() {
                         .anyOf({"i2", "i3", "i4", "i5"})
                         .whileOn(places[k])
                         .whileOn("WAnim", 2)
-                        .then(playFromLabel("WAnim.W", std::string(places[k]) + "1")));
+                        .then(playFrom("WAnim.W", std::string(places[k]) + "1")));
     }
     return d;
 }

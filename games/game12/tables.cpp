@@ -83,30 +83,16 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-TargetStep playFromLabel(std::string clip, std::string label) {
-    return {std::move(clip), Step::PlayFromLabel, 0, std::move(label)};
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     const std::vector<std::string> straw = {"i15", "i16", "i17"}, coins = {"i9", "i10", "i11"};
     std::vector<DropRule> d = {
         useUp("zoom2", "i1", "SAnim", "i1_Hit"),
-        useUp("zoom2", "i2", "SAnim", "i2_Hit").whileOn("a").then(playFromLabel("SAnim", "a1")),
+        useUp("zoom2", "i2", "SAnim", "i2_Hit").whileOn("a").then(playFrom("SAnim", "a1")),
         useUp("zoom10", "i28", "RAnim", "i29_Hit"),
         useUp("zoom20", "i14", "KAnim", "i14_Hit"),
         useUp("zoom24", "i15", "FAnim", "i15_Hit").anyOf(straw),
-        useUp("zoom24", "i16", "FAnim", "i16_Hit")
-            .anyOf(straw)
-            .whileOn("a")
-            .then(playFromLabel("FAnim", "a1")),
-        useUp("zoom24", "i17", "FAnim", "i17_Hit")
-            .anyOf(straw)
-            .whileOn("b")
-            .then(playFromLabel("FAnim", "b1")),
+        useUp("zoom24", "i16", "FAnim", "i16_Hit").anyOf(straw).whileOn("a").then(playFrom("FAnim", "a1")),
+        useUp("zoom24", "i17", "FAnim", "i17_Hit").anyOf(straw).whileOn("b").then(playFrom("FAnim", "b1")),
     };
     // The boards: each filled slot plays from 2, the set is tested through checkvariables, and
     // the board opens 500 ms after the last one; the board must still stand on frame 1.
@@ -150,7 +136,7 @@ std::vector<DropRule> drops() {
     const std::pair<const char*, const char*> treatment[] = {{"i21", ""}, {"i20", "a"}, {"i19", "b"}};
     for (const auto& [tag, label] : treatment) {
         UseUp r = useUp("zoom27", tag, "MAnim.M", std::string(tag) + "_Hit");
-        if (*label) r.whileOn(label).then(playFromLabel("MAnim.M", std::string(label) + "1"));
+        if (*label) r.whileOn(label).then(playFrom("MAnim.M", std::string(label) + "1"));
         DropRule rule = r;
         rule.state.insert(rule.state.begin(), StateGuard{"MAnim", 1, {}});
         d.push_back(rule);

@@ -108,10 +108,6 @@ std::vector<ViewDef> views() {
 
 namespace {
 
-TargetStep showLabel(const std::string& clip, const std::string& label) {
-    return {clip, Step::ShowLabel, 0, label};
-}
-
 std::vector<std::string> tags(int from, int to) {
     std::vector<std::string> t;
     for (int k = from; k <= to; ++k) t.push_back("i" + std::to_string(k));
