@@ -224,4 +224,35 @@ std::vector<int> pressOrder(const patterns::SequenceLockRow& lock) {
     return order;
 }
 
+Frames lockedOrNot(int on, int off) {
+    Frames f;
+    if (off > 0)
+        f.lock(on, off);
+    else
+        f.neverUnlocks();
+    return f;
+}
+
+std::vector<int> pressesOf(const std::string& entry, const std::string& letter) {
+    std::vector<int> out;
+    for (size_t at = entry.find(letter); at != std::string::npos && !letter.empty();) {
+        const size_t from = at + letter.size();
+        const size_t next = entry.find(letter, from);
+        const std::string digits =
+            entry.substr(from, next == std::string::npos ? std::string::npos : next - from);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return {};
+        out.push_back(std::stoi(digits));
+        at = next;
+    }
+    return out;
+}
+
+TargetStep playFrom(std::string clip, std::string label) {
+    return {std::move(clip), Step::PlayFromLabel, 0, std::move(label)};
+}
+TargetStep showFrame(std::string clip, int frame) { return {std::move(clip), Step::ShowFrame, frame, {}}; }
+TargetStep showLabel(std::string clip, std::string label) {
+    return {std::move(clip), Step::ShowLabel, 0, std::move(label)};
+}
+
 }  // namespace framework

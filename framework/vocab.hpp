@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,5 +120,24 @@ std::string countWord(int n);
 // The buttons of a sequence lock's answer in the order they are pressed ("n2n3n5n8" -> 2 3 5 8);
 // in the id form a letter stands for button `letterFrom`.
 std::vector<int> pressOrder(const patterns::SequenceLockRow& lock);
+
+// A timeline locked at `on` and unlocked at `off`; with `off` 0, one that never locks or unlocks.
+Frames lockedOrNot(int on, int off);
+
+// The presses a sequence lock's answer stands for: "S1S1S12" with letter "S" -> {1, 1, 12}.
+std::vector<int> pressesOf(const std::string& entry, const std::string& letter);
+
+// A clip symbol laid out by `layout` whose clips are the game's own class `Mc`.
+template <class Mc>
+platform::Symbol& defineOwn(platform::SymbolLibrary& lib, const patterns::Layout& layout) {
+    platform::Symbol& s = patterns::defineLayout(lib, layout);
+    s.factory = [] { return std::make_shared<Mc>(); };
+    return s;
+}
+
+// More steps of a drop rule's targets: play from a label, show a frame, show a label.
+TargetStep playFrom(std::string clip, std::string label);
+TargetStep showFrame(std::string clip, int frame);
+TargetStep showLabel(std::string clip, std::string label);
 
 }  // namespace framework

@@ -526,7 +526,8 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
         auto keep = wself.lock();
         if (!pc || !keep || discarded()) return;
         // Two clips may offer one item: the flag decides at the click.
-        if (flag(p.taken)) {
+        const bool takenElsewhere = flag(p.taken);
+        if (takenElsewhere && !p.flagShared) {
             pc->visible = false;
             pc->off(platform::EventType::Click, "pickup");
             return;
@@ -535,7 +536,9 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
         Host* h = host();
         if (!h) return;
         sound("itemcollect");
-        if (!h->clickFunction(p.item, p.taken)) return;  // refused: the part stays on offer
+        // A flag already set by the other pickup stays set: the flight only brings the item.
+        if (!h->clickFunction(p.item, takenElsewhere ? std::string() : p.taken))
+            return;  // refused: stays on offer
         pc->visible = false;
         pc->buttonMode = false;
         pc->off(platform::EventType::Click, "pickup");

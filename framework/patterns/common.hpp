@@ -103,6 +103,9 @@ struct PickupPart {
     int item = 0;
     std::string taken;
     Cond guard;
+    // The taken flag also marks another item's pickup: while the part is on offer, a flag set by
+    // that other pickup does not refuse this one.
+    bool flagShared = false;
 };
 
 // What a rest frame gives each time it is shown.

@@ -2,11 +2,16 @@
 // own fire place and overlay.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game10/game10.hpp"
 
 namespace game10 {
 
 using namespace framework::patterns;
+using framework::clue;
+using framework::defineOwn;
+using framework::frames;
+using framework::pickup;
 using platform::Rect;
 using platform::Role;
 
@@ -20,34 +25,21 @@ const Rect kMc{260, 20, 100, 80};     // a clicked child
 const Rect kMc1{380, 20, 100, 80};    // a second clicked child
 const Rect kPart{10, 5, 80, 70};      // the clickable part of a small pickup clip
 const Rect kHotspot{260, 110, 110, 70};
+const Rect kClue{220, 130, 190, 30};  // a clue picture, clear of the children above
 constexpr int kDialFrames = 9;
+constexpr int kSmokeDials = 51;  // the smoke-bomb lock's dials, uncovered by the plate
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g10.hotspot").role = Role::Hotspot;
-    lib.define("g10.button").role = Role::Button;
-    lib.define("g10.item").role = Role::Item;
-    lib.define("g10.hit").role = Role::Scene;
-    lib.define("g10.dial", kDialFrames).role = Role::Button;
-    lib.define("g10.pages", 3).role = Role::Text;
-}
-
-Timeline locks(std::vector<int> on, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = std::move(on);
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward offer(const char* part, int item) {
-    Reward r;
-    r.pickups.push_back({part, item, takenFlags()[item], {}});
-    return r;
-}
-
-Reward clue(const char* flag) {
-    Reward r;
-    r.effects.push_back(Effect::flag(flag));
-    return r;
+    using framework::defineAs;
+    defineAs(lib, "g10.hotspot", Role::Hotspot);
+    defineAs(lib, "g10.button", Role::Button);
+    defineAs(lib, "g10.item", Role::Item);
+    defineAs(lib, "g10.hit", Role::Scene);
+    defineAs(lib, "g10.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g10.pages", Role::Text, 3);
+    // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
+    for (const char* c : {kClueMain4, kClueZoom22, kClueZoom26, kClueSmoke})
+        framework::defineText(lib, c, "");
 }
 
 // A clip of `frames` frames with the given children on every frame and an item on the last.
@@ -100,69 +92,93 @@ public:
     }
 };
 
-template <class Mc>
-void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
-    defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
-}
-
-// ---------------------------------------------------------------- dial puzzles
-
-struct DialDef {
-    const char* handle;
-    const char* symbol;
-    const char* view;
-    const char* instance;
-    std::vector<int> answer;
-    const char* needs;
-    int solved;
-    std::vector<int> removes;
-    const char* jump;  // the view the solve leads to; empty: the lock opens in place
-    int frames;
-};
-
-const DialDef kDials[] = {
-    {"box", "Wooden_Box_01copy", "iner3", "Wooden_Box_01copy", {1, 3, 2, 4}, "Clue20_saw", 1, {7}, "", 13},
-    {"main4", "g10.main4Lock", "zoom16", "lock", {2, 3, 1, 4}, "Clue12_saw", 2, {}, "", 9},
-    {"zoom22", "g10.zoom22Lock", "zoom21", "lock", {4, 2, 3, 1}, "Clue13_saw", 3, {26}, "zoom22", 1},
-    {"bottle", "g10.bottleLock", "zoom23", "lock", {4, 6, 5, 7}, "Clue14_saw", 5, {19}, "", 9},
-    {"zoom26", "g10.zoom26Lock", "zoom27", "lock", {3, 2, 4, 5}, "Clue15_saw", 6, {}, "zoom26", 1},
-    {"smoke", "g10.smokeLock", "zoom29", "PAnim", {1, 2, 3, 4}, "Clue11_saw", 11, {}, "", 83},
-};
-
 }  // namespace
 
+// The six dial puzzles; every one has four dials turned with "change" and opens 300 ms after the
+// solve.
 std::vector<DialPuzzle> dialPuzzles() {
-    std::vector<DialPuzzle> out;
-    for (const auto& d : kDials) {
-        DialPuzzleRow r;
-        r.dials = 4;
-        r.answer = d.answer;
-        r.needs = d.needs;
-        r.clickSound = "change";
-        r.solvedFlag = "puzzlesolved" + std::to_string(d.solved);
-        r.removes = d.removes;
-        r.delayMs = 300;
-        if (*d.jump) {
-            r.solveView = d.jump;
-            r.restoreTo = Target::view(d.jump);
-        }
-        const std::string h = d.handle;
-        if (h == "box") {
-            r.timeline = locks({2});
-            r.reward = offer("pt1", 10);
-        } else if (h == "main4" || h == "bottle") {
-            r.timeline = locks({2}, {{2, "slide"}});
-            if (h == "bottle") r.reward = offer("pt1", 20);
-        } else if (h == "smoke") {
-            // The plate uncovers the dials ("a"); the solve plays the opening from "a1".
-            r.waitFrame = 51;
-            r.waitIf = "i27_Hit";
-            r.opens = Goto::playFrom("a1");
-            r.timeline = locks({2, 52}, {{2, "scratch"}, {52, "slide"}});
-            r.timeline.lockOff = std::vector<int>{50, 82};
-            r.reward = offer("oc", 28);
-        }
-        out.push_back({d.handle, d.symbol, d.view, d.instance, d.frames, r});
+    std::vector<DialPuzzle> out = {
+        {"box",
+         "Wooden_Box_01copy",
+         "iner3",
+         "Wooden_Box_01copy",
+         13,
+         "",
+         {.answer = {1, 3, 2, 4},
+          .needs = "Clue20_saw",
+          .solvedFlag = "puzzlesolved1",
+          .removes = {7},
+          .timeline = frames().lockFrom(2),
+          .reward = pickup(10, takenFlags()[10], "pt1")}},
+        {"main4",
+         "g10.main4Lock",
+         "zoom16",
+         "lock",
+         9,
+         "mc",
+         {.answer = {2, 3, 1, 4},
+          .needs = "Clue12_saw",
+          .solvedFlag = "puzzlesolved2",
+          .timeline = frames().lockFrom(2).sound(2, "slide")}},
+        {"zoom22",
+         "g10.zoom22Lock",
+         "zoom21",
+         "lock",
+         1,
+         "",
+         {.answer = {4, 2, 3, 1},
+          .needs = "Clue13_saw",
+          .solvedFlag = "puzzlesolved3",
+          .removes = {26},
+          .solveView = "zoom22",
+          .restoreTo = Target::view("zoom22")}},
+        {"bottle",
+         "g10.bottleLock",
+         "zoom23",
+         "lock",
+         9,
+         "",
+         {.answer = {4, 6, 5, 7},
+          .needs = "Clue14_saw",
+          .solvedFlag = "puzzlesolved5",
+          .removes = {19},
+          .timeline = frames().lockFrom(2).sound(2, "slide"),
+          .reward = pickup(20, takenFlags()[20], "pt1")}},
+        {"zoom26",
+         "g10.zoom26Lock",
+         "zoom27",
+         "lock",
+         1,
+         "",
+         {.answer = {3, 2, 4, 5},
+          .needs = "Clue15_saw",
+          .solvedFlag = "puzzlesolved6",
+          .solveView = "zoom26",
+          .restoreTo = Target::view("zoom26")}},
+        // The plate uncovers the dials ("a"); the solve plays the opening from "a1".
+        {"smoke",
+         "g10.smokeLock",
+         "zoom29",
+         "PAnim",
+         83,
+         "",
+         {.answer = {1, 2, 3, 4},
+          .needs = "Clue11_saw",
+          .solvedFlag = "puzzlesolved11",
+          .waitFrame = kSmokeDials,
+          .waitIf = "i27_Hit",
+          .opens = Goto::playFrom("a1"),
+          .timeline = frames()
+                          .lock(2, kSmokeDials - 1)
+                          .lock(kSmokeDials + 1, 82)
+                          .sound(2, "scratch")
+                          .sound(kSmokeDials + 1, "slide"),
+          .reward = pickup(28, takenFlags()[28])}},
+    };
+    for (auto& d : out) {
+        d.row.dials = 4;
+        d.row.clickSound = "change";
+        d.row.delayMs = 300;
     }
     return out;
 }
@@ -171,30 +187,32 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     RowErrors keep;
     definePlainSymbols(lib);
 
-    // Pickups: a small clip whose child is clicked; item 11 has a second clip on item 12's flag.
+    // Pickups: a small clip whose child is clicked; item 11 has a second clip on item 12's flag,
+    // and while both lie in zoom17 either gives its own item.
     struct PickDef {
         const char* symbol;
         int item;
         const char* part;
-        const char* taken;  // empty: the item's own flag
+        const char* taken;    // empty: the item's own flag
+        bool shared = false;  // the flag is another pickup's too
     };
     const PickDef picks[] = {
-        {"g10.pick1", 1, "pt1", ""},   {"g10.pick2", 2, "pt1", ""},
-        {"g10.pick5", 5, "pt1", ""},   {"g10.pick8", 8, "pt1", ""},
-        {"g10.pick11", 11, "pt1", ""}, {"g10.pick11b", 11, "pt1", "stone3_taken1"},
-        {"g10.pick12", 12, "pt1", ""}, {"g10.pick13", 13, "pt1", ""},
-        {"g10.pick14", 14, "pt1", ""}, {"g10.pick15", 15, "pt1", ""},
-        {"g10.pick16", 16, "pt1", ""}, {"g10.pick17", 17, "pt1", ""},
-        {"g10.pick18", 18, "pt1", ""}, {"g10.pick21", 21, "pt1", ""},
-        {"g10.pick27", 27, "oc", ""},  {"g10.pick30", 30, "oc", ""},
-        {"g10.pick31", 31, "oc", ""},  {"g10.pick32", 32, "oc", ""},
+        {"g10.pick1", 1, "pt1", ""},         {"g10.pick2", 2, "pt1", ""},
+        {"g10.pick5", 5, "pt1", ""},         {"g10.pick8", 8, "pt1", ""},
+        {"g10.pick11", 11, "pt1", ""},       {"g10.pick11b", 11, "pt1", "stone3_taken1", true},
+        {"g10.pick12", 12, "pt1", "", true}, {"g10.pick13", 13, "pt1", ""},
+        {"g10.pick14", 14, "pt1", ""},       {"g10.pick15", 15, "pt1", ""},
+        {"g10.pick16", 16, "pt1", ""},       {"g10.pick17", 17, "pt1", ""},
+        {"g10.pick18", 18, "pt1", ""},       {"g10.pick21", 21, "pt1", ""},
+        {"g10.pick27", 27, "oc", ""},        {"g10.pick30", 30, "oc", ""},
+        {"g10.pick31", 31, "oc", ""},        {"g10.pick32", 32, "oc", ""},
         {"g10.pick33", 33, "oc", ""},
     };
     for (const auto& p : picks) {
         Layout l{p.symbol, 1};
         l.place(p.part, "g10.item", kPart);
         PickupRow r;
-        r.pickup = {p.part, p.item, *p.taken ? p.taken : takenFlags()[p.item], {}};
+        r.pickup = {p.part, p.item, *p.taken ? p.taken : takenFlags()[p.item], {}, p.shared};
         keep(registerPickup(lib, l, r));
     }
     for (int id : {1, 2, 5, 8, 12, 13, 14, 15, 16, 17, 18, 21, 27}) {
@@ -212,6 +230,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         const char* clueFlag;
         std::map<int, std::string> sounds;
         bool twin;
+        const char* picture = "";  // the clue picture of the rest frame
     };
     const RevealDef reveals[] = {
         {"g10.dor1", "stone1_hit1", 24, 3, "", {}, false},
@@ -221,20 +240,20 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         {"g10.dor3Twin", "cup1_hit1", 37, 6, "", {}, true},
         {"g10.dor5", "coconut_hit1", 44, 9, "", {}, false},
         {"g10.dor5Twin", "coconut_hit1", 60, 9, "", {}, true},
-        {"g10.dor6", "paper1_hit1", 11, 0, "Clue12_saw", {}, false},
+        {"g10.dor6", "paper1_hit1", 11, 0, "Clue12_saw", {}, false, kClueMain4},
         {"g10.dor11", "ironbox_hit2", 43, 26, "", {{12, "ironboxinwater"}}, false},
         {"g10.dor11Twin", "ironbox_hit2", 52, 26, "", {}, true},
     };
     for (const auto& s : reveals) {
         RevealRow r;
         r.restoreIf = s.trigger;
-        r.timeline = locks({2}, s.sounds);
-        r.reward = s.item ? offer("pt1", s.item) : clue(s.clueFlag);
+        r.timeline = frames().lockFrom(2).sounds(s.sounds);
+        r.reward = s.item ? pickup(s.item, takenFlags()[s.item], "pt1") : clue(s.clueFlag);
         r.twin = s.twin;
         const char* item = s.item ? "pt1" : "";
-        keep(registerReveal(
-            lib, s.twin ? twin(s.symbol, s.frames, item) : clip(s.symbol, s.frames, {{"ss", kHit}}, item),
-            r));
+        Layout l = s.twin ? twin(s.symbol, s.frames, item) : clip(s.symbol, s.frames, {{"ss", kHit}}, item);
+        if (*s.picture) l.place("clue", s.picture, kClue, s.frames);
+        keep(registerReveal(lib, l, r));
     }
     // The two-step target of the water and the shell, in a short and a long copy.
     for (const auto& [symbol, frames, a, inRoom] :
@@ -247,7 +266,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                    {Target::label("a"), StagedStop::By::Drop, "i4_Hit"},
                    {Target::frameNo(frames)}};
         r.stops[1].segment = Goto::playFrom("a1");
-        r.reward = offer("pt1", 7);
+        r.reward = pickup(7, takenFlags()[7], "pt1");
         keep(registerStagedTarget(lib, l, r));
     }
 
@@ -255,8 +274,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     struct StateDef {
         Layout layout;
         const char* trigger;
-        std::vector<int> lockOn;
-        std::map<int, std::string> sounds;
+        Timeline timeline;
     };
     Layout bottles = clip("g10.bottleBreak", 19, {{"f", kHit}});
     for (int k = 1; k <= 4; ++k)
@@ -268,17 +286,17 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     smokeTwin.place("f", "g10.hit", {0, 0, 100, 36});
     smokeTwin.place("zoom32", "g10.hotspot", {0, 40, 100, 36}, 19);
     const StateDef states[] = {
-        {bottles, "i20_Hit", {2}, {{15, "bottlebreak"}}},
-        {ladder, "i29_Hit", {2}, {}},
-        {twin("g10.ladderTwin", 15), "i29_Hit", {2}, {}},
-        {clip("g10.smokeBomb", 80, {{"f", kHit}}), "i28_Hit", {2}, {{15, "smokebomb"}}},
-        {smokeTwin, "i28_Hit", {}, {}},
-        {twin("g10.main4LockTwin", 9), "puzzlesolved2", {}, {}},
+        {bottles, "i20_Hit", frames().lockFrom(2).sound(15, "bottlebreak")},
+        {ladder, "i29_Hit", frames().lockFrom(2)},
+        {twin("g10.ladderTwin", 15), "i29_Hit", frames().lockFrom(2)},
+        {clip("g10.smokeBomb", 80, {{"f", kHit}}), "i28_Hit", frames().lockFrom(2).sound(15, "smokebomb")},
+        {smokeTwin, "i28_Hit", {}},
+        {twin("g10.main4LockTwin", 9), "puzzlesolved2", {}},
     };
     for (const auto& s : states) {
         StateRow r;
         r.restoreIf = s.trigger;
-        r.timeline = locks(s.lockOn, s.sounds);
+        r.timeline = s.timeline;
         keep(registerState(lib, s.layout, r));
     }
 
@@ -300,6 +318,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.groupFlag = "dinksolved1";
         r.timeline.lockOff = std::vector<int>{};
         r.reward = clue("Clue15_saw");
+        l.place("clue", kClueZoom26, kClue, 2);
         keep(registerSlotBoard(lib, l, r));
     }
 
@@ -314,7 +333,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.opens = Goto::playFrom(2);
         r.openDelayMs = 0;
         r.restoreTo = Target::last();
-        r.timeline = locks({2});
+        r.timeline = frames().lockFrom(2);
         keep(registerClickClip(lib, l, r));
     }
 
@@ -325,11 +344,12 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         int frames;
         Reward reward;
         bool twin;
+        const char* picture = "";  // the clue picture of the rest frame
     };
     const FirstDef firsts[] = {
-        {"g10.fruitReveal", "puzzlesolved4", 15, offer("pt1", 19), false},
-        {"g10.fruitRevealTwin", "puzzlesolved3", 15, offer("pt1", 19), true},
-        {"g10.clueReveal", "puzzlesolved7", 12, clue("Clue11_saw"), false},
+        {"g10.fruitReveal", "puzzlesolved4", 15, pickup(19, takenFlags()[19], "pt1"), false},
+        {"g10.fruitRevealTwin", "puzzlesolved3", 15, pickup(19, takenFlags()[19], "pt1"), true},
+        {"g10.clueReveal", "puzzlesolved7", 12, clue("Clue11_saw"), false, kClueSmoke},
         {"g10.clueRevealTwin", "puzzlesolved7", 12, {}, true},
     };
     for (const auto& s : firsts) {
@@ -337,19 +357,20 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.condition = s.twin ? s.opened : "";
         r.openedFlag = s.opened;
         r.flagAtStart = true;
-        r.timeline = locks({2});
+        r.timeline = frames().lockFrom(2);
         r.reward = s.reward;
         r.twin = s.twin;
         const char* item = s.reward.pickups.empty() ? "" : "pt1";
-        keep(registerFirstView(
-            lib, s.twin ? twin(s.symbol, s.frames, item) : clip(s.symbol, s.frames, {}, item), r));
+        Layout l = s.twin ? twin(s.symbol, s.frames, item) : clip(s.symbol, s.frames, {}, item);
+        if (*s.picture) l.place("clue", s.picture, kClue, s.frames);
+        keep(registerFirstView(lib, l, r));
     }
 
     // ---- crafting
     {  // The fire place with its strike clip and its two burns.
         StateRow strike;
         strike.restoreIf = "stone3_hit1";
-        strike.timeline = locks({2});
+        strike.timeline = frames().lockFrom(2);
         keep(registerState(lib, clip("g10.strike", 49, {{"ss", kHit}}), strike));
         struct Burn {
             const char* symbol;
@@ -365,8 +386,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             r.condition = b.dropFlag;
             r.openedFlag = b.done;
             r.flagAtStart = true;
-            r.timeline = locks({2});
-            r.reward = offer(b.part, b.item);
+            r.timeline = frames().lockFrom(2);
+            r.reward = pickup(b.item, takenFlags()[b.item], b.part);
             r.reward.afterPickup = {Effect::flag(b.done), Effect::start("parent", Goto::show("end"))};
             keep(registerFirstView(lib, clip(b.symbol, b.frames, {}, b.part), r));
         }
@@ -390,7 +411,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                    {Target::frameNo(2), StagedStop::By::Drop, "fire_hit1", "", Goto::playFrom(3)},
                    {Target::frameNo(33)}};
         r.stops[0].segmentLock = false;
-        r.reward = offer("pt1", 24);
+        r.reward = pickup(24, takenFlags()[24], "pt1");
         r.reward.afterPickup = {Effect::lock(), Effect::hide("fc"), Effect::show(23, 500)};
         keep(registerStagedTarget(lib, l, r));
     }
@@ -406,11 +427,12 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                    {Target::label("end"), StagedStop::By::Click, "open3", "mc1", Goto::show(58)},
                    {Target::frameNo(58)}};
         r.stops[0].segmentLock = r.stops[3].segmentLock = false;
-        r.reward = offer("pt1", 25);
+        r.reward = pickup(25, takenFlags()[25], "pt1");
         keep(registerStagedTarget(lib, l, r));
     }
     {  // The cooled iron box opens in two clicks on the clue of the zoom22 lock.
         Layout l{"g10.ironBoxLid", 22};
+        l.place("clue", kClueZoom22, kClue, 22);
         l.place("mc", "g10.button", kMc, 1, 1);
         l.place("mc1", "g10.button", kMc1, 2, 2);
         StagedTargetRow r;
@@ -429,7 +451,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                    {Target::label("a"), StagedStop::By::Drop, "i22_Hit", "", Goto::playFrom("a1")},
                    {Target::frameNo(11)}};
         r.stops[0].segmentLock = false;
-        r.reward = offer("oc", 29);
+        r.reward = pickup(29, takenFlags()[29], "oc");
         keep(registerStagedTarget(lib, l, r));
     }
 
@@ -448,32 +470,30 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         keep(registerClickClip(lib, link, r));
     }
     for (const auto& d : dialPuzzles()) {
-        const std::string h = d.handle;
+        const DialPuzzleRow& r = d.row;
         Layout l{d.symbol, d.frames};
-        if (h == "smoke") {
-            l.label(51, "a").label(52, "a1");
+        const int dialFrame = r.waitFrame ? r.waitFrame : 1;
+        if (r.waitFrame) {
+            l.label(r.waitFrame, "a").label(r.waitFrame + 1, "a1");
             l.place("f", "g10.hit", kHit);
-            l = dials(l, 51, 51);
-            l.place("oc", "g10.item", kItem, 83);
-        } else {
-            l = dials(l, 1, 1);
-            if (h == "box" || h == "bottle") l.place("pt1", "g10.item", kItem, d.frames);
-            if (h == "main4") l.place("mc", "g10.main4Link", kMc, d.frames);
         }
-        keep(registerDialPuzzle(lib, l, d.row));
+        l = dials(l, dialFrame, dialFrame);
+        for (const auto& p : r.reward.pickups) l.place(p.part, "g10.item", kItem, d.frames);
+        if (!d.link.empty()) l.place(d.link, "g10.main4Link", kMc, d.frames);
+        keep(registerDialPuzzle(lib, l, r));
     }
     {  // The open bottle lock as another view shows it: the bottles until they are taken.
         RevealRow r;
         r.restoreIf = "puzzlesolved5";
         r.twin = true;
-        r.reward = offer("pt1", 20);
+        r.reward = pickup(20, takenFlags()[20], "pt1");
         keep(registerReveal(lib, dials(clip("g10.bottleLockTwin", 9, {}, "pt1"), 1), r));
     }
 
     {  // The final scene plays by itself and ends the game.
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Shown;
-        r.timeline = locks({1});
+        r.timeline = frames().lockFrom(1);
         r.timeline.lockOff = std::vector<int>{};
         r.end = EndStep::B;
         r.delayMs = 500;

@@ -32,9 +32,21 @@ struct DialPuzzle {
     const char* view;      // where it is placed
     const char* instance;  // its instance name there
     int frames;
+    std::string link;  // a child of the open lock that leads on ("mc"); empty: none
     framework::patterns::DialPuzzleRow row;
 };
+// The puzzles in the order dialPuzzles() lists them.
+enum DialLock { kBoxLock, kMain4Lock, kZoom22Lock, kBottleLock, kZoom26Lock, kSmokeLock };
 std::vector<DialPuzzle> dialPuzzles();
+
+// The clue pictures that scene clips show (their texts: presentation()).
+inline constexpr const char* kClueMain4 = "g10.clue.main4";    // dor6's tablet, zoom15
+inline constexpr const char* kClueZoom22 = "g10.clue.zoom22";  // the iron box lid, iner7
+inline constexpr const char* kClueZoom26 = "g10.clue.zoom26";  // the bottle board, zoom25
+inline constexpr const char* kClueSmoke = "g10.clue.smoke";    // the clue reveal, zoom26
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
 
 // Scene clips: registers every pattern row with its layout; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);

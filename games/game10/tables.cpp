@@ -1,5 +1,8 @@
 // Game 10's logic tables: flags, items, inner windows, removals, views and drop rules.
+#include <map>
+
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game10/game10.hpp"
 #include "platform/runtime.hpp"
 
@@ -73,6 +76,8 @@ std::vector<RemovalRule> removals() {
 }
 
 std::vector<ViewDef> views() {
+    // The inner windows whose showing records a clue (item 7's and item 19's).
+    const std::map<int, std::string> clueOfWindow = {{2, "Clue20_saw"}, {8, "Clue14_saw"}};
     std::vector<ViewDef> v;
     for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 19 + k});
     v.push_back({"main4", 23, Records::Default, "main3"});
@@ -86,60 +91,45 @@ std::vector<ViewDef> views() {
     // clang-format on
     for (int k = 1; k <= 32; ++k)
         v.push_back({"zoom" + std::to_string(k), 24 + k, Records::Default, back[k - 1]});
-    for (int k = 1; k <= 9; ++k) v.push_back({"iner" + std::to_string(k), 58 + k, Records::No});
-    v[v.size() - 8].clueFlags = {"Clue20_saw"};  // iner2, the second shell's window
-    v[v.size() - 2].clueFlags = {"Clue14_saw"};  // iner8, the fruits' window
+    for (int k = 1; k <= 9; ++k) {
+        ViewDef w{"iner" + std::to_string(k), 58 + k, Records::No};
+        if (auto it = clueOfWindow.find(k); it != clueOfWindow.end()) w.clueFlags = {it->second};
+        v.push_back(w);
+    }
     return v;
 }
 
-namespace {
-
-// The target stops on `frame` (or on `label`), the slot meets `hit`, the rule's flag is set and
-// the target plays from frame 2 unless steps say otherwise.
-DropRule rule(const char* view, const char* item, const char* flag, const char* target, int frame,
-              const char* label, const char* hit, std::vector<TargetStep> steps = {}) {
-    DropRule r;
-    r.view = view;
-    r.items = {item};
-    r.flagsFalse = {flag};
-    r.state = {{target, frame, label}};
-    r.target = target;
-    r.hit = hit;
-    r.flagsSet = {flag};
-    r.steps = std::move(steps);
-    return r;
-}
-
-TargetStep playFrom(const char* clip, const char* label) { return {clip, Step::PlayFromLabel, 0, label}; }
-TargetStep show(const char* clip, int frame) { return {clip, Step::ShowFrame, frame, {}}; }
-TargetStep play(const char* clip, int frame) { return {clip, Step::PlayFrom, frame, {}}; }
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     std::vector<DropRule> d = {
-        rule("iner1", "i2", "stone1_hit1", "dor1", 1, "", "dor1.ss"),
-        rule("zoom3", "i3", "scorpion_hit1", "dor2", 1, "", "dor2.ss"),
-        rule("zoom5", "i5", "cup1_hit1", "dor3", 1, "", "dor3.ss"),
-        rule("zoom6", "i6", "water_hit1", "dor4", 1, "", "dor4.ss"),
-        rule("zoom6", "i4", "i4_Hit", "dor4", 0, "a", "dor4.f", {playFrom("dor4", "a1")}),
-        rule("zoom8", "i8", "coconut_hit1", "dor5", 1, "", "dor5.ss"),
-        rule("zoom15", "i16", "paper1_hit1", "dor6", 1, "", "dor6.ss"),
-        rule("iner4", "i12", "stone3_hit1", "dor7", 1, "", "dor7.s1.ss", {play("dor7.s1", 2)}),
-        rule("iner4", "i10", "rope_hit1", "dor7", 1, "", "dor7.f", {show("dor7", 2)}),
-        rule("iner4", "i17", "stickcloth_hit1", "dor7", 1, "", "dor7.f", {show("dor7", 3)}),
-        rule("zoom18", "i23", "fire_hit1", "dor8", 2, "", "dor8.ss", {play("dor8", 3)}),
-        rule("iner6", "i23", "fire_hit2", "dor10", 0, "a2", "dor10.ss1", {playFrom("dor10", "a3")}),
-        rule("iner6", "i24", "black_hit1", "dor10", 2, "", "dor10.ss", {play("dor10", 3)}),
-        rule("zoom20", "i25", "ironbox_hit2", "dor11", 1, "", "dor11.ss"),
-        rule("zoom13", "i29", "i29_Hit", "LAnim", 1, "", "LAnim.f"),
-        rule("zoom29", "i27", "i27_Hit", "PAnim", 1, "", "PAnim.f"),
-        rule("zoom30", "i28", "i28_Hit", "BAnim", 1, "", "BAnim.f"),
-        rule("iner5", "i14", "i14_Hit", "LAnim", 1, "", "LAnim.f"),
-        rule("iner5", "i22", "i22_Hit", "LAnim", 0, "a", "LAnim.f", {playFrom("LAnim", "a1")}),
-        rule("iner9", "i20", "i20_Hit", "BAnim", 1, "", "BAnim.f"),
+        useUp("iner1", "i2", "dor1", "stone1_hit1").hitOn("dor1.ss"),
+        useUp("zoom3", "i3", "dor2", "scorpion_hit1").hitOn("dor2.ss"),
+        useUp("zoom5", "i5", "dor3", "cup1_hit1").hitOn("dor3.ss"),
+        useUp("zoom6", "i6", "dor4", "water_hit1").hitOn("dor4.ss"),
+        useUp("zoom6", "i4", "dor4", "i4_Hit").whileOn("a").then(playFrom("dor4", "a1")),
+        useUp("zoom8", "i8", "dor5", "coconut_hit1").hitOn("dor5.ss"),
+        useUp("zoom15", "i16", "dor6", "paper1_hit1").hitOn("dor6.ss"),
+        useUp("iner4", "i12", "dor7", "stone3_hit1").hitOn("dor7.s1.ss").then(playFrom("dor7.s1")),
+        useUp("iner4", "i10", "dor7", "rope_hit1").then(showFrame("dor7", 2)),
+        useUp("iner4", "i17", "dor7", "stickcloth_hit1").then(showFrame("dor7", 3)),
+        // The firestick is lent to the burner.
+        useUp("zoom18", "i23", "dor8", "fire_hit1")
+            .whileOn(2)
+            .hitOn("dor8.ss")
+            .then(playFrom("dor8", 3))
+            .lend(),
+        useUp("iner6", "i23", "dor10", "fire_hit2")
+            .whileOn("a2")
+            .hitOn("dor10.ss1")
+            .then(playFrom("dor10", "a3")),
+        useUp("iner6", "i24", "dor10", "black_hit1").whileOn(2).hitOn("dor10.ss").then(playFrom("dor10", 3)),
+        useUp("zoom20", "i25", "dor11", "ironbox_hit2").hitOn("dor11.ss"),
+        useUp("zoom13", "i29", "LAnim", "i29_Hit"),
+        useUp("zoom29", "i27", "PAnim", "i27_Hit"),
+        useUp("zoom30", "i28", "BAnim", "i28_Hit"),
+        useUp("iner5", "i14", "LAnim", "i14_Hit"),
+        useUp("iner5", "i22", "LAnim", "i22_Hit").whileOn("a").then(playFrom("LAnim", "a1")),
+        useUp("iner9", "i20", "BAnim", "i20_Hit"),
     };
-    d[10].slot = SlotUse::Keep;  // the firestick is lent to the burner
     // The bottle board: each broken bottle fills its own slot; the fourth, in any order, completes
     // the board, which plays 500 ms later.
     Completion done;
@@ -147,13 +137,12 @@ std::vector<DropRule> drops() {
     done.prefix = "dinkhit";
     done.groupFlag = "dinksolved1";
     done.delayMs = 500;
-    done.steps = {play("pinkAnim", 2)};
+    done.steps = {playFrom("pinkAnim")};
     for (int k = 1; k <= 4; ++k) {
-        const std::string n = std::to_string(k), item = "i" + std::to_string(29 + k), slot = "pinkAnim.i" + n;
-        DropRule r = rule("zoom25", item.c_str(), ("dinkhit" + n).c_str(), "pinkAnim", 1, "", "pinkAnim.f",
-                          {play(slot.c_str(), 2)});
-        r.completion = done;
-        d.push_back(r);
+        const std::string n = std::to_string(k);
+        d.push_back(useUp("zoom25", "i" + std::to_string(29 + k), "pinkAnim", "dinkhit" + n)
+                        .then(playFrom("pinkAnim.i" + n))
+                        .completes(done));
     }
     return d;
 }
@@ -175,6 +164,7 @@ GameTables tables() {
     s.sounds = {"change", "slide", "itemcollect", "scratch", "bottlebreak", "ironboxinwater", "smokebomb"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 10: " + e);
     };

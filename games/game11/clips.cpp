@@ -2,11 +2,15 @@
 // loop, a looping animation of this game's own.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game11/game11.hpp"
 
 namespace game11 {
 
 using namespace framework::patterns;
+using framework::clue;
+using framework::frames;
+using framework::pickup;
 
 namespace {
 
@@ -28,27 +32,6 @@ RowCheck registerClueLoop(platform::SymbolLibrary& lib, const Layout& layout) {
     }
     defineLayout(lib, layout).factory = [] { return std::make_shared<ClueLoopMc>(); };
     return {};
-}
-
-// The lock goes on at `on` and off at `off`; no frame at all when both are empty.
-Timeline timeline(std::vector<int> on, std::vector<int> off, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = std::move(on);
-    t.lockOff = std::move(off);
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward pickupOn(int item, const char* taken) {
-    Reward r;
-    if (item > 0) r.pickups.push_back({"oc", item, taken, {}});
-    return r;
-}
-
-Reward clue(const char* flag) {
-    Reward r;
-    r.effects.push_back(Effect::flag(flag));
-    return r;
 }
 
 struct Reveal {
@@ -92,7 +75,7 @@ const std::vector<Lock>& locks() {
          15,
          "finkey_taken1"},
         // The room copy of the third: the same lock, it uses up nothing; open, it leads on.
-        {3, "main2", "lock3room", {2, 4, 1, 3}, "Clue_saw3", {}, 14, {2}, 13, "", 0, ""},
+        {3, "main2", "lock3room", {2, 4, 1, 3}, "Clue_saw3", {}, 14, {2}, 13, "", 0, "", true},
     };
     return table;
 }
@@ -123,10 +106,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        std::map<int, std::string> sounds;
-        if (*l.sound) sounds[2] = l.sound;
-        r.timeline = timeline(l.lockOn, l.lockOff ? std::vector<int>{l.lockOff} : std::vector<int>{}, sounds);
-        r.reward = pickupOn(l.reward, l.taken);
+        framework::Frames t = frames().sound(2, l.sound);
+        for (int on : l.lockOn) t.lockFrom(on);
+        if (l.lockOff)
+            t.unlockAt(l.lockOff);
+        else
+            t.neverUnlocks();
+        r.timeline = t;
+        r.reward = pickup(l.reward, l.taken);
         keep(registerDialPuzzle(lib, clipLayout(lockSymbol(l)), r));
     }
     // The twins rest on frame 1 until their puzzle is solved; nothing ever plays them.
@@ -134,8 +121,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         RevealRow r;
         r.restoreIf = "num" + std::to_string(t.number) + "_Corrected";
         r.restoreTo = Target::last();
-        r.timeline = timeline({}, {});
-        r.reward = pickupOn(t.reward, t.taken);
+        r.timeline = frames().neverUnlocks();
+        r.reward = pickup(t.reward, t.taken);
         keep(registerReveal(lib, clipLayout("g11.twin" + std::to_string(t.number)), r));
     }
 
@@ -149,15 +136,15 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         RevealRow r;
         r.restoreIf = v.trigger;
         r.restoreTo = Target::last();
-        r.timeline = timeline({2}, {v.lockOff}, v.sounds);
-        r.reward = pickupOn(v.reward, v.taken);
+        r.timeline = frames().lock(2, v.lockOff).sounds(v.sounds);
+        r.reward = pickup(v.reward, v.taken);
         keep(registerReveal(lib, clipLayout(v.symbol), r));
     }
 
     const Click clicks[] = {
-        {"g11.drawer1", 1, 3, true, pickupOn(4, "battery_taken3")},
-        {"g11.drawer2", 2, 3, true, pickupOn(5, "battery_taken4")},
-        {"g11.drawer3", 3, 3, true, pickupOn(14, "purse_taken1")},
+        {"g11.drawer1", 1, 3, true, pickup(4, "battery_taken3")},
+        {"g11.drawer2", 2, 3, true, pickup(5, "battery_taken4")},
+        {"g11.drawer3", 3, 3, true, pickup(14, "purse_taken1")},
         {"g11.note4", 4, 2, false, clue("Clue_saw5")},
         {"g11.note5", 5, 2, false, clue("Clue_saw6")},
         {"g11.note6", 6, 2, false, clue("Clue_saw7")},
@@ -171,8 +158,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = timeline(
-            {}, {}, c.drawer ? std::map<int, std::string>{{2, "Drawopen"}} : std::map<int, std::string>{});
+        r.timeline = frames().neverUnlocks().sound(2, c.drawer ? "Drawopen" : "");
         r.reward = c.reward;
         keep(registerClickClip(lib, clipLayout(c.symbol), r));
     }
@@ -203,7 +189,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.letter = "S";
         r.token = SequenceLockRow::Token::Id;
         r.letterFrom = 10;
-        r.answer = "2468";
+        r.answer = kOrderAnswer;
         r.pressGuard = "order_saw1";
         r.pressSound = "change";
         r.feedback = SequenceLockRow::Feedback::ShowOnRight;
@@ -214,14 +200,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.solveGo = Goto::playFrom(2);
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = timeline({}, {});
+        r.timeline = frames().neverUnlocks();
         keep(registerSequenceLock(lib, clipLayout("g11.order"), r));
     }
     {  // The area cover: its four close-up hotspots show once the order puzzle is solved.
         StateRow r;
         r.restoreIf = "order_clikd1";
         r.restoreTo = Target::last();
-        r.timeline = timeline({}, {});
+        r.timeline = frames().neverUnlocks();
         keep(registerState(lib, clipLayout("g11.cover"), r));
     }
     {  // The radio: its cover opens on `mc`; with all four batteries in it works and gives the clue.
@@ -274,7 +260,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Drop;
         r.stops = {{1, "i13_Hit", Goto::show("a"), false}, {13, "i15_Hit", Goto::show(58), false}};
-        r.timeline = timeline({2, 14}, {12});
+        r.timeline = frames().lock(2, 12).lockFrom(14);
         r.end = EndStep::B;
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g11.door"), r));

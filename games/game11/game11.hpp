@@ -36,6 +36,7 @@ struct Lock {
     const char* sound;         // played at frame 2 (empty: none)
     int reward;                // item offered on `oc` (0: none)
     const char* taken;         // its taken flag
+    bool room = false;         // the room copy: open, it holds the way to the close-ups behind it
 };
 const std::vector<Lock>& locks();  // the seven puzzles, then the room copy of the third
 std::string lockSymbol(const Lock& l);
@@ -62,6 +63,16 @@ const framework::patterns::Layout& clipLayout(const std::string& symbol);
 void definePlainSymbols(platform::SymbolLibrary& lib);
 // Instance paths that the clip rows address, per view, for the layout check.
 std::vector<framework::AddressedPath> addressedPaths();
+
+// The order puzzle's answer: the ids of its buttons, pressed in this order.
+inline constexpr const char* kOrderAnswer = "2468";
+
+// The clue pictures that scene clips show (their texts: presentation()).
+inline constexpr const char* kClueLoop = "g11.clue.loop";    // lock 1's, zoom1
+inline constexpr const char* kClueRadio = "g11.clue.radio";  // lock 3's, the working radio
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
 
 // Frames of every dial: enough for the largest answer frame (10).
 constexpr int kDialFrames = 10;

@@ -7,7 +7,10 @@
 // holds until the order puzzle is solved; the second room's lock, once open, leads to the
 // close-ups of the last part of the game, the last door among them.
 #include <map>
+#include <tuple>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game11/game11.hpp"
 #include "platform/runtime.hpp"
 
@@ -21,17 +24,8 @@ using platform::Role;
 
 namespace {
 
-// The clue texts, as the pictures show them.
-const std::map<std::string, std::string> kTexts = {
-    {"g11.text.loop", "3 1 4 2"},
-    {"g11.text.cupboard", "3 1 7 8 2 4"},
-    {"g11.text.radio", "2 4 1 3"},
-    {"g11.text.drawer", "2 7 4 6 5"},
-    {"g11.text.paper1", "10 6 5 7 9"},
-    {"g11.text.paper2", "6 3 7 5"},
-    {"g11.text.badge", "5 3 6 3 1 6 4 2 3"},
-    {"g11.text.board", "2 4 _ _"},
-    {"g11.text.wall", "_ _ 6 8"},
+// The notes that say which paper tells which lock.
+const std::pair<const char*, const char*> kNotes[] = {
     {"g11.text.note4", "Five dials: read the clue paper"},
     {"g11.text.note5", "Four dials: read the second paper"},
     {"g11.text.note6", "Nine dials: read the badge"},
@@ -51,7 +45,7 @@ Layout dials(const std::string& symbol, int count, int frames) {
 Layout lock(const Lock& l) {
     Layout s = dials(lockSymbol(l), static_cast<int>(l.answer.size()), l.lastFrame);
     if (l.reward) s.place("oc", "g11.item", {170, 120, 80, 70}, l.lastFrame);
-    if (std::string(l.view) == "main2")
+    if (l.room)
         for (int i = 0; i < 5; ++i)
             s.place(kBehindLock[i], "g11.hotspot", {10.0 + i * 82, 100, 75, 80}, l.lastFrame);
     return s;
@@ -82,7 +76,7 @@ Layout offers(const char* symbol, Rect part) {
     return s;
 }
 
-std::map<std::string, Layout> buildLayouts() {
+std::vector<Layout> buildLayouts() {
     std::vector<Layout> all;
     for (const Lock& l : locks()) all.push_back(lock(l));
     for (const Twin& t : twins()) {
@@ -107,7 +101,7 @@ std::map<std::string, Layout> buildLayouts() {
 
     Layout loop{"g11.clueLoop", 90};
     loop.stopAtStart = false;
-    loop.place("clue", "g11.text.loop", {20, 20, 200, 40});
+    loop.place("clue", kClueLoop, {20, 20, 200, 40});
     all.push_back(loop);
 
     Layout order{"g11.order", 2};
@@ -123,7 +117,7 @@ std::map<std::string, Layout> buildLayouts() {
     Layout radio{"g11.radio", 3};
     radio.place("mc", "g11.mc", {40, 40, 160, 100}, 1, 1);
     radio.place("W", "g11.compartment", {20, 10, 380, 250}, 2, 2);
-    radio.place("clue", "g11.text.radio", {40, 40, 200, 30}, 3);
+    radio.place("clue", kClueRadio, {40, 40, 200, 30}, 3);
     all.push_back(radio);
 
     Layout compartment{"g11.compartment", 45};
@@ -138,111 +132,97 @@ std::map<std::string, Layout> buildLayouts() {
     door.place("f", "g11.hit", {100, 40, 220, 200});
     all.push_back(door);
 
-    std::map<std::string, Layout> byName;
-    for (auto& l : all) byName.emplace(l.symbol, std::move(l));
-    return byName;
+    return all;
 }
 
-const std::map<std::string, Layout>& layouts() {
-    static const std::map<std::string, Layout> byName = buildLayouts();
-    return byName;
-}
-
-// Cell c (0..4), row r (0..2) of a room's hotspot grid.
-Rect cell(int i) { return {30.0 + (i % 5) * 130, 60.0 + (i / 5) * 95, 115, 80}; }
+// Room views: five cells a row between the edge links, the area cover under them.
+constexpr framework::screen::Grid kRooms{{74, 56, 100, 78}, 112, 88, 5};
+constexpr Rect kCover{90, 316, 520, 76};
 
 }  // namespace
 
 const Layout& clipLayout(const std::string& symbol) {
-    static const Layout none{"g11.missing", 1};
-    auto it = layouts().find(symbol);
-    if (it != layouts().end()) return it->second;
-    platform::trace("game 11: no layout for \"" + symbol + "\"");
-    return none;
+    static const framework::LayoutBook book(buildLayouts(), "game 11", "g11.missing");
+    return book(symbol);
 }
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g11.hotspot").role = Role::Hotspot;
-    lib.define("g11.hit").role = Role::Scene;
-    lib.define("g11.item").role = Role::Item;
-    lib.define("g11.mc").role = Role::Button;
-    lib.define("g11.dial", kDialFrames).role = Role::Button;
-    lib.define("g11.button", 2).role = Role::Button;
-    for (const auto& [name, text] : kTexts) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = text;
-    }
+    using framework::defineAs;
+    defineAs(lib, "g11.hotspot", Role::Hotspot);
+    defineAs(lib, "g11.hit", Role::Scene);
+    defineAs(lib, "g11.item", Role::Item);
+    defineAs(lib, "g11.mc", Role::Button);
+    defineAs(lib, "g11.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g11.button", Role::Button, 2);
+    for (const auto& [name, text] : kNotes) framework::defineText(lib, name, text);
+    // The clue pictures of scene clips; their texts come from the answers (presentation.cpp).
+    for (const char* c : {kClueLoop, kClueRadio}) framework::defineText(lib, c, "");
 }
 
 std::vector<LayoutClip> viewLayout() {
+    using framework::screen::kLinkLeft;
+    using framework::screen::kLinkMid;
+    using framework::screen::kLinkRight;
     std::vector<LayoutClip> v;
-    auto put = [&](const std::string& name, const std::string& symbol, Rect r, const std::string& view) {
-        v.push_back({name, symbol, r, {view}});
-    };
+    framework::screen::Placer place(v, "g11.hotspot", "g11.hotspot");
 
-    // Rooms: close-up hotspots in a grid, the other rooms along the bottom.
+    // Rooms: close-up hotspots in a grid; every room leads to the other three, the one before
+    // it on the left, the one after on the right and the one across in the middle.
     const std::map<std::string, std::vector<int>> zooms = {
         {"main1", {1, 5, 6, 7, 9, 10, 19, 22, 23, 24, 25}},
         {"main2", {}},
         {"main3", {12, 13, 14, 17}},
         {"main4", {}},
     };
-    for (const auto& [room, list] : zooms) {
-        for (size_t i = 0; i < list.size(); ++i)
-            put("zoom" + std::to_string(list[i]), "g11.hotspot", cell(static_cast<int>(i)), room);
-        int slot = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const std::string other = "main" + std::to_string(k);
-            if (other != room) put(other, "g11.hotspot", {30.0 + slot++ * 130, 350, 115, 50}, room);
-        }
+    constexpr int kRoomCount = 4;
+    for (int k = 1; k <= kRoomCount; ++k) {
+        const std::string room = "main" + std::to_string(k);
+        std::vector<std::string> names;
+        for (int z : zooms.at(room)) names.push_back("zoom" + std::to_string(z));
+        place.grid(room, names, kRooms);
+        place.link("main" + std::to_string((k + 2) % kRoomCount + 1), kLinkLeft, room);
+        place.link("main" + std::to_string(k % kRoomCount + 1), kLinkRight, room);
+        place.link("main" + std::to_string((k + 1) % kRoomCount + 1), kLinkMid, room);
     }
-    put("cover", "g11.cover", {160, 250, 520, 80}, "main1");
-    put("phoneProp", "g11.phoneProp", {620, 360, 60, 40}, "main1");
-    put("zoom3", "g11.hotspot", {580, 60, 110, 80}, "main2");
-    put("clue", "g11.text.wall", {250, 150, 200, 40}, "main4");
-
-    // Close-ups.
     const Rect scene{140, 80, 420, 280};
-    for (const Lock& l : locks()) {
-        const bool room = std::string(l.view) == "main2";
-        const bool wide = l.answer.size() > 6;
-        put(l.instance, lockSymbol(l),
-            room   ? Rect{140, 60, 420, 280}
-            : wide ? Rect{140, 60, 440, 200}
-                   : scene,
-            l.view);
-    }
+    const Rect drawer{200, 120, 300, 200};
+    const Rect note{200, 120, 300, 120};
+    const Rect wide{140, 60, 440, 200};
+    const std::tuple<const char*, const char*, Rect, const char*> clips[] = {
+        {"cover", "g11.cover", kCover, "main1"},
+        {"phoneProp", "g11.phoneProp", {620, 316, 60, 40}, "main1"},
+        {"zoom3", "g11.hotspot", {580, 60, 110, 80}, "main2"},
+        // Close-ups.
+        {"loop", "g11.clueLoop", scene, "zoom1"},
+        {"drawer1", "g11.drawer1", drawer, "zoom2"},
+        {"drawer2", "g11.drawer2", drawer, "zoom4"},
+        {"drawer3", "g11.drawer3", drawer, "zoom25"},
+        {"phone", "g11.phone", {300, 180, 80, 80}, "zoom7"},
+        {"order", "g11.order", {140, 100, 420, 200}, "zoom9"},
+        {"battery1", "g11.battery1", {450, 250, 80, 80}, "zoom11"},
+        {"battery2", "g11.battery2", {200, 180, 80, 80}, "zoom16"},
+        {"zoom26", "g11.hotspot", {420, 120, 120, 100}, "zoom16"},
+        {"SAnim", "g11.scissorTarget", scene, "zoom12"},
+        {"SAnim", "g11.starTarget", scene, "zoom13"},
+        {"KAnim", "g11.keyTarget", scene, "zoom14"},
+        {"KAnim", "g11.secondKeyTarget", scene, "zoom17"},
+        {"note4", "g11.note4", note, "zoom19"},
+        {"note6", "g11.note6", {140, 290, 300, 100}, "zoom20"},
+        {"HAnim", "g11.door", scene, "zoom21"},
+        {"note5", "g11.note5", note, "zoom26"},
+        // Inner windows: the radio; the clue board, the papers and the badge carry clue texts.
+        {"WAnim", "g11.radio", {140, 90, 420, 280}, "iner2"},
+    };
+    for (const auto& [name, symbol, r, view] : clips) place.at(name, symbol, r, {view});
+    for (const Lock& l : locks())
+        place.at(l.instance, lockSymbol(l),
+                 l.room                ? Rect{140, 60, 420, 280}
+                 : l.answer.size() > 6 ? wide
+                                       : scene,
+                 {l.view});
     for (const Twin& t : twins())
-        put("twin" + std::to_string(t.number), "g11.twin" + std::to_string(t.number),
-            t.dials > 6 ? Rect{140, 60, 440, 200} : scene, t.view);
-    put("loop", "g11.clueLoop", scene, "zoom1");
-    put("drawer1", "g11.drawer1", {200, 120, 300, 200}, "zoom2");
-    put("drawer2", "g11.drawer2", {200, 120, 300, 200}, "zoom4");
-    put("drawer3", "g11.drawer3", {200, 120, 300, 200}, "zoom25");
-    put("clue", "g11.text.cupboard", {250, 150, 200, 40}, "zoom5");
-    put("phone", "g11.phone", {300, 180, 80, 80}, "zoom7");
-    put("order", "g11.order", {140, 100, 420, 200}, "zoom9");
-    put("clue", "g11.text.drawer", {250, 150, 200, 40}, "zoom11");
-    put("battery1", "g11.battery1", {450, 250, 80, 80}, "zoom11");
-    put("battery2", "g11.battery2", {200, 180, 80, 80}, "zoom16");
-    put("zoom26", "g11.hotspot", {420, 120, 120, 100}, "zoom16");
-    put("SAnim", "g11.scissorTarget", scene, "zoom12");
-    put("SAnim", "g11.starTarget", scene, "zoom13");
-    put("KAnim", "g11.keyTarget", scene, "zoom14");
-    put("KAnim", "g11.secondKeyTarget", scene, "zoom17");
-    put("note4", "g11.note4", {200, 120, 300, 120}, "zoom19");
-    put("note6", "g11.note6", {140, 290, 300, 100}, "zoom20");
-    put("HAnim", "g11.door", scene, "zoom21");
-    put("note5", "g11.note5", {200, 120, 300, 120}, "zoom26");
-
-    // Inner windows: the clue board, the radio, the two clue papers and the badge.
-    put("clue", "g11.text.board", {250, 150, 200, 40}, "iner1");
-    put("WAnim", "g11.radio", {140, 90, 420, 280}, "iner2");
-    put("clue", "g11.text.paper1", {250, 150, 200, 40}, "iner3");
-    put("clue", "g11.text.paper2", {250, 150, 200, 40}, "iner4");
-    put("clue", "g11.text.badge", {220, 150, 260, 40}, "iner5");
+        place.at("twin" + std::to_string(t.number), "g11.twin" + std::to_string(t.number),
+                 t.dials > 6 ? wide : scene, {t.view});
     return v;
 }
 

@@ -1,4 +1,5 @@
 // Game 11's flags, items, inner windows, views and drop rules.
+#include "framework/vocab.hpp"
 #include "games/game11/game11.hpp"
 #include "platform/runtime.hpp"
 
@@ -79,46 +80,25 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-// One item plays one target that stands stopped on `frame` (or on `label`).
-DropRule single(const char* view, int item, const char* target, int frame, const char* label = "") {
-    const std::string flag = "i" + std::to_string(item) + "_Hit";
-    DropRule r;
-    r.view = view;
-    r.items = {"i" + std::to_string(item)};
-    r.flagsFalse = {flag};
-    r.state = {{target, frame, label}};
-    r.target = target;
-    r.hit = std::string(target) + ".f";
-    r.flagsSet = {flag};
-    if (*label) r.steps = {{target, Step::PlayFromLabel, 0, std::string(label) + "1"}};
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     std::vector<DropRule> d = {
-        single("zoom12", 7, "SAnim", 1),  single("zoom13", 8, "SAnim", 1),
-        single("zoom14", 9, "KAnim", 1),  single("zoom17", 11, "KAnim", 1),
-        single("zoom21", 13, "HAnim", 1), single("zoom21", 15, "HAnim", 0, "a"),
+        useUp("zoom12", "i7", "SAnim", "i7_Hit"),
+        useUp("zoom13", "i8", "SAnim", "i8_Hit"),
+        useUp("zoom14", "i9", "KAnim", "i9_Hit"),
+        useUp("zoom17", "i11", "KAnim", "i11_Hit"),
+        useUp("zoom21", "i13", "HAnim", "i13_Hit"),
+        useUp("zoom21", "i15", "HAnim", "i15_Hit").whileOn("a").then(playFrom("HAnim", "a1")),
     };
     // The radio's compartment takes any battery at the place it waits at: the k-th battery in
     // sets the k-th place flag, whichever battery it is.
     const char* places[] = {"a", "b", "c", "d"};
     for (int k = 0; k < 4; ++k) {
         const std::string flag = "i" + std::to_string(k + 2) + "_Hit";
-        DropRule r;
-        r.view = "iner2";
-        r.items = {"i2", "i3", "i4", "i5"};
-        r.flagsFalse = {flag};
-        r.state = {{"WAnim", 2, {}}, {"WAnim.W", 0, places[k]}};
-        r.target = "WAnim.W";
-        r.hit = "WAnim.W.f";
-        r.flagsSet = {flag};
-        r.steps = {{"WAnim.W", Step::PlayFromLabel, 0, std::string(places[k]) + "1"}};
-        d.push_back(r);
+        d.push_back(useUp("iner2", "i2", "WAnim.W", flag)
+                        .anyOf({"i2", "i3", "i4", "i5"})
+                        .whileOn(places[k])
+                        .whileOn("WAnim", 2)
+                        .then(playFrom("WAnim.W", std::string(places[k]) + "1")));
     }
     return d;
 }
@@ -146,6 +126,7 @@ GameTables tables() {
     s.sounds = {"itemcollect", "change", "slide", "Drawopen", "cupboard"};
     s.layout = viewLayout();
     s.addressed = addressedPaths();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 11: " + e);
     };

@@ -1,43 +1,16 @@
 // Game 12's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game12/game12.hpp"
 
 namespace game12 {
 
 using namespace framework::patterns;
+using framework::lockedOrNot;
+using framework::pickup;
 
 namespace {
-
-// Lock on at frame 2, off at `off`; no lock at all when off is 0.
-Timeline locked(int off, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    if (off > 0) {
-        t.lockOn = {2};
-        t.lockOff = std::vector<int>{off};
-    } else {
-        t.lockOff = std::vector<int>{};
-    }
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-std::map<int, std::string> soundAt2(const std::string& name) {
-    if (name.empty()) return {};
-    return {{2, name}};
-}
-
-Reward pickupOn(int item, const char* taken) {
-    Reward r;
-    if (item) r.pickups.push_back({"oc", item, taken, {}});
-    return r;
-}
-
-Reward clue(const char* flag) {
-    Reward r;
-    if (flag) r.effects.push_back(Effect::flag(flag));
-    return r;
-}
 
 struct Pickup {
     int item;
@@ -75,7 +48,7 @@ std::vector<StagedStop> stages(const std::vector<std::pair<const char*, const ch
 
 const std::vector<Dial>& dials() {
     static const std::vector<Dial> table = {
-        {1, "zoom4", {1, 4, 2, 3}, {}, "Drawopen", 0, 3, 0, nullptr},
+        {1, "zoom4", {1, 4, 2, 3}, {}, "Drawopen", 0, 3, 0, ""},
         {2, "zoom7", {1, 4, 3, 2}, {}, "slide", 7, 8, 3, "urod_taken1"},
         {3, "zoom12", {1, 4, 2, 3}, {}, "Drawopen", 0, 3, 4, "urod_taken2"},
         {4, "zoom14", {1, 2, 3, 4}, {}, "slide", 5, 6, 5, "urod_taken3"},
@@ -144,7 +117,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         {"g12.cart", cart, 36, false, {}},
         {"g12.cartCopy", cart, 36, true, {}},
         {"g12.straw", straw, 28, false, toStrawCopy},
-        {"g12.strawCopy", straw, 28, true, pickupOn(18, "sanscroll_taken1")},
+        {"g12.strawCopy", straw, 28, true, pickup(18, "sanscroll_taken1")},
         {"g12.treat", treatment, 56, false, toEnd},
     };
     for (const Staged& t : staged) {
@@ -164,8 +137,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "i29_Hit";
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(17);
-        r.reward = pickupOn(6, "urod_taken4");
+        r.timeline = lockedOrNot(2, 17);
+        r.reward = pickup(6, "urod_taken4");
         keep(registerReveal(lib, clipLayout("g12.rope"), r));
     }
     {
@@ -173,7 +146,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "i14_Hit";
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(8);
+        r.timeline = lockedOrNot(2, 8);
         keep(registerState(lib, clipLayout("g12.keyDoor"), r));
     }
 
@@ -210,8 +183,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         board.groupFlag = b.group;
         board.completion = BoardCompletion::RuleCheckvariables;
         board.restoreTo = Target::last();
-        board.timeline = locked(b.lockOff, soundAt2(b.sound));
-        board.reward = pickupOn(b.reward, b.taken);
+        board.timeline = lockedOrNot(2, b.lockOff).sound(2, b.sound);
+        board.reward = pickup(b.reward, b.taken);
         keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
     }
 
@@ -232,8 +205,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = c.restoresToA ? Target::label("a") : Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = locked(c.lockOff, soundAt2(c.sound));
-        r.reward = clue(c.clue);
+        r.timeline = lockedOrNot(2, c.lockOff).sound(2, c.sound);
+        if (c.clue) r.reward = framework::clue(c.clue);
         keep(registerClickClip(lib, clipLayout("g12.click" + k), r));
     }
 
@@ -251,8 +224,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(d.lockOff, soundAt2(d.sound));
-        r.reward = pickupOn(d.reward, d.taken);
+        r.timeline = lockedOrNot(2, d.lockOff).sound(2, d.sound);
+        r.reward = pickup(d.reward, d.taken);
         keep(registerDialPuzzle(lib, clipLayout("g12.dial" + k), r));
     }
     {
@@ -268,8 +241,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 10;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(0, soundAt2("Drawopen"));
-        r.reward = pickupOn(9, "coin_taken1");
+        r.timeline = lockedOrNot(2, 0).sound(2, "Drawopen");
+        r.reward = pickup(9, "coin_taken1");
         keep(registerSwapPuzzle(lib, clipLayout("g12.swap"), r));
     }
 

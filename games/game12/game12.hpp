@@ -22,7 +22,7 @@ std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();  // the start list and the close list alike
 std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
-framework::FurnitureDef furniture();
+framework::FurnitureDef furniture();  // layout.cpp
 
 // One dial puzzle: where it stands, its answer, its clue and what it gives.
 struct Dial {
@@ -37,6 +37,15 @@ struct Dial {
     const char* taken;         // its taken flag
 };
 const std::vector<Dial>& dials();
+
+// The clue pictures of the click clips (their texts: presentation()).
+inline constexpr const char* kClueDial4 = "g12.clue.dial4";  // the fourth dial puzzle's, zoom13
+inline constexpr const char* kClueDial5 = "g12.clue.dial5";  // the fifth's, in the book's window
+inline constexpr const char* kClueDial6 = "g12.clue.dial6";  // the sixth's, iner5
+inline constexpr const char* kClueOrder = "g12.clue.order";  // the swap puzzle's, iner2
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
 
 // The swap puzzle's tiles `M1` ... `M3` solve it on these frames.
 const std::vector<int>& swapAnswer();

@@ -4,6 +4,8 @@
 // the top right). Rooms hold their hotspots in a grid and their pictures in a strip below it.
 #include <map>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game12/game12.hpp"
 #include "platform/runtime.hpp"
 
@@ -18,13 +20,6 @@ using platform::Role;
 namespace {
 
 constexpr int kDialFrames = 4;  // the largest answer frame of every dial puzzle
-
-// The clue texts, as the pictures show them.
-const std::map<std::string, std::string> kClues = {
-    {"g12.clue.dial1", "1 4 2 3"}, {"g12.clue.dial2", "1 4 3 2"}, {"g12.clue.dial3", "1 4 2 3"},
-    {"g12.clue.dial4", "1 2 3 4"}, {"g12.clue.dial5", "2 1 3"},   {"g12.clue.dial6", "1 2 3 4"},
-    {"g12.clue.order", "2 3 1"},
-};
 
 Layout withHit(const std::string& symbol, int frames) {
     Layout s{symbol, frames};
@@ -57,7 +52,7 @@ Layout board(const char* symbol, int frames, int slots) {
     return s;
 }
 
-std::map<std::string, Layout> buildLayouts() {
+std::vector<Layout> buildLayouts() {
     std::vector<Layout> all;
     for (int id : {1, 2, 8, 12, 13, 15, 16, 17, 20, 21, 24, 25, 26, 27, 28}) {
         Layout p{"g12.pickup" + std::to_string(id), 1};
@@ -69,16 +64,14 @@ std::map<std::string, Layout> buildLayouts() {
     all.push_back(Layout{"g12.doorTwin", 2});
 
     // The cart: wheel to "a", handle on to the mended cart, whose hotspot leads to "main2".
-    for (const char* symbol : {"g12.cart", "g12.cartCopy"}) {
-        const bool copy = std::string(symbol) == "g12.cartCopy";
+    for (const auto& [symbol, copy] : {std::pair{"g12.cart", false}, std::pair{"g12.cartCopy", true}}) {
         Layout s = copy ? Layout{symbol, 36} : withHit(symbol, 36);
         s.label(10, "a").label(11, "a1");
         if (copy) s.place("zoom2", "g12.hotspot", {0, 0, 150, 80});
         s.place("main2", "g12.hotspot", copy ? Rect{160, 0, 130, 80} : Rect{250, 60, 110, 100}, 36);
         all.push_back(s);
     }
-    for (const char* symbol : {"g12.straw", "g12.strawCopy"}) {
-        const bool copy = std::string(symbol) == "g12.strawCopy";
+    for (const auto& [symbol, copy] : {std::pair{"g12.straw", false}, std::pair{"g12.strawCopy", true}}) {
         Layout s = copy ? Layout{symbol, 28} : withHit(symbol, 28);
         s.label(8, "a").label(9, "a1").label(14, "b").label(15, "b1");
         if (copy) s.place("oc", "g12.item", {260, 60, 80, 70}, 28);
@@ -111,14 +104,14 @@ std::map<std::string, Layout> buildLayouts() {
         if (k <= 3) all.push_back(Layout{"g12.coinsSlot" + std::to_string(k), coinFrames[k - 1]});
     }
 
-    all.push_back(clickClip(1, 14, "g12.clue.dial4"));
+    all.push_back(clickClip(1, 14, kClueDial4));
     all.push_back(clickClip(2, 2));
-    all.push_back(clickClip(3, 10, "g12.clue.order"));
-    Layout book = clickClip(4, 3, "g12.clue.dial5");
+    all.push_back(clickClip(3, 10, kClueOrder));
+    Layout book = clickClip(4, 3, kClueDial5);
     book.label(3, "a");
     all.push_back(book);
     all.push_back(clickClip(5, 2));
-    all.push_back(clickClip(6, 10, "g12.clue.dial6"));
+    all.push_back(clickClip(6, 10, kClueDial6));
 
     for (const Dial& d : dials()) all.push_back(dial(d));
     Layout swap{"g12.swap", 4};
@@ -131,95 +124,83 @@ std::map<std::string, Layout> buildLayouts() {
     end.stopAtStart = false;
     all.push_back(end);
 
-    std::map<std::string, Layout> byName;
-    for (auto& l : all) byName.emplace(l.symbol, std::move(l));
-    return byName;
+    return all;
 }
 
-const std::map<std::string, Layout>& layouts() {
-    static const std::map<std::string, Layout> byName = buildLayouts();
-    return byName;
-}
-
-// Cell c (0..5), row r (0..2) of a room's hotspot grid.
-Rect cell(int c, int r) { return {30.0 + c * 110, 55.0 + r * 95, 100, 80}; }
-// Place p (0..5) of a room's strip below the grid.
-Rect strip(int p) { return {30.0 + p * 110, 350, 100, 70}; }
+// Room views: six cells a row between the edge links, the rooms' pictures in a strip below.
+constexpr framework::screen::Grid kRooms{{74, 55, 86, 80}, 94, 95, 6};
+constexpr framework::screen::Grid kStrip{{74, 345, 86, 70}, 94, 0, 6};
 
 }  // namespace
 
 const Layout& clipLayout(const std::string& symbol) {
-    static const Layout none{"g12.missing", 1};
-    auto it = layouts().find(symbol);
-    if (it != layouts().end()) return it->second;
-    platform::trace("game 12: no layout for \"" + symbol + "\"");
-    return none;
+    static const framework::LayoutBook book(buildLayouts(), "game 12", "g12.missing");
+    return book(symbol);
 }
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g12.hotspot").role = Role::Hotspot;
-    lib.define("g12.hit").role = Role::Scene;
-    lib.define("g12.item").role = Role::Item;
-    lib.define("g12.slotPart").role = Role::Scene;
-    lib.define("g12.mc").role = Role::Button;
-    lib.define("g12.dialFace", kDialFrames).role = Role::Button;
-    lib.define("g12.tile", 3).role = Role::Button;
-    for (const auto& [name, text] : kClues) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = text;
-    }
+    using framework::defineAs;
+    defineAs(lib, "g12.hotspot", Role::Hotspot);
+    defineAs(lib, "g12.hit", Role::Scene);
+    defineAs(lib, "g12.item", Role::Item);
+    defineAs(lib, "g12.slotPart", Role::Scene);
+    defineAs(lib, "g12.mc", Role::Button);
+    defineAs(lib, "g12.dialFace", Role::Button, kDialFrames);
+    defineAs(lib, "g12.tile", Role::Button, 3);
+    // The clue pictures of the click clips; their texts come from the answers (presentation.cpp).
+    for (const char* c : {kClueDial4, kClueDial5, kClueDial6, kClueOrder}) framework::defineText(lib, c, "");
     // The corner of "zoom9" that leads to its close-up.
     platform::Symbol& nook = lib.define("g12.nook");
     nook.role = Role::Scene;
     nook.place("zoom31", "g12.hotspot", {0, 0, 120, 90});
-    // The ways between rooms that no scene clip offers.
+    // The ways between rooms that no scene clip offers, as room links.
+    const Rect link{0, 0, framework::screen::kLinkLeft.w, framework::screen::kLinkLeft.h};
     platform::Symbol& toRoom1 = lib.define("g12.toRoom1");
     toRoom1.role = Role::Scene;
-    toRoom1.place("main1", "g12.hotspot", {0, 0, 100, 70});
+    toRoom1.place("main1", "g12.hotspot", link);
     platform::Symbol& toRoom2 = lib.define("g12.toRoom2");
     toRoom2.role = Role::Scene;
-    toRoom2.place("bmain2", "g12.hotspot", {0, 0, 100, 70});
+    toRoom2.place("bmain2", "g12.hotspot", link);
 }
 
 std::vector<LayoutClip> viewLayout() {
+    using framework::screen::kLinkLeft;
+    using framework::screen::kLinkRight;
     std::vector<LayoutClip> v;
+    framework::screen::Placer place(v, "g12.hotspot", "g12.hotspot");
     auto put = [&](const std::string& name, const std::string& symbol, Rect r, const std::string& view) {
-        v.push_back({name, symbol, r, {view}});
-    };
-    auto grid = [&](const std::string& room, const std::vector<std::string>& names) {
-        for (size_t i = 0; i < names.size(); ++i)
-            put(names[i], "g12.hotspot", cell(static_cast<int>(i % 6), static_cast<int>(i / 6)), room);
+        place.at(name, symbol, r, {view});
     };
 
     // The instructions scroll in a drag-scroll panel.
     put("scrollText", "DragScrollMc", {250, 10, 290, 384}, "inst");
 
     // Rooms.
-    grid("main1", {"zoom1", "zoom3", "zoom4", "zoom5", "zoom24", "main4"});
-    put("cart", "g12.cartCopy", {30, 150, 300, 80}, "main1");
-    put("prop28", "g12.prop28", strip(0), "main1");
-    put("prop17", "g12.prop17", strip(1), "main1");
-    grid("main2", {"zoom6", "zoom7", "zoom8", "zoom9", "zoom10", "zoom11", "zoom12", "zoom13", "zoom14",
-                   "zoom16", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21", "zoom22", "zoom23", "zoom26"});
-    put("room1", "g12.toRoom1", strip(0), "main2");
-    put("cart", "g12.cartTwin", strip(1), "main2");
-    put("prop8", "g12.prop8", strip(2), "main2");
-    put("prop12", "g12.prop12", strip(3), "main2");
-    put("prop13", "g12.prop13", strip(4), "main2");
-    put("prop15", "g12.prop15", strip(5), "main2");
-    grid("main3", {"zoom18", "zoom27"});
-    put("room2", "g12.toRoom2", strip(0), "main3");
-    put("door", "g12.doorTwin", strip(1), "main3");
+    place.grid("main1", {"zoom1", "zoom3", "zoom4", "zoom5", "zoom24"}, kRooms);
+    place.link("main4", kLinkRight, "main1");
+    put("cart", "g12.cartCopy", {74, 150, 300, 80}, "main1");
+    put("prop28", "g12.prop28", kStrip.cell(0), "main1");
+    put("prop17", "g12.prop17", kStrip.cell(1), "main1");
+    place.grid("main2",
+               {"zoom6", "zoom7", "zoom8", "zoom9", "zoom10", "zoom11", "zoom12", "zoom13", "zoom14",
+                "zoom16", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21", "zoom22", "zoom23", "zoom26"},
+               kRooms);
+    put("room1", "g12.toRoom1", kLinkLeft, "main2");
+    put("cart", "g12.cartTwin", kStrip.cell(0), "main2");
+    put("prop8", "g12.prop8", kStrip.cell(1), "main2");
+    put("prop12", "g12.prop12", kStrip.cell(2), "main2");
+    put("prop13", "g12.prop13", kStrip.cell(3), "main2");
+    put("prop15", "g12.prop15", kStrip.cell(4), "main2");
+    place.grid("main3", {"zoom18", "zoom27"}, kRooms);
+    put("room2", "g12.toRoom2", kLinkLeft, "main3");
+    put("door", "g12.doorTwin", kStrip.cell(0), "main3");
     put("wheel", "g12.pickup1", {300, 200, 70, 60}, "main4");
-    put("room1", "g12.toRoom1", strip(0), "main4");
+    put("room1", "g12.toRoom1", kLinkLeft, "main4");
 
     // Close-ups of the first room.
     const Rect scene{140, 80, 420, 280};
     put("handle", "g12.pickup2", {200, 150, 70, 60}, "zoom1");
     put("straw3", "g12.pickup17", {400, 150, 70, 60}, "zoom1");
-    put("clue", "g12.clue.dial1", {250, 200, 200, 30}, "zoom3");
     put("rope", "g12.pickup28", {200, 150, 70, 60}, "zoom5");
     put("click5", "g12.click5", {380, 100, 200, 200}, "zoom5");
     put("FAnim", "g12.straw", scene, "zoom24");
@@ -227,8 +208,6 @@ std::vector<LayoutClip> viewLayout() {
 
     // Close-ups of the second room.
     put("SAnim", "g12.cart", scene, "zoom2");
-    put("clue", "g12.clue.dial2", {250, 200, 200, 30}, "zoom6");
-    put("clue", "g12.clue.dial3", {250, 200, 200, 30}, "zoom8");
     put("nook", "g12.nook", {160, 120, 120, 90}, "zoom9");
     put("prop16", "g12.prop16", {160, 250, 100, 70}, "zoom9");
     put("click2", "g12.click2", {380, 100, 200, 200}, "zoom9");
@@ -262,6 +241,23 @@ std::vector<LayoutClip> viewLayout() {
             {160.0 + k * 100, 150, 70, 60}, "iner4");
     put("click6", "g12.click6", {250, 100, 200, 200}, "iner5");
     return v;
+}
+
+// The title's link buttons and the slot layout.
+framework::FurnitureDef furniture() {
+    framework::FurnitureDef f;
+    // Twelve store links and the social page, on the title.
+    for (int k = 1; k <= 12; ++k)
+        f.links.push_back({"moreGames" + std::to_string(k),
+                           false,
+                           "more_games." + std::to_string(k),
+                           {20.0 + ((k - 1) % 6) * 125, 380.0 + ((k - 1) / 6) * 45, 115, 36},
+                           {"start"}});
+    f.links.push_back({"socialBtn", true, "social_url", {660, 20, 120, 36}, {"start"}});
+    // The slot layout holds an item picture `oc`, and the sound panel traces its knob.
+    f.slotChildren = {{"oc", "g12.slotPart", {48, 48, 12, 12}, 1, 0}};
+    f.traceSoundKnob = true;
+    return f;
 }
 
 std::vector<AddressedPath> addressedPaths() {

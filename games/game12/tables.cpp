@@ -1,4 +1,7 @@
 // Game 12's flags, items, inner windows, removal rules, views and drop rules.
+#include <map>
+
+#include "framework/vocab.hpp"
 #include "games/game12/game12.hpp"
 #include "platform/runtime.hpp"
 
@@ -65,14 +68,14 @@ std::vector<ViewDef> views() {
         "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2",
         "main2", "main1", "main1", "main2", "main3", "main3", "main3", "main3", "zoom9", "main3", "main3",
     };
+    // The close-ups whose showing records a dial puzzle's clue.
+    const std::map<int, std::string> clueViews = {{3, "Clue_saw1"}, {6, "Clue_saw2"}, {8, "Clue_saw3"}};
     for (int k = 1; k <= 33; ++k) {
         ViewDef z;
         z.label = "zoom" + std::to_string(k);
         z.frame = 22 + k;
         z.back = back[k - 1];
-        if (k == 3) z.clueFlags = {"Clue_saw1"};
-        if (k == 6) z.clueFlags = {"Clue_saw2"};
-        if (k == 8) z.clueFlags = {"Clue_saw3"};
+        if (auto it = clueViews.find(k); it != clueViews.end()) z.clueFlags = {it->second};
         v.push_back(z);
     }
     for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
@@ -80,96 +83,65 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-// One item plays one target standing on `frame` (or resting on `label`); its hit area is `f`.
-DropRule step(const std::string& view, std::vector<std::string> tags, const std::string& flag,
-              const std::string& target, const std::string& label = {}) {
-    DropRule r;
-    r.view = view;
-    r.items = std::move(tags);
-    r.flagsFalse = {flag};
-    if (label.empty()) {
-        r.state = {{target, 1, {}}};
-    } else {
-        r.state = {{target, 0, label}};
-        r.steps = {{target, Step::PlayFromLabel, 0, label + "1"}};
-    }
-    r.target = target;
-    r.hit = target + ".f";
-    r.flagsSet = {flag};
-    return r;
-}
-
-// A slot of a board: the board must still stand on frame 1; the slot plays from 2 and the set
-// is tested through checkvariables, the board opening 500 ms after the last one.
-DropRule slot(const std::string& view, std::vector<std::string> tags, const std::string& board, int k,
-              const std::string& prefix, int count, const std::string& group, const std::string& hit) {
-    const std::string n = std::to_string(k), path = board + ".i" + n;
-    DropRule r;
-    r.view = view;
-    r.items = std::move(tags);
-    r.flagsFalse = {prefix + n};
-    r.state = {{board, 1, {}}};
-    r.target = path;
-    r.hit = hit.empty() ? path : hit;
-    r.flagsSet = {prefix + n};
-    r.steps = {{path, Step::PlayFrom, 2, {}}};
-    Completion c;
-    c.count = count;
-    c.prefix = prefix;
-    c.groupFlag = group;
-    c.delayMs = 500;
-    c.steps = {{board, Step::PlayFrom, 2, {}}};
-    r.completion = c;
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     const std::vector<std::string> straw = {"i15", "i16", "i17"}, coins = {"i9", "i10", "i11"};
     std::vector<DropRule> d = {
-        step("zoom2", {"i1"}, "i1_Hit", "SAnim"),       step("zoom2", {"i2"}, "i2_Hit", "SAnim", "a"),
-        step("zoom10", {"i28"}, "i29_Hit", "RAnim"),    step("zoom20", {"i14"}, "i14_Hit", "KAnim"),
-        step("zoom24", straw, "i15_Hit", "FAnim"),      step("zoom24", straw, "i16_Hit", "FAnim", "a"),
-        step("zoom24", straw, "i17_Hit", "FAnim", "b"),
+        useUp("zoom2", "i1", "SAnim", "i1_Hit"),
+        useUp("zoom2", "i2", "SAnim", "i2_Hit").whileOn("a").then(playFrom("SAnim", "a1")),
+        useUp("zoom10", "i28", "RAnim", "i29_Hit"),
+        useUp("zoom20", "i14", "KAnim", "i14_Hit"),
+        useUp("zoom24", "i15", "FAnim", "i15_Hit").anyOf(straw),
+        useUp("zoom24", "i16", "FAnim", "i16_Hit").anyOf(straw).whileOn("a").then(playFrom("FAnim", "a1")),
+        useUp("zoom24", "i17", "FAnim", "i17_Hit").anyOf(straw).whileOn("b").then(playFrom("FAnim", "b1")),
     };
-    // Horse shoes (items 3 to 6) each fit their own slot and must overlap it.
-    for (int k = 1; k <= 4; ++k)
-        d.push_back(
-            slot("zoom11", {"i" + std::to_string(2 + k)}, "pinkAnim", k, "dinkhit", 4, "dinksolved1", ""));
-    // Medals (items 24 to 27) fill their own slot wherever they meet the board.
-    for (int k = 1; k <= 4; ++k)
-        d.push_back(slot("zoom18", {"i" + std::to_string(23 + k)}, "pinkAnim1", k, "cinkhit", 4,
-                         "cinksolved1", "pinkAnim1"));
-    // Coins fill the lowest free slot they overlap.
-    for (int k = 1; k <= 3; ++k)
-        d.push_back(slot("zoom19", coins, "pinkAnim2", k, "ginkhit", 3, "ginksolved1", ""));
+    // The boards: each filled slot plays from 2, the set is tested through checkvariables, and
+    // the board opens 500 ms after the last one; the board must still stand on frame 1.
+    struct Board {
+        const char* view;
+        const char* board;
+        const char* prefix;
+        const char* group;
+        std::vector<std::string> items;  // one slot each
+        bool ownSlot;                    // each item fits only its own slot, else the lowest free one
+        bool anywhere;                   // the item may meet the board anywhere, not only the slot
+    };
+    const Board boards[] = {
+        // Horse shoes (items 3 to 6) each fit their own slot and must overlap it.
+        {"zoom11", "pinkAnim", "dinkhit", "dinksolved1", {"i3", "i4", "i5", "i6"}, true, false},
+        // Medals (items 24 to 27) fill their own slot wherever they meet the board.
+        {"zoom18", "pinkAnim1", "cinkhit", "cinksolved1", {"i24", "i25", "i26", "i27"}, true, true},
+        // Coins fill the lowest free slot they overlap.
+        {"zoom19", "pinkAnim2", "ginkhit", "ginksolved1", coins, false, false},
+    };
+    for (const Board& b : boards) {
+        Completion c;
+        c.count = static_cast<int>(b.items.size());
+        c.prefix = b.prefix;
+        c.groupFlag = b.group;
+        c.delayMs = 500;
+        c.steps = {playFrom(b.board)};
+        for (size_t k = 1; k <= b.items.size(); ++k) {
+            const std::string n = std::to_string(k), path = std::string(b.board) + ".i" + n;
+            const std::string& own = b.items[k - 1];
+            d.push_back(useUp(b.view, own, path, b.prefix + n)
+                            .anyOf(b.ownSlot ? std::vector<std::string>{own} : b.items)
+                            .whileOn(0)
+                            .whileOn(b.board, 1)
+                            .hitOn(b.anywhere ? b.board : path)
+                            .then(playFrom(path))
+                            .completes(c));
+        }
+    }
     // The treatment: ointment, band aid, scissor, while `MAnim` stands on its frame 1.
     const std::pair<const char*, const char*> treatment[] = {{"i21", ""}, {"i20", "a"}, {"i19", "b"}};
     for (const auto& [tag, label] : treatment) {
-        DropRule r = step("zoom27", {tag}, std::string(tag) + "_Hit", "MAnim.M", label);
-        r.state.insert(r.state.begin(), StateGuard{"MAnim", 1, {}});
-        d.push_back(r);
+        UseUp r = useUp("zoom27", tag, "MAnim.M", std::string(tag) + "_Hit");
+        if (*label) r.whileOn(label).then(playFrom("MAnim.M", std::string(label) + "1"));
+        DropRule rule = r;
+        rule.state.insert(rule.state.begin(), StateGuard{"MAnim", 1, {}});
+        d.push_back(rule);
     }
     return d;
-}
-
-FurnitureDef furniture() {
-    FurnitureDef f;
-    // Twelve store links and the social page, on the title.
-    for (int k = 1; k <= 12; ++k)
-        f.links.push_back({"moreGames" + std::to_string(k),
-                           false,
-                           "more_games." + std::to_string(k),
-                           {20.0 + ((k - 1) % 6) * 125, 380.0 + ((k - 1) / 6) * 45, 115, 36},
-                           {"start"}});
-    f.links.push_back({"socialBtn", true, "social_url", {660, 20, 120, 36}, {"start"}});
-    // The slot layout holds an item picture `oc`, and the sound panel traces its knob.
-    f.slotChildren = {{"oc", "g12.slotPart", {48, 48, 12, 12}, 1, 0}};
-    f.traceSoundKnob = true;
-    return f;
 }
 
 GameTables tables() {
@@ -189,6 +161,7 @@ GameTables tables() {
     s.furniture = furniture();
     s.layout = viewLayout();
     s.addressed = addressedPaths();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 12: " + e);
     };

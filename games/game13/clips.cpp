@@ -5,12 +5,17 @@
 #include "framework/furniture.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game13/game13.hpp"
 
 namespace game13 {
 
 using namespace framework::patterns;
+using framework::clue;
+using framework::defineOwn;
+using framework::frames;
 using framework::GameMc;
+using framework::pickup;
 using platform::Clip;
 using platform::EventType;
 using platform::Rect;
@@ -23,41 +28,21 @@ const Rect kHit{20, 20, 180, 120};   // the drop hit child
 const Rect kItem{420, 110, 70, 70};  // an offered item
 const Rect kButton{260, 20, 100, 80};
 const Rect kHotspot{260, 110, 110, 70};
+const Rect kClue{150, 240, 240, 30};  // a clue picture, under the children above
 constexpr int kDialFaces = 10;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g13.hotspot").role = Role::Hotspot;
-    lib.define("g13.button").role = Role::Button;
-    lib.define("g13.item").role = Role::Item;
-    lib.define("g13.hit").role = Role::Scene;
-    lib.define("g13.dial", kDialFaces).role = Role::Button;
-    lib.define("g13.key", 2).role = Role::Button;  // sequence-lock button: up, pressed
-    lib.define("g13.paddle", 4).role = Role::Scene;
-    lib.define("g13.picture").role = Role::Scene;
-}
-
-Timeline lockFrames(std::vector<int> on, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = std::move(on);
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward offer(int item) {
-    Reward r;
-    r.pickups.push_back({"pt" + std::to_string(item), item, takenFlags()[item], {}});
-    return r;
-}
-
-Reward clue(const char* flag) {
-    Reward r;
-    r.effects.push_back(Effect::flag(flag));
-    return r;
-}
-
-template <class Mc>
-void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
-    defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
+    using framework::defineAs;
+    defineAs(lib, "g13.hotspot", Role::Hotspot);
+    defineAs(lib, "g13.button", Role::Button);
+    defineAs(lib, "g13.item", Role::Item);
+    defineAs(lib, "g13.hit", Role::Scene);
+    defineAs(lib, "g13.dial", Role::Button, kDialFaces);
+    defineAs(lib, "g13.key", Role::Button, 2);  // sequence-lock button: up, pressed
+    defineAs(lib, "g13.paddle", Role::Scene, 4);
+    defineAs(lib, "g13.picture", Role::Scene);
+    // The clue pictures; their texts come from the locks' answers (presentation.cpp).
+    for (const char* c : {kClueBracelet, kClueClicker, kClueFrame}) framework::defineText(lib, c, "");
 }
 
 // ---------------------------------------------------------------- the shore boat
@@ -281,11 +266,12 @@ void leftfun1(GameMc& g) {
     g.playsound("click");
     Clip* pos = g.find("boat1.bmc");
     if (!pos) return;
-    // Position 1 is the boat leaving for the water: main3 gives way to main4 at once.
+    // Back at "a1" the boat leaves for the water: main3 gives way to main4. Position 1 records
+    // nothing, and its frame script puts the boat back at the stored position for the next showing.
     const int to = std::max(1, pos->currentFrame() - 1);
     setMove(g, false);
-    if (to == 1) return g.showView("main4");
     pos->gotoAndStop(to);
+    if (to == 1) g.showView("main4");
     checkfun(g);
 }
 
@@ -328,6 +314,8 @@ const std::vector<Lock>& locks() {
     return l;
 }
 
+const Lock& lock(int step) { return locks().at(static_cast<size_t>(step - 1)); }
+
 namespace {
 
 Layout lockLayout(const Lock& k) {
@@ -349,8 +337,7 @@ void registerLocks(platform::SymbolLibrary& lib, const std::function<void(const 
         const std::vector<int> removes = k.removes ? std::vector<int>{k.removes} : std::vector<int>{};
         Timeline t;
         if (k.plays) {
-            t = lockFrames({2}, {{2, "slide"}});
-            t.lockOff = std::vector<int>{5};
+            t = frames().lock(2, 5).sound(2, "slide");
         }
         if (k.sequence) {
             SequenceLockRow r;
@@ -366,7 +353,7 @@ void registerLocks(platform::SymbolLibrary& lib, const std::function<void(const 
             if (k.openSound) r.solveSound = "copen";
             r.restoreTo = Target::last();
             r.timeline = t;
-            r.reward = offer(k.item);
+            r.reward = pickup(k.item, takenFlags()[k.item], "pt" + std::to_string(k.item));
             keep(registerSequenceLock(lib, lockLayout(k), r));
         } else {
             DialPuzzleRow r;
@@ -381,7 +368,7 @@ void registerLocks(platform::SymbolLibrary& lib, const std::function<void(const 
             if (k.openSound) r.solveSound = "copen";
             r.restoreTo = Target::last();
             r.timeline = t;
-            r.reward = offer(k.item);
+            r.reward = pickup(k.item, takenFlags()[k.item], "pt" + std::to_string(k.item));
             keep(registerDialPuzzle(lib, lockLayout(k), r));
         }
     }
@@ -399,7 +386,8 @@ struct ClickDef {
     int reward;         // item offered; 0: none
     const char* clueFlag;
     const char* clickSound;
-    const char* hotspot;  // a door's hotspot child on the open frame
+    const char* hotspot;       // a door's hotspot child on the open frame
+    const char* picture = "";  // the clue picture of the open frame
 };
 
 const ClickDef kClicks[] = {
@@ -407,7 +395,7 @@ const ClickDef kClicks[] = {
     {"g13.shell", "shell", "shell_click", 5, true, "slide", 5, "", "click", ""},
     {"g13.cap", "cap", "cap_click", 5, true, "slide", 9, "", "click", ""},
     {"g13.drawer1", "dr1", "dr1_click", 6, true, "slide", 14, "", "click", ""},
-    {"g13.bracelet", "brace", "brace_click", 6, true, "", 0, "clue_seen5", "click", ""},
+    {"g13.bracelet", "brace", "brace_click", 6, true, "", 0, "clue_seen5", "click", "", kClueBracelet},
     {"g13.drawer2", "dr2", "dr2_click", 2, false, "copen", 16, "", "click", ""},
     {"g13.drum", "drum", "drum_click", 2, false, "copen", 27, "", "click", ""},
     {"g13.door1a", "door1", "door1_click", 2, false, "", 0, "", "", "main5"},
@@ -422,6 +410,7 @@ void registerClickClips(platform::SymbolLibrary& lib, const std::function<void(c
         l.place(c.button, "g13.button", kButton, 1, 1);
         if (c.reward) l.place("pt" + std::to_string(c.reward), "g13.item", kItem, c.open);
         if (*c.hotspot) l.place(c.hotspot, "g13.hotspot", kHotspot, c.open);
+        if (*c.picture) l.place("clue", c.picture, kClue, c.open);
         ClickClipRow r;
         r.clickable = c.button;
         r.openedFlag = c.flag;
@@ -430,12 +419,11 @@ void registerClickClips(platform::SymbolLibrary& lib, const std::function<void(c
         r.openDelayMs = 200;
         r.restoreTo = Target::label("a2");
         if (c.animated) {
-            r.timeline = lockFrames({2});
-            if (*c.sound) r.timeline.sounds[2] = c.sound;
+            r.timeline = frames().lockFrom(2).sound(2, c.sound);
         } else if (*c.sound) {
             r.timeline.sounds[c.open] = c.sound;
         }
-        if (c.reward) r.reward = offer(c.reward);
+        if (c.reward) r.reward = pickup(c.reward, takenFlags()[c.reward], "pt" + std::to_string(c.reward));
         if (*c.clueFlag) r.reward = clue(c.clueFlag);
         keep(registerClickClip(lib, l, r));
     }
@@ -452,6 +440,7 @@ void registerClickClips(platform::SymbolLibrary& lib, const std::function<void(c
     {  // The three-step clicker in the dice's window.
         Layout l{"g13.clicker", 26};
         l.place("mc1", "g13.button", kButton);
+        l.place("clue", kClueClicker, kClue, 26);
         StagedTargetRow r;
         for (int at : {1, 8, 17}) {
             StagedStop s{Target::frameNo(at), StagedStop::By::Click, "", "mc1", Goto::playOn(), "click"};
@@ -510,10 +499,11 @@ void registerTargets(platform::SymbolLibrary& lib, const std::function<void(cons
         Layout l{"g13.frameHolder", 10};
         l.label(10, "a2");
         l.place("fhit", "g13.hit", kHit, 1, 1);
+        l.place("clue", kClueFrame, kClue, 10);
         RevealRow r;
         r.restoreIf = "frame_hitted";
         r.restoreTo = Target::label("a2");
-        r.timeline = lockFrames({2});
+        r.timeline = frames().lockFrom(2);
         r.reward = clue("clue_seen11");
         keep(registerReveal(lib, l, r));
     }
@@ -525,8 +515,8 @@ void registerTargets(platform::SymbolLibrary& lib, const std::function<void(cons
         RevealRow r;
         r.restoreIf = "needle_hitted";
         r.restoreTo = Target::label("a2");
-        r.timeline = lockFrames({2});
-        r.reward = offer(28);
+        r.timeline = frames().lockFrom(2);
+        r.reward = pickup(28, takenFlags()[28], "pt28");
         keep(registerReveal(lib, l, r));
     }
     {  // The fish, shown once the loaded gun is taken; shot, it sends the boat off.
@@ -536,8 +526,7 @@ void registerTargets(platform::SymbolLibrary& lib, const std::function<void(cons
         RevealRow r;
         r.restoreIf = "gun_shot";
         r.restoreTo = Target::label("a2");
-        r.timeline = lockFrames({2});
-        r.timeline.lockOff = std::vector<int>{};
+        r.timeline = frames().lockFrom(2).neverUnlocks();
         r.reward.effects = {Effect::call("game.boat1", "depart")};
         keep(registerReveal(lib, shot, r));
         Layout fish{"g13.fish", 2};
@@ -551,8 +540,7 @@ void registerTargets(platform::SymbolLibrary& lib, const std::function<void(cons
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Flag;
         r.trigger = "anim_over1";
-        r.timeline = lockFrames({2});
-        r.timeline.lockOff = std::vector<int>{97};
+        r.timeline = frames().lock(2, 97);
         r.end = EndStep::A;
         keep(registerExitDoor(lib, Layout{"g13.departure", 97}, r));
     }
@@ -607,8 +595,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             SlotRow r;
             r.positionFlag = "piece_hitted" + std::to_string(k);
             r.restoreTo = Target::label("a2");
-            r.timeline = lockFrames({2});
-            r.timeline.lockOff = std::vector<int>{4};
+            r.timeline = frames().lock(2, 4);
             r.timeline.effects = {{5, Effect::call("parent", "checkpiecefun")}};
             keep(registerSlot(lib, l, r));
         }

@@ -39,6 +39,16 @@ struct Lock {
     const char* view;  // where the lock stands
 };
 const std::vector<Lock>& locks();
+// The lock of "puzzlesolved" + step.
+const Lock& lock(int step);
+
+// The clue pictures that scene clips show (their texts: presentation()).
+inline constexpr const char* kClueBracelet = "g13.clue.bracelet";  // lock 5's, iner2
+inline constexpr const char* kClueClicker = "g13.clue.clicker";    // lock 6's, iner3
+inline constexpr const char* kClueFrame = "g13.clue.frame";        // lock 11's, zoom34
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
 
 // Sets a Boolean flag to a value in the flag record and the save store.
 void setBool(framework::GameMc& g, const std::string& name, bool v);

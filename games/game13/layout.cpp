@@ -1,6 +1,7 @@
-// Game 13's view layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the
-// play furniture the band above y = 80 and the back button below y = 440, so every view's clips
-// lie in x 20..690, y 90..435.
+// Game 13's view layout, within the play regions of framework/screen.hpp.
+#include <tuple>
+
+#include "framework/screen.hpp"
 #include "games/game13/game13.hpp"
 
 namespace game13 {
@@ -8,84 +9,96 @@ namespace game13 {
 namespace {
 
 using framework::LayoutClip;
+using framework::screen::Grid;
+using framework::screen::kLinkLeft;
+using framework::screen::kLinkRight;
+using framework::screen::kStage;
 using platform::Rect;
 
-// Room views: a grid of six columns and four rows.
-Rect cell(int k) { return {20.0 + (k % 6) * 112, 90.0 + (k / 6) * 86, 100, 76}; }
-// Close-ups: the main clip, or a small pickup.
-const Rect kStage{100, 100, 500, 300};
-const Rect kPickup{300, 200, 100, 80};
+// Room views: six cells a row between the edge links.
+constexpr Grid kRooms{{74, 90, 86, 76}, 94, 86, 6};
+constexpr Rect kPickup{300, 200, 100, 80};
+
+// A room's clips in its grid, in order: close-up hotspots, item props, then other clips.
+struct Room {
+    const char* view;
+    std::vector<int> zooms;
+    std::vector<int> props;
+    std::vector<std::pair<const char*, const char*>> clips;  // instance, symbol
+};
 
 }  // namespace
 
 std::vector<LayoutClip> viewLayout() {
     std::vector<LayoutClip> l;
-    auto at = [&](const std::string& name, const std::string& symbol, Rect r, const std::string& view) {
-        l.push_back({name, symbol, r, {view}});
+    framework::screen::Placer place(l, "g13.hotspot", "g13.hotspot");
+    const Room rooms[] = {
+        {"main1", {1, 2, 3, 4, 5, 6, 11, 12}, {2, 3, 4, 6}, {}},
+        {"main2", {7, 8, 9, 10, 37, 38, 39, 40}, {7, 8, 10}, {}},
+        {"main5",
+         {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 32, 34},
+         {13, 15},
+         {{"door2mc", "g13.door2"}}},
+        {"main6", {26, 28, 30, 31, 33, 35, 36}, {}, {{"door2mc", "g13.door2Back"}}},
+        // The shore with the boat (before the fish: a shot fish sends it off), and the water
+        // between the two shores.
+        {"main3",
+         {},
+         {},
+         {{"lbut1", "g13.button"},
+          {"rbut1", "g13.button"},
+          {"zoom13", "g13.hotspot"},
+          {"zoom14", "g13.hotspot"},
+          {"boy", "g13.picture"},
+          {"boat1", "g13.shoreBoat"},
+          {"fish", "g13.fish"}}},
+        {"main4", {}, {}, {{"lbut", "g13.button"}, {"rbut", "g13.button"}, {"boat", "g13.travelBoat"}}},
     };
-    // A room's hotspots and pictures, one grid cell each, in order.
-    auto room = [&](const char* view, std::vector<std::pair<std::string, std::string>> clips) {
-        for (size_t i = 0; i < clips.size(); ++i)
-            at(clips[i].first, clips[i].second, cell(static_cast<int>(i)), view);
-    };
-    auto hotspots = [](std::vector<int> zooms, std::vector<std::string> rooms) {
-        std::vector<std::pair<std::string, std::string>> h;
-        for (int k : zooms) h.push_back({"zoom" + std::to_string(k), "g13.hotspot"});
-        for (const auto& r : rooms) h.push_back({r, "g13.hotspot"});
-        return h;
-    };
-    auto props = [](std::vector<std::pair<std::string, std::string>> h, std::vector<int> ids) {
-        for (int id : ids) h.push_back({"pt" + std::to_string(id), "g13.prop" + std::to_string(id)});
-        return h;
-    };
-
-    room("main1", props(hotspots({1, 2, 3, 4, 5, 6, 11, 12}, {"main2"}), {2, 3, 4, 6}));
-    room("main2", props(hotspots({7, 8, 9, 10, 37, 38, 39, 40}, {"main1"}), {7, 8, 10}));
-    at("overlay", "g13.overlay", {20, 400, 670, 30}, "main2");
-    auto m5 =
-        props(hotspots({15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 32, 34}, {"main3"}), {13, 15});
-    m5.push_back({"door2mc", "g13.door2"});
-    room("main5", m5);
-    auto m6 = hotspots({26, 28, 30, 31, 33, 35, 36}, {});
-    m6.push_back({"door2mc", "g13.door2Back"});
-    room("main6", m6);
-    // The shore with the boat, and the water between the two shores.
-    room("main3", {{"lbut1", "g13.button"},
-                   {"rbut1", "g13.button"},
-                   {"zoom13", "g13.hotspot"},
-                   {"zoom14", "g13.hotspot"},
-                   {"boy", "g13.picture"},
-                   {"boat1", "g13.shoreBoat"},  // before the fish: a shot fish sends it off
-                   {"fish", "g13.fish"}});
-    room("main4", {{"lbut", "g13.button"}, {"rbut", "g13.button"}, {"boat", "g13.travelBoat"}});
+    for (const Room& r : rooms) {
+        int cell = 0;
+        for (int z : r.zooms) place.hotspot("zoom" + std::to_string(z), kRooms.cell(cell++), r.view);
+        for (int id : r.props)
+            place.at("pt" + std::to_string(id), "g13.prop" + std::to_string(id), kRooms.cell(cell++),
+                     {r.view});
+        for (const auto& [name, symbol] : r.clips) place.at(name, symbol, kRooms.cell(cell++), {r.view});
+    }
+    place.link("main2", kLinkRight, "main1");
+    place.link("main1", kLinkLeft, "main2");
+    place.link("main3", kLinkLeft, "main5");
+    place.at("overlay", "g13.overlay", {20, 400, 670, 30}, {"main2"});
 
     // Close-ups: coins and buttons lying openly.
     for (int id : {2, 3, 4, 6, 7, 8, 10})
-        at("pt" + std::to_string(id), "g13.item", kPickup, "zoom" + std::to_string(id));
-    at("pt13", "g13.item", kPickup, "zoom16");
-    at("pt15", "g13.item", kPickup, "zoom18");
-    // Click clips and doors.
-    at("woodmc", "g13.wood", kStage, "zoom1");
-    at("shellmc", "g13.shell", kStage, "zoom5");
-    at("capmc", "g13.cap", kStage, "zoom9");
-    at("door1mc", "g13.door1a", kStage, "zoom13");
-    at("door1mc", "g13.door1b", kStage, "zoom14");
-    at("drawer1", "g13.drawer1", kStage, "zoom17");
-    at("drawer2", "g13.drawer2", kStage, "zoom19");
-    at("drummc", "g13.drum", kStage, "zoom26");
-    // Drop targets.
-    at("manMc", "g13.man", kStage, "zoom11");
-    at("wmc", "g13.chainedBoat", kStage, "zoom12");
-    at("cmc", "g13.pieceBoard", kStage, "zoom20");
-    at("bmc", "g13.batteryHolder", kStage, "zoom24");
-    at("fmc", "g13.frameHolder", kStage, "zoom34");
-    // The locks.
-    for (const auto& k : locks()) at("lock", "g13.lock" + std::to_string(k.step), kStage, k.view);
-    // Inner windows.
-    at("bracemc", "g13.bracelet", kStage, "iner2");
-    at("clicker", "g13.clicker", kStage, "iner3");
-    at("gmc", "g13.gun", kStage, "iner7");
-    at("arrows", "g13.arrowClue", kStage, "iner9");
+        place.at("pt" + std::to_string(id), "g13.item", kPickup, {"zoom" + std::to_string(id)});
+    const std::tuple<const char*, const char*, const char*> closeUps[] = {
+        {"pt13", "g13.item", "zoom16"},
+        {"pt15", "g13.item", "zoom18"},
+    };
+    for (const auto& [name, symbol, view] : closeUps) place.at(name, symbol, kPickup, {view});
+    const std::tuple<const char*, const char*, const char*> stages[] = {
+        // Click clips and doors.
+        {"woodmc", "g13.wood", "zoom1"},
+        {"shellmc", "g13.shell", "zoom5"},
+        {"capmc", "g13.cap", "zoom9"},
+        {"door1mc", "g13.door1a", "zoom13"},
+        {"door1mc", "g13.door1b", "zoom14"},
+        {"drawer1", "g13.drawer1", "zoom17"},
+        {"drawer2", "g13.drawer2", "zoom19"},
+        {"drummc", "g13.drum", "zoom26"},
+        // Drop targets.
+        {"manMc", "g13.man", "zoom11"},
+        {"wmc", "g13.chainedBoat", "zoom12"},
+        {"cmc", "g13.pieceBoard", "zoom20"},
+        {"bmc", "g13.batteryHolder", "zoom24"},
+        {"fmc", "g13.frameHolder", "zoom34"},
+        // Inner windows.
+        {"bracemc", "g13.bracelet", "iner2"},
+        {"clicker", "g13.clicker", "iner3"},
+        {"gmc", "g13.gun", "iner7"},
+        {"arrows", "g13.arrowClue", "iner9"},
+    };
+    for (const auto& [name, symbol, view] : stages) place.at(name, symbol, kStage, {view});
+    for (const auto& k : locks()) place.at("lock", "g13.lock" + std::to_string(k.step), kStage, {k.view});
     return l;
 }
 

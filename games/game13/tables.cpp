@@ -1,4 +1,5 @@
 // Game 13's logic tables: flags, items, inner windows, removals, views, routes and drop rules.
+#include "framework/vocab.hpp"
 #include "games/game13/game13.hpp"
 
 namespace game13 {
@@ -107,25 +108,6 @@ std::vector<ViewDef> views() {
 
 namespace {
 
-TargetStep showLabel(const std::string& clip, const std::string& label) {
-    return {clip, Step::ShowLabel, 0, label};
-}
-
-// The target rests on frame 1, the slot meets its hit child, the rule's flag is set and the
-// target plays from frame 2.
-DropRule rule(const char* view, std::vector<std::string> tags, const char* flag, const char* target,
-              int frame, const char* hit) {
-    DropRule r;
-    r.view = view;
-    r.items = std::move(tags);
-    r.flagsFalse = {flag};
-    if (frame) r.state = {{target, frame, {}}};
-    r.target = target;
-    r.hit = hit;
-    r.flagsSet = {flag};
-    return r;
-}
-
 std::vector<std::string> tags(int from, int to) {
     std::vector<std::string> t;
     for (int k = from; k <= to; ++k) t.push_back("i" + std::to_string(k));
@@ -139,25 +121,28 @@ std::vector<DropRule> drops() {
     // Counters: each drop fills the lowest unfilled number, whichever coin or button it is.
     for (int k = 1; k <= 10; ++k) {
         const std::string n = std::to_string(k);
-        DropRule r = rule("zoom11", tags(1, 10), "", "manMc", 0, "manMc.chit");
-        r.flagsFalse = r.flagsSet = {"coin_hitted" + n};
+        DropRule r = useUp("zoom11", "i1", "manMc", "coin_hitted" + n)
+                         .anyOf(tags(1, 10))
+                         .whileOn(0)
+                         .hitOn("manMc.chit");
         for (int j = 1; j < k; ++j) r.flagsTrue.push_back("coin_hitted" + std::to_string(j));
         r.steps = {showLabel("manMc", "a" + n)};
         d.push_back(r);
     }
-    d.push_back(rule("zoom12", {"i11"}, "key_hitted1", "wmc", 1, "wmc.khit"));
-    d.push_back(rule("zoom24", {"i17"}, "battery_hitted", "bmc", 1, "bmc.bhit"));
-    d.push_back(rule("zoom34", {"i25"}, "frame_hitted", "fmc", 1, "fmc.fhit"));
-    d.push_back(rule("iner7", {"i26"}, "needle_hitted", "gmc", 1, "gmc.nhit"));
-    DropRule gun = rule("main3", {"i28"}, "gun_shot", "fish.fish1", 0, "fish.fish1.ghit");
-    gun.state = {{"fish", 2, {}}};
-    d.push_back(gun);
+    d.push_back(useUp("zoom12", "i11", "wmc", "key_hitted1").hitOn("wmc.khit"));
+    d.push_back(useUp("zoom24", "i17", "bmc", "battery_hitted").hitOn("bmc.bhit"));
+    d.push_back(useUp("zoom34", "i25", "fmc", "frame_hitted").hitOn("fmc.fhit"));
+    d.push_back(useUp("iner7", "i26", "gmc", "needle_hitted").hitOn("gmc.nhit"));
+    // The loaded gun hits the fish once it swims by.
+    d.push_back(useUp("main3", "i28", "fish.fish1", "gun_shot")
+                    .whileOn(0)
+                    .whileOn("fish", 2)
+                    .hitOn("fish.fish1.ghit"));
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
-        DropRule r = rule("zoom20", tags(13, 16), "", "cmc", 1, "cmc.chit");
-        r.flagsFalse = r.flagsSet = {"piece_hitted" + n};
+        DropRule r = useUp("zoom20", "i13", "cmc", "piece_hitted" + n).anyOf(tags(13, 16)).hitOn("cmc.chit");
         for (int j = 1; j < k; ++j) r.flagsTrue.push_back("piece_hitted" + std::to_string(j));
-        r.steps = {TargetStep{"cmc.p" + n, Step::PlayFrom, 2, {}}};
+        r.steps = {playFrom("cmc.p" + n)};
         d.push_back(r);
     }
     return d;
@@ -187,6 +172,7 @@ GameTables tables() {
     s.sounds = {"click", "itemcollect", "slide", "copen", "door_open"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 13: " + e);
     };

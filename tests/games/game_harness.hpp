@@ -593,4 +593,94 @@ inline void expectCluesSeenBeforeNeeded(Game& g, const std::vector<PuzzleClue>& 
     for (size_t k = 0; k < clues.size(); ++k) EXPECT_TRUE(seen[k]) << clues[k].puzzle << ": clue never seen";
 }
 
+// What the player sees now: each visible clip under the game clip, in drawing order, with the
+// instance name it was placed under (for the check that no such name reaches the player).
+inline std::vector<std::pair<std::string, platform::Shown>> seen(const platform::Clip& game) {
+    std::vector<std::pair<std::string, platform::Shown>> out;
+    std::function<void(const platform::Clip&)> walk = [&](const platform::Clip& c) {
+        if (!c.visible) return;
+        out.emplace_back(c.name(), platform::shown(c));
+        for (const auto& k : c.children()) walk(*k);
+    };
+    walk(game);
+    return out;
+}
+
+// A visible clue under the game clip shows `text` now.
+inline bool clueShown(const platform::Clip& game, const std::string& text) {
+    for (const auto& [name, s] : seen(game))
+        if (s.kind == platform::Kind::Clue && s.text == text) return true;
+    return false;
+}
+
+// No visible caption or text is an instance name or carries a frame number ("i1 #13").
+inline void expectNoInstanceNamesShown(const platform::Clip& game) {
+    for (const auto& [name, s] : seen(game))
+        for (const std::string& t : {s.caption, s.text}) {
+            if (t.empty()) continue;
+            EXPECT_NE(t, name);
+            EXPECT_EQ(t.find(" #"), std::string::npos) << name << ": " << t;
+        }
+}
+
+inline std::vector<std::pair<std::string, platform::Shown>> seen(Game& g) {
+    platform::Clip* game = g.at("gameMc");
+    return game ? seen(*game) : std::vector<std::pair<std::string, platform::Shown>>{};
+}
+inline bool clueShown(Game& g, const std::string& text) {
+    platform::Clip* game = g.at("gameMc");
+    return game && clueShown(*game, text);
+}
+inline void expectNoInstanceNamesShown(Game& g) {
+    SCOPED_TRACE(g.view());
+    if (platform::Clip* game = g.at("gameMc")) expectNoInstanceNamesShown(*game);
+}
+
+// A clued puzzle as the walkthrough meets it: the first press of a control whose path starts
+// with `control` ("lock.N") in `view` needs `clue` to have been visible before.
+struct CluedControl {
+    std::string view;
+    std::string control;
+    std::string clue;
+};
+
+// Plays `lines` in `player` and checks that each puzzle's clue was visible on some earlier line
+// than the walkthrough's first press of the puzzle's control.
+inline void expectCluesSeenBeforeUse(app::Player& player, const std::vector<std::string>& lines,
+                                     const std::vector<CluedControl>& puzzles) {
+    std::set<std::string> seenClues;
+    std::set<size_t> used;
+    int n = 0;
+    for (const auto& line : lines) {
+        for (size_t k = 0; k < puzzles.size(); ++k) {
+            const auto& p = puzzles[k];
+            if (used.count(k) || line.rfind("click gameMc." + p.control, 0) != 0 ||
+                player.module()->viewLabel() != p.view)
+                continue;
+            used.insert(k);
+            EXPECT_TRUE(seenClues.count(p.clue)) << p.view << " " << p.control << ": \"" << p.clue << "\"";
+        }
+        std::ostringstream out;
+        ASSERT_TRUE(player.runLine(line, ++n, out)) << line << "\n" << out.str();
+        if (platform::Clip* game = player.resolve("gameMc"))
+            for (const auto& [name, s] : seen(*game))
+                if (s.kind == platform::Kind::Clue) seenClues.insert(s.text);
+    }
+    for (size_t k = 0; k < puzzles.size(); ++k)
+        EXPECT_TRUE(used.count(k)) << "the walkthrough never presses " << puzzles[k].control << " in "
+                                   << puzzles[k].view;
+}
+
+// Plays `lines` in `player`; after each, no visible caption or text is an instance name.
+inline void expectNoInstanceNamesAlong(app::Player& player, const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const auto& line : lines) {
+        std::ostringstream out;
+        ASSERT_TRUE(player.runLine(line, ++n, out)) << line << "\n" << out.str();
+        SCOPED_TRACE(line);
+        if (platform::Clip* game = player.resolve("gameMc")) expectNoInstanceNamesShown(*game);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 }  // namespace gametest

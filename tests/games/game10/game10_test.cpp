@@ -8,7 +8,10 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -385,19 +388,33 @@ TEST(Game10Ending, TheSmokeTwinOffersTheFinalSceneOnlyAfterTheBomb) {
 
 // ---------------------------------------------------------------- pickups and twins
 
-TEST(Game10Pickups, TheSecondStonesPickupSharesItsFlagWithItemTwelve) {
+TEST(Game10Pickups, BothStonesPickupsOfZoom17GiveTheirItemsWhileShown) {
+    // Either order: the second click gives its own item although the first set the shared flag.
+    for (const auto& [first, second, firstItem, secondItem] :
+         {std::tuple{"stones2", "stones", 11, 12}, std::tuple{"stones", "stones2", 12, 11}}) {
+        SCOPED_TRACE(first);
+        Game g;
+        ASSERT_EQ(g.continueAt("zoom17", {}, {}), "zoom17");
+        g.must(std::string("click gameMc.") + first + ".pt1\nwait 800");
+        EXPECT_EQ(g.slot(1), firstItem);
+        EXPECT_TRUE(g.flag("stone3_taken1"));
+        g.must(std::string("click gameMc.") + second + ".pt1\nwait 800");
+        EXPECT_EQ(g.slot(2), secondItem);
+        EXPECT_FALSE(g.at(std::string("gameMc.") + second + ".pt1")->visible);
+        EXPECT_FALSE(g.locked());
+        // From the next showing on, neither is offered and the prop of item 12 is gone.
+        g.must("click gameMc.downbtn");
+        EXPECT_FALSE(g.at("gameMc.prop12")->visible);
+        g.must("click gameMc.zoom17");
+        EXPECT_FALSE(g.at("gameMc.stones.pt1")->visible);
+        EXPECT_FALSE(g.at("gameMc.stones2.pt1")->visible);
+        EXPECT_EQ(g.held().size(), 2u);
+    }
+    // Once the shared flag is stored, a later showing offers neither: no third item.
     Game g;
-    ASSERT_EQ(g.continueAt("zoom17", {}, {}), "zoom17");
+    ASSERT_EQ(g.continueAt("zoom17", {12}, {"stone3_taken1"}), "zoom17");
     g.must("click gameMc.stones2.pt1\nwait 800");
-    EXPECT_EQ(g.slot(1), 11);
-    EXPECT_TRUE(g.flag("stone3_taken1"));
-    g.must("click gameMc.stones.pt1\nwait 800");  // item 12 is gone with the shared flag
-    EXPECT_EQ(g.slot(2), 0);
-    g.must("click gameMc.downbtn");
-    EXPECT_FALSE(g.at("gameMc.prop12")->visible);
-    g.must("click gameMc.zoom17");
-    EXPECT_FALSE(g.at("gameMc.stones.pt1")->visible);
-    EXPECT_FALSE(g.at("gameMc.stones2.pt1")->visible);
+    EXPECT_EQ(g.held(), std::vector<int>{12});
     // The first stones pickup keeps a flag of its own.
     g.must("click gameMc.downbtn\nclick gameMc.zoom12\nclick gameMc.stones.pt1\nwait 800");
     EXPECT_EQ(g.slot(2), 11);
@@ -445,6 +462,79 @@ TEST(Game10Pickups, DisplayTwinsShowTheEndStateFromTheFlags) {
     EXPECT_FALSE(g.flag("Clue11_saw"));
 }
 
+// ---------------------------------------------------------------- clues
+
+// Each dial lock's clue, where the game shows it: reached from a continued game holding what
+// the clue needs, shown again after the view is left and shown anew.
+TEST(Game10Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
+    struct Case {
+        game10::DialLock lock;
+        const char* at;  // the view continued at
+        std::vector<int> held;
+        std::vector<std::string> flags;
+        std::string open, leave;  // the lines that show the clue's view and leave it
+    };
+    const std::string window = "click " + kSlot + "1";
+    const Case cases[] = {
+        {game10::kBoxLock, "main2", {7, 9}, {}, window, "click gameMc.closeBtn"},
+        {game10::kMain4Lock, "main3", {}, {"paper1_hit1"}, "click gameMc.zoom15", "click gameMc.downbtn"},
+        {game10::kZoom22Lock, "main4", {26}, {"open4", "open5"}, window, "click gameMc.closeBtn"},
+        {game10::kBottleLock, "main4", {19}, {}, window, "click gameMc.closeBtn"},
+        {game10::kZoom26Lock,
+         "main4",
+         {},
+         {"dinkhit1", "dinkhit2", "dinkhit3", "dinkhit4", "dinksolved1"},
+         "click gameMc.zoom25",
+         "click gameMc.downbtn"},
+        {game10::kSmokeLock,
+         "main4",
+         {},
+         {"puzzlesolved6", "puzzlesolved7"},
+         "click gameMc.zoom27",
+         "click gameMc.downbtn"},
+    };
+    const auto dials = game10::dialPuzzles();
+    for (const auto& c : cases) {
+        const auto& d = dials[c.lock];
+        const std::string clue = framework::clueText(d.row.answer);
+        SCOPED_TRACE(std::string(d.handle) + ": " + clue);
+        Game g;
+        ASSERT_EQ(g.continueAt(c.at, c.held, c.flags), c.at);
+        EXPECT_FALSE(gametest::clueShown(g, clue));
+        for (int showing = 1; showing <= 2; ++showing) {
+            g.must(c.open + "\nwait 1500");
+            EXPECT_TRUE(gametest::clueShown(g, clue)) << g.view() << " showing " << showing;
+            EXPECT_TRUE(g.flag(d.row.needs.text()));
+            gametest::expectNoInstanceNamesShown(g);
+            g.must(c.leave);
+        }
+    }
+}
+
+// In the walkthrough's order of play every lock's clue is visible before its first dial turns.
+TEST(Game10Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
+    std::vector<gametest::CluedControl> puzzles;
+    for (const auto& d : game10::dialPuzzles())
+        puzzles.push_back({d.view, std::string(d.instance) + ".N", framework::clueText(d.row.answer)});
+    Game g;
+    gametest::expectCluesSeenBeforeUse(g.player(), scriptLines("walkthrough.play"), puzzles);
+}
+
+TEST(Game10Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
+    Game g;
+    gametest::expectNoInstanceNamesAlong(g.player(), scriptLines("walkthrough.play"));
+}
+
+// The clue of the main4 lock appears when the cloth plays the tablet, as the walkthrough does it.
+TEST(Game10Clues, TheTabletShowsItsClueAtTheEndOfItsAnimation) {
+    Game g;
+    ASSERT_EQ(g.continueAt("zoom15", {16}, {}), "zoom15");
+    const std::string clue = framework::clueText(game10::dialPuzzles()[game10::kMain4Lock].row.answer);
+    EXPECT_FALSE(gametest::clueShown(g, clue));
+    g.must("drag " + kSlot + "1 gameMc.dor6.ss\nwait 1500");
+    EXPECT_TRUE(gametest::clueShown(g, clue));
+}
+
 // ---------------------------------------------------------------- layout
 
 TEST(Game10Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
@@ -454,6 +544,7 @@ TEST(Game10Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game10::registerClips(lib).empty());
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay, {"ins_txtbox"});
     const auto flags = game10::flags();
     EXPECT_EQ(flags.size(), 80u);
     EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size());

@@ -11,6 +11,8 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -115,6 +117,10 @@ TEST_F(Game11, LayoutPlacesEverythingTheTablesAddress) {
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game11::registerClips(lib).empty());
+    // The middle room link reaches one pixel below the play area.
+    platform::Rect area = framework::screen::kPlay;
+    area.h = framework::screen::kLinkMid.y + framework::screen::kLinkMid.h - area.y;
+    gametest::expectClipsApartAndClear(tables, area);
 
     const std::set<std::string> names(tables.flags.begin(), tables.flags.end());
     EXPECT_EQ(tables.flags.size(), 49u);
@@ -495,6 +501,85 @@ TEST_F(Game11, DrawersAndNotesRestoreOpen) {
 }
 
 // ---------------------------------------------------------------- shell and ending
+
+// ---------------------------------------------------------------- clues
+
+// Each puzzle's clue, where the game shows it: reached from a continued game holding what the
+// clue needs, and shown again after its view is left and shown anew.
+TEST_F(Game11, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
+    struct Case {
+        const char* carrier;  // the clue's caption
+        const char* at;       // the view continued at
+        std::vector<std::string> flags;
+        std::vector<int> held;
+        std::string open, leave;  // the lines that show the clue and leave its view
+    };
+    const std::string window = "click " + kSlot + "1";
+    const std::string close = "click gameMc.closeBtn";
+    const std::string back = "click gameMc.downbtn";
+    const std::vector<std::string> radioDone = {"phone_taken1", "puzzle_solvd7", "puzzle_solvd8", "i2_Hit",
+                                                "i3_Hit",       "i4_Hit",        "i5_Hit"};
+    const Case cases[] = {
+        {"Loop of pictures", "main1", {}, {}, "click gameMc.zoom1", back},
+        {"Marks on the cupboard", "main1", {}, {}, "click gameMc.zoom5", back},
+        {"Walky Talky", "main1", radioDone, {6}, window, close},
+        {"Marks", "main1", {"order_clikd1"}, {}, "click gameMc.cover.zoom11", back},
+        {"Clue Paper", "main1", {}, {10}, window, close},
+        {"Clue Paper", "main1", {}, {12}, window, close},
+        {"Detective Batch", "main1", {}, {14}, window, close},
+        {"Clue Board", "main1", {}, {1}, window, close},
+        {"Marks on the wall", "main1", {}, {}, "click gameMc.main4", "click gameMc.main1"},
+    };
+    const auto clues = game11::presentation().clues;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.carrier) + " from " + c.at);
+        ASSERT_TRUE(resume(c.at, c.flags, c.held)) << out;
+        for (int showing = 1; showing <= 2; ++showing) {
+            ASSERT_TRUE(run(c.open + "\nwait 100")) << out;
+            platform::Clip* game = player->resolve("gameMc");
+            ASSERT_NE(game, nullptr);
+            // Every clue this carrier bears is shown; the held paper tells which of two papers.
+            int shown = 0;
+            for (const auto& row : clues)
+                if (row.caption == c.carrier && gametest::clueShown(*game, framework::formatClue(row)))
+                    ++shown;
+            EXPECT_GE(shown, 1) << view() << " showing " << showing;
+            gametest::expectNoInstanceNamesShown(*game);
+            ASSERT_TRUE(run(c.leave)) << out;
+        }
+    }
+}
+
+// In the walkthrough's order of play every puzzle's clue is visible before its first press.
+TEST_F(Game11, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
+    std::vector<gametest::CluedControl> puzzles;
+    // The walkthrough opens the third lock by its room copy.
+    for (const auto& l : game11::locks())
+        if (l.room || l.number != 3)
+            puzzles.push_back({l.view, std::string(l.instance) + ".N", framework::clueText(l.answer)});
+    // The order puzzle's clue: its first half on the clue board, its second on the wall.
+    puzzles.push_back({"zoom9", "order.S", "first: 2"});
+    puzzles.push_back({"zoom9", "order.S", "fourth: 8"});
+    gametest::expectCluesSeenBeforeUse(*player, gametest::scriptLines("walkthrough.play"), puzzles);
+}
+
+TEST_F(Game11, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
+    gametest::expectNoInstanceNamesAlong(*player, gametest::scriptLines("walkthrough.play"));
+}
+
+// The order puzzle's clue, half on the board and half on the wall, spells its answer.
+TEST_F(Game11, TheOrderCluesSpellTheOrderPuzzlesAnswer) {
+    ASSERT_TRUE(resume("main1", {}, {1})) << out;
+    ASSERT_TRUE(run("click " + kSlot + "1\nwait 100")) << out;
+    std::string seenOrder;
+    for (const auto& [name, s] : gametest::seen(*player->resolve("gameMc")))
+        if (s.kind == platform::Kind::Clue) seenOrder += s.text + "\n";
+    ASSERT_TRUE(run("click gameMc.closeBtn\nclick gameMc.main4\nwait 100")) << out;
+    for (const auto& [name, s] : gametest::seen(*player->resolve("gameMc")))
+        if (s.kind == platform::Kind::Clue) seenOrder += s.text + "\n";
+    EXPECT_EQ(seenOrder, "first: 2\nsecond: 4\nthird: 6\nfourth: 8\n");
+    EXPECT_EQ(std::string(game11::kOrderAnswer), "2468");
+}
 
 TEST_F(Game11, NewGameClearsASavedGame) {
     ASSERT_TRUE(resume("zoom6", {"Clue_saw1", "num1_Corrected", "order_saw1"}, {1})) << out;

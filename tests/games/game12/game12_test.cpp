@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -35,6 +37,7 @@ TEST(Game12Layout, PlacesEverythingTheTablesAddress) {
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game12::registerClips(lib).empty());
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay, {"scrollText"});
 
     // Every dial turns far enough for its answer.
     for (const auto& d : game12::dials())
@@ -346,6 +349,70 @@ TEST(Game12Drops, TargetsAndTheirCopiesRestoreFromTheirFlags) {
 }
 
 // ---------------------------------------------------------------- containers and routes
+
+// ---------------------------------------------------------------- clues
+
+// Each puzzle's clue, where the game shows it: reached from a continued game holding what the
+// clue needs, and shown again after its view is left and shown anew.
+TEST(Game12Clues, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
+    struct Case {
+        const char* puzzle;
+        std::vector<int> answer;
+        const char* at;  // the view continued at; the barn records nothing, so its close-up
+        std::vector<int> held;
+        std::string open, leave;  // the lines that show the clue and leave its view
+        std::string play;         // the first time: the clicks that play the clue's clip
+    };
+    const auto& d = game12::dials();
+    const std::string window = "click gameMc.mcContent.mcContainer.i1";
+    const std::string close = "click gameMc.closeBtn", back = "click gameMc.downbtn";
+    const Case cases[] = {
+        {"dial 1", d[0].answer, "main1", {}, "click gameMc.zoom3", back},
+        {"dial 2", d[1].answer, "zoom7", {}, "click gameMc.zoom6", back},
+        {"dial 3", d[2].answer, "zoom7", {}, "click gameMc.zoom8", back},
+        {"dial 4",
+         d[3].answer,
+         "zoom7",
+         {},
+         "click gameMc.zoom13",
+         back,
+         "click gameMc.click1.mc\nwait 1500"},
+        {"dial 5", d[4].answer, "main1", {12}, window, close, "click gameMc.click4.mc\nwait 1500"},
+        {"dial 6", d[5].answer, "main1", {18}, window, close, "click gameMc.click6.mc\nwait 1500"},
+        {"swap", game12::swapAnswer(), "main1", {8}, window, close, "click gameMc.click3.mc\nwait 1500"},
+    };
+    for (const auto& c : cases) {
+        const std::string clue = framework::clueText(c.answer);
+        SCOPED_TRACE(std::string(c.puzzle) + ": " + clue);
+        Game g;
+        g.resume(c.at, c.held, {});
+        if (::testing::Test::HasFatalFailure()) return;
+        if (g.view() != "main1") g.must(back);  // into the barn
+        EXPECT_FALSE(gametest::clueShown(g, clue));
+        for (int showing = 1; showing <= 2; ++showing) {
+            g.must(c.open);
+            if (showing == 1 && !c.play.empty()) g.must(c.play);
+            EXPECT_TRUE(gametest::clueShown(g, clue)) << g.view() << " showing " << showing;
+            gametest::expectNoInstanceNamesShown(g);
+            g.must(c.leave);
+        }
+    }
+}
+
+// In the walkthrough's order of play every puzzle's clue is visible before its first turn.
+TEST(Game12Clues, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
+    std::vector<gametest::CluedControl> puzzles;
+    for (const auto& d : game12::dials())
+        puzzles.push_back({d.view, "dial" + std::to_string(d.number) + ".N", framework::clueText(d.answer)});
+    puzzles.push_back({"zoom21", "swap.M", framework::clueText(game12::swapAnswer())});
+    Game g;
+    gametest::expectCluesSeenBeforeUse(g.player(), gametest::scriptLines("walkthrough.play"), puzzles);
+}
+
+TEST(Game12Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
+    Game g;
+    gametest::expectNoInstanceNamesAlong(g.player(), gametest::scriptLines("walkthrough.play"));
+}
 
 TEST(Game12Containers, EmptiedContainersLeaveOnCloseOrAtTheNextStart) {
     struct Case {

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -228,6 +230,8 @@ TEST(Game13Boat, RowingBackFromTheSecondPositionCrossesTheWater) {
     EXPECT_EQ(g.view(), "main4");
     EXPECT_EQ(g.frame("gameMc.boat"), 5);
     EXPECT_TRUE(g.flag("back_move"));
+    // Rowed back to "a1", the boat recorded nothing there: the stored place is still position 2.
+    EXPECT_EQ(g.store().getText("framelab"), std::optional<std::string>("a2"));
     g.must("click gameMc.rbut");  // one forward click returns to the shore just left
     EXPECT_EQ(g.view(), "main3");
     EXPECT_EQ(g.frame("gameMc.boat1.bmc"), 2);
@@ -353,6 +357,91 @@ TEST(Game13Ending, ContinuedDuringTheShotTheGameStillEnds) {
     EXPECT_FALSE(g.root().locked());
 }
 
+// ---------------------------------------------------------------- clues
+
+// Each lock's clue, where the game shows it: reached from a continued game holding what the clue
+// needs, and shown again after its view is left and shown anew (the clicker plays again).
+TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
+    struct Case {
+        int lock;
+        const char* at;  // the view continued at
+        std::vector<int> held;
+        std::vector<std::string> flags;
+        std::string open, leave;  // the lines that show the clue and leave its view
+    };
+    const std::string window = "click gameMc.mcContent.mcContainer.i1";
+    const std::string close = "click gameMc.closeBtn";
+    const Case cases[] = {
+        {2, "main1", {12}, {}, window, close},
+        {2, "main5", {}, {}, "click gameMc.zoom22", "click gameMc.downbtn"},
+        {4, "main1", {18}, {}, window, close},
+        {5, "main1", {19}, {"brace_click"}, window, close},
+        {6, "main1", {20}, {}, window + "\n" + clicks("clicker.mc1\nwait 700", 3), close},
+        {7, "main1", {21}, {}, window, close},
+        {8, "main1", {22}, {}, window, close},
+        {8, "main6", {}, {}, "click gameMc.zoom30", "click gameMc.downbtn"},
+        {9, "main1", {23}, {}, window, close},
+        {10, "main1", {24}, {}, window, close},
+        {11, "main5", {}, {"frame_hitted"}, "click gameMc.zoom34", "click gameMc.downbtn"},
+    };
+    for (const auto& c : cases) {
+        const game13::Lock& k = game13::lock(c.lock);
+        const std::vector<int> answer = k.sequence ? framework::pressesOf(k.entry, "S") : k.answer;
+        SCOPED_TRACE("lock " + std::to_string(c.lock) + " from " + c.at);
+        Game g;
+        ASSERT_EQ(g.resume(c.at, c.held, c.flags), c.at);
+        for (int showing = 1; showing <= 2; ++showing) {
+            g.must(c.open + "\nwait 100");
+            // A clue of an order reads "1 > 2 > 3"; of dial faces "1 2 3".
+            bool shown = false;
+            for (const auto& [name, look] : gametest::seen(g)) {
+                std::string t = look.text;
+                for (size_t at; (at = t.find(" > ")) != std::string::npos;) t.replace(at, 3, " ");
+                shown = shown || (look.kind == platform::Kind::Clue && t == framework::clueText(answer));
+            }
+            EXPECT_TRUE(shown) << g.view() << " showing " << showing;
+            gametest::expectNoInstanceNamesShown(g);
+            g.must(c.leave);
+        }
+    }
+}
+
+// In the walkthrough's order of play every clued lock's clue is visible before its first press.
+TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
+    std::vector<gametest::CluedControl> puzzles;
+    for (int step : {2, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        const game13::Lock& k = game13::lock(step);
+        const std::vector<int> answer = k.sequence ? framework::pressesOf(k.entry, "S") : k.answer;
+        std::string clue = framework::clueText(answer);
+        if (step == 4) {  // the clue board shows the order of the presses
+            clue.clear();
+            for (int v : answer) clue += (clue.empty() ? "" : " > ") + std::to_string(v);
+        }
+        puzzles.push_back({k.view, k.sequence ? "lock.S" : "lock.N", clue});
+    }
+    Game g;
+    gametest::expectCluesSeenBeforeUse(g.player(), scriptLines("walkthrough.play"), puzzles);
+}
+
+TEST(Game13Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
+    Game g;
+    gametest::expectNoInstanceNamesAlong(g.player(), scriptLines("walkthrough.play"));
+}
+
+// The clues' texts are the answers the locks test, in their order.
+TEST(Game13Clues, TheCluesSpellTheAnswers) {
+    const auto p = game13::presentation();
+    for (const auto& c : p.clues) {
+        bool found = false;
+        for (const auto& k : game13::locks())
+            found = found || c.answer == (k.sequence ? framework::pressesOf(k.entry, "S") : k.answer);
+        EXPECT_TRUE(found) << c.caption;
+    }
+    EXPECT_EQ(framework::pressesOf(game13::lock(7).entry, "S"),
+              (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(framework::pressesOf(game13::lock(4).entry, "S").back(), 16);
+}
+
 // ---------------------------------------------------------------- layout
 
 TEST(Game13Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
@@ -362,6 +451,7 @@ TEST(Game13Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game13::registerClips(lib).empty());
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
     const auto flags = game13::flags();
     EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size());
     EXPECT_EQ(tables.items.size(), 28u);

@@ -1,0 +1,122 @@
+// Game 10 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
+#include <tuple>
+
+#include "framework/screen.hpp"
+#include "games/game10/game10.hpp"
+
+namespace game10 {
+
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Beach"},
+        {"main2", "Palm grove"},
+        {"main3", "Cliff top"},
+        {"main4", "Cave"},
+        {"zoom1", "Skull"},
+        {"zoom2", "Stone"},
+        {"zoom3", "Rock pool"},
+        {"zoom4", "Bowl"},
+        {"zoom5", "Spring"},
+        {"zoom6", "Hollow in the rock"},
+        {"zoom7", "Tender coconut"},
+        {"zoom8", "Crab's nest"},
+        {"zoom9", "Sticks"},
+        {"zoom10", "Hook"},
+        {"zoom11", "Firestick"},
+        {"zoom12", "Stones and sticks"},
+        {"zoom13", "Wall below the cliff"},
+        {"zoom14", "Cloth"},
+        {"zoom15", "Stone tablet"},
+        {"zoom16", "Cave lock with four dials"},
+        {"zoom17", "Two heaps of stones"},
+        {"zoom18", "Burner"},
+        {"zoom19", "Stone"},
+        {"zoom20", "Water basin"},
+        {"zoom21", "Lock with four dials"},
+        {"zoom22", "Fruits"},
+        {"zoom23", "Bottle lock with four dials"},
+        {"zoom24", "Ironbox"},
+        {"zoom25", "Board for four bottles"},
+        {"zoom26", "Hidden marks"},
+        {"zoom27", "Chest lock with four dials"},
+        {"zoom28", "Bottle lock"},
+        {"zoom29", "Plate lock with four dials"},
+        {"zoom30", "Stone face"},
+        {"zoom31", "Plate"},
+        {"zoom32", "Way out"},
+        {"iner1", "Skull"},
+        {"iner2", "Shell"},
+        {"iner3", "Box"},
+        {"iner4", "Fire place"},
+        {"iner5", "Hook"},
+        {"iner6", "Ironbox"},
+        {"iner7", "Ironbox"},
+        {"iner8", "Fruits"},
+        {"iner9", "Stone"},
+    };
+    p.symbols = {
+        {"g10.hotspot", Kind::Hotspot}, {"g10.item", Kind::Pickup},         {"g10.hit", Kind::Decor},
+        {"g10.dial", Kind::Dial},       {"g10.button", Kind::PuzzleButton},
+    };
+    p.clips = {
+        {.clip = "skull", .view = "zoom1", .item = 1},
+        {.clip = "stone", .view = "zoom2", .item = 2},
+        {.clip = "bowl", .view = "zoom4", .item = 5},
+        {.clip = "stones", .view = "zoom12", .item = 11},
+        {.clip = "sticks", .view = "zoom12", .item = 13},
+        {.clip = "stones", .view = "zoom17", .item = 12},
+        {.clip = "stones2", .view = "zoom17", .item = 11},
+        {.clip = "coconut", .view = "zoom7", .item = 8},
+        {.clip = "sticks", .view = "zoom9", .item = 14},
+        {.clip = "hook", .view = "zoom10", .item = 15},
+        {.clip = "firestick", .view = "zoom11", .item = 17},
+        {.clip = "ironbox", .view = "zoom24", .item = 18},
+        {.clip = "plate", .view = "zoom31", .item = 27},
+        {.clip = "cloth", .view = "zoom14", .item = 16},
+        {.clip = "stone", .view = "zoom19", .item = 21},
+        {.clip = "final", .view = "zoom32", .kind = Kind::Door, .caption = "Way out"},
+        {.clip = "overlay", .view = "main1", .kind = Kind::Decor, .caption = "Waves"},
+        {.clip = "mc", .in = "g10.main4Link", .kind = Kind::RoomLink, .caption = "Cave"},
+        {.clip = "bmain3", .in = "g10.ladder", .kind = Kind::RoomLink, .caption = "Cliff top"},
+        {.clip = "zoom32", .in = "g10.smokeTwin", .kind = Kind::Hotspot, .caption = "Way out"},
+        {.clip = "zoom31", .in = "g10.mouth", .kind = Kind::Hotspot, .caption = "Plate"},
+    };
+    // The items that scene clips offer at their rest frames.
+    const std::tuple<const char*, const char*, int> offered[] = {
+        {"g10.dor1", "pt1", 3},           {"g10.dor2", "pt1", 4},
+        {"g10.dor3", "pt1", 6},           {"g10.dor4", "pt1", 7},
+        {"g10.dor5", "pt1", 9},           {"g10.dor11", "pt1", 26},
+        {"g10.fruitReveal", "pt1", 19},   {"g10.burner", "pt1", 24},
+        {"g10.ironBox", "pt1", 25},       {"g10.ladderMaking", "oc", 29},
+        {"g10.ropeBurn", "pt1", 22},      {"g10.torchBurn", "oc", 23},
+        {"Wooden_Box_01copy", "pt1", 10}, {"g10.bottleLock", "pt1", 20},
+        {"g10.smokeLock", "oc", 28},      {"g10.bottleBreak", "b1", 30},
+        {"g10.bottleBreak", "b2", 31},    {"g10.bottleBreak", "b3", 32},
+        {"g10.bottleBreak", "b4", 33},    {"g10.bottleLockTwin", "pt1", 20},
+    };
+    for (const auto& [symbol, part, item] : offered)
+        p.clips.push_back({.clip = part, .in = symbol, .kind = Kind::Pickup, .item = item});
+
+    // Each dial lock's clue, where the game shows it.
+    const auto dials = dialPuzzles();
+    p.clues = {
+        {.view = "iner2",
+         .rect = framework::screen::kClueLine,
+         .answer = dials[kBoxLock].row.answer,
+         .caption = "Marks inside the shell"},
+        {.symbol = kClueMain4, .answer = dials[kMain4Lock].row.answer, .caption = "Marks on the tablet"},
+        {.symbol = kClueZoom22, .answer = dials[kZoom22Lock].row.answer, .caption = "Marks under the lid"},
+        {.view = "iner8",
+         .rect = framework::screen::kClueLine,
+         .answer = dials[kBottleLock].row.answer,
+         .caption = "Marks on the fruits"},
+        {.symbol = kClueZoom26, .answer = dials[kZoom26Lock].row.answer, .caption = "Marks on the board"},
+        {.symbol = kClueSmoke, .answer = dials[kSmokeLock].row.answer, .caption = "Hidden marks"},
+    };
+    return p;
+}
+
+}  // namespace game10

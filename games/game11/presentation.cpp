@@ -1,0 +1,129 @@
+// Game 11 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
+#include "games/game11/game11.hpp"
+
+namespace game11 {
+
+using framework::ClueFormat;
+using platform::Kind;
+using platform::Rect;
+
+namespace {
+
+constexpr Rect kClueText{250, 150, 200, 40};  // a clue written across a view
+constexpr Rect kClueWide{220, 150, 260, 40};  // a longer one
+
+}  // namespace
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Office"},
+        {"main2", "Hall"},
+        {"main3", "Store room"},
+        {"main4", "Back room"},
+        {"zoom1", "Loop of pictures"},
+        {"zoom2", "Drawer"},
+        {"zoom3", "Lock with four dials"},
+        {"zoom4", "Drawer"},
+        {"zoom5", "Marks on the cupboard"},
+        {"zoom6", "Drawer lock with four dials"},
+        {"zoom7", "Walky Talky"},
+        {"zoom8", "Drawer lock with five dials"},
+        {"zoom9", "Ten buttons"},
+        {"zoom10", "Cupboard lock with six dials"},
+        {"zoom11", "Battery and marks"},
+        {"zoom12", "Slot for the scissor"},
+        {"zoom13", "Slot for the star"},
+        {"zoom14", "Keyhole"},
+        {"zoom15", "Lock with five dials"},
+        {"zoom16", "Battery"},
+        {"zoom17", "Second keyhole"},
+        {"zoom18", "Cupboard lock with four dials"},
+        {"zoom19", "Note"},
+        {"zoom20", "Cupboard lock with nine dials"},
+        {"zoom21", "Last door"},
+        {"zoom22", "Open lock"},
+        {"zoom23", "Open cupboard"},
+        {"zoom24", "Open cupboard"},
+        {"zoom25", "Drawer"},
+        {"zoom26", "Note"},
+        {"iner1", "Clue Board"},
+        {"iner2", "Walky Talky"},
+        {"iner3", "Clue Paper"},
+        {"iner4", "Clue Paper"},
+        {"iner5", "Detective Batch"},
+    };
+    p.symbols = {
+        {"g11.hotspot", Kind::Hotspot}, {"g11.item", Kind::Pickup},         {"g11.hit", Kind::Decor},
+        {"g11.dial", Kind::Dial},       {"g11.button", Kind::PuzzleButton}, {"g11.mc", Kind::PuzzleButton},
+        {"g11.door", Kind::Door},
+    };
+    p.clips = {
+        {.clip = "oc", .in = "g11.phone", .item = 6},
+        {.clip = "oc", .in = "g11.battery1", .item = 2},
+        {.clip = "oc", .in = "g11.battery2", .item = 3},
+        {.clip = "oc", .in = "g11.phoneProp", .kind = Kind::Decor, .caption = "Walky Talky"},
+        {.clip = "oc", .in = "g11.drawer1", .item = 4},
+        {.clip = "oc", .in = "g11.drawer2", .item = 5},
+        {.clip = "oc", .in = "g11.drawer3", .item = 14},
+        {.clip = "oc", .in = "g11.scissorTarget", .item = 8},
+        {.clip = "oc", .in = "g11.starTarget", .item = 9},
+        {.clip = "oc", .in = "g11.keyTarget", .item = 10},
+        {.clip = "oc", .in = "g11.secondKeyTarget", .item = 12},
+        {.clip = "mc", .in = "g11.radio", .kind = Kind::PuzzleButton, .caption = "Back cover"},
+        {.clip = "mc1",
+         .in = "g11.compartment",
+         .kind = Kind::PuzzleButton,
+         .caption = "Battery compartment"},
+    };
+    for (const Lock& l : locks())
+        if (l.reward)
+            p.clips.push_back({.clip = "oc", .in = lockSymbol(l), .kind = Kind::Pickup, .item = l.reward});
+    for (const Twin& t : twins())
+        p.clips.push_back({.clip = "oc",
+                           .in = "g11.twin" + std::to_string(t.number),
+                           .kind = Kind::Pickup,
+                           .item = t.reward});
+
+    // Each puzzle's clue, where the game shows it. The order puzzle's is split: its first two
+    // buttons on the clue board, the last two on the back room's wall.
+    const auto& k = locks();
+    std::vector<int> order;
+    for (const char* c = kOrderAnswer; *c; ++c) order.push_back(*c - '0');
+    p.clues = {
+        {.symbol = kClueLoop, .answer = k[0].answer, .caption = "Loop of pictures"},
+        {.view = "zoom5", .rect = kClueText, .answer = k[1].answer, .caption = "Marks on the cupboard"},
+        {.symbol = kClueRadio, .answer = k[2].answer, .caption = "Walky Talky"},
+        {.view = "zoom11", .rect = kClueText, .answer = k[3].answer, .caption = "Marks"},
+        {.view = "iner3", .rect = kClueText, .answer = k[4].answer, .caption = "Clue Paper"},
+        {.view = "iner4", .rect = kClueText, .answer = k[5].answer, .caption = "Clue Paper"},
+        {.view = "iner5", .rect = kClueWide, .answer = k[6].answer, .caption = "Detective Batch"},
+        {.view = "iner1",
+         .rect = {250, 130, 200, 30},
+         .answer = order,
+         .format = ClueFormat::Ordinal,
+         .dial = 1,
+         .caption = "Clue Board"},
+        {.view = "iner1",
+         .rect = {250, 170, 200, 30},
+         .answer = order,
+         .format = ClueFormat::Ordinal,
+         .dial = 2,
+         .caption = "Clue Board"},
+        {.view = "main4",
+         .rect = {250, 130, 200, 30},
+         .answer = order,
+         .format = ClueFormat::Ordinal,
+         .dial = 3,
+         .caption = "Marks on the wall"},
+        {.view = "main4",
+         .rect = {250, 170, 200, 30},
+         .answer = order,
+         .format = ClueFormat::Ordinal,
+         .dial = 4,
+         .caption = "Marks on the wall"},
+    };
+    return p;
+}
+
+}  // namespace game11

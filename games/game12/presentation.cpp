@@ -1,0 +1,87 @@
+// Game 12 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
+#include "framework/screen.hpp"
+#include "games/game12/game12.hpp"
+
+namespace game12 {
+
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Farmyard"},
+        {"main2", "Barn"},
+        {"main3", "Stable"},
+        {"main4", "Field"},
+        {"zoom1", "Handle and straw"},
+        {"zoom2", "Cart"},
+        {"zoom3", "Marks on the fence"},
+        {"zoom4", "Drawer lock with four dials"},
+        {"zoom5", "Rope and a chest"},
+        {"zoom6", "Marks on the wall"},
+        {"zoom7", "Lock with four dials"},
+        {"zoom8", "Marks on the beam"},
+        {"zoom9", "Corner with a chest"},
+        {"zoom10", "Rope hook"},
+        {"zoom11", "Board for four horse shoes"},
+        {"zoom12", "Drawer lock with four dials"},
+        {"zoom13", "Chest"},
+        {"zoom14", "Lock with four dials"},
+        {"zoom16", "Box"},
+        {"zoom17", "Scroll"},
+        {"zoom18", "Board for four medals"},
+        {"zoom19", "Board for three coins"},
+        {"zoom20", "Door with a keyhole"},
+        {"zoom21", "Three tiles"},
+        {"zoom22", "Book"},
+        {"zoom23", "Lock with three dials"},
+        {"zoom24", "Manger"},
+        {"zoom25", "Filled manger"},
+        {"zoom26", "Cupboard lock with four dials"},
+        {"zoom27", "Hurt horse"},
+        {"zoom28", "Healed horse"},
+        {"zoom31", "Straw"},
+        {"iner1", "First Aid Box"},
+        {"iner2", "Scroll"},
+        {"iner3", "Book"},
+        {"iner4", "Box"},
+        {"iner5", "Scroll"},
+    };
+    p.symbols = {
+        {"g12.hotspot", Kind::Hotspot}, {"g12.item", Kind::Pickup}, {"g12.hit", Kind::Decor},
+        {"g12.dialFace", Kind::Dial},   {"g12.tile", Kind::Dial},   {"g12.mc", Kind::PuzzleButton},
+        {"g12.slotPart", Kind::Decor},
+    };
+    p.clips = {
+        {.clip = "cart", .view = "main1", .kind = Kind::Decor, .caption = "Cart"},
+        {.clip = "cart", .view = "main2", .kind = Kind::Decor, .caption = "Cart"},
+        {.clip = "door", .view = "main3", .kind = Kind::Door, .caption = "Stable door"},
+        {.clip = "oc", .in = "g12.strawCopy", .item = 18},
+        {.clip = "oc", .in = "g12.rope", .item = 6},
+        {.clip = "oc", .in = "g12.shoes", .item = 7},
+        {.clip = "oc", .in = "g12.medals", .item = 11},
+        {.clip = "oc", .in = "g12.coins", .item = 14},
+        {.clip = "oc", .in = "g12.swap", .item = 9},
+    };
+    for (int id : {1, 2, 8, 12, 13, 15, 16, 17, 20, 21, 24, 25, 26, 27, 28})
+        p.clips.push_back({.clip = "oc", .in = "g12.pickup" + std::to_string(id), .item = id});
+    for (const Dial& d : dials())
+        if (d.reward)
+            p.clips.push_back({.clip = "oc", .in = "g12.dial" + std::to_string(d.number), .item = d.reward});
+
+    // Each puzzle's clue, where the game shows it: three close-ups and four click clips.
+    const auto& k = dials();
+    const platform::Rect across{250, 200, 200, 30};
+    p.clues = {
+        {.view = "zoom3", .rect = across, .answer = k[0].answer, .caption = "Marks on the fence"},
+        {.view = "zoom6", .rect = across, .answer = k[1].answer, .caption = "Marks on the wall"},
+        {.view = "zoom8", .rect = across, .answer = k[2].answer, .caption = "Marks on the beam"},
+        {.symbol = kClueDial4, .answer = k[3].answer, .caption = "Marks in the chest"},
+        {.symbol = kClueDial5, .answer = k[4].answer, .caption = "Page of the book"},
+        {.symbol = kClueDial6, .answer = k[5].answer, .caption = "Scroll"},
+        {.symbol = kClueOrder, .answer = swapAnswer(), .caption = "Scroll"},
+    };
+    return p;
+}
+
+}  // namespace game12

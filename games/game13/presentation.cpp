@@ -1,0 +1,136 @@
+// Game 13 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
+#include "games/game13/game13.hpp"
+
+namespace game13 {
+
+using framework::ClueFormat;
+using platform::Kind;
+
+namespace {
+
+// A clue text standing in a view: at the top of the play area, clear of the view's main clip.
+constexpr platform::Rect kClueTop{200, 56, 280, 34};
+
+}  // namespace
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Shore"},
+        {"main2", "Rocks"},
+        {"main3", "Far shore"},
+        {"main4", "Water"},
+        {"main5", "Hut"},
+        {"main6", "Back room"},
+        {"zoom1", "Wood"},
+        {"zoom2", "Coin"},
+        {"zoom3", "Coin"},
+        {"zoom4", "Coin"},
+        {"zoom5", "Shell"},
+        {"zoom6", "Coin"},
+        {"zoom7", "Coin"},
+        {"zoom8", "Coin"},
+        {"zoom9", "Cap"},
+        {"zoom10", "Coin"},
+        {"zoom11", "Man"},
+        {"zoom12", "Chained boat"},
+        {"zoom13", "Door at the mooring"},
+        {"zoom14", "Door at the far mooring"},
+        {"zoom15", "Shelf"},
+        {"zoom16", "Button"},
+        {"zoom17", "Drawer"},
+        {"zoom18", "Button"},
+        {"zoom19", "Drawer"},
+        {"zoom20", "Board with four places"},
+        {"zoom21", "Lock with four dials"},
+        {"zoom22", "Marks on the wall"},
+        {"zoom23", "Lock with five dials"},
+        {"zoom24", "Battery holder"},
+        {"zoom25", "Lock with four dials"},
+        {"zoom26", "Drum"},
+        {"zoom27", "Lock with sixteen buttons"},
+        {"zoom28", "Lock with four dials"},
+        {"zoom29", "Lock with four dials"},
+        {"zoom30", "Marks on the floor"},
+        {"zoom31", "Lock with four buttons"},
+        {"zoom32", "Lock with six dials"},
+        {"zoom33", "Lock with twelve dials"},
+        {"zoom34", "Frame holder"},
+        {"zoom35", "Lock with three buttons"},
+        {"zoom36", "Lock with four dials"},
+        {"zoom37", "Rock"},
+        {"zoom38", "Rock"},
+        {"zoom39", "Rock"},
+        {"zoom40", "Rock"},
+        {"iner1", "Clue Paper"},
+        {"iner2", "Bracelet"},
+        {"iner3", "Dice"},
+        {"iner4", "Chain"},
+        {"iner5", "Clue Frame"},
+        {"iner6", "Clue Paper"},
+        {"iner7", "Gun"},
+        {"iner8", "Clue Board"},
+        {"iner9", "Box"},
+    };
+    p.symbols = {
+        {"g13.hotspot", Kind::Hotspot}, {"g13.item", Kind::Pickup},      {"g13.hit", Kind::Decor},
+        {"g13.dial", Kind::Dial},       {"g13.key", Kind::PuzzleButton}, {"g13.button", Kind::PuzzleButton},
+        {"g13.picture", Kind::Decor},   {"g13.paddle", Kind::Decor},
+    };
+    p.clips = {
+        {.clip = "lbut1", .view = "main3", .kind = Kind::PuzzleButton, .caption = "Row back"},
+        {.clip = "rbut1", .view = "main3", .kind = Kind::PuzzleButton, .caption = "Row on"},
+        {.clip = "lbut", .view = "main4", .kind = Kind::PuzzleButton, .caption = "Row back"},
+        {.clip = "rbut", .view = "main4", .kind = Kind::PuzzleButton, .caption = "Row on"},
+        {.clip = "boy", .view = "main3", .kind = Kind::Decor, .caption = "Child"},
+        {.clip = "boat1", .view = "main3", .kind = Kind::Decor, .caption = "Boat"},
+        {.clip = "boat", .view = "main4", .kind = Kind::Decor, .caption = "Boat"},
+        {.clip = "fish", .view = "main3", .kind = Kind::Decor, .caption = "Fish"},
+        {.clip = "overlay", .view = "main2", .kind = Kind::Decor, .caption = "Waves"},
+        {.clip = "door2mc", .view = "main5", .kind = Kind::Door, .caption = "Door to the back room"},
+        {.clip = "door2mc", .view = "main6", .kind = Kind::Door, .caption = "Door to the hut"},
+        {.clip = "boat", .in = "g13.chainedBoat", .kind = Kind::PuzzleButton, .caption = "Push the boat off"},
+        {.clip = "needle", .in = "g13.batteryHolder", .kind = Kind::PuzzleButton, .caption = "Needle"},
+        {.clip = "but1", .in = "g13.arrowClue", .kind = Kind::PuzzleButton, .caption = "Arrows"},
+        {.clip = "mc1", .in = "g13.clicker", .kind = Kind::PuzzleButton, .caption = "Dice"},
+    };
+    for (const auto& k : locks())
+        p.clips.push_back({.clip = "pt" + std::to_string(k.item),
+                           .in = "g13.lock" + std::to_string(k.step),
+                           .kind = Kind::Pickup,
+                           .item = k.item});
+
+    // Each lock's clue, where the game shows it (locks 1 and 3 open on a finished board and on
+    // the needle's reading, not on a clue).
+    const std::vector<int> lock4 = framework::pressesOf(lock(4).entry, "S");
+    const std::vector<int> lock7 = framework::pressesOf(lock(7).entry, "S");
+    const std::vector<int> lock10 = framework::pressesOf(lock(10).entry, "S");
+    p.clues = {
+        {.view = "iner1", .rect = kClueTop, .answer = lock(2).answer, .caption = "Clue paper"},
+        {.view = "zoom22",
+         .rect = framework::screen::kClueLine,
+         .answer = lock(2).answer,
+         .caption = "Marks"},
+        {.view = "iner8",
+         .rect = kClueTop,
+         .answer = lock4,
+         .format = ClueFormat::Order,
+         .caption = "Clue board"},
+        {.symbol = kClueBracelet, .answer = lock(5).answer, .caption = "Beads of the bracelet"},
+        {.symbol = kClueClicker, .answer = lock(6).answer, .caption = "Faces of the dice"},
+        {.view = "iner9", .rect = kClueTop, .answer = lock7, .caption = "Arrows"},
+        {.view = "iner4", .rect = kClueTop, .answer = lock(8).answer, .caption = "Links of the chain"},
+        {.view = "zoom30",
+         .rect = framework::screen::kClueLine,
+         .answer = lock(8).answer,
+         .caption = "Marks"},
+        {.view = "iner5", .rect = kClueTop, .answer = lock(9).answer, .caption = "Clue frame"},
+        {.view = "iner6", .rect = kClueTop, .answer = lock10, .caption = "Clue paper"},
+        {.symbol = kClueFrame, .answer = lock(11).answer, .caption = "Picture in the frame"},
+    };
+    return p;
+}
+
+}  // namespace game13
