@@ -331,4 +331,40 @@ inline void expectClipsApartAndClear(const framework::GameTables& tables, const 
     }
 }
 
+// What a player reads on the screen now: every visible clip below the game clip with its kind,
+// caption and text, in drawing order.
+struct Seen {
+    std::string path;
+    platform::Kind kind;
+    std::string caption, text;
+};
+inline void collectSeen(const platform::Clip& c, std::vector<Seen>& out) {
+    if (!c.visible) return;
+    out.push_back({c.path(), c.look.kind, c.look.caption, c.isText ? c.text : ""});
+    for (const auto& k : c.children()) collectSeen(*k, out);
+}
+inline std::vector<Seen> seenOnScreen(Game& g) {
+    std::vector<Seen> v;
+    if (platform::Clip* game = g.at("gameMc")) collectSeen(*game, v);
+    return v;
+}
+// The texts of the clues on the screen now.
+inline std::vector<std::string> shownClues(Game& g) {
+    std::vector<std::string> v;
+    for (const auto& s : seenOnScreen(g))
+        if (s.kind == platform::Kind::Clue) v.push_back(s.text);
+    return v;
+}
+// Captions and texts on the screen that give away an instance name or a frame number.
+inline std::vector<std::string> leakedNames(Game& g) {
+    std::vector<std::string> v;
+    for (const auto& s : seenOnScreen(g)) {
+        const std::string name = s.path.substr(s.path.rfind('.') + 1);
+        for (const std::string& shown : {s.caption, s.text})
+            if (!shown.empty() && (shown == name || shown.find(" #") != std::string::npos))
+                v.push_back(s.path + ": " + shown);
+    }
+    return v;
+}
+
 }  // namespace gametest

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "framework/patterns/puzzles.hpp"
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -482,6 +483,101 @@ TEST(Game14Windows, ClueWindowsSetTheirFlagsAndRecordNothing) {
     }
 }
 
+// ---------------------------------------------------------------- clues
+
+// Each clued puzzle, where its clue stands and how to get it on the screen: continue with `items`
+// and `flags`, open the window of the first item (a window) or stand in the view, then `reveal`.
+struct Clued {
+    const char* puzzle;
+    const char* solved;  // the puzzle's solved flag: the clue is needed before it is set
+    std::string symbol;  // the clue text's symbol
+    const char* view;
+    std::vector<int> items;
+    std::vector<std::string> flags;
+    std::string reveal;
+};
+
+const std::vector<Clued>& clued() {
+    using game14::dials;
+    static const std::vector<Clued> table = {
+        {"lamp lock", "order_clikd2", game14::kLampLockClue, "zoom5", {}, {}, ""},
+        {"dial 1", "num1_Corrected", game14::clueSymbol(dials()[0]), "iner1", {1}, {"puzzle_solvd3"}, ""},
+        {"dial 2", "num2_Corrected", game14::clueSymbol(dials()[1]), "iner2", {6}, {}, ""},
+        {"dial 3", "num3_Corrected", game14::clueSymbol(dials()[2]), "iner3", {7}, {"puzzle_solvd4"}, ""},
+        {"dial 3, second clip", "num3_Corrected", game14::clueSymbol(dials()[3]), "iner2", {6}, {}, ""},
+        {"dial 4",
+         "num4_Corrected",
+         game14::clueSymbol(dials()[4]),
+         "iner5",
+         {12, 21},
+         {},
+         "drag " + kSlot + "2 gameMc.TAnim.f\nwait 6000"},
+        {"dial 5", "num5_Corrected", game14::clueSymbol(dials()[5]), "zoom18", {}, {"i16_Hit"}, ""},
+        {"dial 6", "num6_Corrected", game14::clueSymbol(dials()[6]), "zoom15", {}, {"num5_Corrected"}, ""},
+        {"dial 7", "num7_Corrected", game14::clueSymbol(dials()[7]), "iner6", {18}, {}, ""},
+    };
+    return table;
+}
+
+// The text a clue shows, as the presentation derives it from the puzzle's answer.
+std::string clueText(const std::string& symbol) {
+    for (const auto& c : game14::presentation().clues)
+        if (c.symbol == symbol) return framework::formatClue(c);
+    ADD_FAILURE() << "no clue row for " << symbol;
+    return "";
+}
+
+bool shows(Game& g, const Clued& c) {
+    const auto texts = gametest::shownClues(g);
+    return g.view() == c.view && std::count(texts.begin(), texts.end(), clueText(c.symbol)) > 0;
+}
+
+TEST(Game14Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
+    for (const auto& c : clued()) EXPECT_FALSE(clueText(c.symbol).empty()) << c.puzzle;
+    Game g;
+    std::set<std::string> seen, solved;  // by solved flag (twin clips share it)
+    for (const auto& line : scriptLines("walkthrough.play")) {
+        g.must(line);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(gametest::leakedNames(g), std::vector<std::string>{}) << line;
+        for (const auto& c : clued()) {
+            if (solved.count(c.solved)) continue;
+            if (shows(g, c)) seen.insert(c.solved);
+            if (g.flag(c.solved)) {
+                solved.insert(c.solved);
+                EXPECT_TRUE(seen.count(c.solved))
+                    << c.puzzle << " solved before its clue was seen, at: " << line;
+            }
+        }
+    }
+    EXPECT_EQ(solved.size(), 8u);
+}
+
+TEST(Game14Clues, EachStaysReadableAfterItsViewClosesAndAfterContinue) {
+    for (const auto& c : clued()) {
+        SCOPED_TRACE(c.puzzle);
+        Game g;
+        const bool window = !c.items.empty();
+        auto open = [&] {
+            if (window) g.must("click " + kSlot + "1\nexpect view " + std::string(c.view));
+            if (!c.reveal.empty()) g.must(c.reveal);
+        };
+        ASSERT_EQ(g.continueAt(window ? "zoom9" : c.view, c.items, c.flags), window ? "zoom9" : c.view);
+        open();
+        EXPECT_TRUE(shows(g, c));
+        EXPECT_EQ(gametest::leakedNames(g), std::vector<std::string>{});
+        // Closed and opened again.
+        if (window) {
+            g.must("click gameMc.closeBtn");
+        } else {
+            g.must("click gameMc.downbtn\nclick gameMc." + std::string(c.view) + "\nexpect view " + c.view);
+        }
+        open();
+        EXPECT_TRUE(shows(g, c));
+        EXPECT_FALSE(g.flag(c.solved));
+    }
+}
+
 // ---------------------------------------------------------------- views and routes
 
 TEST(Game14Routes, BackTargetsPassingLocksAndRouteNames) {
@@ -587,6 +683,7 @@ TEST(Game14Layout, EveryAddressedInstanceIsPlacedAndNoLockIsBypassed) {
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
     EXPECT_TRUE(game14::registerClips(lib).empty());
     const auto flags = game14::flags();
     EXPECT_EQ(flags.size(), 65u);
