@@ -18,6 +18,7 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "framework/patterns/common.hpp"
 
 namespace gametest {
 
@@ -365,6 +366,44 @@ inline std::vector<std::string> leakedNames(Game& g) {
                 v.push_back(s.path + ": " + shown);
     }
     return v;
+}
+
+// Plays the walkthrough and fails where, while a view is being shown, a clip releases the input
+// lock that another clip of that view took on its arrival and the holder never takes it again
+// (its cut-scene then plays unlocked). A holder that takes the lock on every frame keeps it.
+inline void expectNoArrivalLockReleasedByAnother(Game& g) {
+    struct Event {
+        std::string by;
+        bool on;
+    };
+    std::vector<Event> events;
+    framework::patterns::watchLocks([&](const platform::Clip& c, bool on) {
+        events.push_back({c.path(), on});
+    });
+    for (const auto& line : scriptLines("walkthrough.play")) {
+        events.clear();
+        const std::string before = g.view();
+        const bool ok = g.run(line);
+        EXPECT_TRUE(ok) << line << "\n" << g.tail();
+        if (!ok) break;
+        if (g.view() == before) continue;
+        std::set<std::string> holders;
+        std::map<std::string, std::string> robbed;  // holder -> the clip that released its lock
+        for (const auto& e : events) {
+            if (e.on) {
+                robbed.erase(e.by);
+                holders.insert(e.by);
+                continue;
+            }
+            if (holders.erase(e.by)) continue;
+            for (const auto& h : holders) robbed.emplace(h, e.by);
+            holders.clear();
+        }
+        for (const auto& [holder, by] : robbed)
+            ADD_FAILURE() << "view " << g.view() << ": " << by << " releases the lock " << holder
+                          << " took on arrival, at: " << line;
+    }
+    framework::patterns::watchLocks({});
 }
 
 }  // namespace gametest

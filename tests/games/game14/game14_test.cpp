@@ -79,6 +79,11 @@ TEST(Game14Walkthrough, LeaveAndContinueResumeEverything) {
         g, {.marks = 6, .setupView = "", .setupWait = 0, .settleWait = 205, .checkClock = false});
 }
 
+TEST(Game14Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
+    Game g;
+    gametest::expectNoArrivalLockReleasedByAnother(g);
+}
+
 // ---------------------------------------------------------------- shell
 
 TEST(Game14Shell, NewGameContinueAndTheStoreOfAnotherGame) {

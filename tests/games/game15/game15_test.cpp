@@ -77,6 +77,11 @@ TEST(Game15Walkthrough, LeaveAndContinueResumeEverything) {
         g, {.marks = 4, .setupView = "game", .setupWait = 0, .checkTimeText = false});
 }
 
+TEST(Game15Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
+    Game g;
+    gametest::expectNoArrivalLockReleasedByAnother(g);
+}
+
 TEST(Game15Shell, NewGameOverASavedGameStartsAfresh) {
     Game g;
     g.resume("zoom28", {22, 23}, {"tyre_hit", "puzzlesolved2", "boat_hit"});
