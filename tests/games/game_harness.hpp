@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -404,6 +405,79 @@ inline void expectNoArrivalLockReleasedByAnother(Game& g) {
                           << " took on arrival, at: " << line;
     }
     framework::patterns::watchLocks({});
+}
+
+// A clued puzzle of a game's table: where its clue stands and how a player gets it on the screen.
+struct CluedPuzzle {
+    std::string puzzle;
+    std::string solved;  // the puzzle's solved flag: the clue is needed before it is set
+    std::string symbol;  // the clue text's symbol (its text comes from the presentation's clue rows)
+    std::string view;    // where the clue stands
+    std::string from;    // continue here with `items` and `flags`, then `enter` shows the clue
+    std::vector<int> items;
+    std::vector<std::string> flags;
+    std::string enter;  // lines from `from` to the clue on the screen
+    std::string leave;  // lines that close the clue's view, back at `from`
+};
+
+// The text a clue shows, as the presentation derives it from the puzzle's answer.
+inline std::string clueTextOf(const framework::GameTables& tables, const std::string& symbol) {
+    for (const auto& c : tables.presentation.clues)
+        if (c.symbol == symbol) return framework::formatClue(c);
+    ADD_FAILURE() << "no clue row for " << symbol;
+    return "";
+}
+
+inline bool showsClue(Game& g, const std::string& view, const std::string& text) {
+    const auto texts = shownClues(g);
+    return g.view() == view && std::count(texts.begin(), texts.end(), text) > 0;
+}
+
+// In the walkthrough's order of play every clue is on the screen in its view before its puzzle
+// is solved (twin clips sharing a solved flag: one of their clues), and no instance name or
+// frame number reaches the screen.
+inline void expectCluesSeenBeforeSolved(Game& g, const framework::GameTables& tables,
+                                        const std::vector<CluedPuzzle>& clued) {
+    std::set<std::string> seen, solved;
+    for (const auto& c : clued) EXPECT_FALSE(clueTextOf(tables, c.symbol).empty()) << c.puzzle;
+    for (const auto& line : scriptLines("walkthrough.play")) {
+        const bool ok = g.run(line);
+        EXPECT_TRUE(ok) << line << "\n" << g.tail();
+        if (!ok) return;
+        EXPECT_EQ(leakedNames(g), std::vector<std::string>{}) << line;
+        for (const auto& c : clued) {
+            if (solved.count(c.solved)) continue;
+            if (showsClue(g, c.view, clueTextOf(tables, c.symbol))) seen.insert(c.solved);
+            if (g.flag(c.solved)) {
+                solved.insert(c.solved);
+                EXPECT_TRUE(seen.count(c.solved))
+                    << c.puzzle << " solved before its clue was seen, at: " << line;
+            }
+        }
+    }
+    std::set<std::string> all;
+    for (const auto& c : clued) all.insert(c.solved);
+    EXPECT_EQ(solved, all);
+}
+
+// Each clue is on the screen when its view is entered, and again after the view closes and is
+// entered anew, its puzzle still unsolved.
+inline void expectCluesReadableAgain(const std::function<std::unique_ptr<Game>()>& newGame,
+                                     const framework::GameTables& tables,
+                                     const std::vector<CluedPuzzle>& clued) {
+    for (const auto& c : clued) {
+        SCOPED_TRACE(c.puzzle);
+        auto g = newGame();
+        const std::string text = clueTextOf(tables, c.symbol);
+        ASSERT_EQ(g->continueAt(c.from, c.items, c.flags), c.from);
+        g->must(c.enter);
+        EXPECT_TRUE(showsClue(*g, c.view, text));
+        EXPECT_EQ(leakedNames(*g), std::vector<std::string>{});
+        g->must(c.leave);
+        g->must(c.enter);
+        EXPECT_TRUE(showsClue(*g, c.view, text));
+        EXPECT_FALSE(g->flag(c.solved));
+    }
 }
 
 }  // namespace gametest

@@ -490,97 +490,37 @@ TEST(Game14Windows, ClueWindowsSetTheirFlagsAndRecordNothing) {
 
 // ---------------------------------------------------------------- clues
 
-// Each clued puzzle, where its clue stands and how to get it on the screen: continue with `items`
-// and `flags`, open the window of the first item (a window) or stand in the view, then `reveal`.
-struct Clued {
-    const char* puzzle;
-    const char* solved;  // the puzzle's solved flag: the clue is needed before it is set
-    std::string symbol;  // the clue text's symbol
-    const char* view;
-    std::vector<int> items;
-    std::vector<std::string> flags;
-    std::string reveal;
-};
-
-const std::vector<Clued>& clued() {
+// The clued puzzles: where each clue stands and how a player gets it on the screen (a window
+// from its item's slot, a close-up continued into and entered again from its room).
+std::vector<gametest::CluedPuzzle> clued() {
+    using game14::clueSymbol;
     using game14::dials;
-    static const std::vector<Clued> table = {
-        {"lamp lock", "order_clikd2", game14::kLampLockClue, "zoom5", {}, {}, ""},
-        {"dial 1", "num1_Corrected", game14::clueSymbol(dials()[0]), "iner1", {1}, {"puzzle_solvd3"}, ""},
-        {"dial 2", "num2_Corrected", game14::clueSymbol(dials()[1]), "iner2", {6}, {}, ""},
-        {"dial 3", "num3_Corrected", game14::clueSymbol(dials()[2]), "iner3", {7}, {"puzzle_solvd4"}, ""},
-        {"dial 3, second clip", "num3_Corrected", game14::clueSymbol(dials()[3]), "iner2", {6}, {}, ""},
-        {"dial 4",
-         "num4_Corrected",
-         game14::clueSymbol(dials()[4]),
-         "iner5",
-         {12, 21},
-         {},
-         "drag " + kSlot + "2 gameMc.TAnim.f\nwait 6000"},
-        {"dial 5", "num5_Corrected", game14::clueSymbol(dials()[5]), "zoom18", {}, {"i16_Hit"}, ""},
-        {"dial 6", "num6_Corrected", game14::clueSymbol(dials()[6]), "zoom15", {}, {"num5_Corrected"}, ""},
-        {"dial 7", "num7_Corrected", game14::clueSymbol(dials()[7]), "iner6", {18}, {}, ""},
+    const std::string slot = "click " + kSlot + "1\nexpect view ", close = "click gameMc.closeBtn";
+    const std::string tape = "\ndrag " + kSlot + "2 gameMc.TAnim.f\nwait 6000";
+    auto here = [](const char* view) { return "expect view " + std::string(view); };
+    auto again = [](const char* view) { return "click gameMc.downbtn\nclick gameMc." + std::string(view); };
+    // clang-format off
+    return {
+        {"lamp lock", "order_clikd2", game14::kLampLockClue, "zoom5", "zoom5", {}, {}, here("zoom5"), again("zoom5")},
+        {"dial 1", "num1_Corrected", clueSymbol(dials()[0]), "iner1", "zoom9", {1}, {"puzzle_solvd3"}, slot + "iner1", close},
+        {"dial 2", "num2_Corrected", clueSymbol(dials()[1]), "iner2", "zoom9", {6}, {}, slot + "iner2", close},
+        {"dial 3", "num3_Corrected", clueSymbol(dials()[2]), "iner3", "zoom9", {7}, {"puzzle_solvd4"}, slot + "iner3", close},
+        {"dial 3, second clip", "num3_Corrected", clueSymbol(dials()[3]), "iner2", "zoom9", {6}, {}, slot + "iner2", close},
+        {"dial 4", "num4_Corrected", clueSymbol(dials()[4]), "iner5", "zoom9", {12, 21}, {}, slot + "iner5" + tape, close},
+        {"dial 5", "num5_Corrected", clueSymbol(dials()[5]), "zoom18", "zoom18", {}, {"i16_Hit"}, here("zoom18"), again("zoom18")},
+        {"dial 6", "num6_Corrected", clueSymbol(dials()[6]), "zoom15", "zoom15", {}, {"num5_Corrected"}, here("zoom15"), again("zoom15")},
+        {"dial 7", "num7_Corrected", clueSymbol(dials()[7]), "iner6", "zoom9", {18}, {}, slot + "iner6", close},
     };
-    return table;
-}
-
-// The text a clue shows, as the presentation derives it from the puzzle's answer.
-std::string clueText(const std::string& symbol) {
-    for (const auto& c : game14::presentation().clues)
-        if (c.symbol == symbol) return framework::formatClue(c);
-    ADD_FAILURE() << "no clue row for " << symbol;
-    return "";
-}
-
-bool shows(Game& g, const Clued& c) {
-    const auto texts = gametest::shownClues(g);
-    return g.view() == c.view && std::count(texts.begin(), texts.end(), clueText(c.symbol)) > 0;
+    // clang-format on
 }
 
 TEST(Game14Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
-    for (const auto& c : clued()) EXPECT_FALSE(clueText(c.symbol).empty()) << c.puzzle;
     Game g;
-    std::set<std::string> seen, solved;  // by solved flag (twin clips share it)
-    for (const auto& line : scriptLines("walkthrough.play")) {
-        g.must(line);
-        if (::testing::Test::HasFatalFailure()) return;
-        EXPECT_EQ(gametest::leakedNames(g), std::vector<std::string>{}) << line;
-        for (const auto& c : clued()) {
-            if (solved.count(c.solved)) continue;
-            if (shows(g, c)) seen.insert(c.solved);
-            if (g.flag(c.solved)) {
-                solved.insert(c.solved);
-                EXPECT_TRUE(seen.count(c.solved))
-                    << c.puzzle << " solved before its clue was seen, at: " << line;
-            }
-        }
-    }
-    EXPECT_EQ(solved.size(), 8u);
+    gametest::expectCluesSeenBeforeSolved(g, game14::tables(), clued());
 }
 
-TEST(Game14Clues, EachStaysReadableAfterItsViewClosesAndAfterContinue) {
-    for (const auto& c : clued()) {
-        SCOPED_TRACE(c.puzzle);
-        Game g;
-        const bool window = !c.items.empty();
-        auto open = [&] {
-            if (window) g.must("click " + kSlot + "1\nexpect view " + std::string(c.view));
-            if (!c.reveal.empty()) g.must(c.reveal);
-        };
-        ASSERT_EQ(g.continueAt(window ? "zoom9" : c.view, c.items, c.flags), window ? "zoom9" : c.view);
-        open();
-        EXPECT_TRUE(shows(g, c));
-        EXPECT_EQ(gametest::leakedNames(g), std::vector<std::string>{});
-        // Closed and opened again.
-        if (window) {
-            g.must("click gameMc.closeBtn");
-        } else {
-            g.must("click gameMc.downbtn\nclick gameMc." + std::string(c.view) + "\nexpect view " + c.view);
-        }
-        open();
-        EXPECT_TRUE(shows(g, c));
-        EXPECT_FALSE(g.flag(c.solved));
-    }
+TEST(Game14Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
+    gametest::expectCluesReadableAgain([] { return std::make_unique<Game>(); }, game14::tables(), clued());
 }
 
 // ---------------------------------------------------------------- views and routes
