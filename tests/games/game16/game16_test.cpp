@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -501,6 +502,44 @@ TEST(Game16Ending, ContinueDuringTheTreatmentFinishesTheGame) {
     }
 }
 
+// ---------------------------------------------------------------- clues
+
+// The clued puzzles: the two clue views, the switch in its second position, the drawer's light
+// (the lent torch dropped in), the placed clue sheet (a row of the grid a line) and the second
+// scroll, each entered, left and entered again.
+std::vector<gametest::CluedPuzzle> clued() {
+    auto here = [](const char* view) { return "expect view " + std::string(view); };
+    auto again = [](const char* view) { return "click gameMc.downbtn\nclick gameMc." + std::string(view); };
+    const std::string light = here("zoom26") + "\ndrag " + kSlot + "1 gameMc.dmc.thit\nframes 10";
+    const std::string scroll = "click " + kSlot + "1\nexpect view iner5";
+    // clang-format off
+    return {
+        {"dial lock 1", "puzzlesolved1", game16::kClueView1, "zoom1", "zoom1", {}, {}, here("zoom1"), again("zoom1")},
+        {"dial lock 3", "puzzlesolved3", game16::kClueView3, "zoom9", "zoom9", {}, {}, here("zoom9"), again("zoom9")},
+        {"dial lock 5", "puzzlesolved5", game16::kClueSwitch, "zoom11", "zoom11", {}, {"swi1_click"}, here("zoom11"), again("zoom11")},
+        {"press-count lock", "puzzlesolved7", game16::kClueLight, "zoom26", "zoom26", {21}, {"dr1_click"}, light, "wait 3000\n" + again("zoom26")},
+        {"rotation grid, row 1", "puzzlesolved6", game16::clueSheetRow(1), "zoom15", "zoom15", {}, {"sheet_hitted"}, here("zoom15"), again("zoom15")},
+        {"rotation grid, row 2", "puzzlesolved6", game16::clueSheetRow(2), "zoom15", "zoom15", {}, {"sheet_hitted"}, here("zoom15"), again("zoom15")},
+        {"rotation grid, row 3", "puzzlesolved6", game16::clueSheetRow(3), "zoom15", "zoom15", {}, {"sheet_hitted"}, here("zoom15"), again("zoom15")},
+        {"swap puzzle", "puzzlesolved4", game16::kClueScroll, "iner5", "zoom9", {9}, {"scrl2_click"}, scroll, "click gameMc.closeBtn"},
+    };
+    // clang-format on
+}
+
+TEST(Game16Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
+    Game g;
+    gametest::expectCluesSeenBeforeSolved(g, game16::tables(), clued());
+}
+
+TEST(Game16Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
+    gametest::expectCluesReadableAgain([] { return std::make_unique<Game>(); }, game16::tables(), clued());
+}
+
+TEST(Game16Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
+    Game g;
+    gametest::expectNoArrivalLockReleasedByAnother(g);
+}
+
 // ---------------------------------------------------------------- tables and layout
 
 TEST(Game16Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
@@ -509,6 +548,7 @@ TEST(Game16Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
     EXPECT_TRUE(game16::registerClips(lib).empty());
     const auto flags = game16::flags();
     EXPECT_EQ(flags.size(), 66u);
