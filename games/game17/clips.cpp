@@ -3,6 +3,7 @@
 #include "framework/game.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game17/game17.hpp"
 #include "platform/runtime.hpp"
 
@@ -162,7 +163,6 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     lib.define("g17.button").role = Role::Button;
     lib.define("g17.counter", 10).role = Role::Scene;
     lib.define("g17.cell", 10).role = Role::Button;
-    lib.define("g17.exitArt", 30).role = Role::Scene;
     auto text = [&](const char* name, const char* t) {
         platform::Symbol& s = lib.define(name);
         s.role = Role::Text;
@@ -170,10 +170,8 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
         s.text = t;
     };
     // The clues as the pictures show them.
-    text("g17.text.counters", "8 9");
-    text("g17.text.dials", "5 2 3 4 1 5 2 1 3 3 4");
-    text("g17.text.lamp", "5 5 5 5");
-    text("g17.text.cells", "2 7 4 3 5 / 6 9 8 _ 10");
+    // The clue texts; presentation.cpp writes them from the answers.
+    for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
     text("g17.field", "");
 }
 
@@ -224,6 +222,8 @@ int blankNeighbour(const SlidingRow& row, const std::vector<int>& frames, int ce
         if (e >= 1 && e <= static_cast<int>(frames.size()) && frames[e - 1] == 1) return e;
     return 0;
 }
+
+std::string cellsClue(int row) { return "g17.text.cells" + std::to_string(row); }
 
 SlidingRow slidingPuzzle() {
     SlidingRow r;

@@ -13,6 +13,7 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "game_harness.hpp"
 
 namespace {
 
@@ -670,6 +671,58 @@ TEST(Game17Resume, AnimationsHoldTheInputLock) {
     g.must("frames 12");
     g.must("expect frame gameMc.box end");
     EXPECT_FALSE(g.root().locked());
+}
+
+// ---------------------------------------------------------------- clues
+
+// The module in the harness's player, for the clue checks.
+class ClueGame : public gametest::Game {
+public:
+    ClueGame()
+        : gametest::Game({.storeName = "17",
+                          .storeKey = "abcd",
+                          .flagNames = game17::flags(),
+                          .takenFlag = game17::takenFlag,
+                          .resumeWait = 6}) {}
+};
+
+// The clued puzzles: the clue view of the counters, the magnifier on the heated gauze, the
+// second clue paper and the sliding puzzle's clue. The first clue paper, which carries the
+// sliding puzzle's clue, is cut away by the second saw cut, so the clue stands in the puzzle's
+// view too: it is checked there after that cut, with no clue paper held.
+std::vector<gametest::CluedPuzzle> clued() {
+    auto here = [](const char* view) { return "expect view " + std::string(view); };
+    auto again = [](const char* view) { return "click gameMc.downbtn\nclick gameMc." + std::string(view); };
+    auto window = [](const char* view) { return "click " + slot(1) + "\nexpect view " + view; };
+    const std::string close = "click gameMc.closeBtn", sliding = game17::slidingPuzzle().solvedFlag;
+    const std::vector<std::string> cutAway = {"hacksaw_hit1",  "hacksaw_hit2",  "tub_hit",
+                                              "puzzlesolved2", "puzzlesolved6", "cluepaper"};
+    // clang-format off
+    return {
+        {"two-counter lock", "puzzlesolved6", game17::kDialClues[0], "zoom10", "zoom10", {}, {}, here("zoom10"), again("zoom10")},
+        {"eleven dials", "puzzlesolved7", game17::kDialClues[1], "iner3", "zoom9", {11}, {"magnifier_hit"}, window("iner3"), close},
+        {"four dials", "puzzlesolved8", game17::kDialClues[2], "iner4", "zoom9", {12}, {}, window("iner4"), close},
+        {"sliding puzzle, row 1", sliding, game17::cellsClue(1), "iner1", "zoom9", {7}, {"puzzlesolved6"}, window("iner1"), close},
+        {"sliding puzzle, row 2", sliding, game17::cellsClue(2), "iner1", "zoom9", {7}, {"puzzlesolved6"}, window("iner1"), close},
+        {"sliding puzzle, row 1, paper cut away", sliding, game17::cellsClue(1), "zoom35", "zoom35", {}, cutAway, here("zoom35"), again("zoom35")},
+        {"sliding puzzle, row 2, paper cut away", sliding, game17::cellsClue(2), "zoom35", "zoom35", {}, cutAway, here("zoom35"), again("zoom35")},
+    };
+    // clang-format on
+}
+
+TEST(Game17Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
+    ClueGame g;
+    gametest::expectCluesSeenBeforeSolved(g, game17::tables(), clued());
+}
+
+TEST(Game17Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
+    gametest::expectCluesReadableAgain([] { return std::make_unique<ClueGame>(); }, game17::tables(),
+                                       clued());
+}
+
+TEST(Game17Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
+    ClueGame g;
+    gametest::expectNoArrivalLockReleasedByAnother(g);
 }
 
 // ---------------------------------------------------------------- tables and layout
