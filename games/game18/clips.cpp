@@ -87,6 +87,8 @@ const std::vector<Dial>& dials() {
     return table;
 }
 
+std::string clueSymbol(const Dial& d) { return "g18.clue.dial" + std::to_string(d.number); }
+
 const std::vector<int>& rotationStart() {
     static const std::vector<int> frames = {3, 2, 5, 4, 6};
     return frames;
@@ -95,6 +97,12 @@ const std::vector<int>& rotationStart() {
 const std::vector<int>& rotationAnswer() {
     static const std::vector<int> frames = {2, 3, 4, 5, 6};
     return frames;
+}
+
+const std::vector<StepAnimation>& stepAnimations() {
+    static const std::vector<StepAnimation> table = {{13, 18}, {13, 18}, {14, 19},
+                                                     {16, 21}, {16, 21}, {17, 22}};
+    return table;
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
@@ -291,12 +299,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     // ---- lights and rotation puzzles
     keep(registerLightsPuzzle(lib, clipLayout("g18.lights")));
     {
-        // Step animations: the frame that turns the tiles and the rest frame.
-        const std::pair<int, int> steps[] = {{13, 18}, {13, 18}, {14, 19}, {16, 21}, {16, 21}, {17, 22}};
-        for (size_t v = 0; v < std::size(steps); ++v) {
+        for (size_t v = 0; v < stepAnimations().size(); ++v) {
             RotationStepRow s;
-            s.callFrame = steps[v].first;
-            s.stopFrame = steps[v].second;
+            s.callFrame = stepAnimations()[v].turnFrame;
+            s.stopFrame = stepAnimations()[v].restFrame;
             keep(registerRotationStep(lib, clipLayout("g18.step" + std::to_string(v + 1)), s));
         }
         RotationPuzzleRow r;

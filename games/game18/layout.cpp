@@ -4,6 +4,7 @@
 // the top right). Rooms hold their hotspots in a grid and their pictures in a strip below it.
 #include <map>
 
+#include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "platform/runtime.hpp"
 
@@ -20,17 +21,6 @@ namespace {
 constexpr int kDialFrames = 9;  // the largest answer frame of the four-dial locks
 constexpr int kTiles = 5;
 
-// The clue texts, as the pictures show them.
-const std::map<std::string, std::string> kClues = {
-    {"g18.clue.darts", "1 2 3 4"},
-    {"g18.clue.envelope", "2 3 1 4"},
-    {"g18.clue.cigar", "7 4 6 9"},
-    {"g18.clue.glass", "2 1 4 3"},
-    {"g18.clue.switches", "up up up up down down down down"},
-    {"g18.clue.lights", "all dark"},
-    {"g18.clue.tiles", "1 2 3 4 5"},
-};
-
 // Hit part `f` on every frame, clear of the click part and the reward.
 Layout withHit(const std::string& symbol, int frames) {
     Layout s{symbol, frames};
@@ -43,7 +33,7 @@ Layout withReward(Layout s) {
     return s;
 }
 
-Layout withClue(Layout s, const char* clue) {
+Layout withClue(Layout s, const std::string& clue) {
     s.place("clue", clue, {20, 180, 220, 30}, s.frames);
     return s;
 }
@@ -89,11 +79,11 @@ std::map<std::string, Layout> buildLayouts() {
     holder.place("K", "g18.cupboard", {0, 0, 420, 280});
     all.push_back(holder);
     all.push_back(withReward(withHit("g18.deer", 45)));
-    all.push_back(withClue(withHit("g18.cigar", 26), "g18.clue.cigar"));
+    all.push_back(withClue(withHit("g18.cigar", 26), clueSymbol(dials()[1])));
     all.push_back(withReward(withHit("g18.anchor", 34)));
 
     // Staged targets.
-    Layout glass = withClue(withHit("g18.glass", 91), "g18.clue.glass");
+    Layout glass = withClue(withHit("g18.glass", 91), clueSymbol(dials()[2]));
     glass.label(2, "a").label(3, "a1");
     glass.place("mc", "g18.mc", {260, 20, 140, 100}, 2, 2);
     all.push_back(glass);
@@ -120,12 +110,12 @@ std::map<std::string, Layout> buildLayouts() {
             all.push_back(Layout{std::string(b) + "Slot" + std::to_string(k), frames[k - 1]});
 
     // Click clips.
-    all.push_back(withClue(clickClip("g18.letterBox", 27), "g18.clue.envelope"));
+    all.push_back(withClue(clickClip("g18.letterBox", 27), clueSymbol(dials()[4])));
     all.push_back(withReward(clickClip("g18.hat", 23)));
     all.push_back(withReward(clickClip("g18.featherBox", 52)));
     all.push_back(withReward(clickClip("g18.diamondBox", 12)));
     all.push_back(withReward(clickClip("g18.cardsBox", 31)));
-    all.push_back(withClue(clickClip("g18.clueBox", 22), "g18.clue.darts"));
+    all.push_back(withClue(clickClip("g18.clueBox", 22), clueSymbol(dials()[0])));
     all.push_back(withReward(clickClip("g18.drawer", 19)));
     all.push_back(clickClip("g18.drawerCopy", 10));
     for (int k = 1; k <= 4; ++k)
@@ -146,8 +136,8 @@ std::map<std::string, Layout> buildLayouts() {
         rotation.place("N" + std::to_string(k), "g18.tile" + std::to_string(k),
                        {20.0 + (k - 1) * 80, 40, 70, 70}, 1, 1);
     all.push_back(withReward(rotation));
-    const int stepRest[] = {18, 18, 19, 21, 21, 22};
-    for (int v = 1; v <= 6; ++v) all.push_back(Layout{"g18.step" + std::to_string(v), stepRest[v - 1]});
+    for (size_t v = 0; v < stepAnimations().size(); ++v)
+        all.push_back(Layout{"g18.step" + std::to_string(v + 1), stepAnimations()[v].restFrame});
 
     std::map<std::string, Layout> byName;
     for (auto& l : all) byName.emplace(l.symbol, std::move(l));
@@ -190,12 +180,12 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
         t.role = Role::Button;
         t.place("m", "g18.step" + std::to_string(stepOf[k - 1]), {0, 0, 10, 10}, 1, 6);
     }
-    for (const auto& [name, text] : kClues) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = text;
-    }
+    // The clue texts: presentation.cpp writes those of its clue rows from the answers; the
+    // switches' clue names each switch's position, the lights' the state that opens them.
+    for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
+    framework::defineText(lib, clueSymbol(dials()[kSwitchDial]),
+                          framework::clueText(dials()[kSwitchDial].answer, kSwitchPositions));
+    framework::defineText(lib, kLightsClue, "all dark");
 }
 
 std::vector<LayoutClip> viewLayout() {
@@ -230,8 +220,8 @@ std::vector<LayoutClip> viewLayout() {
     put("hat", "g18.hat", box, "zoom1");
     put("KAnim", "g18.knifeDrawer", scene, "zoom2");
     put("clueBox", "g18.clueBox", box, "zoom13");
-    put("tilesClue", "g18.clue.tiles", {250, 200, 200, 30}, "zoom20");
-    put("lightsClue", "g18.clue.lights", {250, 200, 200, 30}, "zoom29");
+    put("tilesClue", kTilesClue, {250, 200, 200, 30}, "zoom20");
+    put("lightsClue", kLightsClue, {250, 200, 200, 30}, "zoom29");
     put("feather4", "g18.pickup4", {300, 200, 70, 60}, "zoom30");
 
     // Close-ups of the second room.
@@ -269,7 +259,7 @@ std::vector<LayoutClip> viewLayout() {
     // Inner windows.
     put("LAnim", "g18.cigar", scene, "iner1");
     put("CAnim", "g18.glass", scene, "iner2");
-    put("paperClue", "g18.clue.switches", {200, 200, 300, 30}, "iner3");
+    put("paperClue", clueSymbol(dials()[3]), {200, 200, 300, 30}, "iner3");
     put("envelope", "g18.picture", {200, 150, 200, 120}, "iner4");
     for (int k = 1; k <= 4; ++k)
         put("card" + std::to_string(k), "g18.card" + std::to_string(k), {40.0 + (k - 1) * 160, 100, 150, 260},

@@ -1,4 +1,7 @@
 // Game 18's flags, items, inner windows, removal rules, views and drop rules.
+#include <iterator>
+#include <map>
+
 #include "games/game18/game18.hpp"
 #include "platform/runtime.hpp"
 
@@ -76,29 +79,47 @@ std::vector<RemovalRule> removals() {
             {26, {{"anchorrope_taken1"}}}};
 }
 
+namespace {
+
+// Frames of the game clip: "main1", zoom view K at kZoomFrames + K, rooms 2 to 4 at
+// kRoomFrames + K; the inner windows lie after them in the order of kWindowFrames.
+constexpr int kMain1Frame = 22;
+constexpr int kZoomFrames = kMain1Frame;
+constexpr int kZooms = 33;
+constexpr int kRoomFrames = 54;
+constexpr int kRooms = 4;
+constexpr int kWindowFrames[] = {59, 60, 63, 61, 62, 64, 65};  // "iner1" ... "iner7"
+
+}  // namespace
+
 std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
-    v.push_back({"main1", 22});
+    v.push_back({"main1", kMain1Frame});
     // Back target of "zoom1" ... "zoom33".
     static const char* const back[] = {
         "main1", "main1", "main2", "main3", "main2", "main3", "main2", "main3", "main3", "main2", "main3",
         "main2", "main1", "main3", "main3", "main3", "main2", "main2", "main2", "main1", "main2", "main2",
         "main3", "main3", "main3", "main3", "main2", "main3", "main1", "main1", "main2", "main3", "main3",
     };
-    for (int k = 1; k <= 33; ++k) {
+    // What showing a view sets, besides recording it.
+    const std::map<std::string, std::string> clueFlag = {
+        {"zoom20", "murlo_saw1"}, {"zoom29", "bulbb_saw1"}, {"iner3", "Clue_saw4"}};
+    auto clues = [&](const std::string& view) {
+        auto it = clueFlag.find(view);
+        return it == clueFlag.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second};
+    };
+    for (int k = 1; k <= kZooms; ++k) {
         ViewDef z;
         z.label = "zoom" + std::to_string(k);
-        z.frame = 22 + k;
+        z.frame = kZoomFrames + k;
         z.back = back[k - 1];
-        if (k == 20) z.clueFlags = {"murlo_saw1"};
-        if (k == 29) z.clueFlags = {"bulbb_saw1"};
+        z.clueFlags = clues(z.label);
         v.push_back(z);
     }
-    for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
-    const int inner[] = {59, 60, 63, 61, 62, 64, 65};
-    for (int k = 1; k <= 7; ++k) {
-        ViewDef w{"iner" + std::to_string(k), inner[k - 1]};
-        if (k == 3) w.clueFlags = {"Clue_saw4"};
+    for (int k = 2; k <= kRooms; ++k) v.push_back({"main" + std::to_string(k), kRoomFrames + k});
+    for (size_t k = 0; k < std::size(kWindowFrames); ++k) {
+        ViewDef w{"iner" + std::to_string(k + 1), kWindowFrames[k]};
+        w.clueFlags = clues(w.label);
         v.push_back(w);
     }
     return v;
@@ -198,6 +219,7 @@ GameTables tables() {
     s.flags = flags();
     s.items = items();
     s.windows = windows();
+    s.presentation = presentation();
     s.startRemovals = removals();
     s.closeRemovals = removals();
     s.views = views();

@@ -418,6 +418,7 @@ struct CluedPuzzle {
     std::vector<std::string> flags;
     std::string enter;  // lines from `from` to the clue on the screen
     std::string leave;  // lines that close the clue's view, back at `from`
+    std::string text;   // the clue's text where no clue row of the presentation gives it
 };
 
 // The text a clue shows, as the presentation derives it from the puzzle's answer.
@@ -426,6 +427,10 @@ inline std::string clueTextOf(const framework::GameTables& tables, const std::st
         if (c.symbol == symbol) return framework::formatClue(c);
     ADD_FAILURE() << "no clue row for " << symbol;
     return "";
+}
+
+inline std::string clueTextOf(const framework::GameTables& tables, const CluedPuzzle& c) {
+    return c.text.empty() ? clueTextOf(tables, c.symbol) : c.text;
 }
 
 inline bool showsClue(Game& g, const std::string& view, const std::string& text) {
@@ -439,7 +444,7 @@ inline bool showsClue(Game& g, const std::string& view, const std::string& text)
 inline void expectCluesSeenBeforeSolved(Game& g, const framework::GameTables& tables,
                                         const std::vector<CluedPuzzle>& clued) {
     std::set<std::string> seen, solved;
-    for (const auto& c : clued) EXPECT_FALSE(clueTextOf(tables, c.symbol).empty()) << c.puzzle;
+    for (const auto& c : clued) EXPECT_FALSE(clueTextOf(tables, c).empty()) << c.puzzle;
     for (const auto& line : scriptLines("walkthrough.play")) {
         const bool ok = g.run(line);
         EXPECT_TRUE(ok) << line << "\n" << g.tail();
@@ -447,7 +452,7 @@ inline void expectCluesSeenBeforeSolved(Game& g, const framework::GameTables& ta
         EXPECT_EQ(leakedNames(g), std::vector<std::string>{}) << line;
         for (const auto& c : clued) {
             if (solved.count(c.solved)) continue;
-            if (showsClue(g, c.view, clueTextOf(tables, c.symbol))) seen.insert(c.solved);
+            if (showsClue(g, c.view, clueTextOf(tables, c))) seen.insert(c.solved);
             if (g.flag(c.solved)) {
                 solved.insert(c.solved);
                 EXPECT_TRUE(seen.count(c.solved))
@@ -468,7 +473,7 @@ inline void expectCluesReadableAgain(const std::function<std::unique_ptr<Game>()
     for (const auto& c : clued) {
         SCOPED_TRACE(c.puzzle);
         auto g = newGame();
-        const std::string text = clueTextOf(tables, c.symbol);
+        const std::string text = clueTextOf(tables, c);
         ASSERT_EQ(g->continueAt(c.from, c.items, c.flags), c.from);
         g->must(c.enter);
         EXPECT_TRUE(showsClue(*g, c.view, text));
