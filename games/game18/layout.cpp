@@ -4,6 +4,7 @@
 // the top right). Rooms hold their hotspots in a grid and their pictures in a strip below it.
 #include <map>
 
+#include "framework/screen.hpp"
 #include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "platform/runtime.hpp"
@@ -150,9 +151,9 @@ const std::map<std::string, Layout>& layouts() {
 }
 
 // Cell c (0..5), row r (0..2) of a room's hotspot grid.
-Rect cell(int c, int r) { return {30.0 + c * 110, 55.0 + r * 95, 100, 80}; }
+constexpr framework::screen::Grid kGrid{{70, 55, 86, 80}, 96, 95, 6};
 // Place p (0..5) of a room's strip below the grid.
-Rect strip(int p) { return {30.0 + p * 110, 350, 100, 70}; }
+Rect strip(int p) { return {kGrid.first.x + p * kGrid.stepX, 350, kGrid.first.w, 70}; }
 
 }  // namespace
 
@@ -168,6 +169,7 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     lib.define("g18.hotspot").role = Role::Hotspot;
     lib.define("g18.hit").role = Role::Scene;
     lib.define("g18.item").role = Role::Item;
+    lib.define("g18.link").role = Role::Button;
     lib.define("g18.mc").role = Role::Button;
     lib.define("g18.dialFace", kDialFrames).role = Role::Button;
     lib.define("g18.switch", 2).role = Role::Button;
@@ -190,27 +192,32 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
 
 std::vector<LayoutClip> viewLayout() {
     std::vector<LayoutClip> v;
+    using namespace framework::screen;
+    Placer place(v, "g18.hotspot", "g18.link");
     auto put = [&](const std::string& name, const std::string& symbol, Rect r, const std::string& view) {
-        v.push_back({name, symbol, r, {view}});
-    };
-    auto grid = [&](const std::string& room, const std::vector<std::string>& names) {
-        for (size_t i = 0; i < names.size(); ++i)
-            put(names[i], "g18.hotspot", cell(static_cast<int>(i % 6), static_cast<int>(i / 6)), room);
+        place.at(name, symbol, r, {view});
     };
 
     // Rooms.
-    grid("main1", {"zoom1", "zoom2", "zoom13", "zoom20", "zoom29", "zoom30", "main3", "main4"});
+    place.grid("main1", {"zoom1", "zoom2", "zoom13", "zoom20", "zoom29", "zoom30"}, kGrid);
+    place.link("main3", kLinkLeft, "main1").link("main4", kLinkRight, "main1");
     put("passage", "g18.passage", {250, 245, 200, 120}, "main1");
     put("prop4", "g18.prop4", strip(4), "main1");
     put("prop33", "g18.prop33", strip(5), "main1");
-    grid("main2", {"zoom3", "zoom5", "zoom7", "zoom10", "zoom12", "zoom17", "zoom18", "zoom19", "zoom21",
-                   "zoom22", "zoom27", "zoom31", "main1"});
+    place.grid("main2",
+               {"zoom3", "zoom5", "zoom7", "zoom10", "zoom12", "zoom17", "zoom18", "zoom19", "zoom21",
+                "zoom22", "zoom27", "zoom31"},
+               kGrid);
+    place.link("main1", kLinkLeft, "main2");
     put("prop19", "g18.prop19", strip(5), "main2");
-    grid("main3", {"zoom4", "zoom6", "zoom8", "zoom9", "zoom11", "zoom14", "zoom15", "zoom16", "zoom23",
-                   "zoom24", "zoom25", "zoom26", "zoom28", "zoom32", "zoom33", "main1"});
+    place.grid("main3",
+               {"zoom4", "zoom6", "zoom8", "zoom9", "zoom11", "zoom14", "zoom15", "zoom16", "zoom23",
+                "zoom24", "zoom25", "zoom26", "zoom28", "zoom32", "zoom33"},
+               kGrid);
+    place.link("main1", kLinkLeft, "main3");
     put("prop13", "g18.prop13", strip(4), "main3");
     put("prop3", "g18.prop3", strip(5), "main3");
-    grid("main4", {"main1"});
+    place.link("main1", kLinkLeft, "main4");
     put("bottle", "g18.pickup18", {200, 250, 70, 60}, "main4");
     put("cigar", "g18.pickup33", {400, 250, 70, 60}, "main4");
 

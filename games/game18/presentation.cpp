@@ -53,8 +53,17 @@ framework::PresentationTable presentation() {
         {"iner6", "Gun"},
         {"iner7", "Anchor"},
     };
-    // Texts of their own: the switches' positions and the lights' state.
-    p.symbols = {{clueSymbol(dials()[kSwitchDial]), Kind::Clue}, {kLightsClue, Kind::Clue}};
+    p.symbols = {
+        {"g18.hotspot", Kind::Hotspot},
+        {"g18.link", Kind::RoomLink},
+        {"g18.item", Kind::Pickup},
+        {"g18.dialFace", Kind::Dial},
+        {"g18.switch", Kind::Switch},
+        {"g18.bulb", Kind::PuzzleButton},
+        // Texts of their own: the switches' positions and the lights' state.
+        {clueSymbol(dials()[kSwitchDial]), Kind::Clue},
+        {kLightsClue, Kind::Clue},
+    };
     for (size_t k = 0; k < dials().size(); ++k)
         if (k != kSwitchDial)
             p.clues.push_back(

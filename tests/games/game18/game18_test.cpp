@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "framework/vocab.hpp"
 #include "game_harness.hpp"
 
@@ -50,6 +51,7 @@ TEST(Game18Layout, PlacesEverythingTheTablesAddress) {
     platform::SymbolLibrary lib(g.player().runtime());
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
     EXPECT_TRUE(game18::registerClips(lib).empty());
     // Every dial turns far enough for its answer.
     for (const auto& d : game18::dials())
