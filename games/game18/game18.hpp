@@ -34,7 +34,7 @@ struct Dial {
     const char* sound;
     int openFrame;  // the last frame, where the reward waits; the lock goes off one frame before
     int reward;     // item id offered on `oc` (0: none)
-    const char* taken;
+    const char* taken;  // its taken flag ("" for none)
 };
 const std::vector<Dial>& dials();
 // The symbol of a dial lock's clue text.
