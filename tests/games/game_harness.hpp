@@ -421,6 +421,14 @@ struct CluedPuzzle {
     std::string text;   // the clue's text where no clue row of the presentation gives it
 };
 
+// Lines of a clue row: a close-up continued into (`inView`), left by Back and entered again from
+// its room (`backAndIn`); an inner window opened from the first slot.
+inline std::string inView(const std::string& view) { return "expect view " + view; }
+inline std::string backAndIn(const std::string& view) { return "click gameMc.downbtn\nclick gameMc." + view; }
+inline std::string firstSlotWindow(const std::string& view) {
+    return "click " + kSlots + "i1\nexpect view " + view;
+}
+
 // The text a clue shows, as the presentation derives it from the puzzle's answer.
 inline std::string clueTextOf(const framework::GameTables& tables, const std::string& symbol) {
     for (const auto& c : tables.presentation.clues)

@@ -495,21 +495,22 @@ TEST(Game14Windows, ClueWindowsSetTheirFlagsAndRecordNothing) {
 std::vector<gametest::CluedPuzzle> clued() {
     using game14::clueSymbol;
     using game14::dials;
-    const std::string slot = "click " + kSlot + "1\nexpect view ", close = "click gameMc.closeBtn";
+    using gametest::firstSlotWindow;
+    const std::string close = "click gameMc.closeBtn";
     const std::string tape = "\ndrag " + kSlot + "2 gameMc.TAnim.f\nwait 6000";
-    auto here = [](const char* view) { return "expect view " + std::string(view); };
-    auto again = [](const char* view) { return "click gameMc.downbtn\nclick gameMc." + std::string(view); };
+    using gametest::backAndIn;
+    using gametest::inView;
     // clang-format off
     return {
-        {"lamp lock", "order_clikd2", game14::kLampLockClue, "zoom5", "zoom5", {}, {}, here("zoom5"), again("zoom5")},
-        {"dial 1", "num1_Corrected", clueSymbol(dials()[0]), "iner1", "zoom9", {1}, {"puzzle_solvd3"}, slot + "iner1", close},
-        {"dial 2", "num2_Corrected", clueSymbol(dials()[1]), "iner2", "zoom9", {6}, {}, slot + "iner2", close},
-        {"dial 3", "num3_Corrected", clueSymbol(dials()[2]), "iner3", "zoom9", {7}, {"puzzle_solvd4"}, slot + "iner3", close},
-        {"dial 3, second clip", "num3_Corrected", clueSymbol(dials()[3]), "iner2", "zoom9", {6}, {}, slot + "iner2", close},
-        {"dial 4", "num4_Corrected", clueSymbol(dials()[4]), "iner5", "zoom9", {12, 21}, {}, slot + "iner5" + tape, close},
-        {"dial 5", "num5_Corrected", clueSymbol(dials()[5]), "zoom18", "zoom18", {}, {"i16_Hit"}, here("zoom18"), again("zoom18")},
-        {"dial 6", "num6_Corrected", clueSymbol(dials()[6]), "zoom15", "zoom15", {}, {"num5_Corrected"}, here("zoom15"), again("zoom15")},
-        {"dial 7", "num7_Corrected", clueSymbol(dials()[7]), "iner6", "zoom9", {18}, {}, slot + "iner6", close},
+        {"lamp lock", "order_clikd2", game14::kLampLockClue, "zoom5", "zoom5", {}, {}, inView("zoom5"), backAndIn("zoom5")},
+        {"dial 1", "num1_Corrected", clueSymbol(dials()[0]), "iner1", "zoom9", {1}, {"puzzle_solvd3"}, firstSlotWindow("iner1"), close},
+        {"dial 2", "num2_Corrected", clueSymbol(dials()[1]), "iner2", "zoom9", {6}, {}, firstSlotWindow("iner2"), close},
+        {"dial 3", "num3_Corrected", clueSymbol(dials()[2]), "iner3", "zoom9", {7}, {"puzzle_solvd4"}, firstSlotWindow("iner3"), close},
+        {"dial 3, second clip", "num3_Corrected", clueSymbol(dials()[3]), "iner2", "zoom9", {6}, {}, firstSlotWindow("iner2"), close},
+        {"dial 4", "num4_Corrected", clueSymbol(dials()[4]), "iner5", "zoom9", {12, 21}, {}, firstSlotWindow("iner5") + tape, close},
+        {"dial 5", "num5_Corrected", clueSymbol(dials()[5]), "zoom18", "zoom18", {}, {"i16_Hit"}, inView("zoom18"), backAndIn("zoom18")},
+        {"dial 6", "num6_Corrected", clueSymbol(dials()[6]), "zoom15", "zoom15", {}, {"num5_Corrected"}, inView("zoom15"), backAndIn("zoom15")},
+        {"dial 7", "num7_Corrected", clueSymbol(dials()[7]), "iner6", "zoom9", {18}, {}, firstSlotWindow("iner6"), close},
     };
     // clang-format on
 }

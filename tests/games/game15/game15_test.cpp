@@ -87,17 +87,17 @@ TEST(Game15Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
 // The clued puzzles: the two clue views, the clue animation behind the jump, and the grid's
 // board (a row of five tested cells on each line), each continued into and entered again.
 std::vector<gametest::CluedPuzzle> clued() {
-    auto here = [](const char* view) { return "expect view " + std::string(view); };
-    auto again = [](const char* view) { return "click gameMc.downbtn\nclick gameMc." + std::string(view); };
+    using gametest::backAndIn;
+    using gametest::inView;
     const std::vector<std::string> animated = {"firetorch_hit", "puzzlesolved10", "puzzlesolved11"};
     // clang-format off
     return {
-        {"nails and hammer", "puzzlesolved7", "g15.text.nails", "zoom21", "zoom21", {}, {}, here("zoom21"), again("zoom21")},
-        {"rope", "puzzlesolved8", "g15.text.rope", "zoom23", "zoom23", {}, {}, here("zoom23"), again("zoom23")},
-        {"paddle head", "puzzlesolved6", "g15.text.paddle", "zoom16", "zoom16", {}, animated, here("zoom16"), again("zoom16")},
-        {"grid, row 1", "puzzlesolved9", "g15.text.grid1", "zoom36", "zoom36", {}, {}, here("zoom36"), again("zoom36")},
-        {"grid, row 2", "puzzlesolved9", "g15.text.grid2", "zoom36", "zoom36", {}, {}, here("zoom36"), again("zoom36")},
-        {"grid, row 3", "puzzlesolved9", "g15.text.grid3", "zoom36", "zoom36", {}, {}, here("zoom36"), again("zoom36")},
+        {"nails and hammer", "puzzlesolved7", "g15.text.nails", "zoom21", "zoom21", {}, {}, inView("zoom21"), backAndIn("zoom21")},
+        {"rope", "puzzlesolved8", "g15.text.rope", "zoom23", "zoom23", {}, {}, inView("zoom23"), backAndIn("zoom23")},
+        {"paddle head", "puzzlesolved6", "g15.text.paddle", "zoom16", "zoom16", {}, animated, inView("zoom16"), backAndIn("zoom16")},
+        {"grid, row 1", "puzzlesolved9", "g15.text.grid1", "zoom36", "zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")},
+        {"grid, row 2", "puzzlesolved9", "g15.text.grid2", "zoom36", "zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")},
+        {"grid, row 3", "puzzlesolved9", "g15.text.grid3", "zoom36", "zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")},
     };
     // clang-format on
 }

@@ -508,19 +508,19 @@ TEST(Game16Ending, ContinueDuringTheTreatmentFinishesTheGame) {
 // (the lent torch dropped in), the placed clue sheet (a row of the grid a line) and the second
 // scroll, each entered, left and entered again.
 std::vector<gametest::CluedPuzzle> clued() {
-    auto here = [](const char* view) { return "expect view " + std::string(view); };
-    auto again = [](const char* view) { return "click gameMc.downbtn\nclick gameMc." + std::string(view); };
-    const std::string light = here("zoom26") + "\ndrag " + kSlot + "1 gameMc.dmc.thit\nframes 10";
-    const std::string scroll = "click " + kSlot + "1\nexpect view iner5";
+    using gametest::backAndIn;
+    using gametest::inView;
+    const std::string light = inView("zoom26") + "\ndrag " + kSlot + "1 gameMc.dmc.thit\nframes 10";
+    const std::string scroll = gametest::firstSlotWindow("iner5");
     // clang-format off
     return {
-        {"dial lock 1", "puzzlesolved1", game16::kClueView1, "zoom1", "zoom1", {}, {}, here("zoom1"), again("zoom1")},
-        {"dial lock 3", "puzzlesolved3", game16::kClueView3, "zoom9", "zoom9", {}, {}, here("zoom9"), again("zoom9")},
-        {"dial lock 5", "puzzlesolved5", game16::kClueSwitch, "zoom11", "zoom11", {}, {"swi1_click"}, here("zoom11"), again("zoom11")},
-        {"press-count lock", "puzzlesolved7", game16::kClueLight, "zoom26", "zoom26", {21}, {"dr1_click"}, light, "wait 3000\n" + again("zoom26")},
-        {"rotation grid, row 1", "puzzlesolved6", game16::clueSheetRow(1), "zoom15", "zoom15", {}, {"sheet_hitted"}, here("zoom15"), again("zoom15")},
-        {"rotation grid, row 2", "puzzlesolved6", game16::clueSheetRow(2), "zoom15", "zoom15", {}, {"sheet_hitted"}, here("zoom15"), again("zoom15")},
-        {"rotation grid, row 3", "puzzlesolved6", game16::clueSheetRow(3), "zoom15", "zoom15", {}, {"sheet_hitted"}, here("zoom15"), again("zoom15")},
+        {"dial lock 1", "puzzlesolved1", game16::kClueView1, "zoom1", "zoom1", {}, {}, inView("zoom1"), backAndIn("zoom1")},
+        {"dial lock 3", "puzzlesolved3", game16::kClueView3, "zoom9", "zoom9", {}, {}, inView("zoom9"), backAndIn("zoom9")},
+        {"dial lock 5", "puzzlesolved5", game16::kClueSwitch, "zoom11", "zoom11", {}, {"swi1_click"}, inView("zoom11"), backAndIn("zoom11")},
+        {"press-count lock", "puzzlesolved7", game16::kClueLight, "zoom26", "zoom26", {21}, {"dr1_click"}, light, "wait 3000\n" + backAndIn("zoom26")},
+        {"rotation grid, row 1", "puzzlesolved6", game16::clueSheetRow(1), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
+        {"rotation grid, row 2", "puzzlesolved6", game16::clueSheetRow(2), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
+        {"rotation grid, row 3", "puzzlesolved6", game16::clueSheetRow(3), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
         {"swap puzzle", "puzzlesolved4", game16::kClueScroll, "iner5", "zoom9", {9}, {"scrl2_click"}, scroll, "click gameMc.closeBtn"},
     };
     // clang-format on

@@ -691,21 +691,21 @@ public:
 // sliding puzzle's clue, is cut away by the second saw cut, so the clue stands in the puzzle's
 // view too: it is checked there after that cut, with no clue paper held.
 std::vector<gametest::CluedPuzzle> clued() {
-    auto here = [](const char* view) { return "expect view " + std::string(view); };
-    auto again = [](const char* view) { return "click gameMc.downbtn\nclick gameMc." + std::string(view); };
-    auto window = [](const char* view) { return "click " + slot(1) + "\nexpect view " + view; };
+    using gametest::backAndIn;
+    using gametest::firstSlotWindow;
+    using gametest::inView;
     const std::string close = "click gameMc.closeBtn", sliding = game17::slidingPuzzle().solvedFlag;
     const std::vector<std::string> cutAway = {"hacksaw_hit1",  "hacksaw_hit2",  "tub_hit",
                                               "puzzlesolved2", "puzzlesolved6", "cluepaper"};
     // clang-format off
     return {
-        {"two-counter lock", "puzzlesolved6", game17::kDialClues[0], "zoom10", "zoom10", {}, {}, here("zoom10"), again("zoom10")},
-        {"eleven dials", "puzzlesolved7", game17::kDialClues[1], "iner3", "zoom9", {11}, {"magnifier_hit"}, window("iner3"), close},
-        {"four dials", "puzzlesolved8", game17::kDialClues[2], "iner4", "zoom9", {12}, {}, window("iner4"), close},
-        {"sliding puzzle, row 1", sliding, game17::cellsClue(1), "iner1", "zoom9", {7}, {"puzzlesolved6"}, window("iner1"), close},
-        {"sliding puzzle, row 2", sliding, game17::cellsClue(2), "iner1", "zoom9", {7}, {"puzzlesolved6"}, window("iner1"), close},
-        {"sliding puzzle, row 1, paper cut away", sliding, game17::cellsClue(1), "zoom35", "zoom35", {}, cutAway, here("zoom35"), again("zoom35")},
-        {"sliding puzzle, row 2, paper cut away", sliding, game17::cellsClue(2), "zoom35", "zoom35", {}, cutAway, here("zoom35"), again("zoom35")},
+        {"two-counter lock", "puzzlesolved6", game17::kDialClues[0], "zoom10", "zoom10", {}, {}, inView("zoom10"), backAndIn("zoom10")},
+        {"eleven dials", "puzzlesolved7", game17::kDialClues[1], "iner3", "zoom9", {11}, {"magnifier_hit"}, firstSlotWindow("iner3"), close},
+        {"four dials", "puzzlesolved8", game17::kDialClues[2], "iner4", "zoom9", {12}, {}, firstSlotWindow("iner4"), close},
+        {"sliding puzzle, row 1", sliding, game17::cellsClue(1), "iner1", "zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close},
+        {"sliding puzzle, row 2", sliding, game17::cellsClue(2), "iner1", "zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close},
+        {"sliding puzzle, row 1, paper cut away", sliding, game17::cellsClue(1), "zoom35", "zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")},
+        {"sliding puzzle, row 2, paper cut away", sliding, game17::cellsClue(2), "zoom35", "zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")},
     };
     // clang-format on
 }

@@ -428,20 +428,20 @@ TEST(Game18Drops, TargetsRestoreToTheStepReached) {
 std::vector<gametest::CluedPuzzle> clued() {
     using game18::clueSymbol;
     using game18::dials;
-    auto here = [](const char* view) { return "expect view " + std::string(view); };
-    auto again = [](const char* view) { return "click gameMc.downbtn\nclick gameMc." + std::string(view); };
-    auto window = [](const char* view) { return "click " + kSlots + "i1\nexpect view " + view; };
+    using gametest::backAndIn;
+    using gametest::firstSlotWindow;
+    using gametest::inView;
     const std::string close = "click gameMc.closeBtn";
     // clang-format off
     return {
-        {"dial lock 1", "num1_Corrected", clueSymbol(dials()[0]), "zoom13", "zoom13", {}, {"puzzle_solvd3"}, here("zoom13"), again("zoom13")},
-        {"dial lock 2", "num2_Corrected", clueSymbol(dials()[1]), "iner1", "zoom1", {33}, {"i16_Hit"}, window("iner1"), close},
-        {"dial lock 3", "num3_Corrected", clueSymbol(dials()[2]), "iner2", "zoom1", {19}, {"i18_Hit", "puzzle_solvd7"}, window("iner2"), close},
-        {"switch lock", "num4_Corrected", clueSymbol(dials()[3]), "iner3", "zoom1", {17}, {}, window("iner3"), close,
+        {"dial lock 1", "num1_Corrected", clueSymbol(dials()[0]), "zoom13", "zoom13", {}, {"puzzle_solvd3"}, inView("zoom13"), backAndIn("zoom13")},
+        {"dial lock 2", "num2_Corrected", clueSymbol(dials()[1]), "iner1", "zoom1", {33}, {"i16_Hit"}, firstSlotWindow("iner1"), close},
+        {"dial lock 3", "num3_Corrected", clueSymbol(dials()[2]), "iner2", "zoom1", {19}, {"i18_Hit", "puzzle_solvd7"}, firstSlotWindow("iner2"), close},
+        {"switch lock", "num4_Corrected", clueSymbol(dials()[3]), "iner3", "zoom1", {17}, {}, firstSlotWindow("iner3"), close,
          framework::clueText(dials()[3].answer, game18::kSwitchPositions)},
-        {"dial lock 5", "num5_Corrected", clueSymbol(dials()[4]), "zoom7", "zoom7", {}, {"puzzle_solvd8"}, here("zoom7"), again("zoom7")},
-        {"rotation tiles", "murlo_solved1", game18::kTilesClue, "zoom20", "zoom20", {}, {}, here("zoom20"), again("zoom20")},
-        {"bulbs", "bulbpuz_solvd1", game18::kLightsClue, "zoom29", "zoom29", {}, {}, here("zoom29"), again("zoom29"), "all dark"},
+        {"dial lock 5", "num5_Corrected", clueSymbol(dials()[4]), "zoom7", "zoom7", {}, {"puzzle_solvd8"}, inView("zoom7"), backAndIn("zoom7")},
+        {"rotation tiles", "murlo_solved1", game18::kTilesClue, "zoom20", "zoom20", {}, {}, inView("zoom20"), backAndIn("zoom20")},
+        {"bulbs", "bulbpuz_solvd1", game18::kLightsClue, "zoom29", "zoom29", {}, {}, inView("zoom29"), backAndIn("zoom29"), "all dark"},
     };
     // clang-format on
 }
