@@ -132,34 +132,43 @@ Layout dialArt(const DialArt& a, int dials, int rewards) {
 }  // namespace
 
 std::vector<DialPuzzleRow> dialPuzzles() {
-    auto row = [](std::vector<int> answer, const char* needs, const char* solved, const char* sound, int end,
-                  std::vector<int> rewards) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(answer.size());
-        r.letter = "n";
-        r.answer = std::move(answer);
-        r.needs = needs;
-        r.clickSound = "click";
-        r.solvedFlag = solved;
-        r.solveSound = sound;
-        r.solveSoundAtOnce = true;
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(end);
-        for (size_t k = 0; k < rewards.size(); ++k)
-            r.reward.pickups.push_back({k == 0 ? "mc" : "mc1", rewards[k], takenFlag(rewards[k]), {}});
-        return r;
+    // What differs between the four puzzles; the rewards lie on `mc`, then `mc1`.
+    struct Def {
+        std::vector<int> answer;
+        const char* needs;
+        const char* solved;
+        const char* sound;
+        int end;
+        std::vector<int> rewards;
     };
     // The grid tests cells 1 to 15; cells 16 to 25 only take clicks.
     std::vector<int> grid = {4, 2, 4, 2, 2, 2, 2, 2, 2, 4, 4, 2, 3, 4, 4};
     grid.resize(25, 0);
-    return {
-        row({3, 2, 4}, "puzzlesolved13", "puzzlesolved7", "cupboard", 11, {18, 19}),
-        row({2, 6, 7, 9}, "puzzlesolved14", "puzzlesolved8", "cupboard", 11, {20}),
-        row({4, 2, 1, 3}, "puzzlesolved11", "puzzlesolved6", "cupboard", 10, {16}),
-        row(grid, "", "puzzlesolved9", "slide", 9, {26}),
+    const Def defs[] = {
+        {{3, 2, 4}, "puzzlesolved13", "puzzlesolved7", "cupboard", 11, {18, 19}},
+        {{2, 6, 7, 9}, "puzzlesolved14", "puzzlesolved8", "cupboard", 11, {20}},
+        {{4, 2, 1, 3}, "puzzlesolved11", "puzzlesolved6", "cupboard", 10, {16}},
+        {grid, "", "puzzlesolved9", "slide", 9, {26}},
     };
+    std::vector<DialPuzzleRow> rows;
+    for (const Def& d : defs) {
+        DialPuzzleRow r{.dials = static_cast<int>(d.answer.size()),
+                        .letter = "n",
+                        .answer = d.answer,
+                        .needs = d.needs,
+                        .clickSound = "click",
+                        .solvedFlag = d.solved,
+                        .delayMs = 300,
+                        .solveSound = d.sound,
+                        .solveSoundAtOnce = true,
+                        .restoreTo = Target::label("end"),
+                        .f1Unlock = true,
+                        .timeline = framework::frames().lockFrom(2).unlockAt(d.end)};
+        for (size_t k = 0; k < d.rewards.size(); ++k)
+            r.reward.pickups.push_back({k == 0 ? "mc" : "mc1", d.rewards[k], takenFlag(d.rewards[k]), {}});
+        rows.push_back(r);
+    }
+    return rows;
 }
 
 std::vector<ClueText> clueTexts() {
