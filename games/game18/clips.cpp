@@ -1,7 +1,6 @@
 // Game 18's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
-#include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "games/game18/lights.hpp"
 
@@ -22,6 +21,18 @@ Timeline locked(int off, std::map<int, std::string> sounds = {}) {
     }
     t.sounds = std::move(sounds);
     return t;
+}
+
+Reward pickupOn(int item, const char* taken) {
+    Reward r;
+    if (item) r.pickups.push_back({"oc", item, taken, {}});
+    return r;
+}
+
+Reward clue(const char* flag) {
+    Reward r;
+    r.effects.push_back(Effect::flag(flag));
+    return r;
 }
 
 struct Pickup {
@@ -68,15 +79,13 @@ StagedTargetRow staged(const std::vector<Stop>& stops, int lastFrame, Reward rew
 const std::vector<Dial>& dials() {
     static const std::vector<Dial> table = {
         {1, "zoom14", {1, 2, 3, 4}, "Clue_saw1", 0, 2, "slide", 28, 14, "arrow_taken3"},
-        {2, "zoom16", {7, 4, 6, 9}, "Clue_saw2", 33, 3, "Drawopen", 12, 0, ""},
+        {2, "zoom16", {7, 4, 6, 9}, "Clue_saw2", 33, 3, "Drawopen", 12, 0, nullptr},
         {3, "zoom18", {2, 1, 4, 3}, "Clue_saw3", 19, 2, "slide", 13, 9, "bullet_taken2"},
         {4, "zoom19", {2, 2, 2, 2, 1, 1, 1, 1}, "Clue_saw4", 17, 2, "cupboard", 15, 20, "gun_taken1"},
-        {5, "zoom26", {2, 3, 1, 4}, "Clue_saw5", 24, 3, "Drawopen", 12, 0, ""},
+        {5, "zoom26", {2, 3, 1, 4}, "Clue_saw5", 24, 3, "Drawopen", 12, 0, nullptr},
     };
     return table;
 }
-
-std::string clueSymbol(const Dial& d) { return "g18.clue.dial" + std::to_string(d.number); }
 
 const std::vector<int>& rotationStart() {
     static const std::vector<int> frames = {3, 2, 5, 4, 6};
@@ -86,12 +95,6 @@ const std::vector<int>& rotationStart() {
 const std::vector<int>& rotationAnswer() {
     static const std::vector<int> frames = {2, 3, 4, 5, 6};
     return frames;
-}
-
-const std::vector<StepAnimation>& stepAnimations() {
-    static const std::vector<StepAnimation> table = {{13, 18}, {13, 18}, {14, 19},
-                                                     {16, 21}, {16, 21}, {17, 22}};
-    return table;
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
@@ -141,10 +144,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         Reward reward;
     };
     const Reveal reveals[] = {
-        {"g18.cupboard", "i6_Hit", 42, {{24, "cupboard"}}, framework::pickup(7, "hammer_taken1")},
-        {"g18.deer", "i15_Hit", 44, {}, framework::pickup(2, "feather_taken2")},
-        {"g18.cigar", "i16_Hit", 25, {}, framework::clue("Clue_saw2")},
-        {"g18.anchor", "i27_Hit", 33, {}, framework::pickup(34, "anchorrope_taken1")},
+        {"g18.cupboard", "i6_Hit", 42, {{24, "cupboard"}}, pickupOn(7, "hammer_taken1")},
+        {"g18.deer", "i15_Hit", 44, {}, pickupOn(2, "feather_taken2")},
+        {"g18.cigar", "i16_Hit", 25, {}, clue("Clue_saw2")},
+        {"g18.anchor", "i27_Hit", 33, {}, pickupOn(34, "anchorrope_taken1")},
     };
     for (const Reveal& v : reveals) {
         RevealRow r;
@@ -162,13 +165,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         // The bottle pours at once (frame 2 is "a"); a click on `mc` then plays on to the clue.
         StagedTargetRow glass =
             staged({{"", By::Drop, "i18_Hit", false}, {"a", By::Click, "puzzle_solvd7", true}}, 91,
-                   framework::clue("Clue_saw3"));
+                   clue("Clue_saw3"));
         keep(registerStagedTarget(lib, clipLayout("g18.glass"), glass));
 
         StagedTargetRow darts = staged({{"", By::Drop, "i14_Hit", true},
                                         {"a", By::Drop, "i12_Hit", true},
                                         {"b", By::Drop, "i13_Hit", true}},
-                                       52, framework::pickup(15, "rope_taken1"));
+                                       52, pickupOn(15, "rope_taken1"));
         darts.timeline.sounds = {{16, "dart"}, {28, "dart"}, {42, "finaldart"}};
         keep(registerStagedTarget(lib, clipLayout("g18.darts"), darts));
 
@@ -176,7 +179,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                                       {"a", By::Drop, "i9_Hit", true},
                                       {"b", By::Drop, "i10_Hit", true},
                                       {"c", By::Drop, "i11_Hit", true}},
-                                     45, framework::pickup(28, "gung_taken2"));
+                                     45, pickupOn(28, "gung_taken2"));
         keep(registerStagedTarget(lib, clipLayout("g18.gun"), gun));
 
         // The closing animation keeps input locked until end step B releases it.
@@ -230,24 +233,24 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         board.completion = BoardCompletion::RuleCheckvariables;
         board.restoreTo = Target::last();
         board.timeline = locked(b.openFrame - 1, b.sounds);
-        board.reward = framework::pickup(b.reward, b.taken);
+        board.reward = pickupOn(b.reward, b.taken);
         keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
     }
 
     // ---- click clips
     const Click clicks[] = {
-        {"g18.letterBox", 8, true, 26, nullptr, framework::clue("Clue_saw5")},
-        {"g18.hat", 2, true, 22, nullptr, framework::pickup(5, "knife_taken1")},
-        {"g18.featherBox", 1, true, 51, nullptr, framework::pickup(1, "feather_taken1")},
-        {"g18.diamondBox", 4, true, 11, nullptr, framework::pickup(22, "dia_taken2")},
-        {"g18.cardsBox", 6, true, 30, nullptr, framework::pickup(25, "cards_taken1")},
-        {"g18.clueBox", 3, true, 21, nullptr, framework::clue("Clue_saw1")},
-        {"g18.drawer", 5, true, 18, "Drawopen", framework::pickup(23, "dia_taken3")},
+        {"g18.letterBox", 8, true, 26, nullptr, clue("Clue_saw5")},
+        {"g18.hat", 2, true, 22, nullptr, pickupOn(5, "knife_taken1")},
+        {"g18.featherBox", 1, true, 51, nullptr, pickupOn(1, "feather_taken1")},
+        {"g18.diamondBox", 4, true, 11, nullptr, pickupOn(22, "dia_taken2")},
+        {"g18.cardsBox", 6, true, 30, nullptr, pickupOn(25, "cards_taken1")},
+        {"g18.clueBox", 3, true, 21, nullptr, clue("Clue_saw1")},
+        {"g18.drawer", 5, true, 18, "Drawopen", pickupOn(23, "dia_taken3")},
         {"g18.drawerCopy", 5, true, 0, nullptr, {}},
-        {"g18.card1", 9, false, 0, nullptr, framework::pickup(29, "rummy_taken1")},
-        {"g18.card2", 10, false, 0, nullptr, framework::pickup(30, "rummy_taken2")},
-        {"g18.card3", 11, false, 0, nullptr, framework::pickup(31, "rummy_taken3")},
-        {"g18.card4", 12, false, 0, nullptr, framework::pickup(32, "rummy_taken4")},
+        {"g18.card1", 9, false, 0, nullptr, pickupOn(29, "rummy_taken1")},
+        {"g18.card2", 10, false, 0, nullptr, pickupOn(30, "rummy_taken2")},
+        {"g18.card3", 11, false, 0, nullptr, pickupOn(31, "rummy_taken3")},
+        {"g18.card4", 12, false, 0, nullptr, pickupOn(32, "rummy_taken4")},
         {"g18.passage", 13, false, 0, nullptr, {}},  // its hotspot `main2` stands on frame 2
     };
     for (const Click& c : clicks) {
@@ -281,17 +284,19 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.timeline = locked(d.openFrame - 1, {{d.soundFrame, d.sound}});
-        r.reward = framework::pickup(d.reward, d.taken);
+        r.reward = pickupOn(d.reward, d.taken);
         keep(registerDialPuzzle(lib, clipLayout("g18.dial" + k), r));
     }
 
     // ---- lights and rotation puzzles
     keep(registerLightsPuzzle(lib, clipLayout("g18.lights")));
     {
-        for (size_t v = 0; v < stepAnimations().size(); ++v) {
+        // Step animations: the frame that turns the tiles and the rest frame.
+        const std::pair<int, int> steps[] = {{13, 18}, {13, 18}, {14, 19}, {16, 21}, {16, 21}, {17, 22}};
+        for (size_t v = 0; v < std::size(steps); ++v) {
             RotationStepRow s;
-            s.callFrame = stepAnimations()[v].turnFrame;
-            s.stopFrame = stepAnimations()[v].restFrame;
+            s.callFrame = steps[v].first;
+            s.stopFrame = steps[v].second;
             keep(registerRotationStep(lib, clipLayout("g18.step" + std::to_string(v + 1)), s));
         }
         RotationPuzzleRow r;
@@ -309,7 +314,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.timeline = locked(9, {{2, "slide"}});
-        r.reward = framework::pickup(21, "dia_taken1");
+        r.reward = pickupOn(21, "dia_taken1");
         keep(registerRotationPuzzle(lib, clipLayout("g18.rotation"), r));
     }
     return keep.list;

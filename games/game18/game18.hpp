@@ -34,31 +34,13 @@ struct Dial {
     const char* sound;
     int openFrame;  // the last frame, where the reward waits; the lock goes off one frame before
     int reward;     // item id offered on `oc` (0: none)
-    const char* taken;  // its taken flag ("" for none)
+    const char* taken;
 };
 const std::vector<Dial>& dials();
-// The symbol of a dial lock's clue text.
-std::string clueSymbol(const Dial& d);
-// The switch lock (dial 4): its frames 1 and 2 are the switch positions its clue names.
-constexpr size_t kSwitchDial = 3;
-inline const std::vector<std::string> kSwitchPositions = {"", "down", "up"};
-inline const char* kTilesClue = "g18.clue.tiles";
-inline const char* kLightsClue = "g18.clue.lights";
-
-// What the player is shown (presentation.cpp).
-framework::PresentationTable presentation();
 
 // The rotation puzzle's tiles `N1` ... `N5`: start and answer frames.
 const std::vector<int>& rotationStart();
 const std::vector<int>& rotationAnswer();
-
-// The rotation puzzle's step animations "g18.step1" ... : the frame that turns the tiles and
-// the rest frame, its last.
-struct StepAnimation {
-    int turnFrame;
-    int restFrame;
-};
-const std::vector<StepAnimation>& stepAnimations();
 
 // Scene clips (clips.cpp): registers every clip symbol; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);

@@ -4,8 +4,6 @@
 // the top right). Rooms hold their hotspots in a grid and their pictures in a strip below it.
 #include <map>
 
-#include "framework/screen.hpp"
-#include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "platform/runtime.hpp"
 
@@ -22,6 +20,17 @@ namespace {
 constexpr int kDialFrames = 9;  // the largest answer frame of the four-dial locks
 constexpr int kTiles = 5;
 
+// The clue texts, as the pictures show them.
+const std::map<std::string, std::string> kClues = {
+    {"g18.clue.darts", "1 2 3 4"},
+    {"g18.clue.envelope", "2 3 1 4"},
+    {"g18.clue.cigar", "7 4 6 9"},
+    {"g18.clue.glass", "2 1 4 3"},
+    {"g18.clue.switches", "up up up up down down down down"},
+    {"g18.clue.lights", "all dark"},
+    {"g18.clue.tiles", "1 2 3 4 5"},
+};
+
 // Hit part `f` on every frame, clear of the click part and the reward.
 Layout withHit(const std::string& symbol, int frames) {
     Layout s{symbol, frames};
@@ -34,7 +43,7 @@ Layout withReward(Layout s) {
     return s;
 }
 
-Layout withClue(Layout s, const std::string& clue) {
+Layout withClue(Layout s, const char* clue) {
     s.place("clue", clue, {20, 180, 220, 30}, s.frames);
     return s;
 }
@@ -80,11 +89,11 @@ std::map<std::string, Layout> buildLayouts() {
     holder.place("K", "g18.cupboard", {0, 0, 420, 280});
     all.push_back(holder);
     all.push_back(withReward(withHit("g18.deer", 45)));
-    all.push_back(withClue(withHit("g18.cigar", 26), clueSymbol(dials()[1])));
+    all.push_back(withClue(withHit("g18.cigar", 26), "g18.clue.cigar"));
     all.push_back(withReward(withHit("g18.anchor", 34)));
 
     // Staged targets.
-    Layout glass = withClue(withHit("g18.glass", 91), clueSymbol(dials()[2]));
+    Layout glass = withClue(withHit("g18.glass", 91), "g18.clue.glass");
     glass.label(2, "a").label(3, "a1");
     glass.place("mc", "g18.mc", {260, 20, 140, 100}, 2, 2);
     all.push_back(glass);
@@ -111,12 +120,12 @@ std::map<std::string, Layout> buildLayouts() {
             all.push_back(Layout{std::string(b) + "Slot" + std::to_string(k), frames[k - 1]});
 
     // Click clips.
-    all.push_back(withClue(clickClip("g18.letterBox", 27), clueSymbol(dials()[4])));
+    all.push_back(withClue(clickClip("g18.letterBox", 27), "g18.clue.envelope"));
     all.push_back(withReward(clickClip("g18.hat", 23)));
     all.push_back(withReward(clickClip("g18.featherBox", 52)));
     all.push_back(withReward(clickClip("g18.diamondBox", 12)));
     all.push_back(withReward(clickClip("g18.cardsBox", 31)));
-    all.push_back(withClue(clickClip("g18.clueBox", 22), clueSymbol(dials()[0])));
+    all.push_back(withClue(clickClip("g18.clueBox", 22), "g18.clue.darts"));
     all.push_back(withReward(clickClip("g18.drawer", 19)));
     all.push_back(clickClip("g18.drawerCopy", 10));
     for (int k = 1; k <= 4; ++k)
@@ -137,8 +146,8 @@ std::map<std::string, Layout> buildLayouts() {
         rotation.place("N" + std::to_string(k), "g18.tile" + std::to_string(k),
                        {20.0 + (k - 1) * 80, 40, 70, 70}, 1, 1);
     all.push_back(withReward(rotation));
-    for (size_t v = 0; v < stepAnimations().size(); ++v)
-        all.push_back(Layout{"g18.step" + std::to_string(v + 1), stepAnimations()[v].restFrame});
+    const int stepRest[] = {18, 18, 19, 21, 21, 22};
+    for (int v = 1; v <= 6; ++v) all.push_back(Layout{"g18.step" + std::to_string(v), stepRest[v - 1]});
 
     std::map<std::string, Layout> byName;
     for (auto& l : all) byName.emplace(l.symbol, std::move(l));
@@ -151,9 +160,9 @@ const std::map<std::string, Layout>& layouts() {
 }
 
 // Cell c (0..5), row r (0..2) of a room's hotspot grid.
-constexpr framework::screen::Grid kGrid{{70, 55, 86, 80}, 96, 95, 6};
+Rect cell(int c, int r) { return {30.0 + c * 110, 55.0 + r * 95, 100, 80}; }
 // Place p (0..5) of a room's strip below the grid.
-Rect strip(int p) { return {kGrid.first.x + p * kGrid.stepX, 350, kGrid.first.w, 70}; }
+Rect strip(int p) { return {30.0 + p * 110, 350, 100, 70}; }
 
 }  // namespace
 
@@ -169,7 +178,6 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     lib.define("g18.hotspot").role = Role::Hotspot;
     lib.define("g18.hit").role = Role::Scene;
     lib.define("g18.item").role = Role::Item;
-    lib.define("g18.link").role = Role::Button;
     lib.define("g18.mc").role = Role::Button;
     lib.define("g18.dialFace", kDialFrames).role = Role::Button;
     lib.define("g18.switch", 2).role = Role::Button;
@@ -182,42 +190,37 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
         t.role = Role::Button;
         t.place("m", "g18.step" + std::to_string(stepOf[k - 1]), {0, 0, 10, 10}, 1, 6);
     }
-    // The clue texts: presentation.cpp writes those of its clue rows from the answers; the
-    // switches' clue names each switch's position, the lights' the state that opens them.
-    for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
-    framework::defineText(lib, clueSymbol(dials()[kSwitchDial]),
-                          framework::clueText(dials()[kSwitchDial].answer, kSwitchPositions));
-    framework::defineText(lib, kLightsClue, "all dark");
+    for (const auto& [name, text] : kClues) {
+        platform::Symbol& s = lib.define(name);
+        s.role = Role::Text;
+        s.isText = true;
+        s.text = text;
+    }
 }
 
 std::vector<LayoutClip> viewLayout() {
     std::vector<LayoutClip> v;
-    using namespace framework::screen;
-    Placer place(v, "g18.hotspot", "g18.link");
     auto put = [&](const std::string& name, const std::string& symbol, Rect r, const std::string& view) {
-        place.at(name, symbol, r, {view});
+        v.push_back({name, symbol, r, {view}});
+    };
+    auto grid = [&](const std::string& room, const std::vector<std::string>& names) {
+        for (size_t i = 0; i < names.size(); ++i)
+            put(names[i], "g18.hotspot", cell(static_cast<int>(i % 6), static_cast<int>(i / 6)), room);
     };
 
     // Rooms.
-    place.grid("main1", {"zoom1", "zoom2", "zoom13", "zoom20", "zoom29", "zoom30"}, kGrid);
-    place.link("main3", kLinkLeft, "main1").link("main4", kLinkRight, "main1");
+    grid("main1", {"zoom1", "zoom2", "zoom13", "zoom20", "zoom29", "zoom30", "main3", "main4"});
     put("passage", "g18.passage", {250, 245, 200, 120}, "main1");
     put("prop4", "g18.prop4", strip(4), "main1");
     put("prop33", "g18.prop33", strip(5), "main1");
-    place.grid("main2",
-               {"zoom3", "zoom5", "zoom7", "zoom10", "zoom12", "zoom17", "zoom18", "zoom19", "zoom21",
-                "zoom22", "zoom27", "zoom31"},
-               kGrid);
-    place.link("main1", kLinkLeft, "main2");
+    grid("main2", {"zoom3", "zoom5", "zoom7", "zoom10", "zoom12", "zoom17", "zoom18", "zoom19", "zoom21",
+                   "zoom22", "zoom27", "zoom31", "main1"});
     put("prop19", "g18.prop19", strip(5), "main2");
-    place.grid("main3",
-               {"zoom4", "zoom6", "zoom8", "zoom9", "zoom11", "zoom14", "zoom15", "zoom16", "zoom23",
-                "zoom24", "zoom25", "zoom26", "zoom28", "zoom32", "zoom33"},
-               kGrid);
-    place.link("main1", kLinkLeft, "main3");
+    grid("main3", {"zoom4", "zoom6", "zoom8", "zoom9", "zoom11", "zoom14", "zoom15", "zoom16", "zoom23",
+                   "zoom24", "zoom25", "zoom26", "zoom28", "zoom32", "zoom33", "main1"});
     put("prop13", "g18.prop13", strip(4), "main3");
     put("prop3", "g18.prop3", strip(5), "main3");
-    place.link("main1", kLinkLeft, "main4");
+    grid("main4", {"main1"});
     put("bottle", "g18.pickup18", {200, 250, 70, 60}, "main4");
     put("cigar", "g18.pickup33", {400, 250, 70, 60}, "main4");
 
@@ -227,8 +230,8 @@ std::vector<LayoutClip> viewLayout() {
     put("hat", "g18.hat", box, "zoom1");
     put("KAnim", "g18.knifeDrawer", scene, "zoom2");
     put("clueBox", "g18.clueBox", box, "zoom13");
-    put("tilesClue", kTilesClue, {250, 200, 200, 30}, "zoom20");
-    put("lightsClue", kLightsClue, {250, 200, 200, 30}, "zoom29");
+    put("tilesClue", "g18.clue.tiles", {250, 200, 200, 30}, "zoom20");
+    put("lightsClue", "g18.clue.lights", {250, 200, 200, 30}, "zoom29");
     put("feather4", "g18.pickup4", {300, 200, 70, 60}, "zoom30");
 
     // Close-ups of the second room.
@@ -266,7 +269,7 @@ std::vector<LayoutClip> viewLayout() {
     // Inner windows.
     put("LAnim", "g18.cigar", scene, "iner1");
     put("CAnim", "g18.glass", scene, "iner2");
-    put("paperClue", clueSymbol(dials()[3]), {200, 200, 300, 30}, "iner3");
+    put("paperClue", "g18.clue.switches", {200, 200, 300, 30}, "iner3");
     put("envelope", "g18.picture", {200, 150, 200, 120}, "iner4");
     for (int k = 1; k <= 4; ++k)
         put("card" + std::to_string(k), "g18.card" + std::to_string(k), {40.0 + (k - 1) * 160, 100, 150, 260},

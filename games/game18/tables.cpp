@@ -1,8 +1,4 @@
 // Game 18's flags, items, inner windows, removal rules, views and drop rules.
-#include <iterator>
-#include <map>
-
-#include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "platform/runtime.hpp"
 
@@ -80,112 +76,114 @@ std::vector<RemovalRule> removals() {
             {26, {{"anchorrope_taken1"}}}};
 }
 
-namespace {
-
-// Frames of the game clip: "main1", zoom view K at kZoomFrames + K, rooms 2 to 4 at
-// kRoomFrames + K; the inner windows lie after them in the order of kWindowFrames.
-constexpr int kMain1Frame = 22;
-constexpr int kZoomFrames = kMain1Frame;
-constexpr int kZooms = 33;
-constexpr int kRoomFrames = 54;
-constexpr int kRooms = 4;
-constexpr int kWindowFrames[] = {59, 60, 63, 61, 62, 64, 65};  // "iner1" ... "iner7"
-
-}  // namespace
-
 std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
-    v.push_back({"main1", kMain1Frame});
+    v.push_back({"main1", 22});
     // Back target of "zoom1" ... "zoom33".
     static const char* const back[] = {
         "main1", "main1", "main2", "main3", "main2", "main3", "main2", "main3", "main3", "main2", "main3",
         "main2", "main1", "main3", "main3", "main3", "main2", "main2", "main2", "main1", "main2", "main2",
         "main3", "main3", "main3", "main3", "main2", "main3", "main1", "main1", "main2", "main3", "main3",
     };
-    // What showing a view sets, besides recording it.
-    const std::map<std::string, std::string> clueFlag = {
-        {"zoom20", "murlo_saw1"}, {"zoom29", "bulbb_saw1"}, {"iner3", "Clue_saw4"}};
-    auto clues = [&](const std::string& view) {
-        auto it = clueFlag.find(view);
-        return it == clueFlag.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second};
-    };
-    for (int k = 1; k <= kZooms; ++k) {
+    for (int k = 1; k <= 33; ++k) {
         ViewDef z;
         z.label = "zoom" + std::to_string(k);
-        z.frame = kZoomFrames + k;
+        z.frame = 22 + k;
         z.back = back[k - 1];
-        z.clueFlags = clues(z.label);
+        if (k == 20) z.clueFlags = {"murlo_saw1"};
+        if (k == 29) z.clueFlags = {"bulbb_saw1"};
         v.push_back(z);
     }
-    for (int k = 2; k <= kRooms; ++k) v.push_back({"main" + std::to_string(k), kRoomFrames + k});
-    for (size_t k = 0; k < std::size(kWindowFrames); ++k) {
-        ViewDef w{"iner" + std::to_string(k + 1), kWindowFrames[k]};
-        w.clueFlags = clues(w.label);
+    for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
+    const int inner[] = {59, 60, 63, 61, 62, 64, 65};
+    for (int k = 1; k <= 7; ++k) {
+        ViewDef w{"iner" + std::to_string(k), inner[k - 1]};
+        if (k == 3) w.clueFlags = {"Clue_saw4"};
         v.push_back(w);
     }
     return v;
 }
 
+namespace {
+
+// One item plays one target standing on frame 1 (or resting on `label`); its hit area is `f`.
+DropRule step(const std::string& view, std::vector<std::string> tags, const std::string& flag,
+              const std::string& target, const std::string& label = {}) {
+    DropRule r;
+    r.view = view;
+    r.items = std::move(tags);
+    r.flagsFalse = {flag};
+    if (label.empty()) {
+        r.state = {{target, 1, {}}};
+    } else {
+        r.state = {{target, 0, label}};
+        r.steps = {{target, Step::PlayFromLabel, 0, label + "1"}};
+    }
+    r.target = target;
+    r.hit = target + ".f";
+    r.flagsSet = {flag};
+    return r;
+}
+
+// Item `tag` fills slot k of a board still on frame 1; the set is tested through
+// checkvariables and the board opens 500 ms after the last item.
+DropRule slot(const std::string& view, const std::string& tag, const std::string& board, int k,
+              const std::string& prefix, int count, const std::string& group) {
+    const std::string n = std::to_string(k), path = board + ".i" + n;
+    DropRule r;
+    r.view = view;
+    r.items = {tag};
+    r.flagsFalse = {prefix + n};
+    r.state = {{board, 1, {}}};
+    r.target = path;
+    r.hit = path;
+    r.flagsSet = {prefix + n};
+    r.steps = {{path, Step::PlayFrom, 2, {}}};
+    Completion c;
+    c.count = count;
+    c.prefix = prefix;
+    c.groupFlag = group;
+    c.delayMs = 500;
+    c.steps = {{board, Step::PlayFrom, 2, {}}};
+    r.completion = c;
+    return r;
+}
+
+}  // namespace
+
 std::vector<DropRule> drops() {
     const std::vector<std::string> bullets = {"i8", "i9", "i10", "i11"};
-    // A target resting on a label plays on from the label's next segment ("a" -> "a1").
-    auto onLabel = [](const std::string& target, const std::string& label) {
-        return TargetStep{target, Step::PlayFromLabel, 0, label + "1"};
-    };
-    std::vector<DropRule> d = {useUp("zoom2", "i5", "KAnim", "i1_Hit")};
+    std::vector<DropRule> d = {step("zoom2", {"i5"}, "i1_Hit", "KAnim")};
     {  // The key cupboard opens only while its holder rests on frame 1 too.
-        DropRule r = useUp("zoom3", "i6", "KAnim.K", "i6_Hit");
+        DropRule r = step("zoom3", {"i6"}, "i6_Hit", "KAnim.K");
         r.state.insert(r.state.begin(), StateGuard{"KAnim", 1, {}});
         d.push_back(r);
     }
-    const std::vector<DropRule> steps = {
-        useUp("zoom4", "i7", "HAnim", "i7_Hit"),
-        useUp("zoom8", "i14", "AAnim", "i14_Hit"),
-        useUp("zoom8", "i12", "AAnim", "i12_Hit").whileOn("a").then(onLabel("AAnim", "a")),
-        useUp("zoom8", "i13", "AAnim", "i13_Hit").whileOn("b").then(onLabel("AAnim", "b")),
-        useUp("zoom9", "i15", "RAnim", "i15_Hit"),
-        useUp("zoom27", "i28", "GAnim", "i28_Hit").whileOn("a").then(onLabel("GAnim", "a")),
-        useUp("zoom27", "i34", "GAnim", "i34_Hit").whileOn("b").then(onLabel("GAnim", "b")),
-        useUp("iner1", "i16", "LAnim", "i16_Hit"),
-        useUp("iner2", "i18", "CAnim", "i18_Hit"),
-        useUp("iner6", "i8", "BAnim", "i8_Hit").anyOf(bullets),
-        useUp("iner6", "i9", "BAnim", "i9_Hit").anyOf(bullets).whileOn("a").then(onLabel("BAnim", "a")),
-        useUp("iner6", "i10", "BAnim", "i10_Hit").anyOf(bullets).whileOn("b").then(onLabel("BAnim", "b")),
-        useUp("iner6", "i11", "BAnim", "i11_Hit").anyOf(bullets).whileOn("c").then(onLabel("BAnim", "c")),
-        useUp("iner7", "i27", "RAnim", "i27_Hit"),
-    };
-    d.insert(d.end(), steps.begin(), steps.end());
-
-    // Boards: each item fills one slot of a board still on frame 1; the set is tested through
-    // checkvariables and the board opens 500 ms after the last item.
-    struct Board {
-        const char* view;
-        const char* board;
-        int firstItem;  // slot k takes item firstItem + k
-        int slots;
-        const char* prefix;
-        const char* group;
-    };
-    const Board boards[] = {{"zoom12", "pinkAnim", 0, 4, "dinkhit", "dinksolved1"},
-                            {"zoom21", "pinkAnim1", 20, 3, "pinkhit", "pinksolved1"},
-                            {"zoom24", "pinkAnim2", 28, 4, "cinkhit", "cinksolved1"}};
-    for (const Board& b : boards) {
-        Completion done;
-        done.count = b.slots;
-        done.prefix = b.prefix;
-        done.groupFlag = b.group;
-        done.delayMs = 500;
-        done.steps = {playFrom(b.board)};
-        for (int k = 1; k <= b.slots; ++k) {
-            const std::string n = std::to_string(k), path = std::string(b.board) + ".i" + n;
-            d.push_back(useUp(b.view, "i" + std::to_string(b.firstItem + k), path, b.prefix + n)
-                            .hitOn(path)
-                            .whileOn(0)
-                            .whileOn(b.board, 1)
-                            .then(playFrom(path))
-                            .completes(done));
-        }
-    }
+    for (DropRule r : {
+             step("zoom4", {"i7"}, "i7_Hit", "HAnim"),
+             step("zoom8", {"i14"}, "i14_Hit", "AAnim"),
+             step("zoom8", {"i12"}, "i12_Hit", "AAnim", "a"),
+             step("zoom8", {"i13"}, "i13_Hit", "AAnim", "b"),
+             step("zoom9", {"i15"}, "i15_Hit", "RAnim"),
+             step("zoom27", {"i28"}, "i28_Hit", "GAnim", "a"),
+             step("zoom27", {"i34"}, "i34_Hit", "GAnim", "b"),
+             step("iner1", {"i16"}, "i16_Hit", "LAnim"),
+             step("iner2", {"i18"}, "i18_Hit", "CAnim"),
+             step("iner6", bullets, "i8_Hit", "BAnim"),
+             step("iner6", bullets, "i9_Hit", "BAnim", "a"),
+             step("iner6", bullets, "i10_Hit", "BAnim", "b"),
+             step("iner6", bullets, "i11_Hit", "BAnim", "c"),
+             step("iner7", {"i27"}, "i27_Hit", "RAnim"),
+         })
+        d.push_back(r);
+    for (int k = 1; k <= 4; ++k)
+        d.push_back(slot("zoom12", "i" + std::to_string(k), "pinkAnim", k, "dinkhit", 4, "dinksolved1"));
+    for (int k = 1; k <= 3; ++k)
+        d.push_back(
+            slot("zoom21", "i" + std::to_string(20 + k), "pinkAnim1", k, "pinkhit", 3, "pinksolved1"));
+    for (int k = 1; k <= 4; ++k)
+        d.push_back(
+            slot("zoom24", "i" + std::to_string(28 + k), "pinkAnim2", k, "cinkhit", 4, "cinksolved1"));
     return d;
 }
 
@@ -200,7 +198,6 @@ GameTables tables() {
     s.flags = flags();
     s.items = items();
     s.windows = windows();
-    s.presentation = presentation();
     s.startRemovals = removals();
     s.closeRemovals = removals();
     s.views = views();

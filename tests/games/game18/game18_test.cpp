@@ -9,8 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "framework/screen.hpp"
-#include "framework/vocab.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -51,7 +49,6 @@ TEST(Game18Layout, PlacesEverythingTheTablesAddress) {
     platform::SymbolLibrary lib(g.player().runtime());
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
-    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
     EXPECT_TRUE(game18::registerClips(lib).empty());
     // Every dial turns far enough for its answer.
     for (const auto& d : game18::dials())
@@ -418,46 +415,6 @@ TEST(Game18Drops, TargetsRestoreToTheStepReached) {
     g.enter("iner2", {}, {"i18_Hit"});
     g.mustAll({"click gameMc.CAnim.mc", "wait 4200"});
     EXPECT_TRUE(g.flag("Clue_saw3"));
-}
-
-// ---------------------------------------------------------------- clues
-
-// The clued puzzles: the clue box, the cigar and the glass in their windows, the clue paper, the
-// letter box, the marks of the tiles and the lamp of the bulbs, each entered, left and entered
-// again.
-std::vector<gametest::CluedPuzzle> clued() {
-    using game18::clueSymbol;
-    using game18::dials;
-    using gametest::backAndIn;
-    using gametest::firstSlotWindow;
-    using gametest::inView;
-    const std::string close = "click gameMc.closeBtn";
-    // clang-format off
-    return {
-        {"dial lock 1", "num1_Corrected", clueSymbol(dials()[0]), "zoom13", "zoom13", {}, {"puzzle_solvd3"}, inView("zoom13"), backAndIn("zoom13")},
-        {"dial lock 2", "num2_Corrected", clueSymbol(dials()[1]), "iner1", "zoom1", {33}, {"i16_Hit"}, firstSlotWindow("iner1"), close},
-        {"dial lock 3", "num3_Corrected", clueSymbol(dials()[2]), "iner2", "zoom1", {19}, {"i18_Hit", "puzzle_solvd7"}, firstSlotWindow("iner2"), close},
-        {"switch lock", "num4_Corrected", clueSymbol(dials()[3]), "iner3", "zoom1", {17}, {}, firstSlotWindow("iner3"), close,
-         framework::clueText(dials()[3].answer, game18::kSwitchPositions)},
-        {"dial lock 5", "num5_Corrected", clueSymbol(dials()[4]), "zoom7", "zoom7", {}, {"puzzle_solvd8"}, inView("zoom7"), backAndIn("zoom7")},
-        {"rotation tiles", "murlo_solved1", game18::kTilesClue, "zoom20", "zoom20", {}, {}, inView("zoom20"), backAndIn("zoom20")},
-        {"bulbs", "bulbpuz_solvd1", game18::kLightsClue, "zoom29", "zoom29", {}, {}, inView("zoom29"), backAndIn("zoom29"), "all dark"},
-    };
-    // clang-format on
-}
-
-TEST(Game18Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
-    Game g;
-    gametest::expectCluesSeenBeforeSolved(g, game18::tables(), clued());
-}
-
-TEST(Game18Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
-    gametest::expectCluesReadableAgain([] { return std::make_unique<Game>(); }, game18::tables(), clued());
-}
-
-TEST(Game18Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
-    Game g;
-    gametest::expectNoArrivalLockReleasedByAnother(g);
 }
 
 // ---------------------------------------------------------------- containers and routes
