@@ -381,11 +381,24 @@ bool PatternClip::holds(const Cond& c) {
     return c.eval([this](const std::string& n) { return flag(n); });
 }
 
+namespace {
+std::function<void(const platform::Clip&, bool)>& lockWatcher() {
+    static std::function<void(const platform::Clip&, bool)> w;
+    return w;
+}
+}  // namespace
+
+void watchLocks(std::function<void(const platform::Clip& by, bool on)> watcher) {
+    lockWatcher() = std::move(watcher);
+}
+
 void PatternClip::lock() {
+    if (lockWatcher()) lockWatcher()(*this, true);
     if (Host* h = host()) h->lock();
 }
 
 void PatternClip::unlock() {
+    if (lockWatcher()) lockWatcher()(*this, false);
     if (Host* h = host()) h->unlock();
 }
 

@@ -293,4 +293,8 @@ void attachFactory(platform::Symbol& s, const Row& row) {
     s.factory = [shared] { return std::make_shared<Mc>(shared); };
 }
 
+// Watches every take (true) and release (false) of the input lock by a scene clip; tests use it
+// to find a clip that releases a lock another clip took. An empty watcher stops watching.
+void watchLocks(std::function<void(const platform::Clip& by, bool on)> watcher);
+
 }  // namespace framework::patterns

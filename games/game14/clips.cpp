@@ -1,6 +1,7 @@
 // Game 14's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game14/game14.hpp"
 
 namespace game14 {
@@ -9,25 +10,15 @@ using namespace framework::patterns;
 
 namespace {
 
-// Input off at frame 2 and on again at `off`; `off` 0: the clip never touches the lock.
-Timeline timeline(int off, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    if (off > 0) t.lockOn = {2};
-    t.lockOff = off > 0 ? std::vector<int>{off} : std::vector<int>{};
-    t.sounds = std::move(sounds);
-    return t;
+// Input off from frame 2 to the frame before `open` when `locks`, the sound at frame 2.
+framework::Frames opening(bool locks, int open, const char* sound) {
+    framework::Frames t = framework::frames().sound(2, sound);
+    return locks ? t.lock(2, open - 1) : t.neverUnlocks();
 }
 
-std::map<int, std::string> soundAt(int frame, const char* name) {
-    if (!name || !*name) return {};
-    return {{frame, name}};
-}
-
-Reward reward(int item, const char* taken, const char* clue) {
-    Reward r;
-    if (item) r.pickups.push_back({"oc", item, taken, {}});
-    if (clue) r.effects.push_back(Effect::flag(clue));
-    return r;
+// The open frame's pickup, or the clue flag it sets.
+Reward reward(int item, const char* taken, const char* clueFlag) {
+    return clueFlag ? framework::clue(clueFlag) : framework::pickup(item, taken ? taken : "");
 }
 
 const std::vector<std::string> kBobbins = {"i8", "i9", "i10"};
@@ -51,6 +42,11 @@ const std::vector<Dial>& dials() {
     return table;
 }
 // clang-format on
+
+const std::vector<int>& lampLockOrder() {
+    static const std::vector<int> order = {1, 2, 3, 4, 5};
+    return order;
+}
 
 const std::vector<Click>& clicks() {
     static const std::vector<Click> table = {
@@ -101,7 +97,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = timeline(d.locks ? d.openFrame - 1 : 0, soundAt(2, d.sound));
+        r.timeline = opening(d.locks, d.openFrame, d.sound);
         r.reward = reward(d.item, d.taken, d.clue);
         keep(registerDialPuzzle(lib, clipLayout(d.symbol), r));
     }
@@ -109,11 +105,11 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {  // The twelve-button lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a"; lamps
        // light as the entry grows. Its buttons take presses only once its clue has been seen.
         SequenceLockRow r;
-        r.buttons = 12;
+        r.buttons = kTwelveButtons;
         r.letter = "S";
         r.token = SequenceLockRow::Token::Id;
         r.letterFrom = 10;
-        r.answer = "12345";
+        for (int k : lampLockOrder()) r.answer += std::to_string(k);
         r.pressGuard = "order_saw2";
         r.pressSound = "change";
         r.feedback = SequenceLockRow::Feedback::ShowOnRight;
@@ -123,16 +119,16 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.solveDelayMs = 500;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = timeline(9, soundAt(2, "slide"));
-        r.reward = reward(5, "key_taken1", nullptr);
+        r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
+        r.reward = framework::pickup(5, "key_taken1");
         keep(registerSequenceLock(lib, clipLayout("g14.lock12"), r));
     }
     {  // The eight-button lock: its buttons in order, each pressed once.
         SequenceLockRow r;
-        r.buttons = 8;
+        r.buttons = kEightButtons;
         r.letter = "S";
         r.token = SequenceLockRow::Token::Name;
-        for (int k = 1; k <= 8; ++k) r.answer += "S" + std::to_string(k);
+        for (int k = 1; k <= kEightButtons; ++k) r.answer += "S" + std::to_string(k);
         r.pressSound = "change";
         r.feedback = SequenceLockRow::Feedback::NextOnRight;
         r.onWrong = SequenceLockRow::OnWrong::Reset;
@@ -140,8 +136,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.solveDelayMs = 200;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = timeline(9, soundAt(2, "slide"));
-        r.reward = reward(10, "silver_taken3", nullptr);
+        r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
+        r.reward = framework::pickup(10, "silver_taken3");
         keep(registerSequenceLock(lib, clipLayout("g14.lock8"), r));
     }
 
@@ -155,7 +151,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = timeline(c.locks ? c.openFrame - 1 : 0, soundAt(2, c.sound));
+        r.timeline = opening(c.locks, c.openFrame, c.sound);
         r.reward = reward(c.item, c.taken, c.clue);
         keep(registerClickClip(lib, clipLayout("g14.click" + std::to_string(c.number)), r));
     }
@@ -178,8 +174,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openedFlag = "door_opend";
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = timeline(9, soundAt(2, "slide"));
-        r.reward = reward(4, "pen_taken3", nullptr);
+        r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
+        r.reward = framework::pickup(4, "pen_taken3");
         keep(registerFirstView(lib, clipLayout("g14.compartment"), r));
     }
 
@@ -192,14 +188,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             SlotRow s;
             s.positionFlag = b.prefix + n;
             s.restoreTo = Target::last();
-            s.timeline = timeline(0);
+            s.timeline = framework::frames().neverUnlocks();
             keep(registerSlot(lib, clipLayout(std::string(b.symbol) + ".slot" + n), s));
         }
         board.groupFlag = b.group;
         board.completion = BoardCompletion::RuleCheckvariables;
         board.restoreTo = Target::last();
-        board.timeline = timeline(b.locks ? b.openFrame - 1 : 0, soundAt(2, b.sound));
-        board.reward = reward(b.item, b.taken, nullptr);
+        board.timeline = opening(b.locks, b.openFrame, b.sound);
+        board.reward = framework::pickup(b.item, b.taken);
         keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
     }
 
@@ -207,17 +203,17 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         StateRow r;
         r.restoreIf = "i5_Hit";
         r.restoreTo = Target::last();
-        r.timeline = timeline(25, soundAt(22, "dooropen"));
+        r.timeline = framework::frames().lock(2, 25).sound(22, "dooropen");
         keep(registerState(lib, clipLayout("g14.door"), r));
-        r.timeline = timeline(25);
+        r.timeline = framework::frames().lock(2, 25);
         keep(registerState(lib, clipLayout("g14.doorTwin"), r));
     }
     {  // The cupboard that the scissors key opens shows the clue of dial puzzle 5.
         RevealRow r;
         r.restoreIf = "i16_Hit";
         r.restoreTo = Target::last();
-        r.timeline = timeline(15, soundAt(9, "cupboard"));
-        r.reward = reward(0, nullptr, "Clue_saw5");
+        r.timeline = framework::frames().lock(2, 15).sound(9, "cupboard");
+        r.reward = framework::clue("Clue_saw5");
         keep(registerReveal(lib, clipLayout("g14.cupboard"), r));
     }
     {  // The two locks that pass the player on to the view behind them, and their twins.
@@ -234,11 +230,11 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             LockClipRow r;
             r.restoreIf = p.flag;
             r.restoreTo = Target::last();
-            r.timeline = timeline(p.release, soundAt(p.release, p.sound));
+            r.timeline = framework::frames().lock(2, p.release).sound(p.release, p.sound);
             r.view = p.view;
             keep(registerLockClip(lib, clipLayout(p.symbol), r));
             r.twin = true;
-            r.timeline = timeline(p.release);
+            r.timeline = framework::frames().lock(2, p.release);
             keep(registerLockClip(lib, clipLayout(std::string(p.symbol) + "Twin"), r));
         }
     }
@@ -248,15 +244,14 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.handBack.frame = 136;
         r.handBack.end = 137;
         r.handBack.clueFlag = "Clue_saw4";
-        r.timeline = timeline(136);
+        r.timeline = framework::frames().lock(2, 136);
         keep(registerHandBack(lib, clipLayout("g14.tape"), r));
     }
     {  // The exit door: input off from frame 2 to the end view; a stored drop ends at once.
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Drop;
         r.trigger = "i20_Hit";
-        r.timeline.lockOn = {2};
-        r.timeline.sounds = {{18, "dooropen"}};
+        r.timeline = framework::frames().lockFrom(2).sound(18, "dooropen");
         r.end = EndStep::B;
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g14.exit"), r));

@@ -40,6 +40,11 @@ struct Dial {
 };
 const std::vector<Dial>& dials();
 
+// The twelve-button lock: the buttons' digits in the order that opens it (its clue shows them).
+constexpr int kTwelveButtons = 12;
+constexpr int kEightButtons = 8;
+const std::vector<int>& lampLockOrder();
+
 // A click clip opened by its trigger `mc`.
 struct Click {
     int number;  // K of `puzzle_solvdK`
@@ -89,6 +94,15 @@ std::vector<framework::LayoutClip> viewLayout();
 const framework::patterns::Layout& clipLayout(const std::string& symbol);
 // Plain symbols the layouts place (hotspots, hit areas, dials, buttons, lamps, clue texts).
 void definePlainSymbols(platform::SymbolLibrary& lib);
+// The symbols of the clue texts that clue flag `flag` stands for (one per dial clip needing it).
+std::vector<std::string> clueSymbols(const std::string& flag);
+// The clue text symbol of a dial clip and of the twelve-button lock.
+std::string clueSymbol(const Dial& d);
+inline const char* kLampLockClue = "g14.clue.lock12";
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
+
 // Instance paths that the clip rows address, per view, for the layout check.
 std::vector<framework::AddressedPath> addressedPaths();
 

@@ -1,4 +1,7 @@
 // Game 14's flags, items, inner windows, removal rule, views and drop rules.
+#include <map>
+
+#include "framework/vocab.hpp"
 #include "games/game14/game14.hpp"
 #include "platform/runtime.hpp"
 
@@ -46,57 +49,60 @@ std::vector<InnerWindowDef> windows() {
 // The tape roll is used up once the tape in its window has been taken.
 std::vector<RemovalRule> removals() { return {{11, {{"scrtape_taken1"}}}}; }
 
+namespace {
+
+// Frames of the game clip: "main1", then zoom view K at kZoomFrames + K, room K (2 to 4) at
+// kRoomFrames + K and inner window K at kWindowFrames + K.
+constexpr int kMain1Frame = 22;
+constexpr int kZoomFrames = kMain1Frame;
+constexpr int kZoomViews = 33;
+constexpr int kRoomFrames = 54;
+constexpr int kRooms = 4;
+constexpr int kWindowFrames = 61;
+constexpr int kWindows = 6;
+
+}  // namespace
+
 std::vector<ViewDef> views() {
+    // What showing a view sets, besides recording it.
+    const std::map<std::string, std::string> clueFlag = {
+        {"zoom5", "order_saw2"}, {"iner2", "Clue_saw2"}, {"iner6", "Clue_saw7"}};
+    auto clues = [&](const std::string& view) {
+        auto it = clueFlag.find(view);
+        return it == clueFlag.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second};
+    };
     std::vector<ViewDef> v;
-    v.push_back({"main1", 22});
+    v.push_back({"main1", kMain1Frame});
     // Back target of "zoom1" ... "zoom33" (room number).
     static const int back[] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 2,
                                1, 3, 3, 3, 2, 1, 3, 3, 3, 2, 2, 2, 3, 2, 3, 3};
-    for (int k = 1; k <= 33; ++k) {
+    for (int k = 1; k <= kZoomViews; ++k) {
         ViewDef z;
         z.label = "zoom" + std::to_string(k);
-        z.frame = 22 + k;
+        z.frame = kZoomFrames + k;
         z.back = "main" + std::to_string(back[k - 1]);
-        if (k == 5) z.clueFlags = {"order_saw2"};
+        z.clueFlags = clues(z.label);
         v.push_back(z);
     }
-    for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
-    for (int k = 1; k <= 6; ++k) {
-        ViewDef w{"iner" + std::to_string(k), 61 + k};
-        if (k == 2) w.clueFlags = {"Clue_saw2"};
-        if (k == 6) w.clueFlags = {"Clue_saw7"};
+    for (int k = 2; k <= kRooms; ++k) v.push_back({"main" + std::to_string(k), kRoomFrames + k});
+    for (int k = 1; k <= kWindows; ++k) {
+        ViewDef w{"iner" + std::to_string(k), kWindowFrames + k};
+        w.clueFlags = clues(w.label);
         v.push_back(w);
     }
     return v;
 }
 
-namespace {
-
-// One item opens one target, which must still stand on frame 1; its hit area is the child `f`.
-DropRule single(const std::string& view, const std::string& tag, const std::string& target) {
-    DropRule r;
-    r.view = view;
-    r.items = {tag};
-    r.flagsFalse = {tag + "_Hit"};
-    r.state = {{target, 1, {}}};
-    r.target = target;
-    r.hit = target + ".f";
-    r.flagsSet = {tag + "_Hit"};
-    return r;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     std::vector<DropRule> d = {
-        single("zoom4", "i5", "KAnim"),   single("zoom18", "i16", "KAnim"), single("zoom21", "i17", "SAnim"),
-        single("zoom25", "i19", "KAnim"), single("zoom27", "i20", "KAnim"),
+        useUp("zoom4", "i5", "KAnim", "i5_Hit"),    useUp("zoom18", "i16", "KAnim", "i16_Hit"),
+        useUp("zoom21", "i17", "SAnim", "i17_Hit"), useUp("zoom25", "i19", "KAnim", "i19_Hit"),
+        useUp("zoom27", "i20", "KAnim", "i20_Hit"),
     };
     // The tape is lent to the cloth: its slot is only hidden until the animation gives it back,
-    // and the rule fires again on every visit.
-    DropRule tape = single("iner5", "i21", "TAnim");
+    // and the rule fires again on every visit (no flag guards it).
+    DropRule tape = useUp("iner5", "i21", "TAnim", "i21_Hit").lend();
     tape.flagsFalse.clear();
-    tape.slot = SlotUse::Keep;
     d.push_back(tape);
 
     // Three-slot boxes: one rule per slot, tested slot 1 first; the third filled slot opens the
@@ -107,21 +113,16 @@ std::vector<DropRule> drops() {
         done.prefix = b.prefix;
         done.groupFlag = b.group;
         done.delayMs = 500;
-        done.steps = {{"pinkAnim", Step::PlayFrom, 2, {}}};
+        done.steps = {playFrom("pinkAnim")};
         for (int k = 1; k <= 3; ++k) {
             const std::string slot = "pinkAnim.i" + std::to_string(k);
             const std::string position = b.prefix + std::to_string(k);
-            DropRule r;
-            r.view = b.view;
-            r.items = b.slotItems[k - 1];
-            r.flagsFalse = {position};
-            r.state = {{"pinkAnim", 1, {}}};
-            r.target = slot;
-            r.hit = slot;
-            r.flagsSet = {position};
-            r.steps = {{slot, Step::PlayFrom, 2, {}}};
-            r.completion = done;
-            d.push_back(r);
+            d.push_back(useUp(b.view, "", slot, position)
+                            .anyOf(b.slotItems[k - 1])
+                            .hitOn(slot)
+                            .whileOn(0)
+                            .whileOn("pinkAnim", 1)
+                            .completes(done));
         }
     }
     return d;
@@ -145,6 +146,7 @@ GameTables tables() {
     s.sounds = {"itemcollect", "change", "slide", "Drawopen", "cupboard", "dooropen"};
     s.layout = viewLayout();
     s.addressed = addressedPaths();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 14: " + e);
     };

@@ -3,6 +3,7 @@
 #include "framework/game.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game15/game15.hpp"
 #include "platform/runtime.hpp"
 
@@ -47,21 +48,6 @@ public:
 
 const Rect kItem{0, 0, 90, 64};
 
-// Lock on at `on`, off at `off`, with sounds.
-Timeline locks(std::vector<int> on, std::vector<int> off, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = std::move(on);
-    t.lockOff = std::move(off);
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward pickupOn(int item, const char* part = "mc") {
-    Reward r;
-    r.pickups.push_back({part, item, takenFlag(item), {}});
-    return r;
-}
-
 // A clip `frames` long with "end" on `endFrame`, an item child `mc` there when `pickup`.
 Layout clip(const char* symbol, int frames, int endFrame, bool pickup = false) {
     Layout l{symbol, frames};
@@ -77,33 +63,6 @@ Layout staged(const char* symbol, std::vector<std::pair<int, const char*>> stops
         if (*label) l.label(f, label);
     if (pickup) l.place("mc", "g15.item", {40, 40, kItem.w, kItem.h}, stops.back().first, stops.back().first);
     return l;
-}
-
-StagedStop stopAt(Target at, StagedStop::By by, const char* flag) {
-    StagedStop s;
-    s.at = std::move(at);
-    s.by = by;
-    s.flag = flag;
-    s.segmentLock = false;  // the rows' timelines lock; every stop frame unlocks
-    return s;
-}
-
-StagedStop clickAt(Target at, const char* flag, int playFrom) {
-    StagedStop s = stopAt(std::move(at), StagedStop::By::Click, flag);
-    s.part = "self";
-    s.segment = Goto::playFrom(playFrom);
-    return s;
-}
-
-// A staged target: stops in order, the last without a flag; locks on at the given frames.
-StagedTargetRow stagedRow(std::vector<StagedStop> stops, std::vector<int> lockOn, Reward reward = {},
-                          std::map<int, std::string> sounds = {}) {
-    StagedTargetRow r;
-    r.stops = std::move(stops);
-    r.f1Unlock = true;
-    r.timeline = locks(std::move(lockOn), {}, std::move(sounds));
-    r.reward = std::move(reward);
-    return r;
 }
 
 Target end(const char* label = "end") { return Target::label(label); }
@@ -139,23 +98,15 @@ const DialArt kDialArt[] = {
 };
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g15.hotspot").role = Role::Hotspot;
-    lib.define("g15.link").role = Role::Button;
-    lib.define("g15.item").role = Role::Item;
-    lib.define("g15.hit").role = Role::Scene;
-    lib.define("g15.dial", 10).role = Role::Button;
-    lib.define("g15.cell", 4).role = Role::Button;
-    auto text = [&](const char* name, const char* t) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = t;
-    };
-    // The clues as the pictures show them: dial values left to right, grid cells row by row.
-    text("g15.text.nails", "3 2 4");
-    text("g15.text.rope", "2 6 7 9");
-    text("g15.text.paddle", "4 2 1 3");
-    text("g15.text.grid", "4 2 4 2 2 / 2 2 2 2 4 / 4 2 3 4 4");
+    using framework::defineAs;
+    defineAs(lib, "g15.hotspot", Role::Hotspot);
+    defineAs(lib, "g15.link", Role::Button);
+    defineAs(lib, "g15.item", Role::Item);
+    defineAs(lib, "g15.hit", Role::Scene);
+    defineAs(lib, "g15.dial", Role::Button, 10);
+    defineAs(lib, "g15.cell", Role::Button, 4);
+    // The clue texts; presentation.cpp writes them from the answers.
+    for (const ClueText& c : clueTexts()) framework::defineText(lib, c.symbol, "");
     platform::Symbol& cross = lib.define("g15.crossing");
     cross.role = Role::Hotspot;
     cross.factory = [] { return std::make_shared<CrossingHotspotMc>(); };
@@ -181,34 +132,50 @@ Layout dialArt(const DialArt& a, int dials, int rewards) {
 }  // namespace
 
 std::vector<DialPuzzleRow> dialPuzzles() {
-    auto row = [](std::vector<int> answer, const char* needs, const char* solved, const char* sound, int end,
-                  std::vector<int> rewards) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(answer.size());
-        r.letter = "n";
-        r.answer = std::move(answer);
-        r.needs = needs;
-        r.clickSound = "click";
-        r.solvedFlag = solved;
-        r.solveSound = sound;
-        r.solveSoundAtOnce = true;
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = locks({2}, {end});
-        for (size_t k = 0; k < rewards.size(); ++k)
-            r.reward.pickups.push_back({k == 0 ? "mc" : "mc1", rewards[k], takenFlag(rewards[k]), {}});
-        return r;
+    // What differs between the four puzzles; the rewards lie on `mc`, then `mc1`.
+    struct Def {
+        std::vector<int> answer;
+        const char* needs;
+        const char* solved;
+        const char* sound;
+        int end;
+        std::vector<int> rewards;
     };
     // The grid tests cells 1 to 15; cells 16 to 25 only take clicks.
     std::vector<int> grid = {4, 2, 4, 2, 2, 2, 2, 2, 2, 4, 4, 2, 3, 4, 4};
     grid.resize(25, 0);
-    return {
-        row({3, 2, 4}, "puzzlesolved13", "puzzlesolved7", "cupboard", 11, {18, 19}),
-        row({2, 6, 7, 9}, "puzzlesolved14", "puzzlesolved8", "cupboard", 11, {20}),
-        row({4, 2, 1, 3}, "puzzlesolved11", "puzzlesolved6", "cupboard", 10, {16}),
-        row(grid, "", "puzzlesolved9", "slide", 9, {26}),
+    const Def defs[] = {
+        {{3, 2, 4}, "puzzlesolved13", "puzzlesolved7", "cupboard", 11, {18, 19}},
+        {{2, 6, 7, 9}, "puzzlesolved14", "puzzlesolved8", "cupboard", 11, {20}},
+        {{4, 2, 1, 3}, "puzzlesolved11", "puzzlesolved6", "cupboard", 10, {16}},
+        {grid, "", "puzzlesolved9", "slide", 9, {26}},
     };
+    std::vector<DialPuzzleRow> rows;
+    for (const Def& d : defs) {
+        DialPuzzleRow r{.dials = static_cast<int>(d.answer.size()),
+                        .letter = "n",
+                        .answer = d.answer,
+                        .needs = d.needs,
+                        .clickSound = "click",
+                        .solvedFlag = d.solved,
+                        .delayMs = 300,
+                        .solveSound = d.sound,
+                        .solveSoundAtOnce = true,
+                        .restoreTo = Target::label("end"),
+                        .f1Unlock = true,
+                        .timeline = framework::frames().lockFrom(2).unlockAt(d.end)};
+        for (size_t k = 0; k < d.rewards.size(); ++k)
+            r.reward.pickups.push_back({k == 0 ? "mc" : "mc1", d.rewards[k], takenFlag(d.rewards[k]), {}});
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+std::vector<ClueText> clueTexts() {
+    std::vector<ClueText> v = {{"g15.text.nails", 0}, {"g15.text.rope", 1}, {"g15.text.paddle", 2}};
+    for (size_t k = 0; k < kGridRowsTested; ++k)
+        v.push_back({"g15.text.grid" + std::to_string(k + 1), 3, k * kGridRow, kGridRow});
+    return v;
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
@@ -236,8 +203,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "grasscutter_hit";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({2}, {51});
-        r.reward = pickupOn(2);
+        r.timeline = framework::frames().lockFrom(2).unlockAt(51);
+        r.reward = framework::pickup(2, takenFlag(2), "mc");
         keep(registerReveal(lib, clip("g15.grass", 51, 51, true), r));
     }
     {
@@ -245,11 +212,11 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "knife_hit";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({2}, {113}, {{15, "knife"}});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(113).sound(15, "knife");
         r.timeline.effects = {{112, Effect::view("zoom4")}};
-        r.reward = pickupOn(3);
+        r.reward = framework::pickup(3, takenFlag(3), "mc");
         keep(registerReveal(lib, clip("g15.knifeCut", 113, 113, true), r));
-        r.timeline = locks({}, {113});  // the woods twin: nothing plays it
+        r.timeline = framework::frames().unlockAt(113);  // the woods twin: nothing plays it
         keep(registerReveal(lib, clip("g15.woodsTwin", 113, 113, true), r));
     }
     {  // The way that opens once the knife has cut; its name routes it.
@@ -260,16 +227,24 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // ---- two-step targets of the near bank
-    keep(registerStagedTarget(lib, staged("g15.milking", {{1, ""}, {18, "end"}, {55, "end1"}}, true),
-                              stagedRow({clickAt(Target::frameNo(1), "puzzlesolved1", 2),
-                                         stopAt(end(), StagedStop::By::Drop, "jug_hit"),
-                                         stopAt(end("end1"), StagedStop::By::None, "")},
-                                        {2, 19}, pickupOn(5))));
-    keep(registerStagedTarget(lib, staged("g15.bowlTarget", {{1, ""}, {3, "end"}, {64, "end1"}}, true),
-                              stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "bowl_hit"),
-                                         stopAt(end(), StagedStop::By::Drop, "milk_hit"),
-                                         stopAt(end("end1"), StagedStop::By::None, "")},
-                                        {2, 4}, pickupOn(7))));
+    keep(registerStagedTarget(
+        lib, staged("g15.milking", {{1, ""}, {18, "end"}, {55, "end1"}}, true),
+        StagedTargetRow{
+            .stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved1", "self", Goto::playFrom(2))
+                          .locking(false),
+                      framework::Stop::byDrop(end(), "jug_hit").locking(false),
+                      framework::Stop::rest(end("end1")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(2).lockFrom(19).neverUnlocks(),
+            .reward = framework::pickup(5, takenFlag(5), "mc")}));
+    keep(registerStagedTarget(
+        lib, staged("g15.bowlTarget", {{1, ""}, {3, "end"}, {64, "end1"}}, true),
+        StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "bowl_hit").locking(false),
+                                  framework::Stop::byDrop(end(), "milk_hit").locking(false),
+                                  framework::Stop::rest(end("end1")).locking(false)},
+                        .f1Unlock = true,
+                        .timeline = framework::frames().lockFrom(2).lockFrom(4).neverUnlocks(),
+                        .reward = framework::pickup(7, takenFlag(7), "mc")}));
 
     // ---- state clips played by a drop, and the display twins
     auto state = [&](Layout l, const char* flag, bool f1Unlock, Timeline t) {
@@ -284,21 +259,21 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         Layout door = clip("g15.door", 29, 29);
         door.place("hit", "g15.hit", {120, 60, 120, 120});
         door.place("main2", "g15.hotspot", {20, 200, 120, 70}, 29, 29);
-        state(door, "yellowkey_hit", true, locks({2}, {29}, {{20, "door"}}));
+        state(door, "yellowkey_hit", true, framework::frames().lockFrom(2).unlockAt(29).sound(20, "door"));
     }
-    state(clip("g15.ladderTarget", 2, 2), "ladder_hit", true, locks({}, {2}));
+    state(clip("g15.ladderTarget", 2, 2), "ladder_hit", true, framework::frames().unlockAt(2));
     {
         Layout torch = clip("g15.torch", 43, 43);
         torch.place("hit", "g15.hit", {20, 20, 100, 100});
-        Timeline t = locks({2}, {43});
+        Timeline t = framework::frames().lockFrom(2).unlockAt(43);
         t.effects = {{42, Effect::start("game.hole", Goto::show(2))}};
         state(torch, "firetorch_hit", true, t);
     }
-    state(clip("g15.hole", 2, 2), "firetorch_hit", false, locks({}, {}));
-    state(clip("g15.torchTwin1", 47, 47), "firetorch_hit", true, locks({}, {}));
-    state(clip("g15.torchTwin2", 22, 22), "firetorch_hit", false, locks({}, {}));
-    state(clip("g15.torchTwin3", 2, 2), "firetorch_hit", true, locks({}, {}));
-    state(clip("g15.jumpTwin", 24, 24), "puzzlesolved10", false, locks({}, {}));
+    state(clip("g15.hole", 2, 2), "firetorch_hit", false, framework::frames().neverUnlocks());
+    state(clip("g15.torchTwin1", 47, 47), "firetorch_hit", true, framework::frames().neverUnlocks());
+    state(clip("g15.torchTwin2", 22, 22), "firetorch_hit", false, framework::frames().neverUnlocks());
+    state(clip("g15.torchTwin3", 2, 2), "firetorch_hit", true, framework::frames().neverUnlocks());
+    state(clip("g15.jumpTwin", 24, 24), "puzzlesolved10", false, framework::frames().neverUnlocks());
 
     // ---- the jump click clip and the clue animation it starts
     {
@@ -311,7 +286,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = end();
         r.f1Unlock = true;
         r.handCursor = true;
-        r.timeline = locks({2}, {6});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(6);
         r.timeline.effects = {{5, Effect::view("zoom16")}};
         keep(registerClickClip(lib, clip("g15.jump", 6, 6), r));
     }
@@ -324,37 +299,47 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openedFlag = "puzzlesolved11";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({3}, {24});
+        r.timeline = framework::frames().lockFrom(3).unlockAt(24);
         Layout l = clip("g15.clue", 24, 24);
         l.place("clue", "g15.text.paddle", {40, 120, 200, 40}, 24, 24);
         keep(registerFirstView(lib, l, r));
     }
 
     // ---- the benches
-    keep(registerStagedTarget(lib, staged("g15.powderBench", {{1, ""}, {2, "end"}, {63, "end1"}}, true),
-                              stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "machine_hit"),
-                                         stopAt(end(), StagedStop::By::Drop, "woodbowl_hit"),
-                                         stopAt(end("end1"), StagedStop::By::None, "")},
-                                        {3}, pickupOn(27))));
-    keep(registerStagedTarget(lib, staged("g15.torchBench", {{1, ""}, {50, "end"}, {89, "end1"}}, true),
-                              stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "woodpowder_hit"),
-                                         stopAt(end(), StagedStop::By::Drop, "pipe_hit"),
-                                         stopAt(end("end1"), StagedStop::By::None, "")},
-                                        {2, 51}, pickupOn(28))));
+    keep(registerStagedTarget(
+        lib, staged("g15.powderBench", {{1, ""}, {2, "end"}, {63, "end1"}}, true),
+        StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "machine_hit").locking(false),
+                                  framework::Stop::byDrop(end(), "woodbowl_hit").locking(false),
+                                  framework::Stop::rest(end("end1")).locking(false)},
+                        .f1Unlock = true,
+                        .timeline = framework::frames().lockFrom(3).neverUnlocks(),
+                        .reward = framework::pickup(27, takenFlag(27), "mc")}));
+    keep(registerStagedTarget(
+        lib, staged("g15.torchBench", {{1, ""}, {50, "end"}, {89, "end1"}}, true),
+        StagedTargetRow{
+            .stops = {framework::Stop::byDrop(Target::frameNo(1), "woodpowder_hit").locking(false),
+                      framework::Stop::byDrop(end(), "pipe_hit").locking(false),
+                      framework::Stop::rest(end("end1")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(2).lockFrom(51).neverUnlocks(),
+            .reward = framework::pickup(28, takenFlag(28), "mc")}));
     keep(registerStagedTarget(
         lib, staged("g15.paddleBench", {{1, ""}, {2, "end"}, {3, "end1"}, {76, "end2"}}, true),
-        stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "paddlewood_hit"),
-                   stopAt(end(), StagedStop::By::Drop, "nails_hit1"),
-                   stopAt(end("end1"), StagedStop::By::Drop, "hammer_hit"),
-                   stopAt(end("end2"), StagedStop::By::None, "")},
-                  {4}, pickupOn(29), {{12, "hammer"}})));
+        StagedTargetRow{
+            .stops = {framework::Stop::byDrop(Target::frameNo(1), "paddlewood_hit").locking(false),
+                      framework::Stop::byDrop(end(), "nails_hit1").locking(false),
+                      framework::Stop::byDrop(end("end1"), "hammer_hit").locking(false),
+                      framework::Stop::rest(end("end2")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(4).neverUnlocks().sound(12, "hammer"),
+            .reward = framework::pickup(29, takenFlag(29), "mc")}));
     {
         const std::pair<const char*, int> slots[] = {{"wood_hit1", 16}, {"wood_hit2", 17}};
         for (int k = 0; k < 2; ++k) {
             SlotRow r;
             r.positionFlag = slots[k].first;
             r.restoreTo = end();
-            r.timeline = locks({2}, {1, slots[k].second});
+            r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(slots[k].second);
             const std::string symbol = "g15.woodSlot" + std::to_string(k + 1);
             keep(registerSlot(lib, clip(symbol.c_str(), slots[k].second, slots[k].second), r));
         }
@@ -362,14 +347,19 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             staged("g15.boatBench", {{1, ""}, {2, "end"}, {25, "end1"}, {47, "end2"}, {48, "end3"}}, true);
         l.place("w1", "g15.woodSlot1", {20, 150, 150, 100}, 1, 1);
         l.place("w2", "g15.woodSlot2", {300, 150, 150, 100}, 1, 1);
-        keep(
-            registerStagedTarget(lib, l,
-                                 stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Flag, "puzzlesolved5"),
-                                            stopAt(end(), StagedStop::By::Drop, "rope_hit1"),
-                                            stopAt(end("end1"), StagedStop::By::Drop, "rope_hit2"),
-                                            stopAt(end("end2"), StagedStop::By::Drop, "paddle_hit"),
-                                            stopAt(end("end3"), StagedStop::By::None, "")},
-                                           {3, 26}, pickupOn(30))));
+        keep(registerStagedTarget(
+            lib, l,
+            StagedTargetRow{.stops = {StagedStop{.at = Target::frameNo(1),
+                                                 .by = StagedStop::By::Flag,
+                                                 .flag = "puzzlesolved5",
+                                                 .segmentLock = false},
+                                      framework::Stop::byDrop(end(), "rope_hit1").locking(false),
+                                      framework::Stop::byDrop(end("end1"), "rope_hit2").locking(false),
+                                      framework::Stop::byDrop(end("end2"), "paddle_hit").locking(false),
+                                      framework::Stop::rest(end("end3")).locking(false)},
+                            .f1Unlock = true,
+                            .timeline = framework::frames().lockFrom(3).lockFrom(26).neverUnlocks(),
+                            .reward = framework::pickup(30, takenFlag(30), "mc")}));
     }
 
     // ---- the crossing
@@ -377,7 +367,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         LockClipRow r;
         r.restoreIf = "boat_hit";
         r.restoreTo = end();
-        r.timeline = locks({2}, {1, 85}, {{2, "boat"}});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(85).sound(2, "boat");
         r.view = "main3";
         r.sendAt = 84;
         keep(registerLockClip(lib, clip("g15.launch", 85, 85), r));
@@ -389,7 +379,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openedFlag = "puzzlesolved2";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({2}, {57});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(57);
         keep(registerFirstView(lib, clip("g15.arrival", 57, 57), r));
     }
 
@@ -404,44 +394,55 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = end();
         r.f1Unlock = true;
         r.handCursor = true;
-        r.timeline = locks({}, {2});
-        r.reward = pickupOn(22);
+        r.timeline = framework::frames().unlockAt(2);
+        r.reward = framework::pickup(22, takenFlag(22), "mc");
         keep(registerClickClip(lib, clip("g15.tyreClip", 2, 2, true), r));
     }
     {
         Layout wheel = staged("g15.wheel", {{1, ""}, {3, "end"}, {119, "end1"}}, false);
         wheel.place("hit", "g15.hit", {100, 60, 140, 140});
-        keep(registerStagedTarget(lib, wheel,
-                                  stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "tyre_hit"),
-                                             stopAt(end(), StagedStop::By::Drop, "spanner_hit"),
-                                             stopAt(end("end1"), StagedStop::By::None, "")},
-                                            {2, 4})));
+        keep(registerStagedTarget(
+            lib, wheel,
+            StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "tyre_hit").locking(false),
+                                      framework::Stop::byDrop(end(), "spanner_hit").locking(false),
+                                      framework::Stop::rest(end("end1")).locking(false)},
+                            .f1Unlock = true,
+                            .timeline = framework::frames().lockFrom(2).lockFrom(4).neverUnlocks()}));
     }
-    state(clip("g15.tyreTwin", 3, 3), "tyre_hit", false, locks({}, {3}));
+    state(clip("g15.tyreTwin", 3, 3), "tyre_hit", false, framework::frames().unlockAt(3));
     keep(registerStagedTarget(
         lib, staged("g15.bottleTarget", {{1, ""}, {13, "end"}, {61, "end1"}}, true),
-        stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "bottle_hit"),
-                   clickAt(end(), "puzzlesolved3", 14), stopAt(end("end1"), StagedStop::By::None, "")},
-                  {2, 14}, pickupOn(25))));
-    keep(registerStagedTarget(lib, staged("g15.fuelCap", {{1, ""}, {2, "end"}, {62, "end1"}}, false),
-                              stagedRow({clickAt(Target::frameNo(1), "puzzlesolved4", 2),
-                                         stopAt(end(), StagedStop::By::Drop, "fuel_hit"),
-                                         stopAt(end("end1"), StagedStop::By::None, "")},
-                                        {3})));
+        StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "bottle_hit").locking(false),
+                                  framework::Stop::byClick(end(), "puzzlesolved3", "self", Goto::playFrom(14))
+                                      .locking(false),
+                                  framework::Stop::rest(end("end1")).locking(false)},
+                        .f1Unlock = true,
+                        .timeline = framework::frames().lockFrom(2).lockFrom(14).neverUnlocks(),
+                        .reward = framework::pickup(25, takenFlag(25), "mc")}));
+    keep(registerStagedTarget(
+        lib, staged("g15.fuelCap", {{1, ""}, {2, "end"}, {62, "end1"}}, false),
+        StagedTargetRow{
+            .stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved4", "self", Goto::playFrom(2))
+                          .locking(false),
+                      framework::Stop::byDrop(end(), "fuel_hit").locking(false),
+                      framework::Stop::rest(end("end1")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(3).neverUnlocks()}));
     {
         LockClipRow r;
         r.restoreIf = "blackkey_hit";
         r.restoreTo = end();
-        r.timeline = locks({2}, {1, 21});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(21);
         r.view = "main3";
         keep(registerLockClip(lib, clip("g15.ignition", 21, 21), r));
     }
-    state(clip("g15.ignitionTwin", 21, 21), "blackkey_hit", true, locks({2}, {21}));
+    state(clip("g15.ignitionTwin", 21, 21), "blackkey_hit", true,
+          framework::frames().lockFrom(2).unlockAt(21));
     {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::ViewHook;
         r.stops = {{1, "tyre_hit", Goto::show(2), true}, {2, "blackkey_hit", Goto::playFrom(3), true}};
-        r.timeline = locks({}, {});
+        r.timeline = framework::frames().neverUnlocks();
         for (int f = 3; f <= 52; ++f) r.timeline.lockOn.push_back(f);
         r.end = EndStep::A;
         r.endFrame = 54;

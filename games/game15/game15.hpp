@@ -28,6 +28,20 @@ std::vector<framework::DropRule> drops();
 // The four dial puzzles: nails and hammer, rope, paddle head, grid lock.
 std::vector<framework::patterns::DialPuzzleRow> dialPuzzles();
 
+// A clue text: its symbol, the puzzle of dialPuzzles() it gives away and the dials it shows
+// (`from` and `count`; the grid lock's clue shows its tested cells a row of five at a time).
+struct ClueText {
+    std::string symbol;
+    size_t puzzle;
+    size_t from = 0, count = 0;  // count 0: every dial
+};
+constexpr size_t kGridRow = 5;
+constexpr size_t kGridRowsTested = 3;
+std::vector<ClueText> clueTexts();
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
+
 // Scene clips (clips.cpp): registers every row with its artwork; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 

@@ -181,6 +181,7 @@ GameTables tables() {
     s.drops = drops();
     s.sounds = {"click", "itemcollect", "cupboard", "slide", "knife", "door", "hammer", "boat"};
     s.furniture = furniture();
+    s.presentation = presentation();
     s.layout = viewLayout();
     s.addressed = addressed();
     s.symbols = [](platform::SymbolLibrary& lib) {

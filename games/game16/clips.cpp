@@ -3,6 +3,7 @@
 #include "framework/game.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game16/game16.hpp"
 
 namespace game16 {
@@ -18,30 +19,21 @@ const Rect kHit{20, 20, 180, 120};     // the drop hit child
 const Rect kItem{400, 200, 80, 80};    // an offered item
 const Rect kButton{260, 20, 120, 90};  // a clicked child
 const Rect kHotspot{260, 150, 120, 80};
+const Rect kClue{120, 230, 260, 40};  // a clue text below the clicked child
 constexpr int kDialFrames = 20;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g16.hotspot").role = Role::Hotspot;
-    lib.define("g16.button").role = Role::Button;
-    lib.define("g16.item").role = Role::Item;
-    lib.define("g16.hit").role = Role::Scene;
-    lib.define("g16.dial", kDialFrames).role = Role::Button;
-    lib.define("g16.tile5", 5).role = Role::Button;
-    lib.define("g16.tile9", 9).role = Role::Button;
-}
-
-Timeline locks(std::vector<int> on, std::vector<int> off, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    t.lockOn = std::move(on);
-    t.lockOff = std::move(off);
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward offer(int item) {
-    Reward r;
-    r.pickups.push_back({"pt" + std::to_string(item), item, takenFlags()[item], {}});
-    return r;
+    using framework::defineAs;
+    defineAs(lib, "g16.hotspot", Role::Hotspot);
+    defineAs(lib, "g16.link", Role::Button);
+    defineAs(lib, "g16.button", Role::Button);
+    defineAs(lib, "g16.item", Role::Item);
+    defineAs(lib, "g16.hit", Role::Scene);
+    defineAs(lib, "g16.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g16.tile5", Role::Button, 5);
+    defineAs(lib, "g16.tile9", Role::Button, 9);
+    // The clue texts; presentation.cpp writes them from the answers.
+    for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }
 
 // A clip of `frames` frames whose item "pt" + id lies on its last frame.
@@ -111,13 +103,14 @@ struct DialDef {
     int item;
     int frames;  // the last frame carries the pickup
     bool opens;  // an opening animation with the input lock and "dopen"
+    const char* clue;
 };
 
 const DialDef kDials[] = {
-    {"g16.lock1", "zoom2", "lock1", {7, 5, 6, 4}, "clue_seen1", 1, 1, 10, true},
-    {"g16.lock5", "zoom16", "lock5", {1, 3, 2, 4}, "clue_seen5", 5, 10, 11, true},
-    {"g16.lock3", "zoom10", "lock3", {1, 5, 1, 12}, "clue_seen3", 3, 9, 11, true},
-    {"g16.lock2", "iner2", "lock2", {9, 8, 18}, "", 2, 7, 2, false},
+    {"g16.lock1", "zoom2", "lock1", {7, 5, 6, 4}, "clue_seen1", 1, 1, 10, true, kClueView1},
+    {"g16.lock5", "zoom16", "lock5", {1, 3, 2, 4}, "clue_seen5", 5, 10, 11, true, kClueSwitch},
+    {"g16.lock3", "zoom10", "lock3", {1, 5, 1, 12}, "clue_seen3", 3, 9, 11, true, kClueView3},
+    {"g16.lock2", "iner2", "lock2", {9, 8, 18}, "", 2, 7, 2, false, nullptr},
 };
 
 }  // namespace
@@ -131,29 +124,39 @@ std::vector<DialPuzzle> dialPuzzles() {
         r.needs = d.needs;
         r.solvedFlag = "puzzlesolved" + std::to_string(d.solved);
         r.restoreTo = Target::last();
-        r.timeline = d.opens ? locks({2}, {d.frames - 1}, {{2, "dopen"}}) : locks({}, {});
-        r.reward = offer(d.item);
+        r.timeline = d.opens ? framework::frames().lockFrom(2).unlockAt(d.frames - 1).sound(2, "dopen")
+                             : framework::frames().neverUnlocks();
+        r.reward = framework::pickup(d.item, takenFlags()[d.item], "pt" + std::to_string(d.item));
         if (d.solved == 1) {  // its solving click sounds twice
             r.solveSound = "click";
             r.solveSoundAtOnce = true;
         }
-        out.push_back({d.symbol, d.view, d.instance, d.frames, r});
+        out.push_back({d.symbol, d.view, d.instance, d.frames, r, d.clue});
     }
     return out;
 }
 
+const std::vector<int>& pressCounts() {
+    static const std::vector<int> counts = {4, 7, 3};
+    return counts;
+}
+
+std::string clueSheetRow(int k) { return "g16.clue.sheet" + std::to_string(k); }
+
 SequenceLockRow pressCountLock() {
     SequenceLockRow r;
-    r.buttons = 3;
+    r.buttons = static_cast<int>(pressCounts().size());
     r.letter = "S";
-    r.answer = "S1S1S1S1S2S2S2S2S2S2S2S3S3S3";
+    for (int b = 1; b <= r.buttons; ++b)
+        for (int k = 0; k < pressCounts()[static_cast<size_t>(b - 1)]; ++k)
+            r.answer += "S" + std::to_string(b);
     r.needs = "torch_hitted";
     r.solvedFlag = "puzzlesolved7";
     r.removes = {21};
     r.solveDelayMs = 200;
     r.restoreTo = Target::last();
-    r.timeline = locks({2}, {8}, {{2, "slide"}});
-    r.reward = offer(22);
+    r.timeline = framework::frames().lockFrom(2).unlockAt(8).sound(2, "slide");
+    r.reward = framework::pickup(22, takenFlags()[22], "pt22");
     return r;
 }
 
@@ -167,8 +170,8 @@ RotationPuzzleRow rotationGrid() {
     r.solvedFlag = "puzzlesolved6";
     r.buttonAnimates = false;
     r.restoreTo = Target::last();
-    r.timeline = locks({2}, {8}, {{3, "copen"}});
-    r.reward = offer(13);
+    r.timeline = framework::frames().lockFrom(2).unlockAt(8).sound(3, "copen");
+    r.reward = framework::pickup(13, takenFlags()[13], "pt13");
     return r;
 }
 
@@ -185,8 +188,8 @@ SwapPuzzleRow swapPuzzle() {
     r.glowDuringWait = true;
     r.opens = Goto::playOn();
     r.restoreTo = Target::last();
-    r.timeline = locks({2}, {10}, {{2, "copen"}});
-    r.reward = offer(16);
+    r.timeline = framework::frames().lockFrom(2).unlockAt(10).sound(2, "copen");
+    r.reward = framework::pickup(16, takenFlags()[16], "pt16");
     return r;
 }
 
@@ -219,6 +222,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         l.label(1, "a1").label(2, "a2");
         l.place("swi1", "g16.button", kButton, 1, 1);
         l.place("swi2", "g16.button", kButton, 2, 2);
+        l.place("clue", kClueSwitch, kClue, 2, 2);
         defineOwn<TwoWaySwitchMc>(lib, l);
     }
 
@@ -228,34 +232,43 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         const char* button;
         const char* flag;
         int rest;
+        const char* clue;  // the clue text the open clip shows (null: none)
     };
     const ClickDef clicks[] = {
-        {"g16.scroll1", "scrl1", "scrl1_click", 11},
-        {"g16.scroll2", "scrl2", "scrl2_click", 15},
-        {"g16.pillow", "pillow", "pillow_click", 12},
-        {"g16.pillow1", "pillow1", "pillow1_click", 12},
+        {"g16.scroll1", "scrl1", "scrl1_click", 11, nullptr},
+        {"g16.scroll2", "scrl2", "scrl2_click", 15, kClueScroll},
+        {"g16.pillow", "pillow", "pillow_click", 12, nullptr},
+        {"g16.pillow1", "pillow1", "pillow1_click", 12, nullptr},
     };
     for (const auto& c : clicks) {
         Layout l{c.symbol, c.rest};
         l.label(c.rest, "a2");
         l.place(c.button, "g16.button", {20, 20, 200, 150}, 1, c.rest - 1);
+        if (c.clue) l.place("clue", c.clue, kClue, c.rest, c.rest);
         ClickClipRow r;
         r.clickable = c.button;
         r.openedFlag = c.flag;
-        r.timeline = locks({2}, {c.rest - 1});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(c.rest - 1);
         keep(registerClickClip(lib, l, r));
     }
     {  // The torch drawer: opened by `dr1`, it lights when the lent torch is dropped in and
        // gives the torch back at the end of the light.
-        Layout l{"g16.drawer", 72};
-        l.label(16, "a2");
-        l.place("dr1", "g16.button", kButton, 1, 15);
-        l.place("thit", "g16.hit", kHit, 16, 72);
+        constexpr int kOpenFrame = 16, kLightFrom = 17, kLightEnd = 72;
+        Layout l{"g16.drawer", kLightEnd};
+        l.label(kOpenFrame, "a2");
+        l.place("dr1", "g16.button", kButton, 1, kOpenFrame - 1);
+        l.place("thit", "g16.hit", kHit, kOpenFrame, kLightEnd);
+        l.place("clue", kClueLight, kClue, kLightFrom, kLightEnd);
         ClickClipRow r;
         r.clickable = "dr1";
         r.openedFlag = "dr1_click";
-        r.timeline = locks({2, 17}, {15, 71}, {{2, "dopen"}});
-        r.timeline.handBacks.push_back({21, 71, {}, 72, Target::label("a2"), ""});
+        r.timeline = framework::frames()
+                         .lockFrom(2)
+                         .lockFrom(kLightFrom)
+                         .unlockAt(kOpenFrame - 1)
+                         .unlockAt(kLightEnd - 1)
+                         .sound(2, "dopen");
+        r.timeline.handBacks.push_back({21, kLightEnd - 1, {}, kLightEnd, Target::label("a2"), ""});
         keep(registerClickClip(lib, l, r));
     }
     {  // The room key on the key stand, offered once the first scroll is read; once it is in
@@ -288,12 +301,15 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         StateRow r;
         r.restoreIf = d.flag;
         r.restoreTo = Target::label("a2");
-        r.timeline = locks({2}, {d.open - 1}, d.sounds);
+        r.timeline = framework::frames().lockFrom(2).unlockAt(d.open - 1).sounds(d.sounds);
         keep(registerState(lib, l, r));
     }
     {  // The clue sheet board: frame 2 holds the placed clue paper.
         Layout l{"g16.sheetBoard", 2};
         l.place("shit", "g16.hit", kHit);
+        for (int k = 1; k <= kGridRow; ++k)
+            l.place(k == 1 ? "clue" : "clue" + std::to_string(k), clueSheetRow(k),
+                    {kClue.x, 150.0 + 50 * (k - 1), kClue.w, kClue.h}, 2, 2);
         StateRow r;
         r.restoreIf = "sheet_hitted";
         r.restoreTo = Target::frameNo(2);
@@ -350,7 +366,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             SlotRow row;
             row.positionFlag = s.flag;
             row.restoreTo = Target::label("a2");
-            row.timeline = locks({2}, {s.rest - 1});
+            row.timeline = framework::frames().lockFrom(2).unlockAt(s.rest - 1);
             row.asksBoard = true;
             keep(registerSlot(lib, sl, row));
             l.place(s.name, sym, {20.0 + i * 92, 20, 84, 70});
@@ -373,8 +389,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             r.restoreTo = Target::label("a2");
             r.opens = Goto::playOn();
             // A restored four-symbol board releases any input lock at once.
-            r.timeline = four ? locks({2}, {1, 9}, {{2, "dopen"}}) : locks({2}, {7}, {{2, "slide"}});
-            r.reward = offer(four ? 6 : 20);
+            r.timeline = four ? framework::frames().lockFrom(2).unlockAt(1).unlockAt(9).sound(2, "dopen")
+                              : framework::frames().lockFrom(2).unlockAt(7).sound(2, "slide");
+            r.reward = framework::pickup(four ? 6 : 20, takenFlags()[four ? 6 : 20],
+                                         "pt" + std::to_string(four ? 6 : 20));
         }
         if (box) {
             Layout sw{"g16.swapPuzzle", 11};
@@ -414,7 +432,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.stops[1].clickSound = "click";
         r.stops[1].segmentDelayMs = 200;
         r.stops[2].at = Target::label("a3");
-        r.reward = offer(24);
+        r.reward = framework::pickup(24, takenFlags()[24], "pt24");
         keep(registerStagedTarget(lib, l, r));
     }
     {  // The treatment: the sheet pulled back, the cotton, the filled syringe; then the ending.

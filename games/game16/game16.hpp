@@ -27,6 +27,16 @@ std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 std::vector<framework::RouteDef> doorRoutes();
 
+// The clue texts: the two clue views, the switch's second position, the drawer's light, the clue
+// sheet (a row of three tiles a line) and the second scroll.
+inline const char* kClueView1 = "g16.clue.view1";
+inline const char* kClueView3 = "g16.clue.view3";
+inline const char* kClueSwitch = "g16.clue.switch";
+inline const char* kClueLight = "g16.clue.light";
+inline const char* kClueScroll = "g16.clue.scroll";
+constexpr int kGridRow = 3;
+std::string clueSheetRow(int k);  // k = 1 to 3
+
 // The four dial puzzles (clips.cpp), with where each stands.
 struct DialPuzzle {
     const char* symbol;
@@ -34,11 +44,17 @@ struct DialPuzzle {
     const char* instance;
     int frames;
     framework::patterns::DialPuzzleRow row;
+    const char* clue;  // the symbol of its clue text (null: none)
 };
 std::vector<DialPuzzle> dialPuzzles();
+// The press-count lock: how often each of its buttons is pressed, in turn.
+const std::vector<int>& pressCounts();
 framework::patterns::SequenceLockRow pressCountLock();
 framework::patterns::RotationPuzzleRow rotationGrid();
 framework::patterns::SwapPuzzleRow swapPuzzle();
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
 
 // Scene clips: registers every pattern row and one-off clip; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);

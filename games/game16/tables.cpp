@@ -1,5 +1,8 @@
 // Game 16's logic tables: flags, items, inner windows, removals, views, routes and drop rules.
+#include <map>
+
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game16/game16.hpp"
 #include "platform/runtime.hpp"
 
@@ -69,29 +72,50 @@ std::vector<RemovalRule> startRemovals() {
     return r;
 }
 
+namespace {
+
+// Frames of the game clip: room K at kRoomFrames + K, zoom view K at kZoomFrames + K, inner
+// window K at kWindowFrames + K.
+constexpr int kRooms = 4, kRoomFrames = 21;
+constexpr int kZooms = 30, kZoomFrames = 34;
+constexpr int kWindowFrames = 65;
+
+}  // namespace
+
 std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
-    for (int k = 1; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 21 + k});
-    // Zoom K lies on frame 34 + K; its back target is the room that holds its hotspot.
+    for (int k = 1; k <= kRooms; ++k) v.push_back({"main" + std::to_string(k), kRoomFrames + k});
+    // The back target of zoom K is the room that holds its hotspot.
     const char* back[] = {
         "main1", "main1", "main1", "main1", "main1", "main1", "main1", "main1", "main2", "main2",  // 1-10
         "main2", "main1", "main1", "main2", "main2", "main2", "main2", "main2", "main2", "main2",  // 11-20
         "main3", "main3", "main3", "main3", "main2", "main3", "main3", "main3", "main3", "main3",  // 21-30
     };
-    for (int k = 1; k <= 30; ++k) {
-        ViewDef z{"zoom" + std::to_string(k), 34 + k, Records::Default, back[k - 1]};
+    // The clue views, and the game-clip pickups "pt" + id by zoom (items 15 and 17 lie under the
+    // two pillows).
+    const std::map<int, std::string> clueFlag = {{1, "clue_seen1"}, {9, "clue_seen3"}};
+    const std::map<int, GamePickup> picks = {
+        {3, {2, takenFlags()[2], ""}},
+        {4, {3, takenFlags()[3], ""}},
+        {5, {4, takenFlags()[4], ""}},
+        {6, {5, takenFlags()[5], ""}},
+        {13, {11, takenFlags()[11], ""}},
+        {14, {12, takenFlags()[12], ""}},
+        {17, {14, takenFlags()[14], ""}},
+        {18, {15, takenFlags()[15], "pillow_click"}},
+        {21, {17, takenFlags()[17], "pillow1_click"}},
+        {22, {18, takenFlags()[18], ""}},
+        {23, {19, takenFlags()[19], ""}},
+        {25, {21, takenFlags()[21], ""}},
+        {28, {23, takenFlags()[23], ""}},
+    };
+    for (int k = 1; k <= kZooms; ++k) {
+        ViewDef z{"zoom" + std::to_string(k), kZoomFrames + k, Records::Default, back[k - 1]};
+        if (auto c = clueFlag.find(k); c != clueFlag.end()) z.clueFlags = {c->second};
+        if (auto p = picks.find(k); p != picks.end()) z.pickups = {p->second};
         v.push_back(z);
     }
-    auto zoom = [&](int k) -> ViewDef& { return v[3 + k]; };
-    zoom(1).clueFlags = {"clue_seen1"};
-    zoom(9).clueFlags = {"clue_seen3"};
-    // Game-clip pickups "pt" + id; items 15 and 17 lie under the two pillows.
-    const std::pair<int, int> picks[] = {{3, 2},   {4, 3},   {5, 4},   {6, 5},   {13, 11}, {14, 12}, {17, 14},
-                                         {18, 15}, {21, 17}, {22, 18}, {23, 19}, {25, 21}, {28, 23}};
-    for (const auto& [z, id] : picks) zoom(z).pickups = {{id, takenFlags()[id], ""}};
-    zoom(18).pickups[0].needs = "pillow_click";
-    zoom(21).pickups[0].needs = "pillow1_click";
-    for (int k : {1, 2, 3, 5, 6}) v.push_back({"iner" + std::to_string(k), 65 + k, Records::No});
+    for (int k : {1, 2, 3, 5, 6}) v.push_back({"iner" + std::to_string(k), kWindowFrames + k, Records::No});
     return v;
 }
 
@@ -103,64 +127,54 @@ std::vector<RouteDef> doorRoutes() {
     };
 }
 
-namespace {
-
-// The clips rest as `state` says and the slot meets `hit`: the rule's flag is set and the steps
-// run.
-DropRule rule(const std::string& view, int item, const std::string& flag, const std::string& target,
-              std::vector<StateGuard> state, const std::string& hit, std::vector<TargetStep> steps) {
-    DropRule r;
-    r.view = view;
-    r.items = {"i" + std::to_string(item)};
-    r.flagsFalse = {flag};
-    r.state = std::move(state);
-    r.target = target;
-    r.hit = hit;
-    r.flagsSet = {flag};
-    r.steps = std::move(steps);
-    return r;
-}
-
-StateGuard at1(const std::string& clip) { return {clip, 1, {}}; }
-TargetStep play2(const std::string& clip) { return {clip, Step::PlayFrom, 2, {}}; }
-TargetStep playOn(const std::string& clip) { return {clip, Step::PlayOn, 0, {}}; }
-
-// One slot of a self-checking board: a drop on the board's hit child fills `slot`.
-DropRule slotRule(const char* view, int item, const std::string& flag, const std::string& board,
-                  const std::string& slot) {
-    const std::string hit = board + (board == "smc" ? ".shit" : ".bhit");
-    return rule(view, item, flag, board, {at1(board)}, hit, {play2(board + "." + slot)});
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
+    auto item = [](int id) { return "i" + std::to_string(id); };
     std::vector<DropRule> d;
-    for (int k = 1; k <= 4; ++k)
-        d.push_back(
-            slotRule("zoom7", 1 + k, "button_hitted" + std::to_string(k), "dmc", "b" + std::to_string(k)));
-    d.push_back(rule("zoom8", 8, "roomkey_hitted", "dmc", {at1("dmc")}, "dmc.khit", {play2("dmc")}));
-    d.push_back(rule("zoom15", 12, "sheet_hitted", "bmc", {at1("bmc")}, "bmc.shit",
-                     {{"bmc", Step::ShowFrame, 2, {}}}));
+    // Self-checking boards: a drop on the board's hit child fills one slot.
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        d.push_back(useUp("zoom7", item(1 + k), "dmc", "button_hitted" + n)
+                        .hitOn("dmc.bhit")
+                        .then(playFrom("dmc.b" + n)));
+    }
+    d.push_back(useUp("zoom8", "i8", "dmc", "roomkey_hitted").hitOn("dmc.khit"));
+    d.push_back(useUp("zoom15", "i12", "bmc", "sheet_hitted")
+                    .hitOn("bmc.shit")
+                    .then({"bmc", Step::ShowFrame, 2, {}}));
     const int objects[] = {10, 11, 13, 14, 15};
-    for (int k = 1; k <= 5; ++k)
-        d.push_back(slotRule("zoom19", objects[k - 1], "object_hitted" + std::to_string(k), "bmc",
-                             "b" + std::to_string(k)));
-    d.push_back(rule("zoom20", 16, "key_hitted1", "kmc", {at1("kmc")}, "kmc.khit", {play2("kmc")}));
-    for (int k = 1; k <= 3; ++k)
-        d.push_back(
-            slotRule("zoom24", 16 + k, "symbol_hitted" + std::to_string(k), "smc", "s" + std::to_string(k)));
-    // The torch is lent: its slot is hidden but stays filled; the drawer gives it back.
-    DropRule torch =
-        rule("zoom26", 21, "torch_hitted", "dmc", {{"dmc", 0, "a2"}}, "dmc.thit", {playOn("dmc")});
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        d.push_back(useUp("zoom19", item(objects[k - 1]), "bmc", "object_hitted" + n)
+                        .hitOn("bmc.bhit")
+                        .then(playFrom("bmc.b" + n)));
+    }
+    d.push_back(useUp("zoom20", "i16", "kmc", "key_hitted1").hitOn("kmc.khit"));
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        d.push_back(useUp("zoom24", item(16 + k), "smc", "symbol_hitted" + n)
+                        .hitOn("smc.shit")
+                        .then(playFrom("smc.s" + n)));
+    }
+    // The torch is lent: its slot is hidden but stays filled; the drawer gives it back. It may be
+    // dropped in again on every visit (no flag guards it).
+    DropRule torch = useUp("zoom26", "i21", "dmc", "torch_hitted")
+                         .whileOn("a2")
+                         .hitOn("dmc.thit")
+                         .then({"dmc", Step::PlayOn, 0, {}})
+                         .lend();
     torch.flagsFalse.clear();
-    torch.slot = SlotUse::Keep;
     d.push_back(torch);
-    d.push_back(rule("iner6", 20, "syringe_hitted", "mmc", {at1("mmc")}, "mmc.shit", {play2("mmc")}));
-    d.push_back(rule("zoom29", 24, "readysyringe_hitted", "gmc", {at1("gmc"), {"gmc.gmc1", 0, "a3"}},
-                     "gmc.gmc1.shit", {playOn("gmc.gmc1")}));
-    d.push_back(rule("zoom29", 23, "cotton_hitted", "gmc", {at1("gmc"), {"gmc.gmc1", 0, "a2"}},
-                     "gmc.gmc1.shit", {playOn("gmc.gmc1")}));
+    d.push_back(useUp("iner6", "i20", "mmc", "syringe_hitted").hitOn("mmc.shit"));
+    // The treatment's steps: each item while the inner clip rests on its label.
+    const std::pair<int, const char*> treatment[] = {{24, "readysyringe_hitted"}, {23, "cotton_hitted"}};
+    const char* stepLabel[] = {"a3", "a2"};
+    for (int k = 0; k < 2; ++k) {
+        DropRule r = useUp("zoom29", item(treatment[k].first), "gmc", treatment[k].second)
+                         .hitOn("gmc.gmc1.shit")
+                         .then({"gmc.gmc1", Step::PlayOn, 0, {}});
+        r.state.push_back({"gmc.gmc1", 0, stepLabel[k]});
+        d.push_back(r);
+    }
     return d;
 }
 
@@ -182,6 +196,7 @@ GameTables tables() {
     s.sounds = {"click", "dopen", "slide", "copen", "door_open", "itemcollect"};
     s.layout = viewLayout();
     s.addressed = addressed();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 16: " + e);
     };

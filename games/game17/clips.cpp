@@ -3,6 +3,7 @@
 #include "framework/game.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game17/game17.hpp"
 #include "platform/runtime.hpp"
 
@@ -86,20 +87,6 @@ private:
     bool solved_ = false;
 };
 
-// Lock on at `on`, off at `off`.
-Timeline locks(std::vector<int> on, std::vector<int> off) {
-    Timeline t;
-    t.lockOn = std::move(on);
-    t.lockOff = std::move(off);
-    return t;
-}
-
-Reward pickupOn(int item, const char* part = "mc") {
-    Reward r;
-    r.pickups.push_back({part, item, takenFlag(item), {}});
-    return r;
-}
-
 // A clip `frames` long with "end" on `endFrame`, an item child `mc` there when `pickup`.
 Layout clip(const char* symbol, int frames, int endFrame, bool pickup = false) {
     Layout l{symbol, frames};
@@ -119,31 +106,6 @@ Layout staged(const char* symbol, std::vector<std::pair<int, const char*>> stops
 
 Target end(const char* label = "end") { return Target::label(label); }
 
-StagedStop stopAt(Target at, StagedStop::By by, const char* flag) {
-    StagedStop s;
-    s.at = std::move(at);
-    s.by = by;
-    s.flag = flag;
-    s.segmentLock = false;  // the rows' timelines lock; every stop frame unlocks
-    return s;
-}
-
-StagedStop clickAt(Target at, const char* flag, Goto segment, const char* part = "self") {
-    StagedStop s = stopAt(std::move(at), StagedStop::By::Click, flag);
-    s.part = part;
-    s.segment = segment;
-    return s;
-}
-
-StagedTargetRow stagedRow(std::vector<StagedStop> stops, std::vector<int> lockOn, Reward reward = {}) {
-    StagedTargetRow r;
-    r.stops = std::move(stops);
-    r.f1Unlock = true;
-    r.timeline = locks(std::move(lockOn), {});
-    r.reward = std::move(reward);
-    return r;
-}
-
 // The hand-back of a lent tool at `frame`, used up once both of its use flags are set; the
 // segment plays on into the stop frame `next` (labelled `label`).
 HandBack handBack(int item, int frame, const char* uses, int next, const char* label) {
@@ -154,27 +116,18 @@ const char* const kHacksawUses = "hacksaw_hit1 & hacksaw_hit2";
 const char* const kFirestickUses = "firestick_hit1 & firestick_hit2";
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g17.hotspot").role = Role::Hotspot;
-    lib.define("g17.link").role = Role::Button;
-    lib.define("g17.item").role = Role::Item;
-    lib.define("g17.hit").role = Role::Scene;
-    lib.define("g17.dial", 5).role = Role::Button;
-    lib.define("g17.button").role = Role::Button;
-    lib.define("g17.counter", 10).role = Role::Scene;
-    lib.define("g17.cell", 10).role = Role::Button;
-    lib.define("g17.exitArt", 30).role = Role::Scene;
-    auto text = [&](const char* name, const char* t) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = t;
-    };
-    // The clues as the pictures show them.
-    text("g17.text.counters", "8 9");
-    text("g17.text.dials", "5 2 3 4 1 5 2 1 3 3 4");
-    text("g17.text.lamp", "5 5 5 5");
-    text("g17.text.cells", "2 7 4 3 5 / 6 9 8 _ 10");
-    text("g17.field", "");
+    using framework::defineAs;
+    defineAs(lib, "g17.hotspot", Role::Hotspot);
+    defineAs(lib, "g17.link", Role::Button);
+    defineAs(lib, "g17.item", Role::Item);
+    defineAs(lib, "g17.hit", Role::Scene);
+    defineAs(lib, "g17.dial", Role::Button, 5);
+    defineAs(lib, "g17.button", Role::Button);
+    defineAs(lib, "g17.counter", Role::Scene, 10);
+    defineAs(lib, "g17.cell", Role::Button, 10);
+    // The clue texts; presentation.cpp writes them from the answers.
+    for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
+    framework::defineText(lib, "g17.field", "");
 }
 
 void registerSliding(platform::SymbolLibrary& lib) {
@@ -225,6 +178,8 @@ int blankNeighbour(const SlidingRow& row, const std::vector<int>& frames, int ce
     return 0;
 }
 
+std::string cellsClue(int row) { return "g17.text.cells" + std::to_string(row); }
+
 SlidingRow slidingPuzzle() {
     SlidingRow r;
     r.start = {1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
@@ -253,7 +208,7 @@ std::vector<DialPuzzleRow> dialPuzzles() {
     lock.restoreViewUnless = "puzzlesolved17";
     lock.restoreShowsAnswer = true;
     lock.f1Unlock = true;
-    lock.timeline = locks({}, {});
+    lock.timeline = framework::frames().neverUnlocks();
 
     auto dials = [](std::vector<int> answer, const char* needs, const char* solved, int remove, int end,
                     int reward) {
@@ -268,8 +223,8 @@ std::vector<DialPuzzleRow> dialPuzzles() {
         r.delayMs = 300;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.timeline = locks({2}, {end});
-        r.reward = pickupOn(reward);
+        r.timeline = framework::frames().lockFrom(2).unlockAt(end);
+        r.reward = framework::pickup(reward, takenFlag(reward), "mc");
         return r;
     };
     return {
@@ -318,8 +273,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = end();
         r.f1Unlock = true;
         r.handCursor = true;
-        r.timeline = c.end > 2 ? locks({2}, {c.end}) : locks({}, {2});
-        if (c.reward) r.reward = pickupOn(c.reward);
+        r.timeline =
+            c.end > 2 ? framework::frames().lockFrom(2).unlockAt(c.end) : framework::frames().unlockAt(2);
+        if (c.reward) r.reward = framework::pickup(c.reward, takenFlag(c.reward), "mc");
         keep(registerClickClip(lib, clip(c.symbol, c.end, c.end, c.reward > 0), r));
     }
 
@@ -329,24 +285,35 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "yellowkey_hit";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({2}, {11});
-        r.reward = pickupOn(17);
+        r.timeline = framework::frames().lockFrom(2).unlockAt(11);
+        r.reward = framework::pickup(17, takenFlag(17), "mc");
         keep(registerReveal(lib, clip("g17.keyBox", 11, 11, true), r));
     }
-    keep(registerStagedTarget(lib, staged("g17.matchBox", {{1, ""}, {2, ""}, {16, "end"}}, true),
-                              stagedRow({clickAt(Target::frameNo(1), "puzzlesolved10", Goto::playFrom(2)),
-                                         clickAt(Target::frameNo(2), "puzzlesolved11", Goto::playFrom(3)),
-                                         stopAt(end(), StagedStop::By::None, "")},
-                                        {3}, pickupOn(15))));
+    keep(registerStagedTarget(
+        lib, staged("g17.matchBox", {{1, ""}, {2, ""}, {16, "end"}}, true),
+        StagedTargetRow{.stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved10", "self",
+                                                           Goto::playFrom(2))
+                                      .locking(false),
+                                  framework::Stop::byClick(Target::frameNo(2), "puzzlesolved11", "self",
+                                                           Goto::playFrom(3))
+                                      .locking(false),
+                                  framework::Stop::rest(end()).locking(false)},
+                        .f1Unlock = true,
+                        .timeline = framework::frames().lockFrom(3).neverUnlocks(),
+                        .reward = framework::pickup(15, takenFlag(15), "mc")}));
 
     // ---- the saw cuts and the display twin of the first
     {
         Layout l = staged("g17.firstCut", {{1, ""}, {31, "end"}, {37, "end1"}}, true);
         l.place("hit", "g17.hit", {180, 100, 140, 110}, 1, 1);
-        StagedTargetRow r = stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "hacksaw_hit1"),
-                                       clickAt(end(), "puzzlesolved14", Goto::playFrom(32)),
-                                       stopAt(end("end1"), StagedStop::By::None, "")},
-                                      {2, 32}, pickupOn(3));
+        StagedTargetRow r = StagedTargetRow{
+            .stops =
+                {framework::Stop::byDrop(Target::frameNo(1), "hacksaw_hit1").locking(false),
+                 framework::Stop::byClick(end(), "puzzlesolved14", "self", Goto::playFrom(32)).locking(false),
+                 framework::Stop::rest(end("end1")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(2).lockFrom(32).neverUnlocks(),
+            .reward = framework::pickup(3, takenFlag(3), "mc")};
         r.timeline.handBacks = {handBack(1, 30, kHacksawUses, 31, "end")};
         keep(registerStagedTarget(lib, l, r));
     }
@@ -355,17 +322,21 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "hacksaw_hit1";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({}, {});
+        r.timeline = framework::frames().neverUnlocks();
         keep(registerState(lib, clip("g17.cutTwin", 2, 2), r));
     }
     {
         Layout l = staged("g17.secondCut", {{1, ""}, {29, "end"}, {31, "end1"}, {65, "end2"}}, true);
         l.place("t1", "g17.hit", {180, 100, 140, 110}, 31, 31);
-        StagedTargetRow r = stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "hacksaw_hit2"),
-                                       stopAt(end(), StagedStop::By::Drop, "tub_hit"),
-                                       clickAt(end("end1"), "puzzlesolved2", Goto::playFrom(32), "t1"),
-                                       stopAt(end("end2"), StagedStop::By::None, "")},
-                                      {2, 30, 32}, pickupOn(9));
+        StagedTargetRow r = StagedTargetRow{
+            .stops = {framework::Stop::byDrop(Target::frameNo(1), "hacksaw_hit2").locking(false),
+                      framework::Stop::byDrop(end(), "tub_hit").locking(false),
+                      framework::Stop::byClick(end("end1"), "puzzlesolved2", "t1", Goto::playFrom(32))
+                          .locking(false),
+                      framework::Stop::rest(end("end2")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(2).lockFrom(30).lockFrom(32).neverUnlocks(),
+            .reward = framework::pickup(9, takenFlag(9), "mc")};
         r.timeline.effects = {{2, Effect::remove(7)}};
         r.timeline.handBacks = {handBack(1, 28, kHacksawUses, 29, "end")};
         keep(registerStagedTarget(lib, l, r));
@@ -373,10 +344,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
 
     // ---- the gauze, the lamp and the magnifier
     {
-        StagedTargetRow r = stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "net_hit"),
-                                       stopAt(end(), StagedStop::By::Drop, "firestick_hit1"),
-                                       stopAt(end("end1"), StagedStop::By::None, "")},
-                                      {2, 8}, pickupOn(11));
+        StagedTargetRow r =
+            StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "net_hit").locking(false),
+                                      framework::Stop::byDrop(end(), "firestick_hit1").locking(false),
+                                      framework::Stop::rest(end("end1")).locking(false)},
+                            .f1Unlock = true,
+                            .timeline = framework::frames().lockFrom(2).lockFrom(8).neverUnlocks(),
+                            .reward = framework::pickup(11, takenFlag(11), "mc")};
         r.timeline.handBacks = {handBack(15, 20, kFirestickUses, 88, "end1")};
         keep(registerStagedTarget(lib, staged("g17.netHeat", {{1, ""}, {7, "end"}, {88, "end1"}}, true), r));
     }
@@ -385,9 +359,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "firestick_hit2";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({2}, {16});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(16);
         r.timeline.handBacks = {handBack(15, 15, kFirestickUses, 16, "end")};
-        r.reward = pickupOn(16);
+        r.reward = framework::pickup(16, takenFlag(16), "mc");
         keep(registerReveal(lib, clip("g17.lampLight", 16, 16, true), r));
     }
     {
@@ -395,7 +369,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "magnifier_hit";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({2}, {20});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(20);
         Layout l = clip("g17.magnifierGauze", 20, 20);
         l.place("clue", "g17.text.dials", {60, 140, 360, 40}, 20, 20);
         keep(registerReveal(lib, l, r));
@@ -406,7 +380,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         SlotRow r;
         r.positionFlag = "diamond_hit" + std::to_string(k);
         r.restoreTo = end();
-        r.timeline = locks({2}, {1, 5});
+        r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(5);
         const std::string symbol = "g17.diamondSlot" + std::to_string(k);
         keep(registerSlot(lib, clip(symbol.c_str(), 5, 5), r));
     }
@@ -421,8 +395,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.groupFlag = "puzzlesolved1";
         r.completion = BoardCompletion::RuleCheckvariables;
         r.restoreTo = end();
-        r.timeline = locks({2}, {1, 3});
-        r.reward = pickupOn(6);
+        r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(3);
+        r.reward = framework::pickup(6, takenFlag(6), "mc");
         keep(registerSlotBoard(lib, l, r));
     }
 
@@ -442,17 +416,19 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "puzzlesolved6";
         r.restoreTo = Target::frameNo(2);
         r.f1Unlock = false;
-        r.timeline = locks({}, {2});
-        r.reward = pickupOn(7);
+        r.timeline = framework::frames().unlockAt(2);
+        r.reward = framework::pickup(7, takenFlag(7), "mc");
         keep(registerReveal(lib, clip("g17.cluePaper", 2, 0, false).place("mc", "g17.item", kItem, 2, 2), r));
     }
 
     // ---- the apparatus and the end
     {
-        StagedTargetRow r = stagedRow({stopAt(Target::frameNo(1), StagedStop::By::Drop, "firelamp_hit"),
-                                       stopAt(end(), StagedStop::By::Drop, "hammer_hit"),
-                                       stopAt(end("end1"), StagedStop::By::None, "")},
-                                      {2, 45});
+        StagedTargetRow r = StagedTargetRow{
+            .stops = {framework::Stop::byDrop(Target::frameNo(1), "firelamp_hit").locking(false),
+                      framework::Stop::byDrop(end(), "hammer_hit").locking(false),
+                      framework::Stop::rest(end("end1")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(2).lockFrom(45).neverUnlocks()};
         r.timeline.effects = {{87, Effect::start("parent", Goto::show(2))}};
         keep(registerStagedTarget(lib, staged("g17.apparatus", {{1, ""}, {44, "end"}, {88, "end1"}}, false),
                                   r));
@@ -460,7 +436,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Shown;
-        r.timeline = locks({2, 3, 4}, {});
+        r.timeline = framework::frames().lockFrom(2).lockFrom(3).lockFrom(4).neverUnlocks();
         r.end = EndStep::A;
         r.endFrame = 28;
         Layout l{"g17.exit", 30};
@@ -472,7 +448,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "hammer_hit";
         r.restoreTo = end();
         r.f1Unlock = true;
-        r.timeline = locks({}, {2});
+        r.timeline = framework::frames().unlockAt(2);
         Layout l = clip("g17.apparatusHolder", 2, 2);
         l.place("l1", "g17.apparatus", {100, 60, 300, 200}, 1, 1);
         l.place("exit", "g17.exit", {0, 0, 500, 310}, 2, 2);

@@ -43,6 +43,16 @@ SlidingRow slidingPuzzle();
 // The cell of `adj` next to `cell` that shows the blank, given each cell's frame; 0 if none.
 int blankNeighbour(const SlidingRow& row, const std::vector<int>& frames, int cell);
 
+// The sliding puzzle's clue, a row of five cells a line (1: the blank): on the first clue paper,
+// which the second saw cut takes away, and in the puzzle's own view.
+constexpr int kCellsRow = 5;
+std::string cellsClue(int row);  // row 1 or 2
+// The clue texts of the two-counter lock and the two dial puzzles, in the order of dialPuzzles().
+inline const char* const kDialClues[] = {"g17.text.counters", "g17.text.dials", "g17.text.lamp"};
+
+// What the player is shown (presentation.cpp).
+framework::PresentationTable presentation();
+
 // Scene clips (clips.cpp): registers every row with its artwork; one line per rejected row.
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 

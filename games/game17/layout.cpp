@@ -81,9 +81,15 @@ std::vector<LayoutClip> viewLayout() {
     at("magnifier", "g17.magnifier", kPickup, "zoom27");
 
     at("slide", "g17.sliding", kStage, "zoom35");
+    // The sliding puzzle's clue, beside the puzzle and on the first clue paper.
+    const int rows = static_cast<int>(slidingPuzzle().answer.size()) / kCellsRow;
+    for (int k = 1; k <= rows; ++k) {
+        const std::string name = k == 1 ? "clue" : "clue" + std::to_string(k);
+        l.push_back({name, cellsClue(k), {20, 320.0 + 45 * (k - 1), 70, 40}, {"zoom35"}});
+        l.push_back({name, cellsClue(k), {kClue.x, kClue.y + 45.0 * (k - 1), kClue.w, kClue.h}, {"iner1"}});
+    }
 
     // Inner windows.
-    at("clue", "g17.text.cells", kClue, "iner1");
     at("box", "g17.matchBox", kStage, "iner2");
     at("manim", "g17.magnifierGauze", kStage, "iner3");
     at("clue", "g17.text.lamp", kClue, "iner4");

@@ -167,6 +167,7 @@ GameTables tables() {
     s.flags = flags();
     s.items = items();
     s.windows = windows();
+    s.presentation = presentation();
     s.startRemovals = startRemovals();
     s.closeRemovals = closeRemovals();
     s.views = views();

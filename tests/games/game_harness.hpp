@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/patterns/common.hpp"
 #include "app/player.hpp"
 #include "framework/game.hpp"
 
@@ -680,6 +681,166 @@ inline void expectNoInstanceNamesAlong(app::Player& player, const std::vector<st
         SCOPED_TRACE(line);
         if (platform::Clip* game = player.resolve("gameMc")) expectNoInstanceNamesShown(*game);
         if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// What a player reads on the screen now: every visible clip below the game clip with its kind,
+// caption and text, in drawing order.
+struct Seen {
+    std::string path;
+    platform::Kind kind;
+    std::string caption, text;
+};
+inline void collectSeen(const platform::Clip& c, std::vector<Seen>& out) {
+    if (!c.visible) return;
+    out.push_back({c.path(), c.look.kind, c.look.caption, c.isText ? c.text : ""});
+    for (const auto& k : c.children()) collectSeen(*k, out);
+}
+inline std::vector<Seen> seenOnScreen(Game& g) {
+    std::vector<Seen> v;
+    if (platform::Clip* game = g.at("gameMc")) collectSeen(*game, v);
+    return v;
+}
+// The texts of the clues on the screen now.
+inline std::vector<std::string> shownClues(Game& g) {
+    std::vector<std::string> v;
+    for (const auto& s : seenOnScreen(g))
+        if (s.kind == platform::Kind::Clue) v.push_back(s.text);
+    return v;
+}
+// Captions and texts on the screen that give away an instance name or a frame number.
+inline std::vector<std::string> leakedNames(Game& g) {
+    std::vector<std::string> v;
+    for (const auto& s : seenOnScreen(g)) {
+        const std::string name = s.path.substr(s.path.rfind('.') + 1);
+        for (const std::string& shown : {s.caption, s.text})
+            if (!shown.empty() && (shown == name || shown.find(" #") != std::string::npos))
+                v.push_back(s.path + ": " + shown);
+    }
+    return v;
+}
+
+// Plays the walkthrough and fails where, while a view is being shown, a clip releases the input
+// lock that another clip of that view took on its arrival and the holder never takes it again
+// (its cut-scene then plays unlocked). A holder that takes the lock on every frame keeps it.
+inline void expectNoArrivalLockReleasedByAnother(Game& g) {
+    struct Event {
+        std::string by;
+        bool on;
+    };
+    std::vector<Event> events;
+    framework::patterns::watchLocks([&](const platform::Clip& c, bool on) {
+        events.push_back({c.path(), on});
+    });
+    for (const auto& line : scriptLines("walkthrough.play")) {
+        events.clear();
+        const std::string before = g.view();
+        const bool ok = g.run(line);
+        EXPECT_TRUE(ok) << line << "\n" << g.tail();
+        if (!ok) break;
+        if (g.view() == before) continue;
+        std::set<std::string> holders;
+        std::map<std::string, std::string> robbed;  // holder -> the clip that released its lock
+        for (const auto& e : events) {
+            if (e.on) {
+                robbed.erase(e.by);
+                holders.insert(e.by);
+                continue;
+            }
+            if (holders.erase(e.by)) continue;
+            for (const auto& h : holders) robbed.emplace(h, e.by);
+            holders.clear();
+        }
+        for (const auto& [holder, by] : robbed)
+            ADD_FAILURE() << "view " << g.view() << ": " << by << " releases the lock " << holder
+                          << " took on arrival, at: " << line;
+    }
+    framework::patterns::watchLocks({});
+}
+
+// A clued puzzle of a game's table: where its clue stands and how a player gets it on the screen.
+struct CluedView {
+    std::string puzzle;
+    std::string solved;  // the puzzle's solved flag: the clue is needed before it is set
+    std::string symbol;  // the clue text's symbol (its text comes from the presentation's clue rows)
+    std::string view;    // where the clue stands
+    std::string from;    // continue here with `items` and `flags`, then `enter` shows the clue
+    std::vector<int> items;
+    std::vector<std::string> flags;
+    std::string enter;  // lines from `from` to the clue on the screen
+    std::string leave;  // lines that close the clue's view, back at `from`
+    std::string text;   // the clue's text where no clue row of the presentation gives it
+};
+
+// Lines of a clue row: a close-up continued into (`inView`), left by Back and entered again from
+// its room (`backAndIn`); an inner window opened from the first slot.
+inline std::string inView(const std::string& view) { return "expect view " + view; }
+inline std::string backAndIn(const std::string& view) { return "click gameMc.downbtn\nclick gameMc." + view; }
+inline std::string firstSlotWindow(const std::string& view) {
+    return "click " + kSlots + "i1\nexpect view " + view;
+}
+
+// The text a clue shows, as the presentation derives it from the puzzle's answer.
+inline std::string clueTextOf(const framework::GameTables& tables, const std::string& symbol) {
+    for (const auto& c : tables.presentation.clues)
+        if (c.symbol == symbol) return framework::formatClue(c);
+    ADD_FAILURE() << "no clue row for " << symbol;
+    return "";
+}
+
+inline std::string clueTextOf(const framework::GameTables& tables, const CluedView& c) {
+    return c.text.empty() ? clueTextOf(tables, c.symbol) : c.text;
+}
+
+inline bool showsClue(Game& g, const std::string& view, const std::string& text) {
+    const auto texts = shownClues(g);
+    return g.view() == view && std::count(texts.begin(), texts.end(), text) > 0;
+}
+
+// In the walkthrough's order of play every clue is on the screen in its view before its puzzle
+// is solved (twin clips sharing a solved flag: one of their clues), and no instance name or
+// frame number reaches the screen.
+inline void expectCluesSeenBeforeSolved(Game& g, const framework::GameTables& tables,
+                                        const std::vector<CluedView>& clued) {
+    std::set<std::string> seen, solved;
+    for (const auto& c : clued) EXPECT_FALSE(clueTextOf(tables, c).empty()) << c.puzzle;
+    for (const auto& line : scriptLines("walkthrough.play")) {
+        const bool ok = g.run(line);
+        EXPECT_TRUE(ok) << line << "\n" << g.tail();
+        if (!ok) return;
+        EXPECT_EQ(leakedNames(g), std::vector<std::string>{}) << line;
+        for (const auto& c : clued) {
+            if (solved.count(c.solved)) continue;
+            if (showsClue(g, c.view, clueTextOf(tables, c))) seen.insert(c.solved);
+            if (g.flag(c.solved)) {
+                solved.insert(c.solved);
+                EXPECT_TRUE(seen.count(c.solved))
+                    << c.puzzle << " solved before its clue was seen, at: " << line;
+            }
+        }
+    }
+    std::set<std::string> all;
+    for (const auto& c : clued) all.insert(c.solved);
+    EXPECT_EQ(solved, all);
+}
+
+// Each clue is on the screen when its view is entered, and again after the view closes and is
+// entered anew, its puzzle still unsolved.
+inline void expectCluesReadableAgain(const std::function<std::unique_ptr<Game>()>& newGame,
+                                     const framework::GameTables& tables,
+                                     const std::vector<CluedView>& clued) {
+    for (const auto& c : clued) {
+        SCOPED_TRACE(c.puzzle);
+        auto g = newGame();
+        const std::string text = clueTextOf(tables, c);
+        ASSERT_EQ(g->continueAt(c.from, c.items, c.flags), c.from);
+        g->must(c.enter);
+        EXPECT_TRUE(showsClue(*g, c.view, text));
+        EXPECT_EQ(leakedNames(*g), std::vector<std::string>{});
+        g->must(c.leave);
+        g->must(c.enter);
+        EXPECT_TRUE(showsClue(*g, c.view, text));
+        EXPECT_FALSE(g->flag(c.solved));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "framework/patterns/puzzles.hpp"
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -76,6 +77,11 @@ TEST(Game14Walkthrough, LeaveAndContinueResumeEverything) {
     Game g;
     gametest::replayLeavingAndContinuing(
         g, {.marks = 6, .setupView = "", .setupWait = 0, .settleWait = 205, .checkClock = false});
+}
+
+TEST(Game14Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
+    Game g;
+    gametest::expectNoArrivalLockReleasedByAnother(g);
 }
 
 // ---------------------------------------------------------------- shell
@@ -482,6 +488,42 @@ TEST(Game14Windows, ClueWindowsSetTheirFlagsAndRecordNothing) {
     }
 }
 
+// ---------------------------------------------------------------- clues
+
+// The clued puzzles: where each clue stands and how a player gets it on the screen (a window
+// from its item's slot, a close-up continued into and entered again from its room).
+std::vector<gametest::CluedView> clued() {
+    using game14::clueSymbol;
+    using game14::dials;
+    using gametest::firstSlotWindow;
+    const std::string close = "click gameMc.closeBtn";
+    const std::string tape = "\ndrag " + kSlot + "2 gameMc.TAnim.f\nwait 6000";
+    using gametest::backAndIn;
+    using gametest::inView;
+    // clang-format off
+    return {
+        {"lamp lock", "order_clikd2", game14::kLampLockClue, "zoom5", "zoom5", {}, {}, inView("zoom5"), backAndIn("zoom5")},
+        {"dial 1", "num1_Corrected", clueSymbol(dials()[0]), "iner1", "zoom9", {1}, {"puzzle_solvd3"}, firstSlotWindow("iner1"), close},
+        {"dial 2", "num2_Corrected", clueSymbol(dials()[1]), "iner2", "zoom9", {6}, {}, firstSlotWindow("iner2"), close},
+        {"dial 3", "num3_Corrected", clueSymbol(dials()[2]), "iner3", "zoom9", {7}, {"puzzle_solvd4"}, firstSlotWindow("iner3"), close},
+        {"dial 3, second clip", "num3_Corrected", clueSymbol(dials()[3]), "iner2", "zoom9", {6}, {}, firstSlotWindow("iner2"), close},
+        {"dial 4", "num4_Corrected", clueSymbol(dials()[4]), "iner5", "zoom9", {12, 21}, {}, firstSlotWindow("iner5") + tape, close},
+        {"dial 5", "num5_Corrected", clueSymbol(dials()[5]), "zoom18", "zoom18", {}, {"i16_Hit"}, inView("zoom18"), backAndIn("zoom18")},
+        {"dial 6", "num6_Corrected", clueSymbol(dials()[6]), "zoom15", "zoom15", {}, {"num5_Corrected"}, inView("zoom15"), backAndIn("zoom15")},
+        {"dial 7", "num7_Corrected", clueSymbol(dials()[7]), "iner6", "zoom9", {18}, {}, firstSlotWindow("iner6"), close},
+    };
+    // clang-format on
+}
+
+TEST(Game14Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
+    Game g;
+    gametest::expectCluesSeenBeforeSolved(g, game14::tables(), clued());
+}
+
+TEST(Game14Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
+    gametest::expectCluesReadableAgain([] { return std::make_unique<Game>(); }, game14::tables(), clued());
+}
+
 // ---------------------------------------------------------------- views and routes
 
 TEST(Game14Routes, BackTargetsPassingLocksAndRouteNames) {
@@ -587,6 +629,7 @@ TEST(Game14Layout, EveryAddressedInstanceIsPlacedAndNoLockIsBypassed) {
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
     EXPECT_TRUE(game14::registerClips(lib).empty());
     const auto flags = game14::flags();
     EXPECT_EQ(flags.size(), 65u);

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -501,6 +502,44 @@ TEST(Game16Ending, ContinueDuringTheTreatmentFinishesTheGame) {
     }
 }
 
+// ---------------------------------------------------------------- clues
+
+// The clued puzzles: the two clue views, the switch in its second position, the drawer's light
+// (the lent torch dropped in), the placed clue sheet (a row of the grid a line) and the second
+// scroll, each entered, left and entered again.
+std::vector<gametest::CluedView> clued() {
+    using gametest::backAndIn;
+    using gametest::inView;
+    const std::string light = inView("zoom26") + "\ndrag " + kSlot + "1 gameMc.dmc.thit\nframes 10";
+    const std::string scroll = gametest::firstSlotWindow("iner5");
+    // clang-format off
+    return {
+        {"dial lock 1", "puzzlesolved1", game16::kClueView1, "zoom1", "zoom1", {}, {}, inView("zoom1"), backAndIn("zoom1")},
+        {"dial lock 3", "puzzlesolved3", game16::kClueView3, "zoom9", "zoom9", {}, {}, inView("zoom9"), backAndIn("zoom9")},
+        {"dial lock 5", "puzzlesolved5", game16::kClueSwitch, "zoom11", "zoom11", {}, {"swi1_click"}, inView("zoom11"), backAndIn("zoom11")},
+        {"press-count lock", "puzzlesolved7", game16::kClueLight, "zoom26", "zoom26", {21}, {"dr1_click"}, light, "wait 3000\n" + backAndIn("zoom26")},
+        {"rotation grid, row 1", "puzzlesolved6", game16::clueSheetRow(1), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
+        {"rotation grid, row 2", "puzzlesolved6", game16::clueSheetRow(2), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
+        {"rotation grid, row 3", "puzzlesolved6", game16::clueSheetRow(3), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
+        {"swap puzzle", "puzzlesolved4", game16::kClueScroll, "iner5", "zoom9", {9}, {"scrl2_click"}, scroll, "click gameMc.closeBtn"},
+    };
+    // clang-format on
+}
+
+TEST(Game16Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
+    Game g;
+    gametest::expectCluesSeenBeforeSolved(g, game16::tables(), clued());
+}
+
+TEST(Game16Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
+    gametest::expectCluesReadableAgain([] { return std::make_unique<Game>(); }, game16::tables(), clued());
+}
+
+TEST(Game16Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
+    Game g;
+    gametest::expectNoArrivalLockReleasedByAnother(g);
+}
+
 // ---------------------------------------------------------------- tables and layout
 
 TEST(Game16Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
@@ -509,6 +548,7 @@ TEST(Game16Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
     EXPECT_TRUE(game16::registerClips(lib).empty());
     const auto flags = game16::flags();
     EXPECT_EQ(flags.size(), 66u);

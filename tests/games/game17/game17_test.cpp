@@ -673,6 +673,58 @@ TEST(Game17Resume, AnimationsHoldTheInputLock) {
     EXPECT_FALSE(g.root().locked());
 }
 
+// ---------------------------------------------------------------- clues
+
+// The module in the harness's player, for the clue checks.
+class ClueGame : public gametest::Game {
+public:
+    ClueGame()
+        : gametest::Game({.storeName = "17",
+                          .storeKey = "abcd",
+                          .flagNames = game17::flags(),
+                          .takenFlag = game17::takenFlag,
+                          .resumeWait = 6}) {}
+};
+
+// The clued puzzles: the clue view of the counters, the magnifier on the heated gauze, the
+// second clue paper and the sliding puzzle's clue. The first clue paper, which carries the
+// sliding puzzle's clue, is cut away by the second saw cut, so the clue stands in the puzzle's
+// view too: it is checked there after that cut, with no clue paper held.
+std::vector<gametest::CluedView> clued() {
+    using gametest::backAndIn;
+    using gametest::firstSlotWindow;
+    using gametest::inView;
+    const std::string close = "click gameMc.closeBtn", sliding = game17::slidingPuzzle().solvedFlag;
+    const std::vector<std::string> cutAway = {"hacksaw_hit1",  "hacksaw_hit2",  "tub_hit",
+                                              "puzzlesolved2", "puzzlesolved6", "cluepaper"};
+    // clang-format off
+    return {
+        {"two-counter lock", "puzzlesolved6", game17::kDialClues[0], "zoom10", "zoom10", {}, {}, inView("zoom10"), backAndIn("zoom10")},
+        {"eleven dials", "puzzlesolved7", game17::kDialClues[1], "iner3", "zoom9", {11}, {"magnifier_hit"}, firstSlotWindow("iner3"), close},
+        {"four dials", "puzzlesolved8", game17::kDialClues[2], "iner4", "zoom9", {12}, {}, firstSlotWindow("iner4"), close},
+        {"sliding puzzle, row 1", sliding, game17::cellsClue(1), "iner1", "zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close},
+        {"sliding puzzle, row 2", sliding, game17::cellsClue(2), "iner1", "zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close},
+        {"sliding puzzle, row 1, paper cut away", sliding, game17::cellsClue(1), "zoom35", "zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")},
+        {"sliding puzzle, row 2, paper cut away", sliding, game17::cellsClue(2), "zoom35", "zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")},
+    };
+    // clang-format on
+}
+
+TEST(Game17Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
+    ClueGame g;
+    gametest::expectCluesSeenBeforeSolved(g, game17::tables(), clued());
+}
+
+TEST(Game17Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
+    gametest::expectCluesReadableAgain([] { return std::make_unique<ClueGame>(); }, game17::tables(),
+                                       clued());
+}
+
+TEST(Game17Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
+    ClueGame g;
+    gametest::expectNoArrivalLockReleasedByAnother(g);
+}
+
 // ---------------------------------------------------------------- tables and layout
 
 TEST(Game17Layout, EveryAddressedInstanceIsPlaced) {

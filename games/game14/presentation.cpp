@@ -1,0 +1,82 @@
+// Game 14 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "games/game14/game14.hpp"
+
+namespace game14 {
+
+using framework::ClueFormat;
+using framework::ClueRow;
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Sewing room"},
+        {"main2", "Workshop"},
+        {"main3", "Store room"},
+        {"main4", "Back room"},
+        {"zoom1", "Clue paper"},
+        {"zoom2", "Lock with four dials"},
+        {"zoom3", "Scale"},
+        {"zoom4", "Door to the workshop"},
+        {"zoom5", "Numbers on the wall"},
+        {"zoom6", "Lock with twelve buttons"},
+        {"zoom7", "Lock with six dials"},
+        {"zoom8", "Drawer"},
+        {"zoom9", "Tray"},
+        {"zoom10", "Drawer with four dials"},
+        {"zoom11", "Second lock of the drawer"},
+        {"zoom12", "Box for three bobbin cases"},
+        {"zoom13", "Cloth"},
+        {"zoom14", "Scissor"},
+        {"zoom15", "Cupboard with four dials"},
+        {"zoom16", "Cupboard with three dials"},
+        {"zoom17", "Box for three scissors"},
+        {"zoom18", "Locked cupboard"},
+        {"zoom19", "Symbol lock"},
+        {"zoom20", "Drawer with four dials"},
+        {"zoom21", "Symbol lock"},
+        {"zoom22", "Compartment"},
+        {"zoom23", "Box for three pens"},
+        {"zoom24", "Cupboard lock"},
+        {"zoom25", "Cupboard lock"},
+        {"zoom26", "Lock with two dials"},
+        {"zoom27", "Exit door"},
+        {"zoom28", "Lock with eight buttons"},
+        {"zoom29", "Lock with four dials"},
+        {"zoom30", "Shelf"},
+        {"zoom31", "Scissor"},
+        {"zoom32", "Shelf"},
+        {"zoom33", "Shelf"},
+        {"iner1", "Clue paper"},
+        {"iner2", "Scale"},
+        {"iner3", "Clue paper"},
+        {"iner4", "Tape"},
+        {"iner5", "Cloth"},
+        {"iner6", "Cloth"},
+    };
+    p.symbols = {
+        {"g14.hotspot", Kind::Hotspot},     {"g14.link", Kind::RoomLink},   {"g14.hit", Kind::Decor},
+        {"g14.item", Kind::Pickup},         {"g14.mc", Kind::PuzzleButton}, {"g14.dial", Kind::Dial},
+        {"g14.button", Kind::PuzzleButton}, {"g14.lamp", Kind::Decor},      {"g14.door", Kind::Door},
+        {"g14.doorTwin", Kind::Door},       {"g14.cupboard", Kind::Door},   {"g14.symbolLock", Kind::Door},
+        {"g14.symbolLockTwin", Kind::Door}, {"g14.cupLock", Kind::Door},    {"g14.cupLockTwin", Kind::Door},
+        {"g14.exit", Kind::Door},
+    };
+    for (const Pickup& k : pickups())
+        p.clips.push_back({.clip = "prop" + std::to_string(k.item),
+                           .view = k.propView,
+                           .kind = Kind::Decor,
+                           .caption = "Picture"});
+    p.clips.push_back(
+        {.clip = "door", .view = "main1", .kind = Kind::Door, .caption = "Door to the workshop"});
+
+    for (const Dial& d : dials())
+        if (*d.needs) p.clues.push_back({.symbol = clueSymbol(d), .answer = d.answer, .caption = "Clue"});
+    p.clues.push_back({.symbol = kLampLockClue,
+                       .answer = lampLockOrder(),
+                       .format = ClueFormat::Order,
+                       .caption = "Order"});
+    return p;
+}
+
+}  // namespace game14

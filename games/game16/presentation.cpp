@@ -1,0 +1,72 @@
+// Game 16 as the player sees it: view captions, clues and the clips' kinds.
+#include "games/game16/game16.hpp"
+
+namespace game16 {
+
+using framework::ClueFormat;
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Ward"},
+        {"main2", "Office"},
+        {"main3", "Store room"},
+        {"main4", "Treatment room"},
+        {"zoom1", "Numbers on the wall"},
+        {"zoom2", "Lock with four dials"},
+        {"zoom3", "Symbol"},
+        {"zoom4", "Symbol"},
+        {"zoom5", "Symbol"},
+        {"zoom6", "Symbol"},
+        {"zoom7", "Board for four symbols"},
+        {"zoom8", "Door to the office"},
+        {"zoom9", "Numbers on the desk"},
+        {"zoom10", "Lock with four dials"},
+        {"zoom11", "Two-way switch"},
+        {"zoom12", "Grid of nine tiles"},
+        {"zoom13", "Light"},
+        {"zoom14", "Clue paper"},
+        {"zoom15", "Board for the clue paper"},
+        {"zoom16", "Lock with four dials"},
+        {"zoom17", "Nurse symbol"},
+        {"zoom18", "Pillow"},
+        {"zoom19", "Box for five objects"},
+        {"zoom20", "Door to the store room"},
+        {"zoom21", "Pillow"},
+        {"zoom22", "Symbol"},
+        {"zoom23", "Symbol"},
+        {"zoom24", "Board for three symbols"},
+        {"zoom25", "Torch"},
+        {"zoom26", "Drawer"},
+        {"zoom27", "Lock with three buttons"},
+        {"zoom28", "Cotton"},
+        {"zoom29", "Patient"},
+        {"zoom30", "Shelf"},
+        {"iner1", "Scroll"},
+        {"iner2", "Locker with three dials"},
+        {"iner3", "Key stand"},
+        {"iner5", "Scroll"},
+        {"iner6", "Medicine"},
+    };
+    p.symbols = {
+        {"g16.hotspot", Kind::Hotspot},    {"g16.link", Kind::RoomLink},
+        {"g16.item", Kind::Pickup},        {"g16.hit", Kind::Decor},
+        {"g16.dial", Kind::Dial},          {"g16.button", Kind::PuzzleButton},
+        {"g16.tile5", Kind::PuzzleButton}, {"g16.tile9", Kind::PuzzleButton},
+        {"g16.door1", Kind::Door},         {"g16.door2", Kind::Door},
+    };
+    for (const auto& d : dialPuzzles())
+        if (d.clue) p.clues.push_back({.symbol = d.clue, .answer = d.row.answer, .caption = "Clue"});
+    p.clues.push_back(
+        {.symbol = kClueLight, .answer = pressCounts(), .format = ClueFormat::Ordinal, .caption = "Presses"});
+    const auto grid = rotationGrid().target;
+    for (int k = 1; k <= kGridRow; ++k) {
+        const auto from = grid.begin() + (k - 1) * kGridRow;
+        p.clues.push_back({.symbol = clueSheetRow(k), .answer = {from, from + kGridRow}, .caption = "Clue"});
+    }
+    p.clues.push_back({.symbol = kClueScroll, .answer = swapPuzzle().target, .caption = "Clue"});
+    return p;
+}
+
+}  // namespace game16

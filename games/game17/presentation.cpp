@@ -1,0 +1,69 @@
+// Game 17 as the player sees it: view captions, clues and the clips' kinds.
+#include "games/game17/game17.hpp"
+
+namespace game17 {
+
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "Workshop"},
+        {"main2", "Study"},
+        {"main3", "Laboratory"},
+        {"main4", "Hall"},
+        {"main5", "Passage"},
+        {"main6", "Store"},
+        {"main7", "Yard"},
+        {"main8", "Cellar"},
+        {"zoom1", "Hacksaw"},
+        {"zoom2", "Orange box"},
+        {"zoom3", "Red box"},
+        {"zoom4", "Bars to saw"},
+        {"zoom5", "Violet box"},
+        {"zoom7", "Box with a wire gauze"},
+        {"zoom8", "Frame for four diamonds"},
+        {"zoom9", "Key box"},
+        {"zoom10", "Numbers on the wall"},
+        {"zoom11", "Lock with two counters"},
+        {"zoom12", "Clue paper"},
+        {"zoom13", "Tub"},
+        {"zoom14", "Bars to saw"},
+        {"zoom16", "Box with eleven dials"},
+        {"zoom17", "Burner"},
+        {"zoom18", "Bucket"},
+        {"zoom19", "Lamp lever"},
+        {"zoom20", "Apparatus"},
+        {"zoom21", "Box with four dials"},
+        {"zoom27", "Magnifier"},
+        {"zoom35", "Sliding puzzle"},
+        {"zoom36", "Corner"},
+        {"zoom43", "Corner"},
+        {"zoom44", "Corner"},
+        {"zoom47", "Corner"},
+        {"iner1", "Clue paper"},
+        {"iner2", "Match box"},
+        {"iner3", "Wire gauze"},
+        {"iner4", "Clue paper"},
+        {"iner5", "Spirit lamp"},
+    };
+    p.symbols = {
+        {"g17.hotspot", Kind::Hotspot},
+        {"g17.link", Kind::RoomLink},
+        {"g17.item", Kind::Pickup},
+        {"g17.hit", Kind::Decor},
+    };
+    const auto dials = dialPuzzles();
+    for (size_t k = 0; k < dials.size(); ++k)
+        p.clues.push_back({.symbol = kDialClues[k], .answer = dials[k].answer, .caption = "Clue"});
+    const auto cells = slidingPuzzle().answer;
+    for (size_t k = 0; k * kCellsRow < cells.size(); ++k) {
+        const auto from = cells.begin() + static_cast<long>(k * kCellsRow);
+        p.clues.push_back({.symbol = cellsClue(static_cast<int>(k + 1)),
+                           .answer = {from, from + kCellsRow},
+                           .caption = "Cells (1: the gap)"});
+    }
+    return p;
+}
+
+}  // namespace game17
