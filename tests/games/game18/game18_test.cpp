@@ -155,9 +155,9 @@ TEST(Game18Puzzles, LocksOpenOnTheirAnswersOnlyWithTheirClues) {
         g.must("wait 1200");
         EXPECT_EQ(g.frame("gameMc.dial" + k), d.openFrame);
         EXPECT_FALSE(g.root().locked());
-        if (d.reward) {
+        if (d.gift.item) {
             g.mustAll({"click gameMc.dial" + k + ".oc", "wait 800"});
-            EXPECT_EQ(g.held(), (std::vector<int>{6, d.reward}));
+            EXPECT_EQ(g.held(), (std::vector<int>{6, d.gift.item}));
         }
     }
 }
