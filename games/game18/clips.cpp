@@ -45,7 +45,7 @@ const std::vector<Click>& clicks() {
         {"g18.card2", 10, 2, false, false, "", {.item = 30, .taken = "rummy_taken2"}},
         {"g18.card3", 11, 2, false, false, "", {.item = 31, .taken = "rummy_taken3"}},
         {"g18.card4", 12, 2, false, false, "", {.item = 32, .taken = "rummy_taken4"}},
-        {"g18.passage", 13, 2, false, false, "", {}},  // its hotspot `main2` stands on frame 2
+        {"g18.passage", 13, 2, false, false, "", {}, "main2"},
     };
     return table;
 }
@@ -303,7 +303,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.opens = Goto::playFrom(2);
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = frames().lock(2, 9).sound(2, "slide");
+        r.timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide");
         r.reward = framework::pickup(21, "dia_taken1");
         keep(registerRotationPuzzle(lib, clipLayout("g18.rotation"), r));
     }

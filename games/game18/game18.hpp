@@ -52,6 +52,7 @@ struct Click {
     bool locks;         // input lock from frame 2 until the frame before the last
     const char* sound;  // at frame 2 (empty: none)
     Gift gift;
+    const char* leadsTo = "";  // a hotspot to this view stands on the last frame (empty: none)
 };
 const std::vector<Click>& clicks();
 
@@ -98,6 +99,8 @@ constexpr int kGlassFrames = 91;
 constexpr int kDartsFrames = 52;
 constexpr int kGunFrames = 45;
 constexpr int kFinaleFrames = 255;
+// The last frame of the rotation puzzle, where its reward waits.
+constexpr int kRotationFrames = 10;
 
 // The rotation puzzle's tiles `N1` ... `N5`: start and answer frames.
 const std::vector<int>& rotationStart();

@@ -30,6 +30,13 @@ constexpr Rect kClueOnClip{20, 180, 220, 30};
 constexpr Rect kItemLeft{200, 200, 70, 60};
 constexpr Rect kItemMid{300, 200, 70, 60};
 constexpr Rect kItemRight{400, 200, 70, 60};
+// The children of the puzzles and collections, side by side.
+constexpr Grid kDials{{20, 20, 60, 60}, 70, 0, 4};
+constexpr Grid kSwitches{{20, 20, 40, 60}, 48, 0, 8};
+constexpr Grid kBulbs{{20, 20, 60, 60}, 80, 80, 4};
+constexpr Grid kTiles{{20, 40, 70, 70}, 80, 0, 5};
+// The gaps between slots are wider than an inventory slot, so a dropped item overlaps one slot.
+constexpr Grid kSlots{{20, 20, 50, 80}, 115, 0, 4};
 // The cards in their window, side by side.
 constexpr Grid kCards{{40, 100, 150, 260}, 160, 0, 4};
 // The props in the third room, under its full grid.
@@ -59,7 +66,7 @@ Layout dial(const Dial& d) {
     Layout s{"g18.dial" + std::to_string(d.number), d.openFrame};
     for (size_t k = 1; k <= d.answer.size(); ++k)
         s.place("N" + std::to_string(k), switches ? "g18.switch" : "g18.dialFace",
-                {20.0 + (k - 1) * (switches ? 48 : 70), 20, switches ? 40.0 : 60.0, 60}, 1, 1);
+                (switches ? kSwitches : kDials).cell(static_cast<int>(k - 1)), 1, 1);
     return withGift(s, d.gift);
 }
 
@@ -94,13 +101,12 @@ std::vector<Layout> buildLayouts() {
     finale.place("mc", "g18.mc", kSecondClickPart, 1, 1);
     all.push_back(finale);
 
-    // Collections and their slots. The gaps between slots are wider than an inventory slot, so
-    // a dropped item overlaps one slot.
+    // Collections and their slots.
     for (const Board& b : boards()) {
         Layout s{b.symbol, b.openFrame};
         for (size_t k = 1; k <= b.slotFrames.size(); ++k) {
             const std::string slot = std::string(b.symbol) + "Slot" + std::to_string(k);
-            s.place("i" + std::to_string(k), slot, {20.0 + (k - 1) * 115, 20, 50, 80});
+            s.place("i" + std::to_string(k), slot, kSlots.cell(static_cast<int>(k - 1)));
             all.push_back(Layout{slot, b.slotFrames[k - 1]});
         }
         all.push_back(withGift(s, b.gift));
@@ -109,7 +115,7 @@ std::vector<Layout> buildLayouts() {
     for (const Click& c : clicks()) {
         Layout s{c.symbol, c.lastFrame};
         s.place("mc", "g18.mc", kClickPart, 1, 1);
-        if (std::string(c.symbol) == "g18.passage") s.place("main2", "g18.hotspot", kClickPart, c.lastFrame);
+        if (*c.leadsTo) s.place(c.leadsTo, "g18.hotspot", kClickPart, c.lastFrame);
         all.push_back(withGift(s, c.gift));
     }
 
@@ -117,13 +123,12 @@ std::vector<Layout> buildLayouts() {
     for (const Dial& d : dials()) all.push_back(dial(d));
     Layout lights{"g18.lights", LightsPuzzleMc::kOpenFrame};
     for (int k = 0; k < LightsPuzzleMc::kBulbs; ++k)
-        lights.place("N" + std::to_string(k + 1), "g18.bulb",
-                     {20.0 + (k % 4) * 80, 20.0 + (k / 4) * 80, 60, 60}, 1, 1);
+        lights.place("N" + std::to_string(k + 1), "g18.bulb", kBulbs.cell(k), 1, 1);
     all.push_back(withReward(lights));
-    Layout rotation{"g18.rotation", 10};
+    Layout rotation{"g18.rotation", kRotationFrames};
     for (size_t k = 1; k <= rotationStart().size(); ++k)
         rotation.place("N" + std::to_string(k), "g18.tile" + std::to_string(k),
-                       {20.0 + (k - 1) * 80, 40, 70, 70}, 1, 1);
+                       kTiles.cell(static_cast<int>(k - 1)), 1, 1);
     all.push_back(withReward(rotation));
     for (size_t v = 1; v <= rotationSteps().size(); ++v)
         all.push_back(Layout{"g18.step" + std::to_string(v), rotationSteps()[v - 1].restFrame});
