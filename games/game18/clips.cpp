@@ -14,19 +14,29 @@ using framework::Stop;
 namespace {
 
 Reward rewardOf(const Gift& g) {
-    return *g.clue ? framework::clue(g.clue) : framework::pickup(g.item, g.taken);
+    return *g.clue ? framework::clue(g.clue) : framework::pickup(g.item, g.item ? takenFlag(g.item) : "");
 }
 
 }  // namespace
+
+const std::vector<int>& pickupItems() {
+    static const std::vector<int> ids = {3, 4, 6, 8, 10, 12, 13, 17, 18, 19, 27, 33};
+    return ids;
+}
+
+const std::vector<int>& propItems() {
+    static const std::vector<int> ids = {33, 13, 3, 4, 19};
+    return ids;
+}
 
 const std::vector<Reveal>& reveals() {
     static const std::vector<Reveal> table = {
         {"g18.knifeDrawer", "i1_Hit", 54, {{15, "Drawopen"}}, false, {}},
         {"g18.handleTarget", "i7_Hit", 38, {{21, "slide"}}, false, {}},
-        {"g18.cupboard", "i6_Hit", 43, {{24, "cupboard"}}, true, {.item = 7, .taken = "hammer_taken1"}},
-        {"g18.deer", "i15_Hit", 45, {}, true, {.item = 2, .taken = "feather_taken2"}},
+        {"g18.cupboard", "i6_Hit", 43, {{24, "cupboard"}}, true, {.item = 7}},
+        {"g18.deer", "i15_Hit", 45, {}, true, {.item = 2}},
         {"g18.cigar", "i16_Hit", 26, {}, true, {.clue = "Clue_saw2"}},
-        {"g18.anchor", "i27_Hit", 34, {}, true, {.item = 34, .taken = "anchorrope_taken1"}},
+        {"g18.anchor", "i27_Hit", 34, {}, true, {.item = 34}},
     };
     return table;
 }
@@ -34,17 +44,17 @@ const std::vector<Reveal>& reveals() {
 const std::vector<Click>& clicks() {
     static const std::vector<Click> table = {
         {"g18.letterBox", 8, 27, true, true, "", {.clue = "Clue_saw5"}},
-        {"g18.hat", 2, 23, true, true, "", {.item = 5, .taken = "knife_taken1"}},
-        {"g18.featherBox", 1, 52, true, true, "", {.item = 1, .taken = "feather_taken1"}},
-        {"g18.diamondBox", 4, 12, true, true, "", {.item = 22, .taken = "dia_taken2"}},
-        {"g18.cardsBox", 6, 31, true, true, "", {.item = 25, .taken = "cards_taken1"}},
+        {"g18.hat", 2, 23, true, true, "", {.item = 5}},
+        {"g18.featherBox", 1, 52, true, true, "", {.item = 1}},
+        {"g18.diamondBox", 4, 12, true, true, "", {.item = 22}},
+        {"g18.cardsBox", 6, 31, true, true, "", {.item = 25}},
         {"g18.clueBox", 3, 22, true, true, "", {.clue = "Clue_saw1"}},
-        {"g18.drawer", 5, 19, true, true, "Drawopen", {.item = 23, .taken = "dia_taken3"}},
+        {"g18.drawer", 5, 19, true, true, "Drawopen", {.item = 23}},
         {"g18.drawerCopy", 5, 10, true, false, "", {}},
-        {"g18.card1", 9, 2, false, false, "", {.item = 29, .taken = "rummy_taken1"}},
-        {"g18.card2", 10, 2, false, false, "", {.item = 30, .taken = "rummy_taken2"}},
-        {"g18.card3", 11, 2, false, false, "", {.item = 31, .taken = "rummy_taken3"}},
-        {"g18.card4", 12, 2, false, false, "", {.item = 32, .taken = "rummy_taken4"}},
+        {"g18.card1", 9, 2, false, false, "", {.item = 29}},
+        {"g18.card2", 10, 2, false, false, "", {.item = 30}},
+        {"g18.card3", 11, 2, false, false, "", {.item = 31}},
+        {"g18.card4", 12, 2, false, false, "", {.item = 32}},
         {"g18.passage", 13, 2, false, false, "", {}, "main2"},
     };
     return table;
@@ -61,7 +71,7 @@ const std::vector<Board>& boards() {
          "dinksolved1",
          12,
          {{2, "slide"}},
-         {.item = 16, .taken = "magnifier_taken1"}},
+         {.item = 16}},
         {"g18.diamonds",
          "pinkAnim1",
          "zoom21",
@@ -71,7 +81,7 @@ const std::vector<Board>& boards() {
          "pinksolved1",
          13,
          {{2, "cupboard"}},
-         {.item = 24, .taken = "letter_taken1"}},
+         {.item = 24}},
         {"g18.cards",
          "pinkAnim2",
          "zoom24",
@@ -81,25 +91,17 @@ const std::vector<Board>& boards() {
          "cinksolved1",
          21,
          {{9, "slide"}},
-         {.item = 11, .taken = "bullet_taken4"}},
+         {.item = 11}},
     };
     return table;
 }
 
 const std::vector<Dial>& dials() {
     static const std::vector<Dial> table = {
-        {1, "zoom14", {1, 2, 3, 4}, "Clue_saw1", 0, 2, "slide", 28, {.item = 14, .taken = "arrow_taken3"}},
+        {1, "zoom14", {1, 2, 3, 4}, "Clue_saw1", 0, 2, "slide", 28, {.item = 14}},
         {2, "zoom16", {7, 4, 6, 9}, "Clue_saw2", 33, 3, "Drawopen", 12, {}},
-        {3, "zoom18", {2, 1, 4, 3}, "Clue_saw3", 19, 2, "slide", 13, {.item = 9, .taken = "bullet_taken2"}},
-        {4,
-         "zoom19",
-         {2, 2, 2, 2, 1, 1, 1, 1},
-         "Clue_saw4",
-         17,
-         2,
-         "cupboard",
-         15,
-         {.item = 20, .taken = "gun_taken1"}},
+        {3, "zoom18", {2, 1, 4, 3}, "Clue_saw3", 19, 2, "slide", 13, {.item = 9}},
+        {4, "zoom19", {2, 2, 2, 2, 1, 1, 1, 1}, "Clue_saw4", 17, 2, "cupboard", 15, {.item = 20}},
         {5, "zoom26", {2, 3, 1, 4}, "Clue_saw5", 24, 3, "Drawopen", 12, {}},
     };
     return table;
@@ -131,25 +133,16 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     definePlainSymbols(lib);
 
     // ---- pickups and props
-    const std::pair<int, const char*> pickups[] = {
-        {3, "feather_taken3"}, {4, "feather_taken4"}, {6, "key_taken1"},    {8, "bullet_taken1"},
-        {10, "bullet_taken3"}, {12, "arrow_taken1"},  {13, "arrow_taken2"}, {17, "scroll_taken1"},
-        {18, "bottle_taken1"}, {19, "glas_taken1"},   {27, "rop_taken2"},   {33, "cigarette_taken1"}};
-    for (const auto& [item, taken] : pickups) {
+    for (int item : pickupItems()) {
         PickupRow r;
-        r.pickup = {"oc", item, taken, {}};
+        r.pickup = {"oc", item, takenFlag(item), {}};
         r.f1Unlock = false;
         keep(registerPickup(lib, clipLayout("g18.pickup" + std::to_string(item)), r));
     }
-    const std::pair<int, const char*> props[] = {{33, "cigarette_taken1"},
-                                                 {13, "arrow_taken2"},
-                                                 {3, "feather_taken3"},
-                                                 {4, "feather_taken4"},
-                                                 {19, "glas_taken1"}};
-    for (const auto& [item, taken] : props) {
+    for (int item : propItems()) {
         ItemPropRow r;
         r.part = "self";
-        r.hideIf = taken;
+        r.hideIf = takenFlag(item);
         keep(registerItemProp(lib, clipLayout("g18.prop" + std::to_string(item)), r));
     }
 
@@ -185,7 +178,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                        Stop::rest(Target::frameNo(kGlassFrames))};
         glass.f1Unlock = false;
         glass.timeline = frames().neverUnlocks();
-        glass.reward = framework::clue("Clue_saw3");
+        glass.reward = framework::clue(kGlassClue);
         keep(registerStagedTarget(lib, clipLayout("g18.glass"), glass));
 
         StagedTargetRow darts;
@@ -195,7 +188,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                        Stop::rest(Target::frameNo(kDartsFrames))};
         darts.f1Unlock = false;
         darts.timeline = frames().neverUnlocks().sounds({{16, "dart"}, {28, "dart"}, {42, "finaldart"}});
-        darts.reward = framework::pickup(15, "rope_taken1");
+        darts.reward = framework::pickup(15, takenFlag(15));
         keep(registerStagedTarget(lib, clipLayout("g18.darts"), darts));
 
         StagedTargetRow gun;
@@ -206,7 +199,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                      Stop::rest(Target::frameNo(kGunFrames))};
         gun.f1Unlock = false;
         gun.timeline = frames().neverUnlocks();
-        gun.reward = framework::pickup(28, "gung_taken2");
+        gun.reward = framework::pickup(28, takenFlag(28));
         keep(registerStagedTarget(lib, clipLayout("g18.gun"), gun));
 
         // The closing animation keeps input locked until end step B releases it.
@@ -304,7 +297,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide");
-        r.reward = framework::pickup(21, "dia_taken1");
+        r.reward = framework::pickup(21, takenFlag(21));
         keep(registerRotationPuzzle(lib, clipLayout("g18.rotation"), r));
     }
     return keep.list;

@@ -19,15 +19,20 @@ framework::GameTables tables();
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();  // the 92 Boolean flags, in the record's order
 std::vector<framework::ItemDef> items();
+std::string takenFlag(int item);  // the pickup flag of an item id
 std::vector<framework::InnerWindowDef> windows();
 std::vector<framework::RemovalRule> removals();  // the start list and the close list alike
 std::vector<framework::ViewDef> views();
 std::vector<framework::DropRule> drops();
 
+// The items lying in a view (a pickup clip each), and those also pictured elsewhere until
+// taken (an item prop each).
+const std::vector<int>& pickupItems();
+const std::vector<int>& propItems();
+
 // What a rest frame gives: an item offered on `oc`, or a clue flag set (its clue text shown).
 struct Gift {
-    int item = 0;  // 0: no item
-    const char* taken = "";
+    int item = 0;           // 0: no item; taken flag: its item's
     const char* clue = "";  // the clue flag; empty: none
 };
 
@@ -99,6 +104,8 @@ constexpr int kGlassFrames = 91;
 constexpr int kDartsFrames = 52;
 constexpr int kGunFrames = 45;
 constexpr int kFinaleFrames = 255;
+// The clue flag the glass's last frame sets.
+constexpr const char* kGlassClue = "Clue_saw3";
 // The last frame of the rotation puzzle, where its reward waits.
 constexpr int kRotationFrames = 10;
 

@@ -72,12 +72,12 @@ Layout dial(const Dial& d) {
 
 std::vector<Layout> buildLayouts() {
     std::vector<Layout> all;
-    for (int id : {3, 4, 6, 8, 10, 12, 13, 17, 18, 19, 27, 33}) {
+    for (int id : pickupItems()) {
         Layout p{"g18.pickup" + std::to_string(id), 1};
         p.place("oc", "g18.item", {0, 0, kItemMid.w, kItemMid.h});
         all.push_back(p);
     }
-    for (int id : {33, 13, 3, 4, 19}) all.push_back(Layout{"g18.prop" + std::to_string(id), 1});
+    for (int id : propItems()) all.push_back(Layout{"g18.prop" + std::to_string(id), 1});
 
     for (const Reveal& v : reveals()) all.push_back(withGift(withHit(v.symbol, v.lastFrame), v.gift));
     Layout holder{"g18.cupboardHolder", 1};
@@ -85,7 +85,7 @@ std::vector<Layout> buildLayouts() {
     all.push_back(holder);
 
     // Staged targets.
-    Layout glass = withGift(withHit("g18.glass", kGlassFrames), {.clue = "Clue_saw3"});
+    Layout glass = withGift(withHit("g18.glass", kGlassFrames), {.clue = kGlassClue});
     glass.label(2, "a").label(3, "a1");
     glass.place("mc", "g18.mc", kSecondClickPart, 2, 2);
     all.push_back(glass);

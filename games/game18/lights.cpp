@@ -1,6 +1,7 @@
 #include "games/game18/lights.hpp"
 
 #include "framework/vocab.hpp"
+#include "games/game18/game18.hpp"
 
 namespace game18 {
 
@@ -23,7 +24,7 @@ const Timeline& opening() {
 }
 
 const Reward& anchor() {
-    static const Reward r = framework::pickup(26, "anchor_taken1");
+    static const Reward r = framework::pickup(26, takenFlag(26));
     return r;
 }
 }  // namespace

@@ -91,10 +91,10 @@ framework::PresentationTable presentation() {
         if (d.gift.item)
             p.clips.push_back(
                 LookRow{.clip = "oc", .in = "g18.dial" + std::to_string(d.number), .item = d.gift.item});
-    for (int id : {3, 4, 6, 8, 10, 12, 13, 17, 18, 19, 27, 33}) {
+    for (int id : pickupItems())
         p.clips.push_back(LookRow{.clip = "oc", .in = "g18.pickup" + std::to_string(id), .item = id});
+    for (int id : propItems())
         p.clips.push_back(LookRow{.clip = "prop" + std::to_string(id), .kind = Kind::Decor, .item = id});
-    }
     p.clips.push_back(
         LookRow{.clip = "mc", .in = "g18.glass", .kind = Kind::PuzzleButton, .caption = "Glass"});
     p.clips.push_back(

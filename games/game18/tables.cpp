@@ -66,6 +66,8 @@ std::vector<ItemDef> items() {
     return v;
 }
 
+std::string takenFlag(int item) { return item >= 1 && item <= kItemCount ? kItems[item - 1].taken : ""; }
+
 std::vector<InnerWindowDef> windows() {
     return {{{"i33"}, "iner1"}, {{"i19"}, "iner2"}, {{"i17"}, "iner3"}, {{"i24"}, "iner4"},
             {{"i25"}, "iner5"}, {{"i20"}, "iner6"}, {{"i26"}, "iner7"}};
@@ -74,9 +76,9 @@ std::vector<InnerWindowDef> windows() {
 // The cards go once all four cards are taken, the gun once it is loaded and taken, the anchor
 // once the rope is tied to it and taken.
 std::vector<RemovalRule> removals() {
-    return {{25, {{"rummy_taken1", "rummy_taken2", "rummy_taken3", "rummy_taken4"}}},
-            {20, {{"gung_taken2"}}},
-            {26, {{"anchorrope_taken1"}}}};
+    return {{25, {{takenFlag(29), takenFlag(30), takenFlag(31), takenFlag(32)}}},
+            {20, {{takenFlag(28)}}},
+            {26, {{takenFlag(34)}}}};
 }
 
 namespace {
