@@ -14,7 +14,7 @@ using framework::Stop;
 namespace {
 
 Reward rewardOf(const Gift& g) {
-    return *g.clue ? framework::clue(g.clue) : framework::pickup(g.item, g.item ? takenFlag(g.item) : "");
+    return *g.clue ? framework::clue(g.clue) : framework::pickup(g.item, takenFlag(g.item));
 }
 
 }  // namespace

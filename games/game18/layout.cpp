@@ -17,7 +17,6 @@ using platform::Role;
 namespace {
 
 constexpr int kDialFrames = 9;  // the largest answer frame of the four-dial locks
-constexpr int kSwitchFrames = 2;
 constexpr int kTileFrames = 6;  // the tiles' pictures stand on frames 2 to 6
 
 // Parts of the clips: the hit part, the clickable part, the reward and the clue on the rest frame.
@@ -151,7 +150,7 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g18.item", Role::Item);
     defineAs(lib, "g18.mc", Role::Button);
     defineAs(lib, "g18.dialFace", Role::Button, kDialFrames);
-    platform::Symbol& sw = lib.define("g18.switch", kSwitchFrames);
+    platform::Symbol& sw = lib.define("g18.switch", static_cast<int>(switchPositions().size()) - 1);
     sw.role = Role::Button;
     sw.states = {switchPositions().begin() + 1, switchPositions().end()};
     defineAs(lib, "g18.bulb", Role::Button, LightsPuzzleMc::kStates);
