@@ -5,7 +5,6 @@
 
 namespace game18 {
 
-using framework::ClueFormat;
 using framework::LookRow;
 using platform::Kind;
 
