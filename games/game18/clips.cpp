@@ -1,90 +1,115 @@
 // Game 18's scene clips: one pattern row per clip, registered with its layout.
 #include "framework/patterns/puzzles.hpp"
 #include "framework/patterns/scene.hpp"
+#include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "games/game18/lights.hpp"
 
 namespace game18 {
 
 using namespace framework::patterns;
+using framework::frames;
+using framework::Stop;
 
 namespace {
 
-// Lock on at frame 2, off at `off`; no lock at all when off is 0.
-Timeline locked(int off, std::map<int, std::string> sounds = {}) {
-    Timeline t;
-    if (off > 0) {
-        t.lockOn = {2};
-        t.lockOff = std::vector<int>{off};
-    } else {
-        t.lockOff = std::vector<int>{};
-    }
-    t.sounds = std::move(sounds);
-    return t;
-}
-
-Reward pickupOn(int item, const char* taken) {
-    Reward r;
-    if (item) r.pickups.push_back({"oc", item, taken, {}});
-    return r;
-}
-
-Reward clue(const char* flag) {
-    Reward r;
-    r.effects.push_back(Effect::flag(flag));
-    return r;
-}
-
-struct Pickup {
-    int item;
-    const char* taken;
-};
-
-// A click clip: one click on `mc` stores its flag and opens it.
-struct Click {
-    const char* symbol;
-    int number;         // K of `puzzle_solvdK`
-    bool plays;         // false: shows frame 2 at once
-    int lockOff;        // 0: no lock
-    const char* sound;  // at frame 2 (null: none)
-    Reward reward;
-};
-
-// A stop of a staged target: where it rests, what passes it and the segment that follows.
-struct Stop {
-    const char* at;  // rest label; empty: frame 1
-    StagedStop::By by;
-    const char* flag;
-    bool segmentLock;
-};
-
-StagedTargetRow staged(const std::vector<Stop>& stops, int lastFrame, Reward reward) {
-    StagedTargetRow r;
-    for (const Stop& s : stops) {
-        StagedStop st{*s.at ? Target::label(s.at) : Target::frameNo(1), s.by, s.flag};
-        st.segment = *s.at ? Goto::playFrom(std::string(s.at) + "1") : Goto::playFrom(2);
-        st.segmentLock = s.segmentLock;
-        if (s.by == StagedStop::By::Click) st.part = "mc";
-        r.stops.push_back(st);
-    }
-    r.stops.push_back(StagedStop{Target::frameNo(lastFrame), StagedStop::By::None});
-    r.f1Unlock = false;
-    r.timeline.lockOff = std::vector<int>{};
-    r.reward = std::move(reward);
-    return r;
+Reward rewardOf(const Gift& g) {
+    return *g.clue ? framework::clue(g.clue) : framework::pickup(g.item, takenFlag(g.item));
 }
 
 }  // namespace
 
-const std::vector<Dial>& dials() {
-    static const std::vector<Dial> table = {
-        {1, "zoom14", {1, 2, 3, 4}, "Clue_saw1", 0, 2, "slide", 28, 14, "arrow_taken3"},
-        {2, "zoom16", {7, 4, 6, 9}, "Clue_saw2", 33, 3, "Drawopen", 12, 0, nullptr},
-        {3, "zoom18", {2, 1, 4, 3}, "Clue_saw3", 19, 2, "slide", 13, 9, "bullet_taken2"},
-        {4, "zoom19", {2, 2, 2, 2, 1, 1, 1, 1}, "Clue_saw4", 17, 2, "cupboard", 15, 20, "gun_taken1"},
-        {5, "zoom26", {2, 3, 1, 4}, "Clue_saw5", 24, 3, "Drawopen", 12, 0, nullptr},
+const std::vector<int>& pickupItems() {
+    static const std::vector<int> ids = {3, 4, 6, 8, 10, 12, 13, 17, 18, 19, 27, 33};
+    return ids;
+}
+
+const std::vector<int>& propItems() {
+    static const std::vector<int> ids = {33, 13, 3, 4, 19};
+    return ids;
+}
+
+const std::vector<Reveal>& reveals() {
+    static const std::vector<Reveal> table = {
+        {"g18.knifeDrawer", "i1_Hit", 54, {{15, "Drawopen"}}, false, {}},
+        {"g18.handleTarget", "i7_Hit", 38, {{21, "slide"}}, false, {}},
+        {"g18.cupboard", "i6_Hit", 43, {{24, "cupboard"}}, true, {.item = 7}},
+        {"g18.deer", "i15_Hit", 45, {}, true, {.item = 2}},
+        {"g18.cigar", "i16_Hit", 26, {}, true, {.clue = "Clue_saw2"}},
+        {"g18.anchor", "i27_Hit", 34, {}, true, {.item = 34}},
     };
     return table;
+}
+
+const std::vector<Click>& clicks() {
+    static const std::vector<Click> table = {
+        {"g18.letterBox", 8, 27, true, true, "", {.clue = "Clue_saw5"}},
+        {"g18.hat", 2, 23, true, true, "", {.item = 5}},
+        {"g18.featherBox", 1, 52, true, true, "", {.item = 1}},
+        {"g18.diamondBox", 4, 12, true, true, "", {.item = 22}},
+        {"g18.cardsBox", 6, 31, true, true, "", {.item = 25}},
+        {"g18.clueBox", 3, 22, true, true, "", {.clue = "Clue_saw1"}},
+        {"g18.drawer", 5, 19, true, true, "Drawopen", {.item = 23}},
+        {"g18.drawerCopy", 5, 10, true, false, "", {}},
+        {"g18.card1", 9, 2, false, false, "", {.item = 29}},
+        {"g18.card2", 10, 2, false, false, "", {.item = 30}},
+        {"g18.card3", 11, 2, false, false, "", {.item = 31}},
+        {"g18.card4", 12, 2, false, false, "", {.item = 32}},
+        {"g18.passage", 13, 2, false, false, "", {}, "main2"},
+    };
+    return table;
+}
+
+const std::vector<Board>& boards() {
+    static const std::vector<Board> table = {
+        {"g18.feathers",
+         "pinkAnim",
+         "zoom12",
+         1,
+         "dinkhit",
+         {16, 16, 18, 18},
+         "dinksolved1",
+         12,
+         {{2, "slide"}},
+         {.item = 16}},
+        {"g18.diamonds",
+         "pinkAnim1",
+         "zoom21",
+         21,
+         "pinkhit",
+         {16, 17, 16},
+         "pinksolved1",
+         13,
+         {{2, "cupboard"}},
+         {.item = 24}},
+        {"g18.cards",
+         "pinkAnim2",
+         "zoom24",
+         29,
+         "cinkhit",
+         {15, 19, 15, 17},
+         "cinksolved1",
+         21,
+         {{9, "slide"}},
+         {.item = 11}},
+    };
+    return table;
+}
+
+const std::vector<Dial>& dials() {
+    static const std::vector<Dial> table = {
+        {1, "zoom14", {1, 2, 3, 4}, "Clue_saw1", 0, 2, "slide", 28, {.item = 14}},
+        {2, "zoom16", {7, 4, 6, 9}, "Clue_saw2", 33, 3, "Drawopen", 12, {}},
+        {3, "zoom18", {2, 1, 4, 3}, "Clue_saw3", 19, 2, "slide", 13, {.item = 9}},
+        {4, "zoom19", {2, 2, 2, 2, 1, 1, 1, 1}, "Clue_saw4", 17, 2, "cupboard", 15, {.item = 20}},
+        {5, "zoom26", {2, 3, 1, 4}, "Clue_saw5", 24, 3, "Drawopen", 12, {}},
+    };
+    return table;
+}
+
+const std::vector<std::string>& switchPositions() {
+    static const std::vector<std::string> words = {"", "down", "up"};
+    return words;
 }
 
 const std::vector<int>& rotationStart() {
@@ -97,127 +122,101 @@ const std::vector<int>& rotationAnswer() {
     return frames;
 }
 
+const std::vector<RotationStep>& rotationSteps() {
+    static const std::vector<RotationStep> table = {{13, 18}, {13, 18}, {14, 19},
+                                                    {16, 21}, {16, 21}, {17, 22}};
+    return table;
+}
+
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     RowErrors keep;
     definePlainSymbols(lib);
 
     // ---- pickups and props
-    const Pickup pickups[] = {{3, "feather_taken3"}, {4, "feather_taken4"}, {6, "key_taken1"},
-                              {8, "bullet_taken1"},  {10, "bullet_taken3"}, {12, "arrow_taken1"},
-                              {13, "arrow_taken2"},  {17, "scroll_taken1"}, {18, "bottle_taken1"},
-                              {19, "glas_taken1"},   {27, "rop_taken2"},    {33, "cigarette_taken1"}};
-    for (const Pickup& p : pickups) {
+    for (int item : pickupItems()) {
         PickupRow r;
-        r.pickup = {"oc", p.item, p.taken, {}};
+        r.pickup = {"oc", item, takenFlag(item), {}};
         r.f1Unlock = false;
-        keep(registerPickup(lib, clipLayout("g18.pickup" + std::to_string(p.item)), r));
+        keep(registerPickup(lib, clipLayout("g18.pickup" + std::to_string(item)), r));
     }
-    for (const Pickup& p :
-         {Pickup{33, "cigarette_taken1"}, Pickup{13, "arrow_taken2"}, Pickup{3, "feather_taken3"},
-          Pickup{4, "feather_taken4"}, Pickup{19, "glas_taken1"}}) {
+    for (int item : propItems()) {
         ItemPropRow r;
         r.part = "self";
-        r.hideIf = p.taken;
-        keep(registerItemProp(lib, clipLayout("g18.prop" + std::to_string(p.item)), r));
+        r.hideIf = takenFlag(item);
+        keep(registerItemProp(lib, clipLayout("g18.prop" + std::to_string(item)), r));
     }
 
     // ---- single drop animations
-    {
-        StateRow knife;  // `KAnim` of "zoom2"
-        knife.restoreIf = "i1_Hit";
-        knife.f1Unlock = false;
-        knife.timeline = locked(53, {{15, "Drawopen"}});
-        keep(registerState(lib, clipLayout("g18.knifeDrawer"), knife));
-        StateRow handle;  // `HAnim` of "zoom4"
-        handle.restoreIf = "i7_Hit";
-        handle.f1Unlock = false;
-        handle.timeline = locked(37, {{21, "slide"}});
-        keep(registerState(lib, clipLayout("g18.handleTarget"), handle));
-        FlagShowRow holder;  // `KAnim` of "zoom3": stands on its frame 1 and holds `K`
-        keep(registerFlagShow(lib, clipLayout("g18.cupboardHolder"), holder));
-    }
-    struct Reveal {
-        const char* symbol;
-        const char* trigger;
-        int lockOff;
-        std::map<int, std::string> sounds;
-        Reward reward;
-    };
-    const Reveal reveals[] = {
-        {"g18.cupboard", "i6_Hit", 42, {{24, "cupboard"}}, pickupOn(7, "hammer_taken1")},
-        {"g18.deer", "i15_Hit", 44, {}, pickupOn(2, "feather_taken2")},
-        {"g18.cigar", "i16_Hit", 25, {}, clue("Clue_saw2")},
-        {"g18.anchor", "i27_Hit", 33, {}, pickupOn(34, "anchorrope_taken1")},
-    };
-    for (const Reveal& v : reveals) {
+    for (const Reveal& v : reveals()) {
+        if (!v.rewards) {
+            StateRow r;
+            r.restoreIf = v.trigger;
+            r.f1Unlock = false;
+            r.timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds);
+            keep(registerState(lib, clipLayout(v.symbol), r));
+            continue;
+        }
         RevealRow r;
         r.restoreIf = v.trigger;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(v.lockOff, v.sounds);
-        r.reward = v.reward;
+        r.timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds);
+        r.reward = rewardOf(v.gift);
         keep(registerReveal(lib, clipLayout(v.symbol), r));
+    }
+    {
+        FlagShowRow holder;  // `KAnim` of "zoom3": stands on its frame 1 and holds `K`
+        keep(registerFlagShow(lib, clipLayout("g18.cupboardHolder"), holder));
     }
 
     // ---- staged targets: the glass, the dart board, the gun and the finale
-    using By = StagedStop::By;
     {
         // The bottle pours at once (frame 2 is "a"); a click on `mc` then plays on to the clue.
-        StagedTargetRow glass =
-            staged({{"", By::Drop, "i18_Hit", false}, {"a", By::Click, "puzzle_solvd7", true}}, 91,
-                   clue("Clue_saw3"));
+        StagedTargetRow glass;
+        glass.stops = {Stop::byDrop(Target::frameNo(1), "i18_Hit").locking(false),
+                       Stop::byClick(Target::label("a"), "puzzle_solvd7", "mc", Goto::playFrom("a1")),
+                       Stop::rest(Target::frameNo(kGlassFrames))};
+        glass.f1Unlock = false;
+        glass.timeline = frames().neverUnlocks();
+        glass.reward = framework::clue(kGlassClue);
         keep(registerStagedTarget(lib, clipLayout("g18.glass"), glass));
 
-        StagedTargetRow darts = staged({{"", By::Drop, "i14_Hit", true},
-                                        {"a", By::Drop, "i12_Hit", true},
-                                        {"b", By::Drop, "i13_Hit", true}},
-                                       52, pickupOn(15, "rope_taken1"));
-        darts.timeline.sounds = {{16, "dart"}, {28, "dart"}, {42, "finaldart"}};
+        StagedTargetRow darts;
+        darts.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit"),
+                       Stop::byDrop(Target::label("a"), "i12_Hit").from(Goto::playFrom("a1")),
+                       Stop::byDrop(Target::label("b"), "i13_Hit").from(Goto::playFrom("b1")),
+                       Stop::rest(Target::frameNo(kDartsFrames))};
+        darts.f1Unlock = false;
+        darts.timeline = frames().neverUnlocks().sounds({{16, "dart"}, {28, "dart"}, {42, "finaldart"}});
+        darts.reward = framework::pickup(15, takenFlag(15));
         keep(registerStagedTarget(lib, clipLayout("g18.darts"), darts));
 
-        StagedTargetRow gun = staged({{"", By::Drop, "i8_Hit", true},
-                                      {"a", By::Drop, "i9_Hit", true},
-                                      {"b", By::Drop, "i10_Hit", true},
-                                      {"c", By::Drop, "i11_Hit", true}},
-                                     45, pickupOn(28, "gung_taken2"));
+        StagedTargetRow gun;
+        gun.stops = {Stop::byDrop(Target::frameNo(1), "i8_Hit"),
+                     Stop::byDrop(Target::label("a"), "i9_Hit").from(Goto::playFrom("a1")),
+                     Stop::byDrop(Target::label("b"), "i10_Hit").from(Goto::playFrom("b1")),
+                     Stop::byDrop(Target::label("c"), "i11_Hit").from(Goto::playFrom("c1")),
+                     Stop::rest(Target::frameNo(kGunFrames))};
+        gun.f1Unlock = false;
+        gun.timeline = frames().neverUnlocks();
+        gun.reward = framework::pickup(28, takenFlag(28));
         keep(registerStagedTarget(lib, clipLayout("g18.gun"), gun));
 
         // The closing animation keeps input locked until end step B releases it.
-        Reward end;
-        end.effects = {Effect::endGame(EndStep::B, 500)};
-        StagedTargetRow finale = staged({{"", By::Click, "puzzle_solvd14", true},
-                                         {"a", By::Drop, "i28_Hit", true},
-                                         {"b", By::Drop, "i34_Hit", false}},
-                                        255, end);
-        finale.timeline.lockOn = {115};
-        finale.timeline.sounds = {{29, "Gunshot"}, {51, "Gunshot"}, {66, "Gunshot"}, {81, "Gunshot"}};
+        StagedTargetRow finale;
+        finale.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd14"),
+                        Stop::byDrop(Target::label("a"), "i28_Hit").from(Goto::playFrom("a1")),
+                        Stop::byDrop(Target::label("b"), "i34_Hit").from(Goto::playFrom("b1")).locking(false),
+                        Stop::rest(Target::frameNo(kFinaleFrames))};
+        finale.f1Unlock = false;
+        finale.timeline = frames().lockFrom(115).neverUnlocks().sounds(
+            {{29, "Gunshot"}, {51, "Gunshot"}, {66, "Gunshot"}, {81, "Gunshot"}});
+        finale.reward.effects = {Effect::endGame(EndStep::B, 500)};
         keep(registerStagedTarget(lib, clipLayout("g18.finale"), finale));
     }
 
     // ---- collections: feathers, diamonds, cards
-    struct Board {
-        const char* symbol;
-        const char* prefix;
-        std::vector<int> slotFrames;
-        const char* group;
-        int openFrame;
-        std::map<int, std::string> sounds;
-        int reward;
-        const char* taken;
-    };
-    const Board boards[] = {
-        {"g18.feathers",
-         "dinkhit",
-         {16, 16, 18, 18},
-         "dinksolved1",
-         12,
-         {{2, "slide"}},
-         16,
-         "magnifier_taken1"},
-        {"g18.diamonds", "pinkhit", {16, 17, 16}, "pinksolved1", 13, {{2, "cupboard"}}, 24, "letter_taken1"},
-        {"g18.cards", "cinkhit", {15, 19, 15, 17}, "cinksolved1", 21, {{9, "slide"}}, 11, "bullet_taken4"},
-    };
-    for (const Board& b : boards) {
+    for (const Board& b : boards()) {
         SlotBoardRow board;
         for (size_t k = 1; k <= b.slotFrames.size(); ++k) {
             const std::string n = std::to_string(k), flag = b.prefix + n;
@@ -226,34 +225,19 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             SlotRow s;
             s.positionFlag = flag;
             s.restoreTo = Target::last();
-            s.timeline.lockOff = std::vector<int>{};
+            s.timeline = frames().neverUnlocks();
             keep(registerSlot(lib, clipLayout(std::string(b.symbol) + "Slot" + n), s));
         }
         board.groupFlag = b.group;
         board.completion = BoardCompletion::RuleCheckvariables;
         board.restoreTo = Target::last();
-        board.timeline = locked(b.openFrame - 1, b.sounds);
-        board.reward = pickupOn(b.reward, b.taken);
+        board.timeline = frames().lock(2, b.openFrame - 1).sounds(b.sounds);
+        board.reward = rewardOf(b.gift);
         keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
     }
 
     // ---- click clips
-    const Click clicks[] = {
-        {"g18.letterBox", 8, true, 26, nullptr, clue("Clue_saw5")},
-        {"g18.hat", 2, true, 22, nullptr, pickupOn(5, "knife_taken1")},
-        {"g18.featherBox", 1, true, 51, nullptr, pickupOn(1, "feather_taken1")},
-        {"g18.diamondBox", 4, true, 11, nullptr, pickupOn(22, "dia_taken2")},
-        {"g18.cardsBox", 6, true, 30, nullptr, pickupOn(25, "cards_taken1")},
-        {"g18.clueBox", 3, true, 21, nullptr, clue("Clue_saw1")},
-        {"g18.drawer", 5, true, 18, "Drawopen", pickupOn(23, "dia_taken3")},
-        {"g18.drawerCopy", 5, true, 0, nullptr, {}},
-        {"g18.card1", 9, false, 0, nullptr, pickupOn(29, "rummy_taken1")},
-        {"g18.card2", 10, false, 0, nullptr, pickupOn(30, "rummy_taken2")},
-        {"g18.card3", 11, false, 0, nullptr, pickupOn(31, "rummy_taken3")},
-        {"g18.card4", 12, false, 0, nullptr, pickupOn(32, "rummy_taken4")},
-        {"g18.passage", 13, false, 0, nullptr, {}},  // its hotspot `main2` stands on frame 2
-    };
-    for (const Click& c : clicks) {
+    for (const Click& c : clicks()) {
         ClickClipRow r;
         r.clickable = "mc";
         r.openedFlag = "puzzle_solvd" + std::to_string(c.number);
@@ -263,9 +247,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = locked(c.lockOff);
-        if (c.sound) r.timeline.sounds = {{2, c.sound}};
-        r.reward = c.reward;
+        r.timeline =
+            (c.locks ? frames().lock(2, c.lastFrame - 1) : frames().neverUnlocks()).sound(2, c.sound);
+        r.reward = rewardOf(c.gift);
         keep(registerClickClip(lib, clipLayout(c.symbol), r));
     }
 
@@ -283,25 +267,24 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(d.openFrame - 1, {{d.soundFrame, d.sound}});
-        r.reward = pickupOn(d.reward, d.taken);
+        r.timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound);
+        r.reward = rewardOf(d.gift);
         keep(registerDialPuzzle(lib, clipLayout("g18.dial" + k), r));
     }
 
     // ---- lights and rotation puzzles
     keep(registerLightsPuzzle(lib, clipLayout("g18.lights")));
+    for (size_t v = 0; v < rotationSteps().size(); ++v) {
+        RotationStepRow s;
+        s.callFrame = rotationSteps()[v].callFrame;
+        s.stopFrame = rotationSteps()[v].restFrame;
+        keep(registerRotationStep(lib, clipLayout("g18.step" + std::to_string(v + 1)), s));
+    }
     {
-        // Step animations: the frame that turns the tiles and the rest frame.
-        const std::pair<int, int> steps[] = {{13, 18}, {13, 18}, {14, 19}, {16, 21}, {16, 21}, {17, 22}};
-        for (size_t v = 0; v < std::size(steps); ++v) {
-            RotationStepRow s;
-            s.callFrame = steps[v].first;
-            s.stopFrame = steps[v].second;
-            keep(registerRotationStep(lib, clipLayout("g18.step" + std::to_string(v + 1)), s));
-        }
         RotationPuzzleRow r;
         r.form = RotationPuzzleRow::Form::StepTiles;
-        for (int k = 1; k <= 5; ++k) r.tiles.push_back("N" + std::to_string(k));
+        for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
+            r.tiles.push_back("N" + std::to_string(k));
         r.startFrames = rotationStart();
         r.wheels = {{"N1", {4, 3, 2, 1}}, {"N2", {5, 4, 3, 2}}, {"N4", {1, 2, 3, 4}}, {"N5", {2, 3, 4, 5}}};
         r.fixed = {3};
@@ -313,8 +296,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.opens = Goto::playFrom(2);
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = locked(9, {{2, "slide"}});
-        r.reward = pickupOn(21, "dia_taken1");
+        r.timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide");
+        r.reward = framework::pickup(21, takenFlag(21));
         keep(registerRotationPuzzle(lib, clipLayout("g18.rotation"), r));
     }
     return keep.list;

@@ -1,10 +1,8 @@
-// Game 18's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at
-// the top right). Rooms hold their hotspots in a grid and their pictures in a strip below it.
-#include <map>
-
+// Game 18's layout, within the play regions of framework/screen.hpp.
+#include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
+#include "games/game18/lights.hpp"
 #include "platform/runtime.hpp"
 
 namespace game18 {
@@ -12,45 +10,53 @@ namespace game18 {
 using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
+using namespace framework::screen;
 using platform::Rect;
 using platform::Role;
 
 namespace {
 
 constexpr int kDialFrames = 9;  // the largest answer frame of the four-dial locks
-constexpr int kTiles = 5;
+constexpr int kTileFrames = 6;  // the tiles' pictures stand on frames 2 to 6
 
-// The clue texts, as the pictures show them.
-const std::map<std::string, std::string> kClues = {
-    {"g18.clue.darts", "1 2 3 4"},
-    {"g18.clue.envelope", "2 3 1 4"},
-    {"g18.clue.cigar", "7 4 6 9"},
-    {"g18.clue.glass", "2 1 4 3"},
-    {"g18.clue.switches", "up up up up down down down down"},
-    {"g18.clue.lights", "all dark"},
-    {"g18.clue.tiles", "1 2 3 4 5"},
-};
+// Parts of the clips: the hit part, the clickable part, the reward and the clue on the rest frame.
+constexpr Rect kHit{20, 20, 200, 140};
+constexpr Rect kClickPart{20, 20, 160, 100};
+constexpr Rect kSecondClickPart{260, 20, 140, 100};  // beside the hit part of a staged target
+constexpr Rect kReward{260, 180, 80, 70};
+constexpr Rect kClueOnClip{20, 180, 220, 30};
+// An item lying in a close-up: left, middle or right of its middle.
+constexpr Rect kItemLeft{200, 200, 70, 60};
+constexpr Rect kItemMid{300, 200, 70, 60};
+constexpr Rect kItemRight{400, 200, 70, 60};
+// The children of the puzzles and collections, side by side.
+constexpr Grid kDials{{20, 20, 60, 60}, 70, 0, 4};
+constexpr Grid kSwitches{{20, 20, 40, 60}, 48, 0, 8};
+constexpr Grid kBulbs{{20, 20, 60, 60}, 80, 80, 4};
+constexpr Grid kTiles{{20, 40, 70, 70}, 80, 0, 5};
+// The gaps between slots are wider than an inventory slot, so a dropped item overlaps one slot.
+constexpr Grid kSlots{{20, 20, 50, 80}, 115, 0, 4};
+// The cards in their window, side by side.
+constexpr Grid kCards{{40, 100, 150, 260}, 160, 0, 4};
+// The props in the third room, under its full grid.
+constexpr Grid kPropRow{{70, 392, 100, 36}, 114, 0, 2};
 
-// Hit part `f` on every frame, clear of the click part and the reward.
 Layout withHit(const std::string& symbol, int frames) {
     Layout s{symbol, frames};
-    s.place("f", "g18.hit", {20, 20, 200, 140});
+    s.place("f", "g18.hit", kHit);
     return s;
 }
 
+// The rest frame offers an item on `oc`.
 Layout withReward(Layout s) {
-    s.place("oc", "g18.item", {260, 180, 80, 70}, s.frames);
+    s.place("oc", "g18.item", kReward, s.frames);
     return s;
 }
 
-Layout withClue(Layout s, const char* clue) {
-    s.place("clue", clue, {20, 180, 220, 30}, s.frames);
-    return s;
-}
-
-Layout clickClip(const char* symbol, int frames) {
-    Layout s{symbol, frames};
-    s.place("mc", "g18.mc", {20, 20, 160, 100}, 1, 1);
+// The rest frame offers the gift's item or shows its clue.
+Layout withGift(Layout s, const Gift& g) {
+    if (g.item) s = withReward(s);
+    if (*g.clue) s.place("clue", clueSymbol(g.clue), kClueOnClip, s.frames);
     return s;
 }
 
@@ -59,223 +65,183 @@ Layout dial(const Dial& d) {
     Layout s{"g18.dial" + std::to_string(d.number), d.openFrame};
     for (size_t k = 1; k <= d.answer.size(); ++k)
         s.place("N" + std::to_string(k), switches ? "g18.switch" : "g18.dialFace",
-                {20.0 + (k - 1) * (switches ? 48 : 70), 20, switches ? 40.0 : 60.0, 60}, 1, 1);
-    return d.reward ? withReward(s) : s;
+                (switches ? kSwitches : kDials).cell(static_cast<int>(k - 1)), 1, 1);
+    return withGift(s, d.gift);
 }
 
-// The gaps between slots are wider than an inventory slot, so a dropped item overlaps one slot.
-Layout board(const char* symbol, int frames, int slots) {
-    Layout s{symbol, frames};
-    for (int k = 1; k <= slots; ++k)
-        s.place("i" + std::to_string(k), std::string(symbol) + "Slot" + std::to_string(k),
-                {20.0 + (k - 1) * 115, 20, 50, 80});
-    return withReward(s);
-}
-
-std::map<std::string, Layout> buildLayouts() {
+std::vector<Layout> buildLayouts() {
     std::vector<Layout> all;
-    for (int id : {3, 4, 6, 8, 10, 12, 13, 17, 18, 19, 27, 33}) {
+    for (int id : pickupItems()) {
         Layout p{"g18.pickup" + std::to_string(id), 1};
-        p.place("oc", "g18.item", {0, 0, 70, 60});
+        p.place("oc", "g18.item", {0, 0, kItemMid.w, kItemMid.h});
         all.push_back(p);
     }
-    for (int id : {33, 13, 3, 4, 19}) all.push_back(Layout{"g18.prop" + std::to_string(id), 1});
+    for (int id : propItems()) all.push_back(Layout{"g18.prop" + std::to_string(id), 1});
 
-    // Single drop animations.
-    all.push_back(withHit("g18.knifeDrawer", 54));
-    all.push_back(withHit("g18.handleTarget", 38));
-    all.push_back(withReward(withHit("g18.cupboard", 43)));
+    for (const Reveal& v : reveals()) all.push_back(withGift(withHit(v.symbol, v.lastFrame), v.gift));
     Layout holder{"g18.cupboardHolder", 1};
-    holder.place("K", "g18.cupboard", {0, 0, 420, 280});
+    holder.place("K", "g18.cupboard", {0, 0, kScene.w, kScene.h});
     all.push_back(holder);
-    all.push_back(withReward(withHit("g18.deer", 45)));
-    all.push_back(withClue(withHit("g18.cigar", 26), "g18.clue.cigar"));
-    all.push_back(withReward(withHit("g18.anchor", 34)));
 
     // Staged targets.
-    Layout glass = withClue(withHit("g18.glass", 91), "g18.clue.glass");
+    Layout glass = withGift(withHit("g18.glass", kGlassFrames), {.clue = kGlassClue});
     glass.label(2, "a").label(3, "a1");
-    glass.place("mc", "g18.mc", {260, 20, 140, 100}, 2, 2);
+    glass.place("mc", "g18.mc", kSecondClickPart, 2, 2);
     all.push_back(glass);
-    Layout darts = withReward(withHit("g18.darts", 52));
-    darts.label(17, "a").label(18, "a1").label(29, "b").label(30, "b1").label(52, "d");
-    all.push_back(darts);
-    Layout gun = withReward(withHit("g18.gun", 45));
-    gun.label(11, "a").label(12, "a1").label(18, "b").label(19, "b1").label(26, "c").label(27, "c1").label(
-        45, "d");
-    all.push_back(gun);
-    Layout finale = withHit("g18.finale", 255);
+    Layout darts = withHit("g18.darts", kDartsFrames);
+    darts.label(17, "a").label(18, "a1").label(29, "b").label(30, "b1").label(kDartsFrames, "d");
+    all.push_back(withReward(darts));
+    Layout gun = withHit("g18.gun", kGunFrames);
+    gun.label(11, "a").label(12, "a1").label(18, "b").label(19, "b1").label(26, "c").label(27, "c1");
+    gun.label(kGunFrames, "d");
+    all.push_back(withReward(gun));
+    Layout finale = withHit("g18.finale", kFinaleFrames);
     finale.label(9, "a").label(10, "a1").label(114, "b").label(115, "b1");
-    finale.place("mc", "g18.mc", {260, 20, 140, 100}, 1, 1);
+    finale.place("mc", "g18.mc", kSecondClickPart, 1, 1);
     all.push_back(finale);
 
     // Collections and their slots.
-    all.push_back(board("g18.feathers", 12, 4));
-    all.push_back(board("g18.diamonds", 13, 3));
-    all.push_back(board("g18.cards", 21, 4));
-    const std::pair<const char*, std::vector<int>> slotFrames[] = {
-        {"g18.feathers", {16, 16, 18, 18}}, {"g18.diamonds", {16, 17, 16}}, {"g18.cards", {15, 19, 15, 17}}};
-    for (const auto& [b, frames] : slotFrames)
-        for (size_t k = 1; k <= frames.size(); ++k)
-            all.push_back(Layout{std::string(b) + "Slot" + std::to_string(k), frames[k - 1]});
+    for (const Board& b : boards()) {
+        Layout s{b.symbol, b.openFrame};
+        for (size_t k = 1; k <= b.slotFrames.size(); ++k) {
+            const std::string slot = std::string(b.symbol) + "Slot" + std::to_string(k);
+            s.place("i" + std::to_string(k), slot, kSlots.cell(static_cast<int>(k - 1)));
+            all.push_back(Layout{slot, b.slotFrames[k - 1]});
+        }
+        all.push_back(withGift(s, b.gift));
+    }
 
-    // Click clips.
-    all.push_back(withClue(clickClip("g18.letterBox", 27), "g18.clue.envelope"));
-    all.push_back(withReward(clickClip("g18.hat", 23)));
-    all.push_back(withReward(clickClip("g18.featherBox", 52)));
-    all.push_back(withReward(clickClip("g18.diamondBox", 12)));
-    all.push_back(withReward(clickClip("g18.cardsBox", 31)));
-    all.push_back(withClue(clickClip("g18.clueBox", 22), "g18.clue.darts"));
-    all.push_back(withReward(clickClip("g18.drawer", 19)));
-    all.push_back(clickClip("g18.drawerCopy", 10));
-    for (int k = 1; k <= 4; ++k)
-        all.push_back(withReward(clickClip(("g18.card" + std::to_string(k)).c_str(), 2)));
-    Layout passage = clickClip("g18.passage", 2);
-    passage.place("main2", "g18.hotspot", {20, 20, 160, 100}, 2);
-    all.push_back(passage);
+    for (const Click& c : clicks()) {
+        Layout s{c.symbol, c.lastFrame};
+        s.place("mc", "g18.mc", kClickPart, 1, 1);
+        if (*c.leadsTo) s.place(c.leadsTo, "g18.hotspot", kClickPart, c.lastFrame);
+        all.push_back(withGift(s, c.gift));
+    }
 
     // Locks and puzzles.
     for (const Dial& d : dials()) all.push_back(dial(d));
-    Layout lights{"g18.lights", 12};
-    for (int k = 0; k < 8; ++k)
-        lights.place("N" + std::to_string(k + 1), "g18.bulb",
-                     {20.0 + (k % 4) * 80, 20.0 + (k / 4) * 80, 60, 60}, 1, 1);
+    Layout lights{"g18.lights", LightsPuzzleMc::kOpenFrame};
+    for (int k = 0; k < LightsPuzzleMc::kBulbs; ++k)
+        lights.place("N" + std::to_string(k + 1), "g18.bulb", kBulbs.cell(k), 1, 1);
     all.push_back(withReward(lights));
-    Layout rotation{"g18.rotation", 10};
-    for (int k = 1; k <= kTiles; ++k)
+    Layout rotation{"g18.rotation", kRotationFrames};
+    for (size_t k = 1; k <= rotationStart().size(); ++k)
         rotation.place("N" + std::to_string(k), "g18.tile" + std::to_string(k),
-                       {20.0 + (k - 1) * 80, 40, 70, 70}, 1, 1);
+                       kTiles.cell(static_cast<int>(k - 1)), 1, 1);
     all.push_back(withReward(rotation));
-    const int stepRest[] = {18, 18, 19, 21, 21, 22};
-    for (int v = 1; v <= 6; ++v) all.push_back(Layout{"g18.step" + std::to_string(v), stepRest[v - 1]});
-
-    std::map<std::string, Layout> byName;
-    for (auto& l : all) byName.emplace(l.symbol, std::move(l));
-    return byName;
+    for (size_t v = 1; v <= rotationSteps().size(); ++v)
+        all.push_back(Layout{"g18.step" + std::to_string(v), rotationSteps()[v - 1].restFrame});
+    return all;
 }
-
-const std::map<std::string, Layout>& layouts() {
-    static const std::map<std::string, Layout> byName = buildLayouts();
-    return byName;
-}
-
-// Cell c (0..5), row r (0..2) of a room's hotspot grid.
-Rect cell(int c, int r) { return {30.0 + c * 110, 55.0 + r * 95, 100, 80}; }
-// Place p (0..5) of a room's strip below the grid.
-Rect strip(int p) { return {30.0 + p * 110, 350, 100, 70}; }
 
 }  // namespace
 
+std::string clueSymbol(const std::string& clueFlag) { return "g18.clue." + clueFlag; }
+
 const Layout& clipLayout(const std::string& symbol) {
-    static const Layout none{"g18.missing", 1};
-    auto it = layouts().find(symbol);
-    if (it != layouts().end()) return it->second;
-    platform::trace("game 18: no layout for \"" + symbol + "\"");
-    return none;
+    static const framework::LayoutBook book(buildLayouts(), "game 18", "g18.missing");
+    return book(symbol);
 }
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
-    lib.define("g18.hotspot").role = Role::Hotspot;
-    lib.define("g18.hit").role = Role::Scene;
-    lib.define("g18.item").role = Role::Item;
-    lib.define("g18.mc").role = Role::Button;
-    lib.define("g18.dialFace", kDialFrames).role = Role::Button;
-    lib.define("g18.switch", 2).role = Role::Button;
-    lib.define("g18.bulb", 4).role = Role::Button;
-    lib.define("g18.picture").role = Role::Scene;
-    // Tiles show their pictures on frames 2 to 6 and hold their step animation `m`.
-    const int stepOf[kTiles] = {1, 2, 3, 4, 6};
-    for (int k = 1; k <= kTiles; ++k) {
-        platform::Symbol& t = lib.define("g18.tile" + std::to_string(k), 6);
+    using framework::defineAs;
+    defineAs(lib, "g18.hotspot", Role::Hotspot);
+    defineAs(lib, "g18.hit", Role::Scene);
+    defineAs(lib, "g18.item", Role::Item);
+    defineAs(lib, "g18.mc", Role::Button);
+    defineAs(lib, "g18.dialFace", Role::Button, kDialFrames);
+    platform::Symbol& sw = lib.define("g18.switch", static_cast<int>(switchPositions().size()) - 1);
+    sw.role = Role::Button;
+    sw.states = {switchPositions().begin() + 1, switchPositions().end()};
+    defineAs(lib, "g18.bulb", Role::Button, LightsPuzzleMc::kStates);
+    defineAs(lib, "g18.picture", Role::Scene);
+    // Tiles show their pictures and hold their step animation `m`.
+    const int stepOf[] = {1, 2, 3, 4, 6};
+    for (size_t k = 1; k <= rotationStart().size(); ++k) {
+        platform::Symbol& t = lib.define("g18.tile" + std::to_string(k), kTileFrames);
         t.role = Role::Button;
-        t.place("m", "g18.step" + std::to_string(stepOf[k - 1]), {0, 0, 10, 10}, 1, 6);
+        t.place("m", "g18.step" + std::to_string(stepOf[k - 1]), {0, 0, 10, 10}, 1, kTileFrames);
     }
-    for (const auto& [name, text] : kClues) {
-        platform::Symbol& s = lib.define(name);
-        s.role = Role::Text;
-        s.isText = true;
-        s.text = text;
-    }
+    // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
+    for (const Dial& d : dials()) framework::defineText(lib, clueSymbol(d.clue), "");
+    for (const char* flag : {"murlo_saw1", "bulbb_saw1"}) framework::defineText(lib, clueSymbol(flag), "");
 }
 
 std::vector<LayoutClip> viewLayout() {
     std::vector<LayoutClip> v;
-    auto put = [&](const std::string& name, const std::string& symbol, Rect r, const std::string& view) {
-        v.push_back({name, symbol, r, {view}});
-    };
-    auto grid = [&](const std::string& room, const std::vector<std::string>& names) {
-        for (size_t i = 0; i < names.size(); ++i)
-            put(names[i], "g18.hotspot", cell(static_cast<int>(i % 6), static_cast<int>(i / 6)), room);
-    };
+    Placer place(v, "g18.hotspot", "g18.hotspot");
 
-    // Rooms.
-    grid("main1", {"zoom1", "zoom2", "zoom13", "zoom20", "zoom29", "zoom30", "main3", "main4"});
-    put("passage", "g18.passage", {250, 245, 200, 120}, "main1");
-    put("prop4", "g18.prop4", strip(4), "main1");
-    put("prop33", "g18.prop33", strip(5), "main1");
-    grid("main2", {"zoom3", "zoom5", "zoom7", "zoom10", "zoom12", "zoom17", "zoom18", "zoom19", "zoom21",
-                   "zoom22", "zoom27", "zoom31", "main1"});
-    put("prop19", "g18.prop19", strip(5), "main2");
-    grid("main3", {"zoom4", "zoom6", "zoom8", "zoom9", "zoom11", "zoom14", "zoom15", "zoom16", "zoom23",
-                   "zoom24", "zoom25", "zoom26", "zoom28", "zoom32", "zoom33", "main1"});
-    put("prop13", "g18.prop13", strip(4), "main3");
-    put("prop3", "g18.prop3", strip(5), "main3");
-    grid("main4", {"main1"});
-    put("bottle", "g18.pickup18", {200, 250, 70, 60}, "main4");
-    put("cigar", "g18.pickup33", {400, 250, 70, 60}, "main4");
+    // Rooms: close-up hotspots in a grid, the other rooms at the edges. The first room leads to
+    // the third at its left and the fourth at its right; the second opens through the passage.
+    place.grid("main1", {"zoom1", "zoom2", "zoom13", "zoom20", "zoom29", "zoom30"}, kRoomGrid);
+    place.link("main3", kLinkLeft, "main1").link("main4", kLinkRight, "main1");
+    // The passage spans the last two cells of the second row.
+    place.at("passage", "g18.passage", {kRoomGrid.cell(6).x, kRoomGrid.cell(6).y, 252, 110}, {"main1"});
+    place.at("prop4", "g18.prop4", kRoomGrid.cell(8), {"main1"});
+    place.at("prop33", "g18.prop33", kRoomGrid.cell(9), {"main1"});
+    place.grid("main2",
+               {"zoom3", "zoom5", "zoom7", "zoom10", "zoom12", "zoom17", "zoom18", "zoom19", "zoom21",
+                "zoom22", "zoom27", "zoom31"},
+               kWideRoomGrid);
+    place.link("main1", kLinkLeft, "main2");
+    place.at("prop19", "g18.prop19", kWideRoomGrid.cell(13), {"main2"});
+    place.grid("main3",
+               {"zoom4", "zoom6", "zoom8", "zoom9", "zoom11", "zoom14", "zoom15", "zoom16", "zoom23",
+                "zoom24", "zoom25", "zoom26", "zoom28", "zoom32", "zoom33"},
+               kWideRoomGrid);
+    place.link("main1", kLinkRight, "main3");
+    place.at("prop13", "g18.prop13", kPropRow.cell(0), {"main3"});
+    place.at("prop3", "g18.prop3", kPropRow.cell(1), {"main3"});
+    place.link("main1", kLinkLeft, "main4");
+    place.at("bottle", "g18.pickup18", kItemLeft, {"main4"});
+    place.at("cigar", "g18.pickup33", kItemRight, {"main4"});
 
-    const Rect scene{140, 80, 420, 280};
-    const Rect box{250, 100, 420, 280};
     // Close-ups of the first room.
-    put("hat", "g18.hat", box, "zoom1");
-    put("KAnim", "g18.knifeDrawer", scene, "zoom2");
-    put("clueBox", "g18.clueBox", box, "zoom13");
-    put("tilesClue", "g18.clue.tiles", {250, 200, 200, 30}, "zoom20");
-    put("lightsClue", "g18.clue.lights", {250, 200, 200, 30}, "zoom29");
-    put("feather4", "g18.pickup4", {300, 200, 70, 60}, "zoom30");
+    place.at("hat", "g18.hat", kStage, {"zoom1"});
+    place.at("KAnim", "g18.knifeDrawer", kScene, {"zoom2"});
+    place.at("clueBox", "g18.clueBox", kStage, {"zoom13"});
+    place.at("tilesClue", clueSymbol("murlo_saw1"), kClueLine, {"zoom20"});
+    place.at("lightsClue", clueSymbol("bulbb_saw1"), kClueLine, {"zoom29"});
+    place.at("feather4", "g18.pickup4", kItemMid, {"zoom30"});
 
     // Close-ups of the second room.
-    put("KAnim", "g18.cupboardHolder", scene, "zoom3");
-    put("key", "g18.pickup6", {300, 200, 70, 60}, "zoom5");
-    put("letterBox", "g18.letterBox", box, "zoom7");
-    put("featherBox", "g18.featherBox", box, "zoom10");
-    put("pinkAnim", "g18.feathers", scene, "zoom12");
-    put("glass", "g18.pickup19", {200, 200, 70, 60}, "zoom17");
-    put("paper", "g18.pickup17", {400, 200, 70, 60}, "zoom17");
-    put("pinkAnim1", "g18.diamonds", scene, "zoom21");
-    put("diamondBox", "g18.diamondBox", box, "zoom22");
-    put("GAnim", "g18.finale", scene, "zoom27");
-    put("drawerCopy", "g18.drawerCopy", box, "zoom31");
+    place.at("KAnim", "g18.cupboardHolder", kScene, {"zoom3"});
+    place.at("key", "g18.pickup6", kItemMid, {"zoom5"});
+    place.at("letterBox", "g18.letterBox", kStage, {"zoom7"});
+    place.at("featherBox", "g18.featherBox", kStage, {"zoom10"});
+    place.at("glass", "g18.pickup19", kItemLeft, {"zoom17"});
+    place.at("paper", "g18.pickup17", kItemRight, {"zoom17"});
+    place.at("diamondBox", "g18.diamondBox", kStage, {"zoom22"});
+    place.at("GAnim", "g18.finale", kScene, {"zoom27"});
+    place.at("drawerCopy", "g18.drawerCopy", kStage, {"zoom31"});
 
     // Close-ups of the third room.
-    put("HAnim", "g18.handleTarget", scene, "zoom4");
-    put("bullet1", "g18.pickup8", {300, 200, 70, 60}, "zoom6");
-    put("AAnim", "g18.darts", scene, "zoom8");
-    put("RAnim", "g18.deer", scene, "zoom9");
-    put("dart1", "g18.pickup12", {200, 200, 70, 60}, "zoom11");
-    put("dart2", "g18.pickup13", {400, 200, 70, 60}, "zoom11");
-    put("lights", "g18.lights", scene, "zoom15");
-    put("drawer", "g18.drawer", box, "zoom23");
-    put("pinkAnim2", "g18.cards", scene, "zoom24");
-    put("cardsBox", "g18.cardsBox", box, "zoom25");
-    put("rope", "g18.pickup27", {200, 200, 70, 60}, "zoom28");
-    put("bullet3", "g18.pickup10", {400, 200, 70, 60}, "zoom28");
-    put("feather3", "g18.pickup3", {300, 200, 70, 60}, "zoom32");
-    put("rotation", "g18.rotation", scene, "zoom33");
+    place.at("HAnim", "g18.handleTarget", kScene, {"zoom4"});
+    place.at("bullet1", "g18.pickup8", kItemMid, {"zoom6"});
+    place.at("AAnim", "g18.darts", kScene, {"zoom8"});
+    place.at("RAnim", "g18.deer", kScene, {"zoom9"});
+    place.at("dart1", "g18.pickup12", kItemLeft, {"zoom11"});
+    place.at("dart2", "g18.pickup13", kItemRight, {"zoom11"});
+    place.at("lights", "g18.lights", kScene, {"zoom15"});
+    place.at("drawer", "g18.drawer", kStage, {"zoom23"});
+    place.at("cardsBox", "g18.cardsBox", kStage, {"zoom25"});
+    place.at("rope", "g18.pickup27", kItemLeft, {"zoom28"});
+    place.at("bullet3", "g18.pickup10", kItemRight, {"zoom28"});
+    place.at("feather3", "g18.pickup3", kItemMid, {"zoom32"});
+    place.at("rotation", "g18.rotation", kScene, {"zoom33"});
+    for (const Board& b : boards()) place.at(b.instance, b.symbol, kScene, {b.view});
     for (const Dial& d : dials())
-        put("dial" + std::to_string(d.number), "g18.dial" + std::to_string(d.number), {140, 80, 420, 280},
-            d.view);
+        place.at("dial" + std::to_string(d.number), "g18.dial" + std::to_string(d.number), kScene, {d.view});
 
     // Inner windows.
-    put("LAnim", "g18.cigar", scene, "iner1");
-    put("CAnim", "g18.glass", scene, "iner2");
-    put("paperClue", "g18.clue.switches", {200, 200, 300, 30}, "iner3");
-    put("envelope", "g18.picture", {200, 150, 200, 120}, "iner4");
+    place.at("LAnim", "g18.cigar", kScene, {"iner1"});
+    place.at("CAnim", "g18.glass", kScene, {"iner2"});
+    place.at("paperClue", clueSymbol("Clue_saw4"), kClueBox, {"iner3"});
+    place.at("envelope", "g18.picture", {200, 150, 200, 120}, {"iner4"});
     for (int k = 1; k <= 4; ++k)
-        put("card" + std::to_string(k), "g18.card" + std::to_string(k), {40.0 + (k - 1) * 160, 100, 150, 260},
-            "iner5");
-    put("BAnim", "g18.gun", scene, "iner6");
-    put("RAnim", "g18.anchor", scene, "iner7");
+        place.at("card" + std::to_string(k), "g18.card" + std::to_string(k), kCards.cell(k - 1), {"iner5"});
+    place.at("BAnim", "g18.gun", kScene, {"iner6"});
+    place.at("RAnim", "g18.anchor", kScene, {"iner7"});
     return v;
 }
 
@@ -284,10 +250,10 @@ std::vector<AddressedPath> addressedPaths() {
     for (const Dial& d : dials()) {
         const std::string name = "dial" + std::to_string(d.number);
         for (size_t k = 1; k <= d.answer.size(); ++k) a.push_back({d.view, name + ".N" + std::to_string(k)});
-        if (d.reward) a.push_back({d.view, name + ".oc"});
+        if (d.gift.item) a.push_back({d.view, name + ".oc"});
     }
-    for (int k = 1; k <= 8; ++k) a.push_back({"zoom15", "lights.N" + std::to_string(k)});
-    for (int k = 1; k <= kTiles; ++k) {
+    for (int k = 1; k <= LightsPuzzleMc::kBulbs; ++k) a.push_back({"zoom15", "lights.N" + std::to_string(k)});
+    for (size_t k = 1; k <= rotationStart().size(); ++k) {
         a.push_back({"zoom33", "rotation.N" + std::to_string(k)});
         a.push_back({"zoom33", "rotation.N" + std::to_string(k) + ".m"});
     }
@@ -295,6 +261,7 @@ std::vector<AddressedPath> addressedPaths() {
         a.push_back({"iner5", "card" + std::to_string(k) + ".mc"});
         a.push_back({"iner5", "card" + std::to_string(k) + ".oc"});
     }
+    for (const Board& b : boards()) a.push_back({b.view, std::string(b.instance) + ".oc"});
     for (const auto& [view, path] : std::vector<std::pair<const char*, const char*>>{
              {"zoom15", "lights.oc"},     {"zoom33", "rotation.oc"},   {"main1", "passage.mc"},
              {"main1", "passage.main2"},  {"zoom1", "hat.mc"},         {"zoom1", "hat.oc"},
@@ -304,7 +271,6 @@ std::vector<AddressedPath> addressedPaths() {
              {"zoom23", "drawer.oc"},     {"zoom31", "drawerCopy.mc"}, {"zoom3", "KAnim.K.oc"},
              {"zoom9", "RAnim.oc"},       {"iner7", "RAnim.oc"},       {"zoom8", "AAnim.oc"},
              {"iner6", "BAnim.oc"},       {"iner2", "CAnim.mc"},       {"zoom27", "GAnim.mc"},
-             {"zoom12", "pinkAnim.oc"},   {"zoom21", "pinkAnim1.oc"},  {"zoom24", "pinkAnim2.oc"},
              {"main4", "bottle.oc"},      {"main4", "cigar.oc"},       {"zoom30", "feather4.oc"},
              {"zoom5", "key.oc"},         {"zoom17", "glass.oc"},      {"zoom17", "paper.oc"},
              {"zoom6", "bullet1.oc"},     {"zoom11", "dart1.oc"},      {"zoom11", "dart2.oc"},

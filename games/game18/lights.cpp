@@ -1,9 +1,10 @@
 #include "games/game18/lights.hpp"
 
+#include "framework/vocab.hpp"
+#include "games/game18/game18.hpp"
+
 namespace game18 {
 
-using framework::patterns::Effect;
-using framework::patterns::PickupPart;
 using framework::patterns::Reward;
 using framework::patterns::RowCheck;
 using framework::patterns::Timeline;
@@ -17,22 +18,13 @@ const char* const kClue = "bulbb_saw1";
 std::string bulbName(int k) { return "N" + std::to_string(k); }
 
 const Timeline& opening() {
-    static const Timeline t = [] {
-        Timeline tl;
-        tl.lockOn = {2};
-        tl.lockOff = std::vector<int>{LightsPuzzleMc::kOpenFrame - 1};
-        tl.sounds = {{2, "cupboard"}};
-        return tl;
-    }();
+    static const Timeline t =
+        framework::frames().lock(2, LightsPuzzleMc::kOpenFrame - 1).sound(2, "cupboard");
     return t;
 }
 
 const Reward& anchor() {
-    static const Reward r = [] {
-        Reward rw;
-        rw.pickups.push_back(PickupPart{"oc", 26, "anchor_taken1", {}});
-        return rw;
-    }();
+    static const Reward r = framework::pickup(26, takenFlag(26));
     return r;
 }
 }  // namespace
@@ -90,7 +82,7 @@ void LightsPuzzleMc::clk_fun(int k) {
 void LightsPuzzleMc::checkfun() {
     for (int k = 1; k <= kBulbs; ++k) {
         Clip* b = bulb(k);
-        if (!b || b->currentFrame() != 1) return;
+        if (!b || b->currentFrame() != kSolvedState) return;
     }
     if (!flag(kClue)) return;
     solved_ = true;

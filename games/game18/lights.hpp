@@ -13,6 +13,7 @@ class LightsPuzzleMc : public framework::patterns::PatternClip {
 public:
     static constexpr int kBulbs = 8;
     static constexpr int kStates = 4;
+    static constexpr int kSolvedState = 1;  // the frame every bulb shows when it is solved
     static constexpr int kSolveDelayMs = 200;
     static constexpr int kOpenFrame = 12;
     // `arr`: start frame by bulb number; `adjarr`: the partners a press advances (entry 0 empty).

@@ -1,4 +1,7 @@
 // Game 18's flags, items, inner windows, removal rules, views and drop rules.
+#include <map>
+
+#include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "platform/runtime.hpp"
 
@@ -63,6 +66,8 @@ std::vector<ItemDef> items() {
     return v;
 }
 
+std::string takenFlag(int item) { return item >= 1 && item <= kItemCount ? kItems[item - 1].taken : ""; }
+
 std::vector<InnerWindowDef> windows() {
     return {{{"i33"}, "iner1"}, {{"i19"}, "iner2"}, {{"i17"}, "iner3"}, {{"i24"}, "iner4"},
             {{"i25"}, "iner5"}, {{"i20"}, "iner6"}, {{"i26"}, "iner7"}};
@@ -71,119 +76,100 @@ std::vector<InnerWindowDef> windows() {
 // The cards go once all four cards are taken, the gun once it is loaded and taken, the anchor
 // once the rope is tied to it and taken.
 std::vector<RemovalRule> removals() {
-    return {{25, {{"rummy_taken1", "rummy_taken2", "rummy_taken3", "rummy_taken4"}}},
-            {20, {{"gung_taken2"}}},
-            {26, {{"anchorrope_taken1"}}}};
-}
-
-std::vector<ViewDef> views() {
-    std::vector<ViewDef> v;
-    v.push_back({"main1", 22});
-    // Back target of "zoom1" ... "zoom33".
-    static const char* const back[] = {
-        "main1", "main1", "main2", "main3", "main2", "main3", "main2", "main3", "main3", "main2", "main3",
-        "main2", "main1", "main3", "main3", "main3", "main2", "main2", "main2", "main1", "main2", "main2",
-        "main3", "main3", "main3", "main3", "main2", "main3", "main1", "main1", "main2", "main3", "main3",
-    };
-    for (int k = 1; k <= 33; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 22 + k;
-        z.back = back[k - 1];
-        if (k == 20) z.clueFlags = {"murlo_saw1"};
-        if (k == 29) z.clueFlags = {"bulbb_saw1"};
-        v.push_back(z);
-    }
-    for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
-    const int inner[] = {59, 60, 63, 61, 62, 64, 65};
-    for (int k = 1; k <= 7; ++k) {
-        ViewDef w{"iner" + std::to_string(k), inner[k - 1]};
-        if (k == 3) w.clueFlags = {"Clue_saw4"};
-        v.push_back(w);
-    }
-    return v;
+    return {{25, {{takenFlag(29), takenFlag(30), takenFlag(31), takenFlag(32)}}},
+            {20, {{takenFlag(28)}}},
+            {26, {{takenFlag(34)}}}};
 }
 
 namespace {
 
-// One item plays one target standing on frame 1 (or resting on `label`); its hit area is `f`.
-DropRule step(const std::string& view, std::vector<std::string> tags, const std::string& flag,
-              const std::string& target, const std::string& label = {}) {
-    DropRule r;
-    r.view = view;
-    r.items = std::move(tags);
-    r.flagsFalse = {flag};
-    if (label.empty()) {
-        r.state = {{target, 1, {}}};
-    } else {
-        r.state = {{target, 0, label}};
-        r.steps = {{target, Step::PlayFromLabel, 0, label + "1"}};
-    }
-    r.target = target;
-    r.hit = target + ".f";
-    r.flagsSet = {flag};
-    return r;
-}
-
-// Item `tag` fills slot k of a board still on frame 1; the set is tested through
-// checkvariables and the board opens 500 ms after the last item.
-DropRule slot(const std::string& view, const std::string& tag, const std::string& board, int k,
-              const std::string& prefix, int count, const std::string& group) {
-    const std::string n = std::to_string(k), path = board + ".i" + n;
-    DropRule r;
-    r.view = view;
-    r.items = {tag};
-    r.flagsFalse = {prefix + n};
-    r.state = {{board, 1, {}}};
-    r.target = path;
-    r.hit = path;
-    r.flagsSet = {prefix + n};
-    r.steps = {{path, Step::PlayFrom, 2, {}}};
-    Completion c;
-    c.count = count;
-    c.prefix = prefix;
-    c.groupFlag = group;
-    c.delayMs = 500;
-    c.steps = {{board, Step::PlayFrom, 2, {}}};
-    r.completion = c;
-    return r;
-}
+constexpr int kFirstRoomFrame = 22;  // "main1"; "main2" to "main4" follow the zoom views
+constexpr int kZooms = 33;           // "zoomK" lies on frame kFirstRoomFrame + K
+constexpr int kOtherRoomsFrame = kFirstRoomFrame + kZooms + 1;  // "main2"
 
 }  // namespace
 
+std::vector<ViewDef> views() {
+    std::vector<ViewDef> v;
+    v.push_back({"main1", kFirstRoomFrame});
+    // Back target of "zoom1" ... "zoom33".
+    static const char* const back[kZooms] = {
+        "main1", "main1", "main2", "main3", "main2", "main3", "main2", "main3", "main3", "main2", "main3",
+        "main2", "main1", "main3", "main3", "main3", "main2", "main2", "main2", "main1", "main2", "main2",
+        "main3", "main3", "main3", "main3", "main2", "main3", "main1", "main1", "main2", "main3", "main3",
+    };
+    // The zoom views that set a clue flag each time they are shown.
+    const std::map<int, std::string> clueOf = {{20, "murlo_saw1"}, {29, "bulbb_saw1"}};
+    for (int k = 1; k <= kZooms; ++k) {
+        ViewDef z;
+        z.label = "zoom" + std::to_string(k);
+        z.frame = kFirstRoomFrame + k;
+        z.back = back[k - 1];
+        if (clueOf.count(k)) z.clueFlags = {clueOf.at(k)};
+        v.push_back(z);
+    }
+    for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), kOtherRoomsFrame + k - 2});
+    const ViewDef inner[] = {
+        {.label = "iner1", .frame = 59},
+        {.label = "iner2", .frame = 60},
+        {.label = "iner3", .frame = 63, .clueFlags = {"Clue_saw4"}},
+        {.label = "iner4", .frame = 61},
+        {.label = "iner5", .frame = 62},
+        {.label = "iner6", .frame = 64},
+        {.label = "iner7", .frame = 65},
+    };
+    v.insert(v.end(), std::begin(inner), std::end(inner));
+    return v;
+}
+
 std::vector<DropRule> drops() {
     const std::vector<std::string> bullets = {"i8", "i9", "i10", "i11"};
-    std::vector<DropRule> d = {step("zoom2", {"i5"}, "i1_Hit", "KAnim")};
-    {  // The key cupboard opens only while its holder rests on frame 1 too.
-        DropRule r = step("zoom3", {"i6"}, "i6_Hit", "KAnim.K");
-        r.state.insert(r.state.begin(), StateGuard{"KAnim", 1, {}});
-        d.push_back(r);
+    std::vector<DropRule> d = {
+        useUp("zoom2", "i5", "KAnim", "i1_Hit"),
+        // The key cupboard opens only while its holder rests on frame 1 too.
+        useUp("zoom3", "i6", "KAnim.K", "i6_Hit").whileOn("KAnim", 1),
+        useUp("zoom4", "i7", "HAnim", "i7_Hit"),
+        useUp("zoom8", "i14", "AAnim", "i14_Hit"),
+        useUp("zoom8", "i12", "AAnim", "i12_Hit").whileOn("a").then({"AAnim", Step::PlayFromLabel, 0, "a1"}),
+        useUp("zoom8", "i13", "AAnim", "i13_Hit").whileOn("b").then({"AAnim", Step::PlayFromLabel, 0, "b1"}),
+        useUp("zoom9", "i15", "RAnim", "i15_Hit"),
+        useUp("zoom27", "i28", "GAnim", "i28_Hit").whileOn("a").then({"GAnim", Step::PlayFromLabel, 0, "a1"}),
+        useUp("zoom27", "i34", "GAnim", "i34_Hit").whileOn("b").then({"GAnim", Step::PlayFromLabel, 0, "b1"}),
+        useUp("iner1", "i16", "LAnim", "i16_Hit"),
+        useUp("iner2", "i18", "CAnim", "i18_Hit"),
+        // Any bullet loads the gun; the flags count the loads.
+        useUp("iner6", "i8", "BAnim", "i8_Hit").anyOf(bullets),
+        useUp("iner6", "i9", "BAnim", "i9_Hit")
+            .anyOf(bullets)
+            .whileOn("a")
+            .then({"BAnim", Step::PlayFromLabel, 0, "a1"}),
+        useUp("iner6", "i10", "BAnim", "i10_Hit")
+            .anyOf(bullets)
+            .whileOn("b")
+            .then({"BAnim", Step::PlayFromLabel, 0, "b1"}),
+        useUp("iner6", "i11", "BAnim", "i11_Hit")
+            .anyOf(bullets)
+            .whileOn("c")
+            .then({"BAnim", Step::PlayFromLabel, 0, "c1"}),
+        useUp("iner7", "i27", "RAnim", "i27_Hit"),
+    };
+    // Item k of a collection fills its slot `ik` while the board stands on frame 1; the set is
+    // tested through checkvariables and the board opens 500 ms after the last item.
+    for (const Board& b : boards()) {
+        Completion c;
+        c.count = static_cast<int>(b.slotFrames.size());
+        c.prefix = b.prefix;
+        c.groupFlag = b.group;
+        c.delayMs = 500;
+        c.steps = {playFrom(b.instance)};
+        for (int k = 1; k <= c.count; ++k) {
+            const std::string n = std::to_string(k), slot = std::string(b.instance) + ".i" + n;
+            d.push_back(useUp(b.view, "i" + std::to_string(b.firstItem + k - 1), b.instance, b.prefix + n)
+                            .hitOn(slot)
+                            .then(playFrom(slot))
+                            .completes(c));
+        }
     }
-    for (DropRule r : {
-             step("zoom4", {"i7"}, "i7_Hit", "HAnim"),
-             step("zoom8", {"i14"}, "i14_Hit", "AAnim"),
-             step("zoom8", {"i12"}, "i12_Hit", "AAnim", "a"),
-             step("zoom8", {"i13"}, "i13_Hit", "AAnim", "b"),
-             step("zoom9", {"i15"}, "i15_Hit", "RAnim"),
-             step("zoom27", {"i28"}, "i28_Hit", "GAnim", "a"),
-             step("zoom27", {"i34"}, "i34_Hit", "GAnim", "b"),
-             step("iner1", {"i16"}, "i16_Hit", "LAnim"),
-             step("iner2", {"i18"}, "i18_Hit", "CAnim"),
-             step("iner6", bullets, "i8_Hit", "BAnim"),
-             step("iner6", bullets, "i9_Hit", "BAnim", "a"),
-             step("iner6", bullets, "i10_Hit", "BAnim", "b"),
-             step("iner6", bullets, "i11_Hit", "BAnim", "c"),
-             step("iner7", {"i27"}, "i27_Hit", "RAnim"),
-         })
-        d.push_back(r);
-    for (int k = 1; k <= 4; ++k)
-        d.push_back(slot("zoom12", "i" + std::to_string(k), "pinkAnim", k, "dinkhit", 4, "dinksolved1"));
-    for (int k = 1; k <= 3; ++k)
-        d.push_back(
-            slot("zoom21", "i" + std::to_string(20 + k), "pinkAnim1", k, "pinkhit", 3, "pinksolved1"));
-    for (int k = 1; k <= 4; ++k)
-        d.push_back(
-            slot("zoom24", "i" + std::to_string(28 + k), "pinkAnim2", k, "cinkhit", 4, "cinksolved1"));
     return d;
 }
 
@@ -205,6 +191,7 @@ GameTables tables() {
     s.sounds = {"itemcollect", "change", "slide", "Drawopen", "cupboard", "dart", "finaldart", "Gunshot"};
     s.layout = viewLayout();
     s.addressed = addressedPaths();
+    s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 18: " + e);
     };

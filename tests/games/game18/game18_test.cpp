@@ -155,9 +155,9 @@ TEST(Game18Puzzles, LocksOpenOnTheirAnswersOnlyWithTheirClues) {
         g.must("wait 1200");
         EXPECT_EQ(g.frame("gameMc.dial" + k), d.openFrame);
         EXPECT_FALSE(g.root().locked());
-        if (d.reward) {
+        if (d.gift.item) {
             g.mustAll({"click gameMc.dial" + k + ".oc", "wait 800"});
-            EXPECT_EQ(g.held(), (std::vector<int>{6, d.reward}));
+            EXPECT_EQ(g.held(), (std::vector<int>{6, d.gift.item}));
         }
     }
 }
@@ -548,3 +548,22 @@ TEST(Game18Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
+
+namespace {
+
+// Each lock's and puzzle's clue shows its answer where the play reveals it, before it is solved.
+TEST(Game18Screen, EveryCluedPuzzlesClueShowsBeforeItIsNeeded) {
+    gametest::expectCluesAlongWalkthrough(
+        [] { return std::make_unique<Game>(); },
+        {
+            {"dart lock", "zoom13", "1 2 3 4", "num1_Corrected"},
+            {"cigar lock", "iner1", "7 4 6 9", "num2_Corrected"},
+            {"glass lock", "iner2", "2 1 4 3", "num3_Corrected"},
+            {"switch lock", "iner3", "up up up up down down down down", "num4_Corrected"},
+            {"envelope lock", "zoom7", "2 3 1 4", "num5_Corrected"},
+            {"rotation puzzle", "zoom20", "2 3 4 5 6", "murlo_solved1"},
+            {"lights puzzle", "zoom29", "1 1 1 1 1 1 1 1", "bulbpuz_solvd1"},
+        });
+}
+
+}  // namespace

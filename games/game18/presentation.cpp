@@ -1,0 +1,118 @@
+// Game 18 as the player sees it: view captions, clue texts and the clips' kinds.
+#include "framework/vocab.hpp"
+#include "games/game18/game18.hpp"
+#include "games/game18/lights.hpp"
+
+namespace game18 {
+
+using framework::LookRow;
+using platform::Kind;
+
+framework::PresentationTable presentation() {
+    framework::PresentationTable p;
+    p.views = {
+        {"main1", "First room"},
+        {"main2", "Second room"},
+        {"main3", "Third room"},
+        {"main4", "Fourth room"},
+        {"zoom1", "Hat"},
+        {"zoom2", "Knife drawer"},
+        {"zoom3", "Key cupboard"},
+        {"zoom4", "Place for a handle"},
+        {"zoom5", "Key"},
+        {"zoom6", "Bullet"},
+        {"zoom7", "Letter box"},
+        {"zoom8", "Dart board"},
+        {"zoom9", "Deer"},
+        {"zoom10", "Feather box"},
+        {"zoom11", "Two darts"},
+        {"zoom12", "Feather collection"},
+        {"zoom13", "Clue box"},
+        {"zoom15", "Eight bulbs"},
+        {"zoom17", "Glass and paper"},
+        {"zoom20", "Picture of the tiles"},
+        {"zoom21", "Diamond collection"},
+        {"zoom22", "Diamond box"},
+        {"zoom23", "Drawer"},
+        {"zoom24", "Card collection"},
+        {"zoom25", "Cards box"},
+        {"zoom27", "Way out"},
+        {"zoom28", "Rope and bullet"},
+        {"zoom29", "Picture of the bulbs"},
+        {"zoom30", "Feather"},
+        {"zoom31", "Drawer"},
+        {"zoom32", "Feather"},
+        {"zoom33", "Picture tiles"},
+    };
+    for (const Dial& d : dials()) {
+        const int n = static_cast<int>(d.answer.size());
+        p.views[d.view] = "Lock with " + framework::countWord(n) + (n > 4 ? " switches" : " dials");
+    }
+    // An inner window is named after the item that opens it.
+    const std::vector<framework::ItemDef> all = items();
+    for (const framework::InnerWindowDef& w : windows())
+        p.views[w.label] = all[static_cast<size_t>(std::stoi(w.tags.front().substr(1)) - 1)].caption;
+
+    p.symbols = {
+        {"g18.hotspot", Kind::Hotspot}, {"g18.hit", Kind::Decor},     {"g18.item", Kind::Pickup},
+        {"g18.mc", Kind::PuzzleButton}, {"g18.dialFace", Kind::Dial}, {"g18.switch", Kind::Switch},
+        {"g18.bulb", Kind::Dial},       {"g18.picture", Kind::Decor}, {"g18.finale", Kind::Door},
+    };
+    for (size_t k = 1; k <= rotationStart().size(); ++k)
+        p.symbols["g18.tile" + std::to_string(k)] = Kind::Dial;
+
+    // What the click clips' `mc` opens, and the items their rest frames offer.
+    const std::map<std::string, std::string> opens = {
+        {"g18.letterBox", "Letter box"},
+        {"g18.hat", "Hat"},
+        {"g18.featherBox", "Feather box"},
+        {"g18.diamondBox", "Diamond box"},
+        {"g18.cardsBox", "Cards box"},
+        {"g18.clueBox", "Clue box"},
+        {"g18.drawer", "Drawer"},
+        {"g18.drawerCopy", "Drawer"},
+        {"g18.card1", "Card"},
+        {"g18.card2", "Card"},
+        {"g18.card3", "Card"},
+        {"g18.card4", "Card"},
+        {"g18.passage", "Passage"},
+    };
+    for (const Click& c : clicks()) {
+        p.clips.push_back(
+            LookRow{.clip = "mc", .in = c.symbol, .kind = Kind::PuzzleButton, .caption = opens.at(c.symbol)});
+        if (c.gift.item) p.clips.push_back(LookRow{.clip = "oc", .in = c.symbol, .item = c.gift.item});
+    }
+    for (const Reveal& v : reveals())
+        if (v.gift.item) p.clips.push_back(LookRow{.clip = "oc", .in = v.symbol, .item = v.gift.item});
+    for (const Board& b : boards())
+        p.clips.push_back(LookRow{.clip = "oc", .in = b.symbol, .item = b.gift.item});
+    for (const Dial& d : dials())
+        if (d.gift.item)
+            p.clips.push_back(
+                LookRow{.clip = "oc", .in = "g18.dial" + std::to_string(d.number), .item = d.gift.item});
+    for (int id : pickupItems())
+        p.clips.push_back(LookRow{.clip = "oc", .in = "g18.pickup" + std::to_string(id), .item = id});
+    for (int id : propItems())
+        p.clips.push_back(LookRow{.clip = "prop" + std::to_string(id), .kind = Kind::Decor, .item = id});
+    p.clips.push_back(
+        LookRow{.clip = "mc", .in = "g18.glass", .kind = Kind::PuzzleButton, .caption = "Glass"});
+    p.clips.push_back(
+        LookRow{.clip = "mc", .in = "g18.finale", .kind = Kind::PuzzleButton, .caption = "Window"});
+    p.clips.push_back(
+        LookRow{.clip = "envelope", .view = "iner4", .kind = Kind::Decor, .caption = "Opened envelope"});
+
+    // Each lock's clue is its answer; the switch lock's names the switch positions.
+    for (const Dial& d : dials()) {
+        framework::ClueRow c{.symbol = clueSymbol(d.clue), .answer = d.answer, .caption = "Clue"};
+        if (d.answer.size() > 4) c.words = switchPositions();
+        p.clues.push_back(c);
+    }
+    // The tiles' picture shows them in order; the bulbs' picture shows each bulb's solved state.
+    p.clues.push_back({.symbol = clueSymbol("murlo_saw1"), .answer = rotationAnswer(), .caption = "Picture"});
+    p.clues.push_back({.symbol = clueSymbol("bulbb_saw1"),
+                       .answer = std::vector<int>(LightsPuzzleMc::kBulbs, LightsPuzzleMc::kSolvedState),
+                       .caption = "Picture"});
+    return p;
+}
+
+}  // namespace game18
