@@ -384,7 +384,10 @@ void GameMc::startgame() {
     on(EventType::Click, "zoomFun", [this](Event& e) { zoomFun(e); });
     // Clips a scene clip places later (a door that opens onto a hotspot) get the hand cursor on
     // the next frame.
-    on(EventType::EnterFrame, "markRouted", [this](Event&) { markRouted(); });
+    on(EventType::EnterFrame, "markRouted", [this](Event&) {
+        markRouted();
+        if (clicked || !dropGlow_.expired()) updateDropGlow();
+    });
     showView(d.currentlabel);
     if (view() == "game") showView("main1");  // a label the game clip lacks
 }
@@ -465,6 +468,7 @@ void GameMc::removel() {
         globalMc->stopDrag();
         globalMc = nullptr;
     }
+    setDropGlow(nullptr);
     clicked = false;
     if (Clip* m = child("btnMute")) m->off(EventType::Click, "soundActions");
     if (Clip* p = child("pausebut")) p->off(EventType::Press, "pauseGame");
