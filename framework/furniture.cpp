@@ -259,7 +259,7 @@ void DragScrollMc::scrollIt() {
 
 void LinkButton::frameScript(int frame) {
     if (frame != 1) return;
-    buttonMode = social_ || buttonMode;
+    buttonMode = true;  // a link takes a click: the hand shows it
     on(EventType::Click, "linkClick", [this](Event&) { linkClick(); });
 }
 

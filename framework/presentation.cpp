@@ -118,6 +118,7 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
         {"MC", {Kind::Furniture, "Resume"}},
         {"yesBtn", {Kind::Furniture, "Yes"}},
         {"noBtn", {Kind::Furniture, "No"}},
+        {"confirmPanel", {Kind::Window, "Main menu"}},
         {"mcc", {Kind::Furniture, "Hint"}},
         {"buttonMc", {Kind::Furniture, "Close hint"}},
         {"txtBtn", {Kind::Furniture, "Text hint"}},

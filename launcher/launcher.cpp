@@ -114,10 +114,12 @@ LauncherMc::~LauncherMc() { shutdown(); }
 
 void LauncherMc::defineSymbols() {
     platform::SymbolLibrary& L = *lib_;
+    // A button gives the hand cursor; a button with a frame-1 script of its own sets it there.
     auto button = [&](const std::string& name, const std::string& text) {
         Symbol& s = L.define(name);
         s.role = Role::Button;
         s.text = text;
+        s.script(1, [](Clip& c) { c.buttonMode = true; });
         return &s;
     };
     auto textField = [&](const std::string& name, const std::string& text) {
@@ -134,7 +136,7 @@ void LauncherMc::defineSymbols() {
     intro.look = {platform::Kind::Panel, ""};
     textField("IntroName", "Vandrel");
     L.define("IntroName").look = {platform::Kind::Text, ""};
-    intro.place("name", "IntroName", {200, 190, 400, 100});
+    intro.place("name", "IntroName", {200, 190, 400, 100}, 1, kIntroFrames);
     intro.script(kIntroFrames, [](Clip& c) {
         c.stop();
         if (Clip* root = c.parent()) root->gotoAndStop("gameselection");
@@ -155,6 +157,7 @@ void LauncherMc::defineSymbols() {
     mark.role = Role::Item;
     Symbol& icon = L.define("CatalogueIconMc", kGames);
     icon.role = Role::Button;
+    icon.script(1, [](Clip& c) { c.buttonMode = true; });
     icon.place("Mc", "CompletedMc", {4, 108, 90, 36}, 1, kGames);
     Symbol& pages = L.define("CatalogueMc", kPages);
     pages.role = Role::Panel;
@@ -173,9 +176,11 @@ void LauncherMc::defineSymbols() {
     L.define("RegionHolderMc");
     button("FeedbackBtn", "Feedback")->script(1, [this](Clip& c) {
         c.visible = !ycon;
+        c.buttonMode = true;
         c.on(EventType::Click, "faceFun", [this](Event&) { openLink(settings_.get("feedback_url")); });
     });
     button("StoreBtn", "Store")->script(1, [this](Clip& c) {
+        c.buttonMode = true;
         c.on(EventType::Click, "faceFun", [this](Event&) { openLink(_urlStr); });
     });
     button("SocialBtn", "Social")->script(1, [this](Clip& c) {
