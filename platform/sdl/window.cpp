@@ -713,7 +713,9 @@ struct Window::Impl {
             }
             case Kind::Text:
                 fill(r, look.fill, alpha);
-                fitted(s.text, inner, kTextSize, look.ink, alpha, false, false);
+                // A captioned value ("Score", "Time") names what it is.
+                fitted(s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text, inner,
+                       kTextSize, look.ink, alpha, false, false);
                 break;
             case Kind::Clue:
                 fill(r, look.fill, alpha);
