@@ -336,6 +336,16 @@ void GameMc::instFrame() {
         b->on(EventType::Click, "backfn", [this](Event&) { backfn(); });
     }
     if (Clip* t = child("ins_txtbox")) t->gotoAndStop(data().langvar);
+    // Instructions in a scroll panel of the game: the how-to lines go into its empty text rather
+    // than over it.
+    if (Clip* howto = child("fw_howto"))
+        for (const auto& c : children())
+            if (auto* panel = dynamic_cast<DragScrollMc*>(c.get()); panel && panel->visible)
+                if (Clip* content = panel->child("content_mc"); content && content->text.empty()) {
+                    content->text = howto->text;
+                    howto->visible = false;
+                    break;
+                }
 }
 
 void GameMc::backfn() { toGameAfter(config_.instDelayMs, config_.instSound); }

@@ -127,7 +127,7 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
         {"content_mc", {Kind::Text, ""}},
         {"mask_mc", {Kind::Decor, ""}},
         {"scrollbar_mc", {Kind::Panel, ""}},
-        {"scroller_mc", {Kind::Furniture, "Scroll"}},
+        {"scroller_mc", {Kind::Furniture, ""}},  // a thumb too narrow for a word
         {"closeBtn", {Kind::Furniture, "Close"}},
     };
     auto it = looks.find(instance);
