@@ -104,8 +104,8 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
         {"rateBtn", {Kind::Furniture, "Rate"}},
         {"text_mc", {Kind::Panel, ""}},
         {"txtObject", {Kind::Text, "Item"}},
-        {"mcContent", {Kind::Panel, "Inventory"}},
-        {"mcContainer", {Kind::Panel, "Inventory"}},
+        {"mcContent", {Kind::Panel, ""}},  // the held slots fill it: no caption under them
+        {"mcContainer", {Kind::Panel, ""}},
         {"mcScrollbar", {Kind::Panel, ""}},
         {"soundmc", {Kind::Window, "Sound"}},
         {"bgsoundBtn", {Kind::Switch, "Music"}},
