@@ -183,3 +183,24 @@ TEST(Screens, EveryClipThatTakesAClickGivesTheHand) {
         check(p, "sound panel");
     }
 }
+
+// The intro names the product for as long as it plays, not only on its first frame.
+TEST(Screens, IntroShowsTheProductNameWhileItPlays) {
+    const std::string modules = MODULE_DIR;
+    app::PlayerOptions o;
+    o.launcher = true;
+    o.modulesDir = modules;
+    app::Player p(o);
+    std::string err;
+    ASSERT_TRUE(p.start(err)) << err;
+    int at = 0;
+    for (int frame : {1, 2, 60, 110}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        std::ostringstream out;
+        ASSERT_TRUE(p.runLine("frames " + std::to_string(frame - at), 1, out)) << out.str();
+        at = frame;
+        std::ostringstream screen;
+        ASSERT_TRUE(p.runLine("screen", 2, screen));
+        EXPECT_NE(screen.str().find("\tVandrel\t"), std::string::npos) << screen.str();
+    }
+}
