@@ -228,8 +228,8 @@ void LauncherMc::defineSymbols() {
     root.place("LoaderBar1", "LoadAnimMc", {250, 300, 300, 30}, 3, 3);
     root.place("LoaderBar", "ProgressBarMc", {250, 300, 300, 30}, 3, 3);
     root.place("loadTxt", "LoadText", {300, 200, 200, 40}, 3, 3);
-    root.place("txtInfo1", "ErrorText", {200, 200, 400, 40}, 3, 3);
-    root.place("refresBtn", "RetryBtn", {340, 260, 120, 60}, 3, 3);
+    root.place("txtInfo1", "ErrorText", {120, 104, 560, 136}, 3, 3);  // room for the reason
+    root.place("refresBtn", "RetryBtn", {340, 248, 120, 44}, 3, 3);   // between the reason and the bar
     root.place("MC", "ContainerMc", {0, 0, 0, 0}, 3, 3);
     root.place("popupMc", "PopupMc", {0, 0, 800, 480}, 1, 3);
 }
@@ -492,7 +492,10 @@ void LauncherMc::progressListener(uint64_t loaded, uint64_t total) {
 
 void LauncherMc::ErrorOnLoading(const std::string& why) {
     lastError_ = why;
-    if (Clip* i = part("txtInfo1")) i->visible = true;
+    if (Clip* i = part("txtInfo1")) {
+        i->visible = true;
+        i->text = why.empty() ? "The game could not be loaded." : "The game could not be loaded: " + why;
+    }
     if (Clip* l = part("loadTxt")) l->visible = false;
     if (Clip* r = part("refresBtn")) {
         r->visible = true;
