@@ -397,8 +397,9 @@ void GameMc::setDropGlow(Clip* c) {
 void GameMc::updateDropGlow() {
     ContainerMc* s = globalMc;
     Clip* lit = nullptr;
-    // The first rule that would take the item on release, as the release tests them.
-    if (clicked && s && !s->discarded() && s->visible && runtime().dragging(s)) {
+    // The first rule that would take the item on release, as the release tests them; under the
+    // input lock a release takes nothing.
+    if (clicked && s && !s->discarded() && s->visible && runtime().dragging(s) && !data().locked()) {
         const std::string label = view();
         for (const auto& r : tables().drops) {
             if (!dropMatches(r, s, s->strName, label)) continue;

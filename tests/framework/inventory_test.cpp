@@ -233,7 +233,8 @@ TEST(DropRules, GlowLightsOnlyTheTargetThatWouldTakeTheDraggedItemWhileOverIt) {
 
 TEST(DropRules, GlowEndsWithTheDragAndLeavesAGlowOfTheGameAlone) {
     const int frame = 1000 / platform::kFrameRate + 1;
-    // A release the game clip never hears (under the input lock) puts the light out too.
+    // The input lock puts the light out while it lasts; a release the game clip never hears (under
+    // the lock) ends the drag and the light.
     World w;
     started(w);
     fill(w, {1, 3});
@@ -244,6 +245,12 @@ TEST(DropRules, GlowEndsWithTheDragAndLeavesAGlowOfTheGameAlone) {
     w.rt.pointerMove(over.x, over.y);
     w.rt.advance(frame);
     ASSERT_TRUE(a->glow);
+    w.data().enablefalse();
+    w.rt.advance(frame);
+    EXPECT_FALSE(a->glow);  // locked: a release now would take nothing
+    w.data().enabletrue();
+    w.rt.advance(frame);
+    EXPECT_TRUE(a->glow);
     w.data().enablefalse();
     w.g().endDrag(false);
     EXPECT_FALSE(a->glow);
