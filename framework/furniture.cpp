@@ -225,6 +225,7 @@ void DragScrollMc::frameScript(int frame) {
     scrollerMinY = scroller ? scroller->y : 0;
     contentMaxY = content ? content->y : 0;
     padding = 40;
+    if (Clip* m = child("mask_mc")) m->visible = false;  // bounds the window only; never drawn
     if (scroller) {
         scroller->buttonMode = true;
         scroller->on(EventType::Press, "dragIt", [this](Event&) { dragIt(); });
@@ -259,7 +260,7 @@ void DragScrollMc::scrollIt() {
 
 void LinkButton::frameScript(int frame) {
     if (frame != 1) return;
-    buttonMode = social_ || buttonMode;
+    buttonMode = true;  // a link takes a click: the hand shows it
     on(EventType::Click, "linkClick", [this](Event&) { linkClick(); });
 }
 

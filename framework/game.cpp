@@ -336,6 +336,16 @@ void GameMc::instFrame() {
         b->on(EventType::Click, "backfn", [this](Event&) { backfn(); });
     }
     if (Clip* t = child("ins_txtbox")) t->gotoAndStop(data().langvar);
+    // Instructions in a scroll panel of the game: the how-to lines go into its empty text rather
+    // than over it.
+    if (Clip* howto = child("fw_howto"))
+        for (const auto& c : children())
+            if (auto* panel = dynamic_cast<DragScrollMc*>(c.get()); panel && panel->visible)
+                if (Clip* content = panel->child("content_mc"); content && content->text.empty()) {
+                    content->text = howto->text;
+                    howto->visible = false;
+                    break;
+                }
 }
 
 void GameMc::backfn() { toGameAfter(config_.instDelayMs, config_.instSound); }
@@ -384,7 +394,10 @@ void GameMc::startgame() {
     on(EventType::Click, "zoomFun", [this](Event& e) { zoomFun(e); });
     // Clips a scene clip places later (a door that opens onto a hotspot) get the hand cursor on
     // the next frame.
-    on(EventType::EnterFrame, "markRouted", [this](Event&) { markRouted(); });
+    on(EventType::EnterFrame, "markRouted", [this](Event&) {
+        markRouted();
+        if (clicked || !dropGlow_.expired()) updateDropGlow();
+    });
     showView(d.currentlabel);
     if (view() == "game") showView("main1");  // a label the game clip lacks
 }
@@ -465,6 +478,7 @@ void GameMc::removel() {
         globalMc->stopDrag();
         globalMc = nullptr;
     }
+    setDropGlow(nullptr);
     clicked = false;
     if (Clip* m = child("btnMute")) m->off(EventType::Click, "soundActions");
     if (Clip* p = child("pausebut")) p->off(EventType::Press, "pauseGame");

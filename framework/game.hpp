@@ -179,6 +179,9 @@ public:
     // Ends the drag of the pressed slot: the drop rules are tested when asked, and the slot goes
     // home.
     void endDrag(bool testDrops);
+    // Lights the target whose drop rule would take the dragged slot where it is now, and only
+    // that one; a drag's end puts the light out.
+    void updateDropGlow();
     void inerwindowfun();
     void innerWindowFunc() { inerwindowfun(); }
     bool checkvariables(int n, const std::string& prefix) const;
@@ -243,6 +246,9 @@ private:
     std::map<std::string, const ViewDef*> viewsByLabel_;
     std::map<std::string, std::string> windowByTag_;
     mutable std::vector<std::weak_ptr<platform::Clip>> slotCache_;
+    std::weak_ptr<platform::Clip> dropGlow_;  // the target lit under the dragged slot
+    bool dropGlowWas_ = false;                // its own glow before it was lit
+    void setDropGlow(platform::Clip* c);
 };
 
 // The module root: holds the game clip, the flag record and the library of the module.

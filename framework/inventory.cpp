@@ -383,7 +383,38 @@ void GameMc::upFun(Event&) {
     markRouted();
 }
 
+void GameMc::setDropGlow(Clip* c) {
+    auto lit = dropGlow_.lock();
+    if (lit.get() == c) return;
+    if (lit && !lit->discarded()) lit->glow = dropGlowWas_;
+    dropGlow_.reset();
+    if (!c) return;
+    dropGlowWas_ = c->glow;
+    c->glow = true;
+    dropGlow_ = c->weak_from_this();
+}
+
+void GameMc::updateDropGlow() {
+    ContainerMc* s = globalMc;
+    Clip* lit = nullptr;
+    // The first rule that would take the item on release, as the release tests them; under the
+    // input lock a release takes nothing.
+    if (clicked && s && !s->discarded() && s->visible && runtime().dragging(s) && !data().locked()) {
+        const std::string label = view();
+        for (const auto& r : tables().drops) {
+            if (!dropMatches(r, s, s->strName, label)) continue;
+            lit = find(r.target);
+            // A target without a shape of its own shows the light on its hit area.
+            if (lit && (lit->w <= 0 || lit->h <= 0) && !r.hit.empty())
+                if (Clip* h = find(r.hit)) lit = h;
+            break;
+        }
+    }
+    setDropGlow(lit);
+}
+
 void GameMc::endDrag(bool testDrops) {
+    setDropGlow(nullptr);
     if (!clicked) return;
     clicked = false;
     ContainerMc* s = globalMc;

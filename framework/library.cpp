@@ -123,12 +123,13 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
         p->traceKnob = traceKnob;
         return p;
     };
-    panel.place("bgsoundBtn", "fw.switch", {20, 20, 60, 30});
-    panel.place("musicMc", "fw.indicator", {90, 20, 30, 30});
-    panel.place("effectsoundBtn", "fw.switch", {20, 70, 60, 30});
-    panel.place("effectMc", "fw.indicator", {90, 70, 30, 30});
-    panel.place("volumeslider", "fw.volumeslider", {20, 130, 220, 20});
-    panel.place("_closeBtn", "fw.button", {250, 10, 40, 30});
+    // Below the panel's title bar; Close sits at the bar's right end.
+    panel.place("bgsoundBtn", "fw.switch", {20, 40, 130, 34});
+    panel.place("musicMc", "fw.indicator", {160, 42, 30, 30});
+    panel.place("effectsoundBtn", "fw.switch", {20, 86, 130, 34});
+    panel.place("effectMc", "fw.indicator", {160, 88, 30, 30});
+    panel.place("volumeslider", "fw.volumeslider", {20, 140, 220, 20});
+    panel.place("_closeBtn", "fw.button", {230, 2, 66, 22});
 
     // Furniture.
     Symbol& pause = lib.define("PauseOverlayMc", 2);
@@ -138,10 +139,12 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     Symbol& menu = lib.define("MenuConfirmMc", 2);
     menu.factory = [] { return std::make_shared<MenuConfirmMc>(); };
     menu.place("MainMeneumc", "fw.button", {0, 0, 80, 28}, 1, 1);
-    menu.place("yesBtn", "fw.button", {0, 36, 60, 28}, 2, 2);
-    menu.place("noBtn", "fw.button", {70, 36, 60, 28}, 2, 2);
+    // The question over the dimmed view, in the middle of the drawing area, answers below it.
+    menu.place("confirmPanel", "fw.window", {10, 162, 300, 130}, 2, 2);
     shownText(lib, "fw.menuQuestion", "Leave this game for the main menu?");
-    menu.place("question", "fw.menuQuestion", {-60, 70, 250, 30}, 2, 2);
+    menu.place("question", "fw.menuQuestion", {35, 200, 250, 30}, 2, 2);
+    menu.place("yesBtn", "fw.button", {80, 244, 70, 32}, 2, 2);
+    menu.place("noBtn", "fw.button", {170, 244, 70, 32}, 2, 2);
     classSymbol<WalkthroughBtn>(lib, "WalkthroughBtn", 1, Role::Button);
     classSymbol<RateBtn>(lib, "RateBtn", 1, Role::Button);
     classSymbol<HandCursorMc>(lib, "HandCursorMc", 1, Role::Hotspot);
@@ -171,6 +174,7 @@ void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
     for (const auto& l : tables.furniture.links) {
         Symbol& s = lib.define("fw.link." + l.name, 1);
         s.role = Role::Button;
+        s.look = {platform::Kind::Furniture, l.social ? "Social" : "More games"};
         std::string key = l.settingKey;
         bool social = l.social;
         s.factory = [key, social] { return std::make_shared<LinkButton>(key, social); };
@@ -254,7 +258,7 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
         if (tables.autoBackButtons && !v.back.empty())
             g.place("downbtn", "fw.button", rectOr(tables, "downbtn", screen::kBack), v.frame, v.frame);
         if (tables.autoCloseButtons && isWindow(v.label))
-            g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", {600, 50, 90, 34}), v.frame, v.frame);
+            g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", {616, 46, 76, 22}), v.frame, v.frame);
     }
     for (const auto& l : tables.furniture.links)
         for (const auto& view : l.views)

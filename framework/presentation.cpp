@@ -109,8 +109,8 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
         {"rateBtn", {Kind::Furniture, "Rate"}},
         {"text_mc", {Kind::Panel, ""}},
         {"txtObject", {Kind::Text, "Item"}},
-        {"mcContent", {Kind::Panel, "Inventory"}},
-        {"mcContainer", {Kind::Panel, "Inventory"}},
+        {"mcContent", {Kind::Panel, ""}},  // the held slots fill it: no caption under them
+        {"mcContainer", {Kind::Panel, ""}},
         {"mcScrollbar", {Kind::Panel, ""}},
         {"soundmc", {Kind::Window, "Sound"}},
         {"bgsoundBtn", {Kind::Switch, "Music"}},
@@ -123,6 +123,7 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
         {"MC", {Kind::Furniture, "Resume"}},
         {"yesBtn", {Kind::Furniture, "Yes"}},
         {"noBtn", {Kind::Furniture, "No"}},
+        {"confirmPanel", {Kind::Window, "Main menu"}},
         {"mcc", {Kind::Furniture, "Hint"}},
         {"buttonMc", {Kind::Furniture, "Close hint"}},
         {"txtBtn", {Kind::Furniture, "Text hint"}},
@@ -131,7 +132,7 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
         {"content_mc", {Kind::Text, ""}},
         {"mask_mc", {Kind::Decor, ""}},
         {"scrollbar_mc", {Kind::Panel, ""}},
-        {"scroller_mc", {Kind::Furniture, "Scroll"}},
+        {"scroller_mc", {Kind::Furniture, ""}},  // a thumb too narrow for a word
         {"closeBtn", {Kind::Furniture, "Close"}},
     };
     auto it = looks.find(instance);

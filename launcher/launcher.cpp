@@ -114,10 +114,12 @@ LauncherMc::~LauncherMc() { shutdown(); }
 
 void LauncherMc::defineSymbols() {
     platform::SymbolLibrary& L = *lib_;
+    // A button gives the hand cursor; a button with a frame-1 script of its own sets it there.
     auto button = [&](const std::string& name, const std::string& text) {
         Symbol& s = L.define(name);
         s.role = Role::Button;
         s.text = text;
+        s.script(1, [](Clip& c) { c.buttonMode = true; });
         return &s;
     };
     auto textField = [&](const std::string& name, const std::string& text) {
@@ -134,7 +136,7 @@ void LauncherMc::defineSymbols() {
     intro.look = {platform::Kind::Panel, ""};
     textField("IntroName", "Vandrel");
     L.define("IntroName").look = {platform::Kind::Text, ""};
-    intro.place("name", "IntroName", {200, 190, 400, 100});
+    intro.place("name", "IntroName", {200, 190, 400, 100}, 1, kIntroFrames);
     intro.script(kIntroFrames, [](Clip& c) {
         c.stop();
         if (Clip* root = c.parent()) root->gotoAndStop("gameselection");
@@ -155,6 +157,7 @@ void LauncherMc::defineSymbols() {
     mark.role = Role::Item;
     Symbol& icon = L.define("CatalogueIconMc", kGames);
     icon.role = Role::Button;
+    icon.script(1, [](Clip& c) { c.buttonMode = true; });
     icon.place("Mc", "CompletedMc", {4, 108, 90, 36}, 1, kGames);
     Symbol& pages = L.define("CatalogueMc", kPages);
     pages.role = Role::Panel;
@@ -173,9 +176,11 @@ void LauncherMc::defineSymbols() {
     L.define("RegionHolderMc");
     button("FeedbackBtn", "Feedback")->script(1, [this](Clip& c) {
         c.visible = !ycon;
+        c.buttonMode = true;
         c.on(EventType::Click, "faceFun", [this](Event&) { openLink(settings_.get("feedback_url")); });
     });
     button("StoreBtn", "Store")->script(1, [this](Clip& c) {
+        c.buttonMode = true;
         c.on(EventType::Click, "faceFun", [this](Event&) { openLink(_urlStr); });
     });
     button("SocialBtn", "Social")->script(1, [this](Clip& c) {
@@ -223,8 +228,8 @@ void LauncherMc::defineSymbols() {
     root.place("LoaderBar1", "LoadAnimMc", {250, 300, 300, 30}, 3, 3);
     root.place("LoaderBar", "ProgressBarMc", {250, 300, 300, 30}, 3, 3);
     root.place("loadTxt", "LoadText", {300, 200, 200, 40}, 3, 3);
-    root.place("txtInfo1", "ErrorText", {200, 200, 400, 40}, 3, 3);
-    root.place("refresBtn", "RetryBtn", {340, 260, 120, 60}, 3, 3);
+    root.place("txtInfo1", "ErrorText", {120, 104, 560, 136}, 3, 3);  // room for the reason
+    root.place("refresBtn", "RetryBtn", {340, 248, 120, 44}, 3, 3);   // between the reason and the bar
     root.place("MC", "ContainerMc", {0, 0, 0, 0}, 3, 3);
     root.place("popupMc", "PopupMc", {0, 0, 800, 480}, 1, 3);
 }
@@ -487,7 +492,10 @@ void LauncherMc::progressListener(uint64_t loaded, uint64_t total) {
 
 void LauncherMc::ErrorOnLoading(const std::string& why) {
     lastError_ = why;
-    if (Clip* i = part("txtInfo1")) i->visible = true;
+    if (Clip* i = part("txtInfo1")) {
+        i->visible = true;
+        i->text = why.empty() ? "The game could not be loaded." : "The game could not be loaded: " + why;
+    }
     if (Clip* l = part("loadTxt")) l->visible = false;
     if (Clip* r = part("refresBtn")) {
         r->visible = true;

@@ -533,6 +533,23 @@ struct Window::Impl {
         SDL_RenderGeometry(ren, nullptr, v, 3, nullptr, 0);
     }
 
+    // Whether every word of `s` at `size` fits a line of `wrap` output pixels, so that wrapping
+    // breaks lines only between words.
+    bool wordsFit(const std::string& s, int size, int wrap) {
+        TTF_Font* f = font(int(std::lround(size * ky)));
+        if (!f) return true;
+        size_t i = 0;
+        while (i < s.size()) {
+            const size_t j = std::min(s.find_first_of(" \n", i), s.size());
+            if (j > i) {
+                int w = 0, h = 0;
+                if (TTF_SizeUTF8(f, s.substr(i, j - i).c_str(), &w, &h) == 0 && w > wrap) return false;
+            }
+            i = j + 1;
+        }
+        return true;
+    }
+
     // Draws `s` as large as fits `box` (up to `maxSize`, down to a readable minimum), wrapped to its
     // width; records it for the layout checks. Returns the drawn height.
     int fitted(const std::string& s, const SDL_Rect& box, int maxSize, Colour ink, double alpha, bool centred,
@@ -554,7 +571,7 @@ struct Window::Impl {
                     break;
                 }
                 Tex* w = text(s, size, wrap, ink, centred);
-                if (w && w->w <= box.w && w->h <= box.h) {
+                if (w && w->w <= box.w && w->h <= box.h && wordsFit(s, size, wrap)) {
                     fit = {size, true};
                     break;
                 }
@@ -667,8 +684,10 @@ struct Window::Impl {
                 fill(r, look.fill, alpha);
                 outline(r, {255, 170, 80, 255}, alpha, 2);
                 lookCloserMark(r, look.ink, alpha);
+                // The caption keeps clear of the whole mark, lens and handle.
+                const int mark = std::max(6, std::min(r.w, r.h) / 4);
                 SDL_Rect label = inner;
-                label.w = std::max(1, label.w - std::max(6, std::min(r.w, r.h) / 4) - pad);
+                label.w = std::max(1, label.w - mark - mark / 2 - pad);
                 fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
                 break;
             }
@@ -718,7 +737,9 @@ struct Window::Impl {
             }
             case Kind::Text:
                 fill(r, look.fill, alpha);
-                fitted(s.text, inner, kTextSize, look.ink, alpha, false, false);
+                // A captioned value ("Score", "Time") names what it is.
+                fitted(s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text, inner,
+                       kTextSize, look.ink, alpha, false, false);
                 break;
             case Kind::Clue:
                 fill(r, look.fill, alpha);

@@ -227,4 +227,26 @@ TEST(DragScroll, ScrollerMovesTheTextUntilReleased) {
     EXPECT_EQ(content->y, shown);
 }
 
+// Instructions a game shows in a scroll panel: the how-to lines go into the panel's text, the
+// panel's mask is not drawn over them, and nothing lies on top of the panel.
+TEST(DragScroll, InstructionsInAScrollPanelShowTheHowToInsideIt) {
+    for (bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "scroll panel" : "none");
+        World w;
+        GameTables s = tables();
+        if (panel) s.layout.push_back({"scrollText", "DragScrollMc", {250, 10, 290, 384}, {"inst"}, false});
+        w.load(std::move(s));
+        w.click("playbtn");
+        ASSERT_EQ(w.view(), "inst");
+        Clip* howto = w.at("fw_howto");
+        ASSERT_NE(howto, nullptr);
+        EXPECT_NE(howto->text.find("Drag an item"), std::string::npos);
+        EXPECT_EQ(howto->visible, !panel);
+        if (panel) {
+            EXPECT_EQ(w.at("scrollText.content_mc")->text, howto->text);
+            EXPECT_FALSE(w.at("scrollText.mask_mc")->visible);
+        }
+    }
+}
+
 }  // namespace

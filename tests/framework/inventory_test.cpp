@@ -190,6 +190,84 @@ TEST(DropRules, MatchOnViewItemGuardsTargetStateAndHitBox) {
     }
 }
 
+TEST(DropRules, GlowLightsOnlyTheTargetThatWouldTakeTheDraggedItemWhileOverIt) {
+    struct Case {
+        const char* name;
+        int item;
+        std::function<void(World&)> before;
+        bool lights;
+    } cases[] = {
+        {"taken", 1, {}, true},
+        {"other item", 4, {}, false},
+        {"own flag set", 1, [](World& w) { w.g().setFlag("door_Hit"); }, false},
+        {"target stopped elsewhere", 1, [](World& w) { w.at("A")->gotoAndStop(3); }, false},
+    };
+    const int frame = 1000 / platform::kFrameRate + 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        started(w);
+        fill(w, {c.item, 3});
+        w.click("zoom1");
+        if (c.before) c.before(w);
+        Clip* a = w.at("A");
+        const platform::Point over = World::centre(*a), away{600, 150};
+        w.press("mcContent.mcContainer.i1");
+        w.rt.advance(frame);
+        EXPECT_FALSE(a->glow);  // still in the column
+        w.rt.pointerMove(over.x, over.y);
+        w.rt.advance(frame);
+        EXPECT_EQ(a->glow, c.lights);
+        w.rt.pointerMove(away.x, away.y);
+        w.rt.advance(frame);
+        EXPECT_FALSE(a->glow);  // left it
+        w.rt.pointerMove(over.x, over.y);
+        w.rt.advance(frame);
+        EXPECT_EQ(a->glow, c.lights);
+        w.rt.pointerUp(over.x, over.y);
+        EXPECT_FALSE(a->glow);  // the drag ended
+        w.rt.advance(frame);
+        EXPECT_FALSE(a->glow);
+    }
+}
+
+TEST(DropRules, GlowEndsWithTheDragAndLeavesAGlowOfTheGameAlone) {
+    const int frame = 1000 / platform::kFrameRate + 1;
+    // The input lock puts the light out while it lasts; a release the game clip never hears (under
+    // the lock) ends the drag and the light.
+    World w;
+    started(w);
+    fill(w, {1, 3});
+    w.click("zoom1");
+    Clip* a = w.at("A");
+    const platform::Point over = World::centre(*a);
+    w.press("mcContent.mcContainer.i1");
+    w.rt.pointerMove(over.x, over.y);
+    w.rt.advance(frame);
+    ASSERT_TRUE(a->glow);
+    w.data().enablefalse();
+    w.rt.advance(frame);
+    EXPECT_FALSE(a->glow);  // locked: a release now would take nothing
+    w.data().enabletrue();
+    w.rt.advance(frame);
+    EXPECT_TRUE(a->glow);
+    w.data().enablefalse();
+    w.g().endDrag(false);
+    EXPECT_FALSE(a->glow);
+    w.data().enabletrue();
+
+    // A target the game lit itself stays lit after the drag passed over it.
+    a->glow = true;
+    w.press("mcContent.mcContainer.i1");
+    w.rt.pointerMove(over.x, over.y);
+    w.rt.advance(frame);
+    w.rt.pointerMove(600, 150);
+    w.rt.advance(frame);
+    EXPECT_TRUE(a->glow);
+    w.rt.pointerUp(600, 150);
+    EXPECT_TRUE(a->glow);
+}
+
 TEST(DropRules, KeepRuleLendsTheItemWithoutWritingRecords) {
     World w;
     started(w);
