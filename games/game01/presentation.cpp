@@ -77,27 +77,23 @@ framework::PresentationTable presentation() {
         {"g1.doorLock", Kind::Door},
     };
     p.clips = {
-        {"pouch", "zoom1", "", Kind::Pickup, "", 1},
-        {"stick", "zoom2", "", Kind::Pickup, "", 6},
-        {"shoe1", "zoom4", "", Kind::Pickup, "", 7},
-        {"shoe2", "zoom8", "", Kind::Pickup, "", 8},
-        {"balance", "zoom10", "", Kind::Pickup, "", 13},
-        {"rectangle", "zoom13", "", Kind::Pickup, "", 14},
-        {"savol", "zoom16", "", Kind::Pickup, "", 15},
-        {"scale1", "zoom19", "", Kind::Pickup, "", 16},
-        {"scale2", "zoom19", "", Kind::Pickup, "", 17},
-        {"door", "main2", "", Kind::Door, "Exit door"},
-        {"main1A", "main3", "", Kind::RoomLink, "Hall"},
-        {"A", "zoom21", "", Kind::Door, "Door lock"},
-        {"mc", "", "g1.dialPuzzle1", Kind::Pickup, "", 2},
-        {"mc", "", "g1.dialPuzzle2", Kind::Pickup, "", 3},
-        {"mc", "", "g1.dialPuzzle3", Kind::Pickup, "", 9},
-        {"mc", "", "g1.dialPuzzle4", Kind::Pickup, "", 10},
-        {"mc", "", "g1.dialPuzzle5", Kind::Pickup, "", 11},
+        {"pouch", "zoom1", "", Kind::Pickup, "", 1},     {"stick", "zoom2", "", Kind::Pickup, "", 6},
+        {"shoe1", "zoom4", "", Kind::Pickup, "", 7},     {"shoe2", "zoom8", "", Kind::Pickup, "", 8},
+        {"balance", "zoom10", "", Kind::Pickup, "", 13}, {"rectangle", "zoom13", "", Kind::Pickup, "", 14},
+        {"savol", "zoom16", "", Kind::Pickup, "", 15},   {"scale1", "zoom19", "", Kind::Pickup, "", 16},
+        {"scale2", "zoom19", "", Kind::Pickup, "", 17},  {"door", "main2", "", Kind::Door, "Exit door"},
+        {"main1A", "main3", "", Kind::RoomLink, "Hall"}, {"A", "zoom21", "", Kind::Door, "Door lock"},
     };
     // Each clue shows its dial puzzle's answer: whole on the paper, the rope and the soles, one
     // mark a view for puzzles 4 and 5.
     const auto dials = dialPuzzles();
+    // The item each dial puzzle offers on its child "mc".
+    for (size_t i = 0; i < dials.size(); ++i)
+        for (const auto& offer : dials[i].reward.pickups)
+            p.clips.push_back({.clip = offer.part,
+                               .in = "g1.dialPuzzle" + std::to_string(i + 1),
+                               .kind = Kind::Pickup,
+                               .item = offer.item});
     p.clues = {
         {.symbol = "g1.text.cluepaper", .answer = dials[0].answer, .caption = "Clue paper"},
         {.symbol = "g1.text.rope", .answer = dials[1].answer, .caption = "Knots on the rope"},
