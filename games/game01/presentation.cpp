@@ -99,6 +99,13 @@ framework::PresentationTable presentation() {
     // Each clue shows its dial puzzle's answer: whole on the paper, the rope and the soles, one
     // mark a view for puzzles 4 and 5.
     const auto dials = dialPuzzles();
+    // The item each dial puzzle offers on its child "mc".
+    for (size_t i = 0; i < dials.size(); ++i)
+        for (const auto& offer : dials[i].reward.pickups)
+            p.clips.push_back({.clip = offer.part,
+                               .in = "g1.dialPuzzle" + std::to_string(i + 1),
+                               .kind = Kind::Pickup,
+                               .item = offer.item});
     p.clues = {
         {.symbol = "g1.text.cluepaper", .answer = dials[0].answer, .caption = "Clue paper"},
         {.symbol = "g1.text.rope", .answer = dials[1].answer, .caption = "Knots on the rope"},

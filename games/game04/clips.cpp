@@ -18,41 +18,48 @@ const int kDoorLockOn[] = {2, 4, 8, 14, 20, 26, 33, 38, 43, 48, 55, 63, 68, 74, 
 }  // namespace
 
 std::vector<DialPuzzle> dialPuzzles() {
-    struct Item {
-        int id;
+    // What varies from puzzle to puzzle; the rest is the same for all eight.
+    struct Dials {
+        const char* view;
+        int endFrame;
+        std::vector<int> answer;
+        const char* needs;
+        int item;  // 0: offers nothing
         const char* taken;
     };
-    auto row = [](std::vector<int> answer, const char* needs, int n, Item reward) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(answer.size());
-        r.answer = std::move(answer);
-        r.needs = needs;
-        r.clickSound = "click";
-        r.solvedFlag = "puzzlesolved" + std::to_string(n);
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        if (reward.id) r.reward = pickup(reward.id, reward.taken, "mc");
-        return r;
+    const Dials dials[] = {
+        {"zoom2", 22, {4, 1, 2, 3}, "Chit1", 6, "box_taken"},
+        {"zoom4", 22, {3, 4, 2}, "Chit2", 7, "lever_taken"},
+        {"zoom7", 21, {2, 1, 3}, "Chit2", 9, "key1_taken"},
+        {"zoom10", 21, {8, 9}, "i9_Hit", 1, "cluepaper1_taken"},
+        {"zoom14", 20, {3, 3, 2}, "Bhit1 & Bhit2 & Bhit3", 11, "circle_taken"},
+        {"zoom15", 2, {7, 6, 10, 9}, "Chit6", 0, ""},
+        {"zoom17", 23, {6, 5, 6}, "Chit5", 3, "cluepaper3_taken"},
+        {"zoom19", 20, {4, 1, 3, 2}, "Dhit1", 10, "key2_taken"},
     };
+    std::vector<DialPuzzle> out;
+    for (const Dials& d : dials)
+        out.push_back({d.view,
+                       "A",
+                       d.endFrame,
+                       {.dials = static_cast<int>(d.answer.size()),
+                        .answer = d.answer,
+                        .needs = d.needs,
+                        .clickSound = "click",
+                        .solvedFlag = "puzzlesolved" + std::to_string(out.size() + 1),
+                        .delayMs = 300,
+                        .restoreTo = Target::label("end"),
+                        .f1Unlock = true,
+                        .reward = pickup(d.item, d.taken, "mc")}});
     // The circle lock sends the player to the cabinet at once; its "end" only shows it solved.
-    DialPuzzleRow circle = row({7, 6, 10, 9}, "Chit6", 6, {0, nullptr});
+    DialPuzzleRow& circle = out[kCircleLock - 1].row;
     circle.removes = {11};
     circle.delayMs = 0;
     circle.solveView = "zoom16";
     circle.timeline = frames().neverUnlocks();
-    DialPuzzleRow last = row({4, 1, 3, 2}, "Dhit1", 8, {10, "key2_taken"});
-    last.removes = {1, 2, 3, 4, 5};
-    return {
-        {"zoom2", "A", 22, row({4, 1, 2, 3}, "Chit1", 1, {6, "box_taken"})},
-        {"zoom4", "A", 22, row({3, 4, 2}, "Chit2", 2, {7, "lever_taken"})},
-        {"zoom7", "A", 21, row({2, 1, 3}, "Chit2", 3, {9, "key1_taken"})},
-        {"zoom10", "A", 21, row({8, 9}, "i9_Hit", 4, {1, "cluepaper1_taken"})},
-        {"zoom14", "A", 20, row({3, 3, 2}, "Bhit1 & Bhit2 & Bhit3", 5, {11, "circle_taken"})},
-        {"zoom15", "A", 2, circle},
-        {"zoom17", "A", 23, row({6, 5, 6}, "Chit5", 7, {3, "cluepaper3_taken"})},
-        {"zoom19", "A", 20, last},
-    };
+    // The last takes the five clue papers.
+    out[kPaperLock - 1].row.removes = {1, 2, 3, 4, 5};
+    return out;
 }
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
@@ -80,19 +87,24 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // The box lid and the kittar compartment share their opened flag.
-    auto opener = [](std::string part, int item, const char* taken) {
+    struct Opener {
+        Layout layout;
+        const char* part;
+        int item;
+        const char* taken;
+    };
+    for (const Opener& o : {Opener{art::boxLid(), "self", 4, "cluepaper4_taken"},
+                            Opener{art::compartment(), "oc", 5, "cluepaper5_taken"}}) {
         ClickClipRow r;
-        r.clickable = std::move(part);
+        r.clickable = o.part;
         r.openedFlag = "Ahit3";
         r.clickSound = "click";
         r.opens = Goto::playFrom(2);
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.reward = pickup(item, taken, "mc");
-        return r;
-    };
-    keep(registerClickClip(lib, art::boxLid(), opener("self", 4, "cluepaper4_taken")));
-    keep(registerClickClip(lib, art::compartment(), opener("oc", 5, "cluepaper5_taken")));
+        r.reward = pickup(o.item, o.taken, "mc");
+        keep(registerClickClip(lib, o.layout, r));
+    }
 
     for (int k = 1; k <= 5; ++k) {
         FlagShowRow r;

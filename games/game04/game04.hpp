@@ -32,7 +32,10 @@ struct DialPuzzle {
     framework::patterns::DialPuzzleRow row;
 };
 
-// The eight dial puzzles, puzzle K at index K - 1.
+// The eight dial puzzles, puzzle K at index K - 1 (its solved flag "puzzlesolvedK"); the circle
+// lock is the jump lock to the cabinet, the paper lock the one the assembled paper opens.
+constexpr size_t kCircleLock = 6;
+constexpr size_t kPaperLock = 8;
 std::vector<DialPuzzle> dialPuzzles();
 
 // The text symbol showing puzzle `puzzle`'s clue, or one dial's of it (dial 1 first).

@@ -22,7 +22,7 @@ framework::PresentationTable presentation() {
     const auto puzzles = dialPuzzles();
     for (const auto& d : puzzles)
         p.views[d.view] = "Lock with " + framework::countWord(d.row.dials) + " dials";
-    p.views[puzzles[5].view] = "Circle lock";
+    p.views[puzzles[kCircleLock - 1].view] = "Circle lock";
     p.items = {
         {1, "Clue paper 1"}, {2, "Clue paper 2"}, {3, "Clue paper 3"}, {4, "Clue paper 4"},
         {5, "Clue paper 5"}, {6, "Box"},          {7, "Lever"},        {8, "Kittar"},

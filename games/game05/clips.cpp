@@ -80,28 +80,36 @@ const Dials kDials[] = {{"g5.leverLock", "g5.lever", 15},
 }  // namespace
 
 std::vector<DialPuzzleRow> dialPuzzles() {
-    auto row = [](std::vector<int> answer, const char* needs, const char* solved, std::vector<int> removes,
-                  const char* sound, int end, int item) {
-        DialPuzzleRow r;
-        r.dials = 4;
-        r.answer = std::move(answer);
-        r.needs = needs;
-        r.clickSound = "click";
-        r.solvedFlag = solved;
-        r.removes = std::move(removes);
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = frames().unlockAt(end).sound(2, sound);
-        r.reward = framework::pickup(item, takenFlag(item), "mc");
-        return r;
+    // What varies from lock to lock; the rest is the same for all four.
+    struct Dials {
+        std::vector<int> answer;
+        const char* needs;
+        const char* solved;
+        std::vector<int> removes;
+        const char* sound;  // at frame 2
+        int end;            // the unlock frame
+        int item;           // 0: offers nothing
     };
-    return {
-        row({1, 2, 1, 2}, "Chit2", "puzzlesolved2", {}, "slide", 15, 0),
-        row({4, 3, 1, 2}, "puzzlesolved2", "puzzlesolved3", {}, "cboard", 19, 5),
-        row({4, 3, 2, 1}, "Ahit11", "puzzlesolved1", {9}, "cboard", 20, 4),
-        row({4, 3, 2, 1}, "i16_Hit", "puzzlesolved4", {15}, "slide", 20, 6),
+    const Dials dials[] = {
+        {{1, 2, 1, 2}, "Chit2", "puzzlesolved2", {}, "slide", 15, 0},
+        {{4, 3, 1, 2}, "puzzlesolved2", "puzzlesolved3", {}, "cboard", 19, 5},
+        {{4, 3, 2, 1}, "Ahit11", "puzzlesolved1", {9}, "cboard", 20, 4},
+        {{4, 3, 2, 1}, "i16_Hit", "puzzlesolved4", {15}, "slide", 20, 6},
     };
+    std::vector<DialPuzzleRow> rows;
+    for (const Dials& d : dials)
+        rows.push_back({.dials = 4,
+                        .answer = d.answer,
+                        .needs = d.needs,
+                        .clickSound = "click",
+                        .solvedFlag = d.solved,
+                        .removes = d.removes,
+                        .delayMs = 300,
+                        .restoreTo = Target::label("end"),
+                        .f1Unlock = true,
+                        .timeline = frames().unlockAt(d.end).sound(2, d.sound),
+                        .reward = framework::pickup(d.item, takenFlag(d.item), "mc")});
+    return rows;
 }
 
 SequenceLockRow sequenceLock() {

@@ -379,6 +379,103 @@ TEST(Game03Ending, ContinueAfterTheSocketsOrDuringTheDoorReachesTheEnd) {
     }
 }
 
+// ---------------------------------------------------------------- items that leave
+
+// The stand and clue paper 2 leave only through the puzzle that takes them, in every order of
+// play: the clues those puzzles need are read nowhere but in the item's own window, so the item
+// is held when its puzzle is solved (taken first, clue read, puzzle solved); a puzzle tried
+// before its clue does not open.
+TEST(Game03Items, EachTakenItemIsHeldWhenThePuzzleThatTakesItIsSolved) {
+    struct Case {
+        const char* puzzle;
+        int item;
+        const char* taken;
+        const char* window;
+        std::vector<std::string> clues;  // the clips that set what the puzzle needs
+        const char* lockView;
+        std::string solve;
+        const char* solved;
+    };
+    const Case cases[] = {
+        {"fan1Lock",
+         1,
+         "stand_taken",
+         "iner1",
+         {"fan1Clue1", "fan1Clue2", "fan1Clue3", "fan1Clue4"},
+         "zoom13",
+         "click gameMc.fan1Lock.n1\nclick gameMc.fan1Lock.n1\nclick gameMc.fan1Lock.n2\nclick "
+         "gameMc.fan1Lock.n2\n"
+         "click gameMc.fan1Lock.n2\nclick gameMc.fan1Lock.n3\n",
+         "puzzlesolved2"},
+        {"paperLock",
+         13,
+         "cluepaper2_taken",
+         "iner4",
+         {"paperClue"},
+         "zoom16",
+         inOrder(1, 16),
+         "puzzlesolved8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.puzzle);
+        Game g;
+        ASSERT_TRUE(g.started());
+        for (const auto& v : game03::views()) {
+            // The exit view plays the ending; the windows open from their items only.
+            if (v.label == "zoom23" || v.label.rfind("iner", 0) == 0) continue;
+            g.show(v.label);
+            for (const auto& clue : c.clues) {
+                platform::Clip* clip = g.game().child(clue);
+                EXPECT_FALSE(clip && clip->visible) << clue << " in " << v.label;
+            }
+        }
+        // Tried before its clue, the puzzle stays shut.
+        g.show(c.lockView);
+        g.run(c.solve);
+        EXPECT_FALSE(g.flag(c.solved));
+        // The item taken, its window shows the clue; the puzzle then takes the item.
+        g.give({{c.item, c.taken}});
+        g.run("click gameMc.mcContent.mcContainer.i1\nexpect view " + std::string(c.window));
+        for (const auto& clue : c.clues) g.run("click gameMc." + clue);
+        g.run("wait 300\nclick gameMc.closeBtn");
+        g.show(c.lockView);
+        g.run(c.solve + "wait 800");
+        EXPECT_TRUE(g.flag(c.solved));
+        for (const auto& slot : g.root()->slots())
+            EXPECT_NE(slot.item, c.item) << "the item stays in the column";
+    }
+}
+
+// ---------------------------------------------------------------- clues
+
+// Each puzzle's clue shows its answer where the play reveals it, before the puzzle is solved.
+TEST(Game03Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
+    auto game = [] {
+        return std::make_unique<gametest::Game>(gametest::Config{"3", "abcd", game03::progressFlags()});
+    };
+    gametest::expectCluesAlongWalkthrough(
+        game, {
+                  {"standLock", "zoom5", "3 4 1 2", "puzzlesolved1"},
+                  {"fan1Lock, first card", "iner1", "first: 3", "puzzlesolved2"},
+                  {"fan1Lock, second card", "iner1", "second: 4", "puzzlesolved2"},
+                  {"fan1Lock, third card", "iner1", "third: 2", "puzzlesolved2"},
+                  {"fan1Lock, fourth card", "iner1", "fourth: 1", "puzzlesolved2"},
+                  {"fan4Lock, first card", "zoom2", "first: 3", "puzzlesolved3"},
+                  {"fan4Lock, second card", "zoom2", "second: 4", "puzzlesolved3"},
+                  {"fan4Lock, third card", "zoom2", "third: 2", "puzzlesolved3"},
+                  {"fan4Lock, fourth card", "zoom2", "fourth: 1", "puzzlesolved3"},
+                  {"sprayLock", "zoom10", "4 5 3 2", "puzzlesolved4"},
+                  {"bookLock", "iner2", "2 4 1 3", "puzzlesolved5",
+                   [](gametest::Game& g) { g.must("click " + gametest::slotHolding(g, 11) + "\nwait 100"); }},
+                  {"cluePaperLock", "zoom11", "5 7 4", "puzzlesolved6",
+                   [](gametest::Game& g) { g.must("click gameMc.downbtn\nclick gameMc.zoom11\nwait 100"); }},
+                  {"paperLock", "iner4",
+                   "1 > 2 > 3 > 4 > 5 > 6 > 7 > 8 > 9 > 10 > 11 > 12 > 13 > 14 > 15 > 16", "puzzlesolved8"},
+                  {"fan2Lock", "zoom20", "10 6 6 7", "puzzlesolved9",
+                   [](gametest::Game& g) { g.must("click gameMc.downbtn\nclick gameMc.zoom20\nwait 100"); }},
+              });
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
