@@ -3,7 +3,7 @@
 set -eu
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
 libsqlite3-dev libcurl4-openssl-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
-libcpp-httplib-dev libssl-dev openssl xvfb xauth clang libclang-rt-dev"
+libcpp-httplib-dev libssl-dev zlib1g-dev openssl xvfb xauth clang libclang-rt-dev"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
