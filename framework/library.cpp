@@ -268,7 +268,7 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
     // The view's name, in a bar clear of the timer (an inner window carries it in its title).
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames || isWindow(v.label)) continue;
-        g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", {250, 44, 300, 22}), v.frame,
+        g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", {468, 8, 156, 28}), v.frame,
                 v.frame);
         g.placements.back().look.caption = viewCaption(tables, v.label);
     }

@@ -97,7 +97,7 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
     static const std::map<std::string, platform::Presentation> looks = {
         {"playbtn", {Kind::Furniture, "New game"}},
         {"continuebtn", {Kind::Furniture, "Continue"}},
-        {"backbtn", {Kind::Furniture, "Back"}},
+        {"backbtn", {Kind::Furniture, "Play"}},
         {"score", {Kind::Text, "Score"}},
         {"playagnbtn", {Kind::Furniture, "Play again"}},
         {"MainMeneumc", {Kind::Furniture, "Main menu"}},
