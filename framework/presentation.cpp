@@ -147,6 +147,7 @@ struct Applier {
     SymbolLibrary& lib;
     std::map<std::string, int> frameOf;  // view label -> frame of the game clip
     std::map<std::string, std::string> routeOf;
+    std::map<std::string, std::vector<const LookRow*>> rowsOf;  // clip name -> its rows, in order
 
     bool isView(const std::string& label) const { return frameOf.count(label) > 0; }
 
@@ -164,8 +165,10 @@ struct Applier {
     }
 
     const LookRow* rowFor(const Placement& p, const std::string& in, bool onGame) const {
-        for (const auto& r : tables.presentation.clips) {
-            if (r.clip != p.name) continue;
+        auto rows = rowsOf.find(p.name);
+        if (rows == rowsOf.end()) return nullptr;
+        for (const LookRow* row : rows->second) {
+            const LookRow& r = *row;
             if (r.in.empty() ? !onGame : r.in != in) continue;
             if (!r.view.empty() && !(onGame && shownIn(p, r.view))) continue;
             return &r;
@@ -213,8 +216,10 @@ struct Applier {
 
 }  // namespace
 
-void applyPresentation(SymbolLibrary& lib, const GameTables& tables, std::map<std::string, int> frameOf) {
-    Applier a{tables, lib, std::move(frameOf), {}};
+void applyPresentation(SymbolLibrary& lib, const GameTables& tables, std::map<std::string, int> frameOf,
+                       const std::set<std::string>& done) {
+    Applier a{tables, lib, std::move(frameOf), {}, {}};
+    for (const auto& r : tables.presentation.clips) a.rowsOf[r.clip].push_back(&r);
     FamilyConfig cfg = familyConfig(tables.family, tables.tweaks, tables.routes);
     for (const auto& r : cfg.routes)
         if (!r.view.empty() && !a.routeOf.count(r.name)) a.routeOf[r.name] = r.view;
@@ -234,7 +239,8 @@ void applyPresentation(SymbolLibrary& lib, const GameTables& tables, std::map<st
     }
 
     std::vector<std::string> names;
-    for (const auto& [name, sym] : lib.all()) names.push_back(name);
+    for (const auto& [name, sym] : lib.all())
+        if (!done.count(name)) names.push_back(name);
     static const std::set<std::string> furnitureSymbols = {"GameMc",        "soundMc",     "PauseOverlayMc",
                                                            "MenuConfirmMc", "HintPanelMc", "DragScrollMc"};
     for (const auto& name : names) {
