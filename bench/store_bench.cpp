@@ -122,6 +122,23 @@ BENCHMARK(BM_StoreTurn66)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The same turn on an in-memory database: the CPU work of encoding and SQLite alone, which the
+// disk's noise does not hide.
+void BM_StoreTurn66InMemory(benchmark::State& state) {
+    platform::StoreManager m("");
+    platform::Store save = m.open("1", "save");
+    int32_t turn = 0;
+    for (; turn < 200; ++turn) {
+        writeSlots(save, turn, false);
+        m.commit();
+    }
+    for (auto _ : state) {
+        writeSlots(save, turn++, false);
+        m.commit();
+    }
+}
+BENCHMARK(BM_StoreTurn66InMemory)->Unit(benchmark::kMicrosecond);
+
 void BM_WriteFsync4KiB(benchmark::State& state) {
     BareFsync bare;
     if (!bare.ok()) {

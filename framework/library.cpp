@@ -192,8 +192,12 @@ int gameFrames(const GameTables& tables) {
 }  // namespace
 
 void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
+    buildLibraryLazily(lib, tables);
+    lib.complete();
+}
+
+void buildLibraryLazily(SymbolLibrary& lib, const GameTables& tables) {
     defineGeneric(lib, tables);
-    if (tables.symbols) tables.symbols(lib);
 
     const int frames = gameFrames(tables);
     Symbol& g = lib.define("GameMc", frames);
@@ -324,7 +328,16 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
                 lastPlay);
     }
 
-    applyPresentation(lib, tables, frameOf);
+    applyPresentation(lib, tables, frameOf, {});
+
+    // The game's own symbols, with their presentation, when a view first needs one.
+    std::set<std::string> framework;
+    for (const auto& [name, sym] : lib.all()) framework.insert(name);
+    lib.setResolver(
+        [&tables, frameOf = std::move(frameOf), framework = std::move(framework)](SymbolLibrary& l) {
+            if (tables.symbols) tables.symbols(l);
+            applyPresentation(l, tables, frameOf, framework);
+        });
 }
 
 // ---------------------------------------------------------------- layout check
@@ -394,6 +407,7 @@ bool tagIsItem(const GameTables& s, const std::string& tag) {
 }  // namespace
 
 std::vector<std::string> checkLayout(const GameTables& tables, const SymbolLibrary& lib) {
+    lib.complete();
     Checker c{tables, lib};
     c.game = lib.find("GameMc");
     if (!c.game) return {"no GameMc symbol in the library"};

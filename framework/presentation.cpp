@@ -1,6 +1,7 @@
 // A game's presentation: captions and kinds of its placed clips, its clues.
 #include "framework/presentation.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "framework/game.hpp"
@@ -9,6 +10,7 @@ namespace framework {
 
 using platform::Kind;
 using platform::Placement;
+using platform::Presentation;
 using platform::Symbol;
 using platform::SymbolLibrary;
 
@@ -148,6 +150,8 @@ struct Applier {
     SymbolLibrary& lib;
     std::map<std::string, int> frameOf;  // view label -> frame of the game clip
     std::map<std::string, std::string> routeOf;
+    std::map<std::string, std::vector<const LookRow*>> rowsOf;  // clip name -> its rows, in order
+    std::multimap<int, size_t> backAt;  // frame -> index of a view shown there that has a way back
 
     bool isView(const std::string& label) const { return frameOf.count(label) > 0; }
 
@@ -165,8 +169,10 @@ struct Applier {
     }
 
     const LookRow* rowFor(const Placement& p, const std::string& in, bool onGame) const {
-        for (const auto& r : tables.presentation.clips) {
-            if (r.clip != p.name) continue;
+        auto rows = rowsOf.find(p.name);
+        if (rows == rowsOf.end()) return nullptr;
+        for (const LookRow* row : rows->second) {
+            const LookRow& r = *row;
             if (r.in.empty() ? !onGame : r.in != in) continue;
             if (!r.view.empty() && !(onGame && shownIn(p, r.view))) continue;
             return &r;
@@ -190,12 +196,14 @@ struct Applier {
             }
         }
         if (onGame && p.name == "downbtn") {
-            for (const auto& v : tables.views)
-                if (!v.back.empty() && shownIn(p, v.label)) {
-                    p.look = {Kind::BackLink, "Back to " + viewCaption(tables, v.back)};
-                    return;
-                }
-            p.look = {Kind::BackLink, "Back"};
+            // The first view with a way back among those the placement's frames show.
+            size_t first = tables.views.size();
+            for (auto it = backAt.lower_bound(p.first); it != backAt.end() && it->first <= p.last; ++it)
+                first = std::min(first, it->second);
+            p.look =
+                first < tables.views.size()
+                    ? Presentation{Kind::BackLink, "Back to " + viewCaption(tables, tables.views[first].back)}
+                    : Presentation{Kind::BackLink, "Back"};
             return;
         }
         if (onGame && startsWith(p.name, "pt")) {
@@ -214,8 +222,14 @@ struct Applier {
 
 }  // namespace
 
-void applyPresentation(SymbolLibrary& lib, const GameTables& tables, std::map<std::string, int> frameOf) {
-    Applier a{tables, lib, std::move(frameOf), {}};
+void applyPresentation(SymbolLibrary& lib, const GameTables& tables, std::map<std::string, int> frameOf,
+                       const std::set<std::string>& done) {
+    Applier a{tables, lib, std::move(frameOf), {}, {}};
+    for (const auto& r : tables.presentation.clips) a.rowsOf[r.clip].push_back(&r);
+    for (size_t i = 0; i < tables.views.size(); ++i)
+        if (auto it = a.frameOf.find(tables.views[i].label);
+            it != a.frameOf.end() && !tables.views[i].back.empty())
+            a.backAt.emplace(it->second, i);
     FamilyConfig cfg = familyConfig(tables.family, tables.tweaks, tables.routes);
     for (const auto& r : cfg.routes)
         if (!r.view.empty() && !a.routeOf.count(r.name)) a.routeOf[r.name] = r.view;
@@ -235,7 +249,8 @@ void applyPresentation(SymbolLibrary& lib, const GameTables& tables, std::map<st
     }
 
     std::vector<std::string> names;
-    for (const auto& [name, sym] : lib.all()) names.push_back(name);
+    for (const auto& [name, sym] : lib.all())
+        if (!done.count(name)) names.push_back(name);
     static const std::set<std::string> furnitureSymbols = {"GameMc",        "soundMc",     "PauseOverlayMc",
                                                            "MenuConfirmMc", "HintPanelMc", "DragScrollMc"};
     for (const auto& name : names) {

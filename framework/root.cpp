@@ -15,7 +15,7 @@ GameRootMc::GameRootMc(platform::Runtime& rt, GameTables tables)
     : tables_(std::make_unique<GameTables>(std::move(tables))),
       data_(std::make_unique<Data>(*tables_)),
       lib_(std::make_unique<platform::SymbolLibrary>(rt)) {
-    buildLibrary(*lib_, *tables_);
+    buildLibraryLazily(*lib_, *tables_);
     for (const char* s : kFrameworkSounds) rt.sound().registerName(s);
     for (const auto& s : tables_->sounds) rt.sound().registerName(s);
     bind(lib_.get(), nullptr, &rt);

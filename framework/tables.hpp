@@ -350,6 +350,8 @@ std::string itemName(const GameTables& tables, int id);
 
 // Builds every symbol of the game (generic and the game's own) into the library.
 void buildLibrary(platform::SymbolLibrary& lib, const GameTables& tables);
+// The same, but the game's own symbols are built when first looked up; tables must outlive lib.
+void buildLibraryLazily(platform::SymbolLibrary& lib, const GameTables& tables);
 
 // Problems of a game's tables against its layout, one line each; empty when all is well.
 // Every path the tables address must be placed in the view where it is addressed.

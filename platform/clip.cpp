@@ -17,7 +17,25 @@ Symbol& SymbolLibrary::define(const std::string& name, int frames) {
 
 const Symbol* SymbolLibrary::find(const std::string& name) const {
     auto it = symbols_.find(name);
+    if (it == symbols_.end() && resolver_) {
+        complete();
+        it = symbols_.find(name);
+    }
     return it == symbols_.end() ? nullptr : &it->second;
+}
+
+const std::map<std::string, Symbol>& SymbolLibrary::all() const {
+    complete();
+    return symbols_;
+}
+
+void SymbolLibrary::complete() const {
+    if (!resolver_) return;
+    // Taken out first: lookups made by the resolver see the library as it is.
+    auto resolver = std::move(resolver_);
+    resolver_ = nullptr;
+    // The library is never made const where it lives; lookups through a const view fill it in.
+    resolver(const_cast<SymbolLibrary&>(*this));
 }
 
 namespace {

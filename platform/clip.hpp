@@ -124,17 +124,29 @@ class SymbolLibrary {
 public:
     explicit SymbolLibrary(Runtime& rt) : rt_(rt) {}
     Symbol& define(const std::string& name, int frames = 1);
+    // A name not defined yet first runs the pending resolver, if any.
     const Symbol* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
     // Creates a clip of the symbol at its frame 1 (children created, frame-1 script run).
     // Unknown symbol: a trace and an empty clip of that name, never a crash.
     ClipPtr create(const std::string& symbol, const std::string& instanceName = {}) const;
     Runtime& runtime() const { return rt_; }
-    const std::map<std::string, Symbol>& all() const { return symbols_; }
+    // Every symbol: runs the pending resolver first.
+    const std::map<std::string, Symbol>& all() const;
+
+    // Defers the rest of the library: the resolver runs once, on the first lookup of a name not
+    // yet defined, on all() or on complete(). It may define symbols and change their fields, but
+    // must not add or remove placements of symbols defined before it runs (clips being made may
+    // be walking them).
+    void setResolver(std::function<void(SymbolLibrary&)> resolver) { resolver_ = std::move(resolver); }
+    // Runs the pending resolver now.
+    void complete() const;
+    bool resolved() const { return !resolver_; }
 
 private:
     Runtime& rt_;
     std::map<std::string, Symbol> symbols_;
+    mutable std::function<void(SymbolLibrary&)> resolver_;
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {

@@ -39,34 +39,45 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-std::string realText(double d) {
+// Appends the number in its shortest exact decimal form.
+template <class T>
+void appendNumber(std::string& out, T n) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, d);
-    return std::string(buf, r.ptr);
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr);
+}
+
+std::string realText(double d) {
+    std::string out;
+    appendNumber(out, d);
+    return out;
 }
 
 template <class T>
 std::string intText(T n) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, n);
-    return std::string(buf, r.ptr);
-}
-
-std::string tagged(char tag, std::string_view body) {
     std::string out;
-    out.reserve(body.size() + 1);
-    out.push_back(tag);
-    out.append(body);
+    appendNumber(out, n);
     return out;
 }
 
-std::string encodeScalar(const Scalar& s) {
-    return std::visit(Overloaded{[](bool b) { return std::string(b ? "b1" : "b0"); },
-                                 [](int32_t i) { return tagged('i', intText(i)); },
-                                 [](double d) { return tagged('r', realText(d)); },
-                                 [](const std::string& t) { return tagged('t', t); }},
-                      s);
-}
+// Appends the encoding of a scalar; a list is encoded by encodeValue.
+struct AppendScalar {
+    std::string& out;
+    void operator()(bool b) const { out.append(b ? "b1" : "b0"); }
+    void operator()(int32_t i) const {
+        out.push_back('i');
+        appendNumber(out, i);
+    }
+    void operator()(double d) const {
+        out.push_back('r');
+        appendNumber(out, d);
+    }
+    void operator()(const std::string& t) const {
+        out.push_back('t');
+        out.append(t);
+    }
+    void operator()(const List&) const {}
+};
 
 std::optional<Scalar> decodeScalar(std::string_view s) {
     if (s.empty()) return std::nullopt;
@@ -171,19 +182,21 @@ std::string describeScalar(const Scalar& s) {
 }  // namespace
 
 std::string encodeValue(const Value& v) {
+    std::string out;
     if (const List* l = std::get_if<List>(&v)) {
-        std::string out = "l";
-        for (const Scalar& item : *l) {
-            const std::string e = encodeScalar(item);
-            out += intText(e.size());
-            out += ':';
-            out += e;
+        out.push_back('l');
+        std::string item;  // one buffer for every item: its length goes first
+        for (const Scalar& s : *l) {
+            item.clear();
+            std::visit(AppendScalar{item}, s);
+            appendNumber(out, item.size());
+            out.push_back(':');
+            out.append(item);
         }
         return out;
     }
-    return std::visit(Overloaded{[](const List&) { return std::string(); },
-                                 [](const auto& x) { return encodeScalar(Scalar(x)); }},
-                      v);
+    std::visit(AppendScalar{out}, v);
+    return out;
 }
 
 std::optional<Value> decodeValue(const std::string& s) {
@@ -578,8 +591,9 @@ struct StoreManager::Statements {
     sqlite3_stmt* upsert(sqlite3* db, size_t rows) {
         sqlite3_stmt*& s = upserts[rows];
         if (!s) {
-            std::string sql = "REPLACE INTO store_values(owner, store, key, value) VALUES";
+            std::string sql = "INSERT INTO store_values(owner, store, key, value) VALUES";
             for (size_t r = 0; r < rows; ++r) sql += r ? ",(?,?,?,?)" : "(?,?,?,?)";
+            sql += " ON CONFLICT(owner, store, key) DO UPDATE SET value=excluded.value";
             sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
         }
         return s;

@@ -125,3 +125,63 @@ TEST(Presentation, HeldSlotsNameTheirItemAndPressShowsTheCaption) {
         EXPECT_TRUE(caption->text.empty() || !caption->visible) << caption->text;
     }
 }
+
+namespace {
+
+// Everything a symbol carries that a build sets, as one comparable text.
+std::string describe(const platform::Symbol& s) {
+    auto look = [](const platform::Presentation& p) {
+        return std::string(platform::kindName(p.kind)) + "/" + p.caption;
+    };
+    std::string out = s.name + " " + std::to_string(s.frames) + " role" +
+                      std::to_string(static_cast<int>(s.role)) + " " + look(s.look) + " text=" + s.text +
+                      (s.isText ? " isText" : "") + (s.factory ? " factory" : "");
+    for (const auto& [f, l] : s.labels) out += " @" + std::to_string(f) + "=" + l;
+    for (const auto& st : s.states) out += " state=" + st;
+    for (const auto& p : s.placements)
+        out += "\n  " + p.name + ":" + p.symbol + " " + std::to_string(p.first) + "-" +
+               std::to_string(p.last) + " " + std::to_string(p.rect.x) + "," + std::to_string(p.rect.y) +
+               " " + look(p.look);
+    return out;
+}
+
+}  // namespace
+
+// The game's own symbols are built when first needed; the library then is the one a full build
+// makes, looks of their placements and clues on them included, and the title needs none of them.
+TEST(Presentation, LibraryBuiltOnDemandEqualsTheFullBuild) {
+    GameTables s = presented();
+    s.presentation.symbols = {{"t.exit", Kind::Door}, {"HandCursorMc", Kind::Hotspot}};
+    s.presentation.clips = {{"a1", "", "t.board", Kind::Dial, "Left dial", 0},
+                            {"exit", "main2", "", Kind::Door, "Way out", 0}};
+    ClueRow onSymbol;
+    onSymbol.symbol = "t.pos";
+    onSymbol.answer = {7};
+    onSymbol.caption = "Dial";
+    s.presentation.clues.push_back(onSymbol);
+
+    World w;
+    platform::SymbolLibrary full(w.rt), lazy(w.rt);
+    framework::buildLibrary(full, s);
+    framework::buildLibraryLazily(lazy, s);
+    EXPECT_FALSE(lazy.resolved());
+    ASSERT_TRUE(lazy.has("t.board"));  // runs the deferred part
+    EXPECT_TRUE(lazy.resolved());
+    ASSERT_EQ(lazy.all().size(), full.all().size());
+    for (const auto& [name, sym] : full.all()) {
+        const platform::Symbol* other = lazy.find(name);
+        ASSERT_NE(other, nullptr) << name;
+        EXPECT_EQ(describe(*other), describe(sym));
+    }
+    EXPECT_EQ(lazy.find("t.board")->placements[0].look.caption, "Left dial");
+    EXPECT_EQ(lazy.find("t.pos")->text, "7");
+    EXPECT_EQ(lazy.find("t.exit")->look.kind, Kind::Door);
+    EXPECT_TRUE(framework::checkLayout(s, lazy).empty());
+
+    w.load(s);
+    EXPECT_EQ(w.view(), "start");
+    EXPECT_FALSE(w.root->library().resolved());
+    ASSERT_TRUE(w.click("playbtn"));
+    w.rt.advanceFrames(2);
+    EXPECT_NE(w.view(), "start");
+}

@@ -344,6 +344,37 @@ TEST(Symbols, UnknownSymbolGivesAnEmptyClipAndATrace) {
     EXPECT_NE(traces[0].find("nothing-here"), std::string::npos);
 }
 
+TEST(Symbols, DeferredSymbolsAreDefinedOnceByTheFirstLookupThatNeedsThem) {
+    // What starts the resolver: a name not yet defined, a walk of every symbol, or a forced build.
+    const std::vector<std::function<void(SymbolLibrary&)>> triggers = {
+        [](SymbolLibrary& l) { EXPECT_TRUE(l.has("late")); },
+        [](SymbolLibrary& l) { EXPECT_EQ(l.all().count("late"), 1u); },
+        [](SymbolLibrary& l) { l.complete(); },
+        [](SymbolLibrary& l) { EXPECT_EQ(l.create("holder")->children().size(), 1u); },
+    };
+    for (size_t t = 0; t < triggers.size(); ++t) {
+        World w;
+        w.lib.define("early");
+        w.lib.define("holder").place("child", "late", {0, 0, 10, 10});
+        int runs = 0;
+        w.lib.setResolver([&runs](SymbolLibrary& l) {
+            ++runs;
+            EXPECT_FALSE(l.has("missing"));  // a lookup inside the resolver does not run it again
+            l.define("late", 3).text = "made late";
+        });
+        EXPECT_TRUE(w.lib.has("early"));
+        EXPECT_EQ(runs, 0) << "trigger " << t;
+        triggers[t](w.lib);
+        EXPECT_EQ(runs, 1) << "trigger " << t;
+        ASSERT_NE(w.lib.find("late"), nullptr);
+        EXPECT_EQ(w.lib.find("late")->frames, 3);
+        EXPECT_FALSE(w.lib.has("missing"));
+        w.lib.complete();
+        EXPECT_EQ(runs, 1) << "trigger " << t;
+        EXPECT_TRUE(w.lib.resolved());
+    }
+}
+
 TEST(Services, BrowserAcceptsOnlyWebAddresses) {
     struct Case {
         const char* url;
