@@ -388,12 +388,12 @@ TEST(Game12Clues, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
         g.resume(c.at, c.held, {});
         if (::testing::Test::HasFatalFailure()) return;
         if (g.view() != "main1") g.must(back);  // into the barn
-        EXPECT_FALSE(gametest::clueShown(g, clue));
+        EXPECT_FALSE(gametest::clueOnScreen(g, clue));
         for (int showing = 1; showing <= 2; ++showing) {
             g.must(c.open);
             if (showing == 1 && !c.play.empty()) g.must(c.play);
-            EXPECT_TRUE(gametest::clueShown(g, clue)) << g.view() << " showing " << showing;
-            gametest::expectNoInstanceNamesShown(g);
+            EXPECT_TRUE(gametest::clueOnScreen(g, clue)) << g.view() << " showing " << showing;
+            gametest::expectNoLeaksOnScreen(g);
             g.must(c.leave);
         }
     }
@@ -401,17 +401,15 @@ TEST(Game12Clues, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
 
 // In the walkthrough's order of play every puzzle's clue is visible before its first turn.
 TEST(Game12Clues, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
-    std::vector<gametest::CluedControl> puzzles;
-    for (const auto& d : game12::dials())
-        puzzles.push_back({d.view, "dial" + std::to_string(d.number) + ".N", framework::clueText(d.answer)});
-    puzzles.push_back({"zoom21", "swap.M", framework::clueText(game12::swapAnswer())});
-    Game g;
-    gametest::expectCluesSeenBeforeUse(g.player(), gametest::scriptLines("walkthrough.play"), puzzles);
-}
-
-TEST(Game12Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
-    Game g;
-    gametest::expectNoInstanceNamesAlong(g.player(), gametest::scriptLines("walkthrough.play"));
+    std::vector<gametest::CluedPuzzle> puzzles;
+    for (const auto& d : game12::dials()) {
+        const std::string dial = "dial" + std::to_string(d.number);
+        puzzles.push_back(
+            {dial, "", framework::clueText(d.answer), "", {}, "click gameMc." + dial + ".N", d.view});
+    }
+    puzzles.push_back(
+        {"swap", "", framework::clueText(game12::swapAnswer()), "", {}, "click gameMc.swap.M", "zoom21"});
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, puzzles);
 }
 
 TEST(Game12Containers, EmptiedContainersLeaveOnCloseOrAtTheNextStart) {
