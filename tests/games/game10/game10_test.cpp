@@ -511,18 +511,22 @@ TEST(Game10Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
     }
 }
 
-// In the walkthrough's order of play every lock's clue is visible before its first dial turns,
-// and no instance name reaches the player.
+// In the walkthrough's order of play every lock's clue is visible in the view that shows it
+// before its first dial turns, and no instance name reaches the player.
 TEST(Game10Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
+    const std::map<std::string, std::string> clueView = {{"box", "iner2"},     {"main4", "zoom15"},
+                                                         {"zoom22", "iner7"},  {"bottle", "iner8"},
+                                                         {"zoom26", "zoom25"}, {"smoke", "zoom26"}};
     std::vector<gametest::CluedPuzzle> puzzles;
     for (const auto& d : game10::dialPuzzles())
         puzzles.push_back({d.handle,
-                           "",
+                           clueView.at(d.handle),
                            framework::clueText(d.row.answer),
                            "",
                            {},
                            "click gameMc." + std::string(d.instance) + ".N",
                            d.view});
+    EXPECT_EQ(puzzles.size(), clueView.size());
     gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, puzzles);
 }
 

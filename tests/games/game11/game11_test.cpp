@@ -550,14 +550,17 @@ TEST_F(Game11, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
     }
 }
 
-// In the walkthrough's order of play every puzzle's clue is visible before its first press.
+// In the walkthrough's order of play every puzzle's clue is visible in the view that shows it
+// before its first press, and no instance name reaches the player.
 TEST_F(Game11, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
+    const std::map<int, std::string> clueView = {{1, "zoom1"}, {2, "zoom5"}, {3, "iner2"}, {4, "zoom11"},
+                                                 {5, "iner3"}, {6, "iner4"}, {7, "iner5"}};
     std::vector<gametest::CluedPuzzle> puzzles;
     // The walkthrough opens the third lock by its room copy.
     for (const auto& l : game11::locks())
         if (l.room || l.number != 3)
             puzzles.push_back({"lock " + std::to_string(l.number),
-                               "",
+                               clueView.at(l.number),
                                framework::clueText(l.answer),
                                "",
                                {},
@@ -565,8 +568,8 @@ TEST_F(Game11, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
                                l.view});
     // The order puzzle's clue: its first half on the clue board, its second on the wall.
     const std::string order = "click gameMc.order.S";
-    puzzles.push_back({"order puzzle, board", "", "first: 2", "", {}, order, "zoom9"});
-    puzzles.push_back({"order puzzle, wall", "", "fourth: 8", "", {}, order, "zoom9"});
+    puzzles.push_back({"order puzzle, board", "iner1", "first: 2", "", {}, order, "zoom9"});
+    puzzles.push_back({"order puzzle, wall", "main4", "fourth: 8", "", {}, order, "zoom9"});
     gametest::expectCluesAlongWalkthrough([] { return std::make_unique<gametest::Game>(gametest::Config{}); },
                                           puzzles);
 }

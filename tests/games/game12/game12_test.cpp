@@ -399,16 +399,29 @@ TEST(Game12Clues, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
     }
 }
 
-// In the walkthrough's order of play every puzzle's clue is visible before its first turn.
+// In the walkthrough's order of play every puzzle's clue is visible in the view that shows it
+// before its first turn, and no instance name reaches the player.
 TEST(Game12Clues, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
+    const std::map<int, std::string> clueView = {{1, "zoom3"},  {2, "zoom6"}, {3, "zoom8"},
+                                                 {4, "zoom13"}, {5, "iner3"}, {6, "iner5"}};
     std::vector<gametest::CluedPuzzle> puzzles;
     for (const auto& d : game12::dials()) {
         const std::string dial = "dial" + std::to_string(d.number);
-        puzzles.push_back(
-            {dial, "", framework::clueText(d.answer), "", {}, "click gameMc." + dial + ".N", d.view});
+        puzzles.push_back({dial,
+                           clueView.at(d.number),
+                           framework::clueText(d.answer),
+                           "",
+                           {},
+                           "click gameMc." + dial + ".N",
+                           d.view});
     }
-    puzzles.push_back(
-        {"swap", "", framework::clueText(game12::swapAnswer()), "", {}, "click gameMc.swap.M", "zoom21"});
+    puzzles.push_back({"swap",
+                       "iner2",
+                       framework::clueText(game12::swapAnswer()),
+                       "",
+                       {},
+                       "click gameMc.swap.M",
+                       "zoom21"});
     gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, puzzles);
 }
 

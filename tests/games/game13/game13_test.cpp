@@ -407,8 +407,12 @@ TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
 
 // In the walkthrough's order of play every clued lock's clue is visible before its first press.
 TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
+    // Where each lock's clue stands; locks 2 and 8 show theirs in a window and in a close-up.
+    const std::map<int, std::vector<std::string>> clueViews = {
+        {2, {"iner1", "zoom22"}}, {4, {"iner8"}}, {5, {"iner2"}},  {6, {"iner3"}},  {7, {"iner9"}},
+        {8, {"iner4", "zoom30"}}, {9, {"iner5"}}, {10, {"iner6"}}, {11, {"zoom34"}}};
     std::vector<gametest::CluedPuzzle> puzzles;
-    for (int step : {2, 4, 5, 6, 7, 8, 9, 10, 11}) {
+    for (const auto& [step, views] : clueViews) {
         const game13::Lock& k = game13::lock(step);
         const std::vector<int> answer = k.sequence ? framework::pressesOf(k.entry, "S") : k.answer;
         std::string clue = framework::clueText(answer);
@@ -416,13 +420,14 @@ TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
             clue.clear();
             for (int v : answer) clue += (clue.empty() ? "" : " > ") + std::to_string(v);
         }
-        puzzles.push_back({"lock " + std::to_string(step),
-                           "",
-                           clue,
-                           "",
-                           {},
-                           std::string("click gameMc.") + (k.sequence ? "lock.S" : "lock.N"),
-                           k.view});
+        for (const auto& view : views)
+            puzzles.push_back({"lock " + std::to_string(step) + " in " + view,
+                               view,
+                               clue,
+                               "",
+                               {},
+                               std::string("click gameMc.") + (k.sequence ? "lock.S" : "lock.N"),
+                               k.view});
     }
     gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, puzzles);
 }
