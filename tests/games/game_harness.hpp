@@ -521,7 +521,7 @@ struct Reopen {
     std::string leave;
 };
 
-// A clued puzzle: its clue's text in the view that shows it (empty: any view), and what makes
+// A clued puzzle: its clue's text in the view that shows it, and what makes
 // the puzzle needed in the walkthrough: its solved flag set, or the first line starting with
 // `touch` played in `touchView`, whichever comes first. `reach` shows the clue's view at that
 // moment where the walkthrough never does before; `reopen`, when it has `enter` lines, shows the
@@ -548,7 +548,7 @@ inline std::string firstSlotWindow(const std::string& view) {
 }
 
 inline bool clueInView(Game& g, const CluedPuzzle& c) {
-    return (c.view.empty() || g.view() == c.view) && clueOnScreen(g, c.text);
+    return g.view() == c.view && clueOnScreen(g, c.text);
 }
 
 // Plays the walkthrough line by line; after every line nothing on the screen leaks a name.
@@ -584,9 +584,9 @@ inline void expectCluesAlongWalkthrough(const std::function<std::unique_ptr<Game
                     neededAt[k] = n;
                     continue;
                 }
-                if (!c.view.empty() && g->view() != c.view) continue;
+                if (g->view() != c.view) continue;
                 const bool shows = clueOnScreen(*g, c.text);
-                if (!c.view.empty() && !c.passing) {
+                if (!c.passing) {
                     EXPECT_TRUE(shows || !seen[k])
                         << c.puzzle << ": clue gone from " << c.view << " after \"" << line << "\"";
                 }
