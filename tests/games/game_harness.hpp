@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/patterns/common.hpp"
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "framework/patterns/common.hpp"
 
 namespace gametest {
 
@@ -430,7 +430,8 @@ inline void expectClipsApartAndClear(const framework::GameTables& tables, const 
 
 // ---------------------------------------------------------------- what a player sees
 
-// Every clip drawn under `c` as the player sees it, in drawing order, with the clip it shows.
+// Every clip drawn under `c` as the player sees it, in drawing order, with the clip it shows
+// (the clips of platform::screenLines, kept with their clip for the leak check).
 inline void collectShown(const platform::Clip& c, double alpha,
                          std::vector<std::pair<const platform::Clip*, platform::Shown>>& out) {
     if (!c.visible || c.discarded()) return;
@@ -440,30 +441,67 @@ inline void collectShown(const platform::Clip& c, double alpha,
     for (const auto& ch : c.children()) collectShown(*ch, alpha, out);
 }
 
-inline std::vector<std::pair<const platform::Clip*, platform::Shown>> onScreen(Game& g) {
+// What the player sees now under `root` (the runtime's root: every layer).
+inline std::vector<std::pair<const platform::Clip*, platform::Shown>> onScreen(const platform::Clip& root) {
     std::vector<std::pair<const platform::Clip*, platform::Shown>> out;
-    collectShown(g.runtime().root(), 1.0, out);
+    collectShown(root, 1.0, out);
     return out;
 }
-
-// A clue shown as `text` by a clip of kind Clue.
-inline bool clueOnScreen(Game& g, const std::string& text) {
-    for (const auto& [clip, s] : onScreen(g))
-        if (s.kind == platform::Kind::Clue && s.text == text) return true;
-    return false;
+inline std::vector<std::pair<const platform::Clip*, platform::Shown>> onScreen(Game& g) {
+    return onScreen(g.runtime().root());
 }
 
-// No shown caption or text is a clip's instance name or carries a frame number ("A #1").
-inline void expectNoDebugLabelsShown(Game& g) {
-    for (const auto& [clip, s] : onScreen(g)) {
-        const std::string& name = clip->name();
-        EXPECT_FALSE(!name.empty() && (s.caption == name || s.text == name)) << g.view() << ": " << name;
-        for (const std::string* t : {&s.caption, &s.text}) {
-            const size_t hash = t->find('#');
-            EXPECT_FALSE(hash != std::string::npos && hash + 1 < t->size() && std::isdigit(t->at(hash + 1)))
-                << g.view() << ": " << *t;
+// The texts of the clues on the screen now, in drawing order.
+inline std::vector<std::string> cluesOnScreen(const platform::Clip& root) {
+    std::vector<std::string> v;
+    for (const auto& [clip, s] : onScreen(root))
+        if (s.kind == platform::Kind::Clue) v.push_back(s.text);
+    return v;
+}
+inline std::vector<std::string> cluesOnScreen(Game& g) { return cluesOnScreen(g.runtime().root()); }
+
+// A clue shown as `text` by a clip of kind Clue.
+inline bool clueOnScreen(const platform::Clip& root, const std::string& text) {
+    const auto texts = cluesOnScreen(root);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+inline bool clueOnScreen(Game& g, const std::string& text) { return clueOnScreen(g.runtime().root(), text); }
+
+// Captions and texts on the screen that give away an instance name, a view label or a frame
+// number: the clip's own name or the view's label, a frame mark ("#13"), or a word mixing
+// letters and digits ("zoom5", "i1"). A pickup or held item captioned by its item's name may
+// share it with its instance when that is a plain lowercase word ("lever").
+inline std::vector<std::string> leaksOnScreen(const platform::Clip& root, const std::string& view) {
+    auto plainWord = [](const std::string& w) {
+        return w.size() > 2 &&
+               std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::islower(c); });
+    };
+    auto leaks = [&](const std::string& t, const std::string& name, platform::Kind kind) {
+        if (t.empty()) return false;
+        const bool item = kind == platform::Kind::Pickup || kind == platform::Kind::HeldItem;
+        if ((t == name && !(item && plainWord(t))) || t == view) return true;
+        for (size_t h = t.find('#'); h != std::string::npos; h = t.find('#', h + 1))
+            if (h + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[h + 1]))) return true;
+        std::istringstream words(t);
+        for (std::string w; words >> w;) {
+            const bool letters =
+                std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isalpha(c); });
+            const bool digits =
+                std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c); });
+            if (letters && digits) return true;
         }
-    }
+        return false;
+    };
+    std::vector<std::string> bad;
+    for (const auto& [clip, s] : onScreen(root))
+        for (const std::string* t : {&s.caption, &s.text})
+            if (leaks(*t, clip->name(), s.kind)) bad.push_back(clip->path() + ": \"" + *t + "\"");
+    return bad;
+}
+inline std::vector<std::string> leaksOnScreen(Game& g) { return leaksOnScreen(g.runtime().root(), g.view()); }
+
+inline void expectNoLeaksOnScreen(Game& g) {
+    EXPECT_EQ(leaksOnScreen(g), std::vector<std::string>{}) << "in " << g.view();
 }
 
 // The path of the inventory slot that holds `item` (empty: none does).
@@ -473,251 +511,120 @@ inline std::string slotHolding(Game& g, int item) {
     return {};
 }
 
-// A clued puzzle: its clue's text in the view that shows it, the flag set once it is solved, and
-// what shows that view just before the puzzle is solved in the walkthrough (none: the
-// walkthrough shows it itself before).
-struct CluedPuzzle {
-    const char* puzzle;
-    const char* view;
-    const char* text;
-    const char* solved;
-    std::function<void(Game&)> reach = {};
+// A game continued at `from` with `items` and `flags`, where `enter` shows the clue's view and
+// `leave` closes it again.
+struct Reopen {
+    std::string from;
+    std::vector<int> items;
+    std::vector<std::string> flags;
+    std::string enter;
+    std::string leave;
 };
 
-// Plays the walkthrough line by line. Each clue is seen in its view before its puzzle is solved
-// (in a second play up to that moment, by its `reach` lines, where given), and from its first
-// sight until then it shows whenever its view does, whatever was removed or closed in between;
-// no debug label reaches the player's view.
+// A clued puzzle: its clue's text in the view that shows it, and what makes
+// the puzzle needed in the walkthrough: its solved flag set, or the first line starting with
+// `touch` played in `touchView`, whichever comes first. `reach` shows the clue's view at that
+// moment where the walkthrough never does before; `reopen`, when it has `enter` lines, shows the
+// view in a continued game, closes it and shows it again. Once seen, a clue shows on every later
+// line its view does, unless it is `passing`.
+struct CluedPuzzle {
+    std::string puzzle;
+    std::string view;
+    std::string text;
+    std::string solved;
+    std::function<void(Game&)> reach = {};
+    std::string touch = {};
+    std::string touchView = {};
+    Reopen reopen = {};
+    bool passing = false;  // shown only while the play shows it (a lit drawer): not on every later line
+};
+
+// Lines of a reopening: a close-up continued into (`inView`), left by Back and entered again
+// from its room (`backAndIn`); an inner window opened from the first slot.
+inline std::string inView(const std::string& view) { return "expect view " + view; }
+inline std::string backAndIn(const std::string& view) { return "click gameMc.downbtn\nclick gameMc." + view; }
+inline std::string firstSlotWindow(const std::string& view) {
+    return "click " + kSlots + "i1\nexpect view " + view;
+}
+
+inline bool clueInView(Game& g, const CluedPuzzle& c) {
+    return g.view() == c.view && clueOnScreen(g, c.text);
+}
+
+// Plays the walkthrough line by line; after every line nothing on the screen leaks a name.
+// Each clue is seen in its view before its puzzle is needed (where `reach` is given: in a second
+// play up to that moment, by `reach`), and once seen it shows whenever its view does for the
+// rest of the play, whatever was used up or closed in between. Each `reopen` shows the clue on
+// entering, and again after its view was closed and entered anew, the puzzle still unsolved.
 inline void expectCluesAlongWalkthrough(const std::function<std::unique_ptr<Game>()>& newGame,
                                         const std::vector<CluedPuzzle>& clues) {
     std::vector<std::string> lines;
     for (const auto& l : scriptLines("walkthrough.play"))
-        if (l.rfind("#", 0) != 0) lines.push_back(l);
+        if (!l.empty() && l[0] != '#') lines.push_back(l);
+    for (const auto& c : clues) EXPECT_FALSE(c.text.empty()) << c.puzzle << ": no clue text";
     std::vector<bool> seen(clues.size(), false);
-    std::vector<size_t> solvedAt(clues.size(), lines.size());
+    std::vector<size_t> neededAt(clues.size(), lines.size());
     {
         std::unique_ptr<Game> g = newGame();
         for (size_t n = 0; n < lines.size(); ++n) {
-            g->must(lines[n]);
-            if (::testing::Test::HasFatalFailure()) return;
-            expectNoDebugLabelsShown(*g);
+            const std::string& line = lines[n];
             for (size_t k = 0; k < clues.size(); ++k) {
                 const CluedPuzzle& c = clues[k];
-                if (solvedAt[k] < lines.size()) continue;
-                if (g->flag(c.solved)) {
-                    solvedAt[k] = n;
+                if (neededAt[k] == lines.size() && !c.touch.empty() && g->view() == c.touchView &&
+                    line.rfind(c.touch, 0) == 0)
+                    neededAt[k] = n;
+            }
+            g->must(line);
+            if (::testing::Test::HasFatalFailure()) return;
+            for (const auto& leak : leaksOnScreen(*g)) ADD_FAILURE() << "after \"" << line << "\": " << leak;
+            for (size_t k = 0; k < clues.size(); ++k) {
+                const CluedPuzzle& c = clues[k];
+                const bool needed = neededAt[k] < lines.size();
+                if (!needed && !c.solved.empty() && g->flag(c.solved)) {
+                    neededAt[k] = n;
                     continue;
                 }
                 if (g->view() != c.view) continue;
                 const bool shows = clueOnScreen(*g, c.text);
-                EXPECT_TRUE(shows || !seen[k])
-                    << c.puzzle << ": clue gone from " << c.view << " after " << lines[n];
-                seen[k] = seen[k] || shows;
+                if (!c.passing) {
+                    EXPECT_TRUE(shows || !seen[k])
+                        << c.puzzle << ": clue gone from " << c.view << " after \"" << line << "\"";
+                }
+                if (!needed) seen[k] = seen[k] || shows;
             }
         }
     }
     for (size_t k = 0; k < clues.size(); ++k) {
         const CluedPuzzle& c = clues[k];
-        ASSERT_LT(solvedAt[k], lines.size()) << c.puzzle << " never solved";
+        SCOPED_TRACE(c.puzzle);
+        EXPECT_LT(neededAt[k], lines.size()) << "the walkthrough never needs it";
+        if (neededAt[k] == lines.size()) continue;
         if (!c.reach) {
-            EXPECT_TRUE(seen[k]) << c.puzzle << ": solved before its clue showed in " << c.view;
-            continue;
+            EXPECT_TRUE(seen[k]) << "needed at \"" << lines[neededAt[k]] << "\" before its clue \"" << c.text
+                                 << "\" showed in " << c.view;
+        } else {
+            std::unique_ptr<Game> g = newGame();
+            for (size_t n = 0; n < neededAt[k]; ++n) g->must(lines[n]);
+            c.reach(*g);
+            if (::testing::Test::HasFatalFailure()) return;
+            EXPECT_TRUE(clueInView(*g, c))
+                << "no clue \"" << c.text << "\" in " << c.view << " (in " << g->view() << ")";
+            expectNoLeaksOnScreen(*g);
         }
+        if (c.reopen.enter.empty()) continue;
         std::unique_ptr<Game> g = newGame();
-        for (size_t n = 0; n < solvedAt[k]; ++n) g->must(lines[n]);
-        c.reach(*g);
-        if (::testing::Test::HasFatalFailure()) return;
-        EXPECT_EQ(g->view(), c.view) << c.puzzle;
-        EXPECT_TRUE(clueOnScreen(*g, c.text)) << c.puzzle << ": no clue \"" << c.text << "\" in " << c.view;
-    }
-}
-
-// Captions and texts that give away an instance name, a view label or a frame number.
-inline std::vector<std::string> debugNamesShown(Game& g) {
-    std::vector<std::string> bad;
-    // A word mixing letters and digits ("zoom5", "N1"), a frame mark ("#13"), or the instance
-    // name itself where it is no plain word ("A", "mc", "KAnim").
-    auto leaks = [](const std::string& t, const std::string& name) {
-        std::istringstream words(t);
-        for (std::string w; words >> w;) {
-            const bool letters =
-                std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isalpha(c); });
-            const bool digits =
-                std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c); });
-            if ((letters && digits) || (w.size() > 1 && w[0] == '#' && digits)) return true;
-        }
-        const bool camel = std::any_of(name.begin() + (name.empty() ? 0 : 1), name.end(),
-                                       [](unsigned char c) { return std::isupper(c); });
-        return !name.empty() && t == name && (name.size() <= 2 || camel);
-    };
-    for (const auto& [clip, s] : onScreen(g))
-        for (const std::string* t : {&s.caption, &s.text})
-            if (leaks(*t, clip->name())) bad.push_back(clip->name() + ": \"" + *t + "\"");
-    return bad;
-}
-
-// A puzzle's clue: the text shown in `view`, needed from the first walkthrough line in
-// `puzzleView` that starts with `needs` on.
-struct PuzzleClue {
-    std::string puzzle;
-    std::string view;
-    std::string text;
-    std::string puzzleView;
-    std::string needs;
-};
-
-// Plays the walkthrough: each clue is seen in its view before its puzzle is first touched, and
-// once seen every later showing of that view still shows it (after items were used up and views
-// closed); no shown caption or text gives away an instance name or frame number.
-inline void expectCluesSeenBeforeNeeded(Game& g, const std::vector<PuzzleClue>& clues) {
-    std::vector<bool> seen(clues.size(), false), late(clues.size(), false);
-    for (const auto& l : scriptLines("walkthrough.play")) {
-        if (::testing::Test::HasFatalFailure()) return;
-        if (l.empty() || l[0] == '#') continue;
-        for (size_t k = 0; k < clues.size(); ++k)
-            if (!seen[k] && !late[k] && g.view() == clues[k].puzzleView && l.rfind(clues[k].needs, 0) == 0) {
-                late[k] = true;
-                ADD_FAILURE() << clues[k].puzzle << ": needed at \"" << l << "\" before its clue was seen";
+        ASSERT_EQ(g->continueAt(c.reopen.from, c.reopen.items, c.reopen.flags), c.reopen.from);
+        for (int showing = 1; showing <= 2; ++showing) {
+            if (showing == 2) g->must(c.reopen.leave);
+            g->must(c.reopen.enter);
+            if (::testing::Test::HasFatalFailure()) return;
+            EXPECT_TRUE(clueInView(*g, c)) << "showing " << showing << " in " << g->view();
+            expectNoLeaksOnScreen(*g);
+            if (!c.solved.empty()) {
+                EXPECT_FALSE(g->flag(c.solved));
             }
-        g.must(l);
-        for (size_t k = 0; k < clues.size(); ++k) {
-            if (g.view() != clues[k].view) continue;
-            const bool shows = clueOnScreen(g, clues[k].text);
-            if (seen[k]) {
-                EXPECT_TRUE(shows) << clues[k].puzzle << ": clue gone from " << clues[k].view << " after \""
-                                   << l << "\"";
-            }
-            seen[k] = seen[k] || shows;
         }
-        for (const auto& leak : debugNamesShown(g)) ADD_FAILURE() << "after \"" << l << "\": " << leak;
     }
-    for (size_t k = 0; k < clues.size(); ++k) EXPECT_TRUE(seen[k]) << clues[k].puzzle << ": clue never seen";
-}
-
-// What the player sees now: each visible clip under the game clip, in drawing order, with the
-// instance name it was placed under (for the check that no such name reaches the player).
-inline std::vector<std::pair<std::string, platform::Shown>> seen(const platform::Clip& game) {
-    std::vector<std::pair<std::string, platform::Shown>> out;
-    std::function<void(const platform::Clip&)> walk = [&](const platform::Clip& c) {
-        if (!c.visible) return;
-        out.emplace_back(c.name(), platform::shown(c));
-        for (const auto& k : c.children()) walk(*k);
-    };
-    walk(game);
-    return out;
-}
-
-// A visible clue under the game clip shows `text` now.
-inline bool clueShown(const platform::Clip& game, const std::string& text) {
-    for (const auto& [name, s] : seen(game))
-        if (s.kind == platform::Kind::Clue && s.text == text) return true;
-    return false;
-}
-
-// No visible caption or text is an instance name or carries a frame number ("i1 #13").
-inline void expectNoInstanceNamesShown(const platform::Clip& game) {
-    for (const auto& [name, s] : seen(game))
-        for (const std::string& t : {s.caption, s.text}) {
-            if (t.empty()) continue;
-            EXPECT_NE(t, name);
-            EXPECT_EQ(t.find(" #"), std::string::npos) << name << ": " << t;
-        }
-}
-
-inline std::vector<std::pair<std::string, platform::Shown>> seen(Game& g) {
-    platform::Clip* game = g.at("gameMc");
-    return game ? seen(*game) : std::vector<std::pair<std::string, platform::Shown>>{};
-}
-inline bool clueShown(Game& g, const std::string& text) {
-    platform::Clip* game = g.at("gameMc");
-    return game && clueShown(*game, text);
-}
-inline void expectNoInstanceNamesShown(Game& g) {
-    SCOPED_TRACE(g.view());
-    if (platform::Clip* game = g.at("gameMc")) expectNoInstanceNamesShown(*game);
-}
-
-// A clued puzzle as the walkthrough meets it: the first press of a control whose path starts
-// with `control` ("lock.N") in `view` needs `clue` to have been visible before.
-struct CluedControl {
-    std::string view;
-    std::string control;
-    std::string clue;
-};
-
-// Plays `lines` in `player` and checks that each puzzle's clue was visible on some earlier line
-// than the walkthrough's first press of the puzzle's control.
-inline void expectCluesSeenBeforeUse(app::Player& player, const std::vector<std::string>& lines,
-                                     const std::vector<CluedControl>& puzzles) {
-    std::set<std::string> seenClues;
-    std::set<size_t> used;
-    int n = 0;
-    for (const auto& line : lines) {
-        for (size_t k = 0; k < puzzles.size(); ++k) {
-            const auto& p = puzzles[k];
-            if (used.count(k) || line.rfind("click gameMc." + p.control, 0) != 0 ||
-                player.module()->viewLabel() != p.view)
-                continue;
-            used.insert(k);
-            EXPECT_TRUE(seenClues.count(p.clue)) << p.view << " " << p.control << ": \"" << p.clue << "\"";
-        }
-        std::ostringstream out;
-        ASSERT_TRUE(player.runLine(line, ++n, out)) << line << "\n" << out.str();
-        if (platform::Clip* game = player.resolve("gameMc"))
-            for (const auto& [name, s] : seen(*game))
-                if (s.kind == platform::Kind::Clue) seenClues.insert(s.text);
-    }
-    for (size_t k = 0; k < puzzles.size(); ++k)
-        EXPECT_TRUE(used.count(k)) << "the walkthrough never presses " << puzzles[k].control << " in "
-                                   << puzzles[k].view;
-}
-
-// Plays `lines` in `player`; after each, no visible caption or text is an instance name.
-inline void expectNoInstanceNamesAlong(app::Player& player, const std::vector<std::string>& lines) {
-    int n = 0;
-    for (const auto& line : lines) {
-        std::ostringstream out;
-        ASSERT_TRUE(player.runLine(line, ++n, out)) << line << "\n" << out.str();
-        SCOPED_TRACE(line);
-        if (platform::Clip* game = player.resolve("gameMc")) expectNoInstanceNamesShown(*game);
-        if (::testing::Test::HasFailure()) return;
-    }
-}
-
-// What a player reads on the screen now: every visible clip below the game clip with its kind,
-// caption and text, in drawing order.
-struct Seen {
-    std::string path;
-    platform::Kind kind;
-    std::string caption, text;
-};
-inline void collectSeen(const platform::Clip& c, std::vector<Seen>& out) {
-    if (!c.visible) return;
-    out.push_back({c.path(), c.look.kind, c.look.caption, c.isText ? c.text : ""});
-    for (const auto& k : c.children()) collectSeen(*k, out);
-}
-inline std::vector<Seen> seenOnScreen(Game& g) {
-    std::vector<Seen> v;
-    if (platform::Clip* game = g.at("gameMc")) collectSeen(*game, v);
-    return v;
-}
-// The texts of the clues on the screen now.
-inline std::vector<std::string> shownClues(Game& g) {
-    std::vector<std::string> v;
-    for (const auto& s : seenOnScreen(g))
-        if (s.kind == platform::Kind::Clue) v.push_back(s.text);
-    return v;
-}
-// Captions and texts on the screen that give away an instance name or a frame number.
-inline std::vector<std::string> leakedNames(Game& g) {
-    std::vector<std::string> v;
-    for (const auto& s : seenOnScreen(g)) {
-        const std::string name = s.path.substr(s.path.rfind('.') + 1);
-        for (const std::string& shown : {s.caption, s.text})
-            if (!shown.empty() && (shown == name || shown.find(" #") != std::string::npos))
-                v.push_back(s.path + ": " + shown);
-    }
-    return v;
 }
 
 // Plays the walkthrough and fails where, while a view is being shown, a clip releases the input
@@ -758,90 +665,12 @@ inline void expectNoArrivalLockReleasedByAnother(Game& g) {
     framework::patterns::watchLocks({});
 }
 
-// A clued puzzle of a game's table: where its clue stands and how a player gets it on the screen.
-struct CluedView {
-    std::string puzzle;
-    std::string solved;  // the puzzle's solved flag: the clue is needed before it is set
-    std::string symbol;  // the clue text's symbol (its text comes from the presentation's clue rows)
-    std::string view;    // where the clue stands
-    std::string from;    // continue here with `items` and `flags`, then `enter` shows the clue
-    std::vector<int> items;
-    std::vector<std::string> flags;
-    std::string enter;  // lines from `from` to the clue on the screen
-    std::string leave;  // lines that close the clue's view, back at `from`
-    std::string text;   // the clue's text where no clue row of the presentation gives it
-};
-
-// Lines of a clue row: a close-up continued into (`inView`), left by Back and entered again from
-// its room (`backAndIn`); an inner window opened from the first slot.
-inline std::string inView(const std::string& view) { return "expect view " + view; }
-inline std::string backAndIn(const std::string& view) { return "click gameMc.downbtn\nclick gameMc." + view; }
-inline std::string firstSlotWindow(const std::string& view) {
-    return "click " + kSlots + "i1\nexpect view " + view;
-}
-
 // The text a clue shows, as the presentation derives it from the puzzle's answer.
 inline std::string clueTextOf(const framework::GameTables& tables, const std::string& symbol) {
     for (const auto& c : tables.presentation.clues)
         if (c.symbol == symbol) return framework::formatClue(c);
     ADD_FAILURE() << "no clue row for " << symbol;
     return "";
-}
-
-inline std::string clueTextOf(const framework::GameTables& tables, const CluedView& c) {
-    return c.text.empty() ? clueTextOf(tables, c.symbol) : c.text;
-}
-
-inline bool showsClue(Game& g, const std::string& view, const std::string& text) {
-    const auto texts = shownClues(g);
-    return g.view() == view && std::count(texts.begin(), texts.end(), text) > 0;
-}
-
-// In the walkthrough's order of play every clue is on the screen in its view before its puzzle
-// is solved (twin clips sharing a solved flag: one of their clues), and no instance name or
-// frame number reaches the screen.
-inline void expectCluesSeenBeforeSolved(Game& g, const framework::GameTables& tables,
-                                        const std::vector<CluedView>& clued) {
-    std::set<std::string> seen, solved;
-    for (const auto& c : clued) EXPECT_FALSE(clueTextOf(tables, c).empty()) << c.puzzle;
-    for (const auto& line : scriptLines("walkthrough.play")) {
-        const bool ok = g.run(line);
-        EXPECT_TRUE(ok) << line << "\n" << g.tail();
-        if (!ok) return;
-        EXPECT_EQ(leakedNames(g), std::vector<std::string>{}) << line;
-        for (const auto& c : clued) {
-            if (solved.count(c.solved)) continue;
-            if (showsClue(g, c.view, clueTextOf(tables, c))) seen.insert(c.solved);
-            if (g.flag(c.solved)) {
-                solved.insert(c.solved);
-                EXPECT_TRUE(seen.count(c.solved))
-                    << c.puzzle << " solved before its clue was seen, at: " << line;
-            }
-        }
-    }
-    std::set<std::string> all;
-    for (const auto& c : clued) all.insert(c.solved);
-    EXPECT_EQ(solved, all);
-}
-
-// Each clue is on the screen when its view is entered, and again after the view closes and is
-// entered anew, its puzzle still unsolved.
-inline void expectCluesReadableAgain(const std::function<std::unique_ptr<Game>()>& newGame,
-                                     const framework::GameTables& tables,
-                                     const std::vector<CluedView>& clued) {
-    for (const auto& c : clued) {
-        SCOPED_TRACE(c.puzzle);
-        auto g = newGame();
-        const std::string text = clueTextOf(tables, c);
-        ASSERT_EQ(g->continueAt(c.from, c.items, c.flags), c.from);
-        g->must(c.enter);
-        EXPECT_TRUE(showsClue(*g, c.view, text));
-        EXPECT_EQ(leakedNames(*g), std::vector<std::string>{});
-        g->must(c.leave);
-        g->must(c.enter);
-        EXPECT_TRUE(showsClue(*g, c.view, text));
-        EXPECT_FALSE(g->flag(c.solved));
-    }
 }
 
 }  // namespace gametest

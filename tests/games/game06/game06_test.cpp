@@ -444,17 +444,16 @@ TEST(Game06End, StoredEscapeEndsTheGameOnTheNextShowing) {
 
 // Every lock's clue where its clue flag is set: a view, a target's rest frame or a window.
 TEST(Game06Clues, EachLocksClueShowsBeforeTheLockIsNeeded) {
-    const std::vector<gametest::PuzzleClue> clues = {
-        {"order lock", "zoom1", "4 > 6 > 3 > 1", "zoom2", "click gameMc.lock.S"},
-        {"lock 1", "zoom11", "4 2 1 3", "zoom12", "click gameMc.lock.N"},
-        {"lock 2", "zoom6", "4 1 2 3", "zoom16", "click gameMc.lock.N"},
-        {"lock 3", "zoom18", "3 6 1 4 2 5 1", "zoom19", "click gameMc.lock.N"},
-        {"lock 4", "iner1", "6 3 9", "zoom24", "click gameMc.lock.N"},
-        {"lock 5", "iner2", "6 1 2 5 4 6", "zoom26", "click gameMc.lock.N"},
-        {"lock 6", "zoom28", "5 4 6 3", "zoom29", "click gameMc.lock.N"},
+    const std::vector<gametest::CluedPuzzle> clues = {
+        {"order lock", "zoom1", "4 > 6 > 3 > 1", "", {}, "click gameMc.lock.S", "zoom2"},
+        {"lock 1", "zoom11", "4 2 1 3", "", {}, "click gameMc.lock.N", "zoom12"},
+        {"lock 2", "zoom6", "4 1 2 3", "", {}, "click gameMc.lock.N", "zoom16"},
+        {"lock 3", "zoom18", "3 6 1 4 2 5 1", "", {}, "click gameMc.lock.N", "zoom19"},
+        {"lock 4", "iner1", "6 3 9", "", {}, "click gameMc.lock.N", "zoom24"},
+        {"lock 5", "iner2", "6 1 2 5 4 6", "", {}, "click gameMc.lock.N", "zoom26"},
+        {"lock 6", "zoom28", "5 4 6 3", "", {}, "click gameMc.lock.N", "zoom29"},
     };
-    Game g;
-    gametest::expectCluesSeenBeforeNeeded(g, clues);
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clues);
 }
 
 // Cupboard 5 shows lock 6's clue as well, and the tablet's window shows lock 5's on every opening.

@@ -561,22 +561,21 @@ TEST(Game07Doors, TheFirstDoorJoinsTheRoomsAndTheExitEnds) {
 // frames of drop targets and clue reveals, puzzle 7's open end for puzzle 10, and the pipe's
 // window once the magnifier was used on it for the clock.
 TEST(Game07Clues, EachPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
-    const std::vector<gametest::PuzzleClue> clues = {
-        {"puzzle 1", "iner1", "3 1 4 2", "zoom3", "click gameMc.A.n"},
-        {"puzzle 2", "zoom2", "4 10 7 9", "zoom12", "click gameMc.A.n"},
-        {"puzzle 3", "zoom16", "4 6 7", "zoom13", "click gameMc.A.n"},
-        {"puzzle 4", "zoom18", "1 > 2 > 2 > 1 > 1", "zoom17", "click gameMc.A.n"},
-        {"puzzle 5", "zoom21", "5 7 3 1", "zoom23", "click gameMc.A.n"},
-        {"puzzle 6", "iner8", "3 1 2", "zoom27", "click gameMc.A.n"},
-        {"puzzle 7", "iner6", "2 3 1", "zoom22", "click gameMc.A.n"},
-        {"puzzle 8", "iner7", "2 4 1 3", "zoom28", "click gameMc.A.n"},
-        {"puzzle 9", "iner5", "1 2 1 2 1 1", "zoom26", "click gameMc.A.n"},
-        {"puzzle 10", "zoom22", "4 > 1 > 5 > 3", "zoom24", "click gameMc.A.n"},
-        {"puzzle 13", "zoom2", "1 > 2 > 3 > 4 > 5 > 6", "zoom7", "click gameMc.A.n"},
-        {"puzzle 14", "iner2", "2 10", "zoom10", "click gameMc.wallclock.n"},
+    const std::vector<gametest::CluedPuzzle> clues = {
+        {"puzzle 1", "iner1", "3 1 4 2", "", {}, "click gameMc.A.n", "zoom3"},
+        {"puzzle 2", "zoom2", "4 10 7 9", "", {}, "click gameMc.A.n", "zoom12"},
+        {"puzzle 3", "zoom16", "4 6 7", "", {}, "click gameMc.A.n", "zoom13"},
+        {"puzzle 4", "zoom18", "1 > 2 > 2 > 1 > 1", "", {}, "click gameMc.A.n", "zoom17"},
+        {"puzzle 5", "zoom21", "5 7 3 1", "", {}, "click gameMc.A.n", "zoom23"},
+        {"puzzle 6", "iner8", "3 1 2", "", {}, "click gameMc.A.n", "zoom27"},
+        {"puzzle 7", "iner6", "2 3 1", "", {}, "click gameMc.A.n", "zoom22"},
+        {"puzzle 8", "iner7", "2 4 1 3", "", {}, "click gameMc.A.n", "zoom28"},
+        {"puzzle 9", "iner5", "1 2 1 2 1 1", "", {}, "click gameMc.A.n", "zoom26"},
+        {"puzzle 10", "zoom22", "4 > 1 > 5 > 3", "", {}, "click gameMc.A.n", "zoom24"},
+        {"puzzle 13", "zoom2", "1 > 2 > 3 > 4 > 5 > 6", "", {}, "click gameMc.A.n", "zoom7"},
+        {"puzzle 14", "iner2", "2 10", "", {}, "click gameMc.wallclock.n", "zoom10"},
     };
-    Game g;
-    gametest::expectCluesSeenBeforeNeeded(g, clues);
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clues);
 }
 
 TEST(Game07Layout, EveryAddressedInstanceIsPlaced) {

@@ -380,16 +380,15 @@ TEST(Game08Store, NewGameAfterAnAbandonedGameStartsClean) {
 // Every gated dial puzzle's clue: the clue views, the clue clips in the box's and the book's
 // windows, and the placed circle for the ball puzzle.
 TEST(Game08Clues, EachDialPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
-    const std::vector<gametest::PuzzleClue> clues = {
-        {"P1", "zoom1", "4 5 6 2", "zoom2", "click gameMc.A.n"},
-        {"P2", "iner1", "5 4 3 2 1", "zoom8", "click gameMc.A.n"},
-        {"P3", "zoom11", "4 1 2 1", "zoom10", "click gameMc.A.n"},
-        {"P4", "iner2", "6 3 9 5", "zoom26", "click gameMc.A.n"},
-        {"P5", "zoom19", "6 5 4 3", "zoom20", "click gameMc.A.n"},
-        {"P6", "zoom22", "4 3 2 1", "zoom23", "click gameMc.A.n"},
+    const std::vector<gametest::CluedPuzzle> clues = {
+        {"P1", "zoom1", "4 5 6 2", "", {}, "click gameMc.A.n", "zoom2"},
+        {"P2", "iner1", "5 4 3 2 1", "", {}, "click gameMc.A.n", "zoom8"},
+        {"P3", "zoom11", "4 1 2 1", "", {}, "click gameMc.A.n", "zoom10"},
+        {"P4", "iner2", "6 3 9 5", "", {}, "click gameMc.A.n", "zoom26"},
+        {"P5", "zoom19", "6 5 4 3", "", {}, "click gameMc.A.n", "zoom20"},
+        {"P6", "zoom22", "4 3 2 1", "", {}, "click gameMc.A.n", "zoom23"},
     };
-    Game g;
-    gametest::expectCluesSeenBeforeNeeded(g, clues);
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clues);
 }
 
 TEST(Game08Layout, EveryAddressedInstanceIsPlaced) {

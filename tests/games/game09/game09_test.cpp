@@ -403,20 +403,19 @@ TEST(Game09Views, DoorsCluesAndBackTargets) {
 // Every gated dial puzzle's clue: the clue clips of the card, the mobile, the book and the flask
 // windows, the erased clue paper, the iron box's note, and dial puzzle 5's two clue animations.
 TEST(Game09Clues, EachDialPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
-    const std::vector<gametest::PuzzleClue> clues = {
-        {"puzzle 1", "iner2", "2 10 10 8", "zoom2", "click gameMc.A.n"},
-        {"puzzle 2", "iner3", "2 13 2", "zoom6", "click gameMc.A.n"},
-        {"puzzle 3", "iner4", "2 3 7 11 12", "zoom8", "click gameMc.A.n"},
-        {"puzzle 5, dial 1", "zoom17", "first: 1", "zoom11", "click gameMc.A.n"},
-        {"puzzle 5, dial 2", "zoom17", "second: 3", "zoom11", "click gameMc.A.n"},
-        {"puzzle 5, dial 3", "zoom26", "third: 4", "zoom11", "click gameMc.A.n"},
-        {"puzzle 5, dial 4", "zoom26", "fourth: 5", "zoom11", "click gameMc.A.n"},
-        {"puzzle 7", "zoom24", "1 2 3 4", "zoom25", "click gameMc.A.n"},
-        {"puzzle 10", "iner6", "4 5 8", "zoom18", "click gameMc.A.n"},
-        {"cabinet lock", "iner7", "3 4 5 1", "zoom20", "click gameMc.A.n"},
+    const std::vector<gametest::CluedPuzzle> clues = {
+        {"puzzle 1", "iner2", "2 10 10 8", "", {}, "click gameMc.A.n", "zoom2"},
+        {"puzzle 2", "iner3", "2 13 2", "", {}, "click gameMc.A.n", "zoom6"},
+        {"puzzle 3", "iner4", "2 3 7 11 12", "", {}, "click gameMc.A.n", "zoom8"},
+        {"puzzle 5, dial 1", "zoom17", "first: 1", "", {}, "click gameMc.A.n", "zoom11"},
+        {"puzzle 5, dial 2", "zoom17", "second: 3", "", {}, "click gameMc.A.n", "zoom11"},
+        {"puzzle 5, dial 3", "zoom26", "third: 4", "", {}, "click gameMc.A.n", "zoom11"},
+        {"puzzle 5, dial 4", "zoom26", "fourth: 5", "", {}, "click gameMc.A.n", "zoom11"},
+        {"puzzle 7", "zoom24", "1 2 3 4", "", {}, "click gameMc.A.n", "zoom25"},
+        {"puzzle 10", "iner6", "4 5 8", "", {}, "click gameMc.A.n", "zoom18"},
+        {"cabinet lock", "iner7", "3 4 5 1", "", {}, "click gameMc.A.n", "zoom20"},
     };
-    Game g;
-    gametest::expectCluesSeenBeforeNeeded(g, clues);
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clues);
 }
 
 TEST(Game09Layout, EveryAddressedInstanceIsPlaced) {

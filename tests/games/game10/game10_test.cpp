@@ -500,29 +500,34 @@ TEST(Game10Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
         SCOPED_TRACE(std::string(d.handle) + ": " + clue);
         Game g;
         ASSERT_EQ(g.continueAt(c.at, c.held, c.flags), c.at);
-        EXPECT_FALSE(gametest::clueShown(g, clue));
+        EXPECT_FALSE(gametest::clueOnScreen(g, clue));
         for (int showing = 1; showing <= 2; ++showing) {
             g.must(c.open + "\nwait 1500");
-            EXPECT_TRUE(gametest::clueShown(g, clue)) << g.view() << " showing " << showing;
+            EXPECT_TRUE(gametest::clueOnScreen(g, clue)) << g.view() << " showing " << showing;
             EXPECT_TRUE(g.flag(d.row.needs.text()));
-            gametest::expectNoInstanceNamesShown(g);
+            gametest::expectNoLeaksOnScreen(g);
             g.must(c.leave);
         }
     }
 }
 
-// In the walkthrough's order of play every lock's clue is visible before its first dial turns.
+// In the walkthrough's order of play every lock's clue is visible in the view that shows it
+// before its first dial turns, and no instance name reaches the player.
 TEST(Game10Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
-    std::vector<gametest::CluedControl> puzzles;
+    const std::map<std::string, std::string> clueView = {{"box", "iner2"},     {"main4", "zoom15"},
+                                                         {"zoom22", "iner7"},  {"bottle", "iner8"},
+                                                         {"zoom26", "zoom25"}, {"smoke", "zoom26"}};
+    std::vector<gametest::CluedPuzzle> puzzles;
     for (const auto& d : game10::dialPuzzles())
-        puzzles.push_back({d.view, std::string(d.instance) + ".N", framework::clueText(d.row.answer)});
-    Game g;
-    gametest::expectCluesSeenBeforeUse(g.player(), scriptLines("walkthrough.play"), puzzles);
-}
-
-TEST(Game10Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
-    Game g;
-    gametest::expectNoInstanceNamesAlong(g.player(), scriptLines("walkthrough.play"));
+        puzzles.push_back({d.handle,
+                           clueView.at(d.handle),
+                           framework::clueText(d.row.answer),
+                           "",
+                           {},
+                           "click gameMc." + std::string(d.instance) + ".N",
+                           d.view});
+    EXPECT_EQ(puzzles.size(), clueView.size());
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, puzzles);
 }
 
 // The clue of the main4 lock appears when the cloth plays the tablet, as the walkthrough does it.
@@ -530,9 +535,9 @@ TEST(Game10Clues, TheTabletShowsItsClueAtTheEndOfItsAnimation) {
     Game g;
     ASSERT_EQ(g.continueAt("zoom15", {16}, {}), "zoom15");
     const std::string clue = framework::clueText(game10::dialPuzzles()[game10::kMain4Lock].row.answer);
-    EXPECT_FALSE(gametest::clueShown(g, clue));
+    EXPECT_FALSE(gametest::clueOnScreen(g, clue));
     g.must("drag " + kSlot + "1 gameMc.dor6.ss\nwait 1500");
-    EXPECT_TRUE(gametest::clueShown(g, clue));
+    EXPECT_TRUE(gametest::clueOnScreen(g, clue));
 }
 
 // ---------------------------------------------------------------- layout

@@ -541,30 +541,37 @@ TEST_F(Game11, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
             // Every clue this carrier bears is shown; the held paper tells which of two papers.
             int shown = 0;
             for (const auto& row : clues)
-                if (row.caption == c.carrier && gametest::clueShown(*game, framework::formatClue(row)))
+                if (row.caption == c.carrier && gametest::clueOnScreen(*game, framework::formatClue(row)))
                     ++shown;
             EXPECT_GE(shown, 1) << view() << " showing " << showing;
-            gametest::expectNoInstanceNamesShown(*game);
+            EXPECT_EQ(gametest::leaksOnScreen(*game, view()), std::vector<std::string>{});
             ASSERT_TRUE(run(c.leave)) << out;
         }
     }
 }
 
-// In the walkthrough's order of play every puzzle's clue is visible before its first press.
+// In the walkthrough's order of play every puzzle's clue is visible in the view that shows it
+// before its first press, and no instance name reaches the player.
 TEST_F(Game11, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
-    std::vector<gametest::CluedControl> puzzles;
+    const std::map<int, std::string> clueView = {{1, "zoom1"}, {2, "zoom5"}, {3, "iner2"}, {4, "zoom11"},
+                                                 {5, "iner3"}, {6, "iner4"}, {7, "iner5"}};
+    std::vector<gametest::CluedPuzzle> puzzles;
     // The walkthrough opens the third lock by its room copy.
     for (const auto& l : game11::locks())
         if (l.room || l.number != 3)
-            puzzles.push_back({l.view, std::string(l.instance) + ".N", framework::clueText(l.answer)});
+            puzzles.push_back({"lock " + std::to_string(l.number),
+                               clueView.at(l.number),
+                               framework::clueText(l.answer),
+                               "",
+                               {},
+                               "click gameMc." + std::string(l.instance) + ".N",
+                               l.view});
     // The order puzzle's clue: its first half on the clue board, its second on the wall.
-    puzzles.push_back({"zoom9", "order.S", "first: 2"});
-    puzzles.push_back({"zoom9", "order.S", "fourth: 8"});
-    gametest::expectCluesSeenBeforeUse(*player, gametest::scriptLines("walkthrough.play"), puzzles);
-}
-
-TEST_F(Game11, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
-    gametest::expectNoInstanceNamesAlong(*player, gametest::scriptLines("walkthrough.play"));
+    const std::string order = "click gameMc.order.S";
+    puzzles.push_back({"order puzzle, board", "iner1", "first: 2", "", {}, order, "zoom9"});
+    puzzles.push_back({"order puzzle, wall", "main4", "fourth: 8", "", {}, order, "zoom9"});
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<gametest::Game>(gametest::Config{}); },
+                                          puzzles);
 }
 
 // The order puzzle's clue, half on the board and half on the wall, spells its answer.
@@ -572,11 +579,9 @@ TEST_F(Game11, TheOrderCluesSpellTheOrderPuzzlesAnswer) {
     ASSERT_TRUE(resume("main1", {}, {1})) << out;
     ASSERT_TRUE(run("click " + kSlot + "1\nwait 100")) << out;
     std::string seenOrder;
-    for (const auto& [name, s] : gametest::seen(*player->resolve("gameMc")))
-        if (s.kind == platform::Kind::Clue) seenOrder += s.text + "\n";
+    for (const auto& t : gametest::cluesOnScreen(player->runtime().root())) seenOrder += t + "\n";
     ASSERT_TRUE(run("click gameMc.closeBtn\nclick gameMc.main4\nwait 100")) << out;
-    for (const auto& [name, s] : gametest::seen(*player->resolve("gameMc")))
-        if (s.kind == platform::Kind::Clue) seenOrder += s.text + "\n";
+    for (const auto& t : gametest::cluesOnScreen(player->runtime().root())) seenOrder += t + "\n";
     EXPECT_EQ(seenOrder, "first: 2\nsecond: 4\nthird: 6\nfourth: 8\n");
     EXPECT_EQ(std::string(game11::kOrderAnswer), "2468");
 }

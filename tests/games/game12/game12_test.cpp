@@ -388,30 +388,41 @@ TEST(Game12Clues, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
         g.resume(c.at, c.held, {});
         if (::testing::Test::HasFatalFailure()) return;
         if (g.view() != "main1") g.must(back);  // into the barn
-        EXPECT_FALSE(gametest::clueShown(g, clue));
+        EXPECT_FALSE(gametest::clueOnScreen(g, clue));
         for (int showing = 1; showing <= 2; ++showing) {
             g.must(c.open);
             if (showing == 1 && !c.play.empty()) g.must(c.play);
-            EXPECT_TRUE(gametest::clueShown(g, clue)) << g.view() << " showing " << showing;
-            gametest::expectNoInstanceNamesShown(g);
+            EXPECT_TRUE(gametest::clueOnScreen(g, clue)) << g.view() << " showing " << showing;
+            gametest::expectNoLeaksOnScreen(g);
             g.must(c.leave);
         }
     }
 }
 
-// In the walkthrough's order of play every puzzle's clue is visible before its first turn.
+// In the walkthrough's order of play every puzzle's clue is visible in the view that shows it
+// before its first turn, and no instance name reaches the player.
 TEST(Game12Clues, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
-    std::vector<gametest::CluedControl> puzzles;
-    for (const auto& d : game12::dials())
-        puzzles.push_back({d.view, "dial" + std::to_string(d.number) + ".N", framework::clueText(d.answer)});
-    puzzles.push_back({"zoom21", "swap.M", framework::clueText(game12::swapAnswer())});
-    Game g;
-    gametest::expectCluesSeenBeforeUse(g.player(), gametest::scriptLines("walkthrough.play"), puzzles);
-}
-
-TEST(Game12Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
-    Game g;
-    gametest::expectNoInstanceNamesAlong(g.player(), gametest::scriptLines("walkthrough.play"));
+    const std::map<int, std::string> clueView = {{1, "zoom3"},  {2, "zoom6"}, {3, "zoom8"},
+                                                 {4, "zoom13"}, {5, "iner3"}, {6, "iner5"}};
+    std::vector<gametest::CluedPuzzle> puzzles;
+    for (const auto& d : game12::dials()) {
+        const std::string dial = "dial" + std::to_string(d.number);
+        puzzles.push_back({dial,
+                           clueView.at(d.number),
+                           framework::clueText(d.answer),
+                           "",
+                           {},
+                           "click gameMc." + dial + ".N",
+                           d.view});
+    }
+    puzzles.push_back({"swap",
+                       "iner2",
+                       framework::clueText(game12::swapAnswer()),
+                       "",
+                       {},
+                       "click gameMc.swap.M",
+                       "zoom21"});
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, puzzles);
 }
 
 TEST(Game12Containers, EmptiedContainersLeaveOnCloseOrAtTheNextStart) {

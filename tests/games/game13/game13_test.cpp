@@ -394,13 +394,12 @@ TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
             g.must(c.open + "\nwait 100");
             // A clue of an order reads "1 > 2 > 3"; of dial faces "1 2 3".
             bool shown = false;
-            for (const auto& [name, look] : gametest::seen(g)) {
-                std::string t = look.text;
+            for (std::string t : gametest::cluesOnScreen(g)) {
                 for (size_t at; (at = t.find(" > ")) != std::string::npos;) t.replace(at, 3, " ");
-                shown = shown || (look.kind == platform::Kind::Clue && t == framework::clueText(answer));
+                shown = shown || t == framework::clueText(answer);
             }
             EXPECT_TRUE(shown) << g.view() << " showing " << showing;
-            gametest::expectNoInstanceNamesShown(g);
+            gametest::expectNoLeaksOnScreen(g);
             g.must(c.leave);
         }
     }
@@ -408,8 +407,12 @@ TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
 
 // In the walkthrough's order of play every clued lock's clue is visible before its first press.
 TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
-    std::vector<gametest::CluedControl> puzzles;
-    for (int step : {2, 4, 5, 6, 7, 8, 9, 10, 11}) {
+    // Where each lock's clue stands; locks 2 and 8 show theirs in a window and in a close-up.
+    const std::map<int, std::vector<std::string>> clueViews = {
+        {2, {"iner1", "zoom22"}}, {4, {"iner8"}}, {5, {"iner2"}},  {6, {"iner3"}},  {7, {"iner9"}},
+        {8, {"iner4", "zoom30"}}, {9, {"iner5"}}, {10, {"iner6"}}, {11, {"zoom34"}}};
+    std::vector<gametest::CluedPuzzle> puzzles;
+    for (const auto& [step, views] : clueViews) {
         const game13::Lock& k = game13::lock(step);
         const std::vector<int> answer = k.sequence ? framework::pressesOf(k.entry, "S") : k.answer;
         std::string clue = framework::clueText(answer);
@@ -417,15 +420,16 @@ TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
             clue.clear();
             for (int v : answer) clue += (clue.empty() ? "" : " > ") + std::to_string(v);
         }
-        puzzles.push_back({k.view, k.sequence ? "lock.S" : "lock.N", clue});
+        for (const auto& view : views)
+            puzzles.push_back({"lock " + std::to_string(step) + " in " + view,
+                               view,
+                               clue,
+                               "",
+                               {},
+                               std::string("click gameMc.") + (k.sequence ? "lock.S" : "lock.N"),
+                               k.view});
     }
-    Game g;
-    gametest::expectCluesSeenBeforeUse(g.player(), scriptLines("walkthrough.play"), puzzles);
-}
-
-TEST(Game13Clues, NoInstanceNameReachesThePlayerAlongTheWalkthrough) {
-    Game g;
-    gametest::expectNoInstanceNamesAlong(g.player(), scriptLines("walkthrough.play"));
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, puzzles);
 }
 
 // The clues' texts are the answers the locks test, in their order.

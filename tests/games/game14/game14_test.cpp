@@ -492,7 +492,8 @@ TEST(Game14Windows, ClueWindowsSetTheirFlagsAndRecordNothing) {
 
 // The clued puzzles: where each clue stands and how a player gets it on the screen (a window
 // from its item's slot, a close-up continued into and entered again from its room).
-std::vector<gametest::CluedView> clued() {
+std::vector<gametest::CluedPuzzle> clued() {
+    const framework::GameTables& tables = game14::tables();
     using game14::clueSymbol;
     using game14::dials;
     using gametest::firstSlotWindow;
@@ -502,26 +503,23 @@ std::vector<gametest::CluedView> clued() {
     using gametest::inView;
     // clang-format off
     return {
-        {"lamp lock", "order_clikd2", game14::kLampLockClue, "zoom5", "zoom5", {}, {}, inView("zoom5"), backAndIn("zoom5")},
-        {"dial 1", "num1_Corrected", clueSymbol(dials()[0]), "iner1", "zoom9", {1}, {"puzzle_solvd3"}, firstSlotWindow("iner1"), close},
-        {"dial 2", "num2_Corrected", clueSymbol(dials()[1]), "iner2", "zoom9", {6}, {}, firstSlotWindow("iner2"), close},
-        {"dial 3", "num3_Corrected", clueSymbol(dials()[2]), "iner3", "zoom9", {7}, {"puzzle_solvd4"}, firstSlotWindow("iner3"), close},
-        {"dial 3, second clip", "num3_Corrected", clueSymbol(dials()[3]), "iner2", "zoom9", {6}, {}, firstSlotWindow("iner2"), close},
-        {"dial 4", "num4_Corrected", clueSymbol(dials()[4]), "iner5", "zoom9", {12, 21}, {}, firstSlotWindow("iner5") + tape, close},
-        {"dial 5", "num5_Corrected", clueSymbol(dials()[5]), "zoom18", "zoom18", {}, {"i16_Hit"}, inView("zoom18"), backAndIn("zoom18")},
-        {"dial 6", "num6_Corrected", clueSymbol(dials()[6]), "zoom15", "zoom15", {}, {"num5_Corrected"}, inView("zoom15"), backAndIn("zoom15")},
-        {"dial 7", "num7_Corrected", clueSymbol(dials()[7]), "iner6", "zoom9", {18}, {}, firstSlotWindow("iner6"), close},
+        {"lamp lock", "zoom5", gametest::clueTextOf(tables, game14::kLampLockClue), "order_clikd2", {}, "", "", {"zoom5", {}, {}, inView("zoom5"), backAndIn("zoom5")}},
+        {"dial 1", "iner1", gametest::clueTextOf(tables, clueSymbol(dials()[0])), "num1_Corrected", {}, "", "", {"zoom9", {1}, {"puzzle_solvd3"}, firstSlotWindow("iner1"), close}},
+        {"dial 2", "iner2", gametest::clueTextOf(tables, clueSymbol(dials()[1])), "num2_Corrected", {}, "", "", {"zoom9", {6}, {}, firstSlotWindow("iner2"), close}},
+        {"dial 3", "iner3", gametest::clueTextOf(tables, clueSymbol(dials()[2])), "num3_Corrected", {}, "", "", {"zoom9", {7}, {"puzzle_solvd4"}, firstSlotWindow("iner3"), close}},
+        {"dial 3, second clip", "iner2", gametest::clueTextOf(tables, clueSymbol(dials()[3])), "num3_Corrected", {}, "", "", {"zoom9", {6}, {}, firstSlotWindow("iner2"), close}},
+        {"dial 4", "iner5", gametest::clueTextOf(tables, clueSymbol(dials()[4])), "num4_Corrected", {}, "", "", {"zoom9", {12, 21}, {}, firstSlotWindow("iner5") + tape, close}},
+        {"dial 5", "zoom18", gametest::clueTextOf(tables, clueSymbol(dials()[5])), "num5_Corrected", {}, "", "", {"zoom18", {}, {"i16_Hit"}, inView("zoom18"), backAndIn("zoom18")}},
+        {"dial 6", "zoom15", gametest::clueTextOf(tables, clueSymbol(dials()[6])), "num6_Corrected", {}, "", "", {"zoom15", {}, {"num5_Corrected"}, inView("zoom15"), backAndIn("zoom15")}},
+        {"dial 7", "iner6", gametest::clueTextOf(tables, clueSymbol(dials()[7])), "num7_Corrected", {}, "", "", {"zoom9", {18}, {}, firstSlotWindow("iner6"), close}},
     };
     // clang-format on
 }
 
-TEST(Game14Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
-    Game g;
-    gametest::expectCluesSeenBeforeSolved(g, game14::tables(), clued());
-}
-
-TEST(Game14Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
-    gametest::expectCluesReadableAgain([] { return std::make_unique<Game>(); }, game14::tables(), clued());
+// Each clue is seen where it stands before its puzzle is solved in the walkthrough, and stays
+// readable after its view closes and opens again.
+TEST(Game14Clues, EachIsSeenBeforeItsPuzzleIsNeededAndReadableAgain) {
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clued());
 }
 
 // ---------------------------------------------------------------- views and routes

@@ -86,29 +86,27 @@ TEST(Game15Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
 
 // The clued puzzles: the two clue views, the clue animation behind the jump, and the grid's
 // board (a row of five tested cells on each line), each continued into and entered again.
-std::vector<gametest::CluedView> clued() {
+std::vector<gametest::CluedPuzzle> clued() {
+    const framework::GameTables& tables = game15::tables();
     using gametest::backAndIn;
     using gametest::inView;
     const std::vector<std::string> animated = {"firetorch_hit", "puzzlesolved10", "puzzlesolved11"};
     // clang-format off
     return {
-        {"nails and hammer", "puzzlesolved7", "g15.text.nails", "zoom21", "zoom21", {}, {}, inView("zoom21"), backAndIn("zoom21")},
-        {"rope", "puzzlesolved8", "g15.text.rope", "zoom23", "zoom23", {}, {}, inView("zoom23"), backAndIn("zoom23")},
-        {"paddle head", "puzzlesolved6", "g15.text.paddle", "zoom16", "zoom16", {}, animated, inView("zoom16"), backAndIn("zoom16")},
-        {"grid, row 1", "puzzlesolved9", "g15.text.grid1", "zoom36", "zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")},
-        {"grid, row 2", "puzzlesolved9", "g15.text.grid2", "zoom36", "zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")},
-        {"grid, row 3", "puzzlesolved9", "g15.text.grid3", "zoom36", "zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")},
+        {"nails and hammer", "zoom21", gametest::clueTextOf(tables, "g15.text.nails"), "puzzlesolved7", {}, "", "", {"zoom21", {}, {}, inView("zoom21"), backAndIn("zoom21")}},
+        {"rope", "zoom23", gametest::clueTextOf(tables, "g15.text.rope"), "puzzlesolved8", {}, "", "", {"zoom23", {}, {}, inView("zoom23"), backAndIn("zoom23")}},
+        {"paddle head", "zoom16", gametest::clueTextOf(tables, "g15.text.paddle"), "puzzlesolved6", {}, "", "", {"zoom16", {}, animated, inView("zoom16"), backAndIn("zoom16")}},
+        {"grid, row 1", "zoom36", gametest::clueTextOf(tables, "g15.text.grid1"), "puzzlesolved9", {}, "", "", {"zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")}},
+        {"grid, row 2", "zoom36", gametest::clueTextOf(tables, "g15.text.grid2"), "puzzlesolved9", {}, "", "", {"zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")}},
+        {"grid, row 3", "zoom36", gametest::clueTextOf(tables, "g15.text.grid3"), "puzzlesolved9", {}, "", "", {"zoom36", {}, {}, inView("zoom36"), backAndIn("zoom36")}},
     };
     // clang-format on
 }
 
-TEST(Game15Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
-    Game g;
-    gametest::expectCluesSeenBeforeSolved(g, game15::tables(), clued());
-}
-
-TEST(Game15Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
-    gametest::expectCluesReadableAgain([] { return std::make_unique<Game>(); }, game15::tables(), clued());
+// Each clue is seen where it stands before its puzzle is solved in the walkthrough, and stays
+// readable after its view closes and opens again.
+TEST(Game15Clues, EachIsSeenBeforeItsPuzzleIsNeededAndReadableAgain) {
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clued());
 }
 
 TEST(Game15Shell, NewGameOverASavedGameStartsAfresh) {

@@ -507,32 +507,30 @@ TEST(Game16Ending, ContinueDuringTheTreatmentFinishesTheGame) {
 // The clued puzzles: the two clue views, the switch in its second position, the drawer's light
 // (the lent torch dropped in), the placed clue sheet (a row of the grid a line) and the second
 // scroll, each entered, left and entered again.
-std::vector<gametest::CluedView> clued() {
+std::vector<gametest::CluedPuzzle> clued() {
+    const framework::GameTables& tables = game16::tables();
     using gametest::backAndIn;
     using gametest::inView;
     const std::string light = inView("zoom26") + "\ndrag " + kSlot + "1 gameMc.dmc.thit\nframes 10";
     const std::string scroll = gametest::firstSlotWindow("iner5");
     // clang-format off
     return {
-        {"dial lock 1", "puzzlesolved1", game16::kClueView1, "zoom1", "zoom1", {}, {}, inView("zoom1"), backAndIn("zoom1")},
-        {"dial lock 3", "puzzlesolved3", game16::kClueView3, "zoom9", "zoom9", {}, {}, inView("zoom9"), backAndIn("zoom9")},
-        {"dial lock 5", "puzzlesolved5", game16::kClueSwitch, "zoom11", "zoom11", {}, {"swi1_click"}, inView("zoom11"), backAndIn("zoom11")},
-        {"press-count lock", "puzzlesolved7", game16::kClueLight, "zoom26", "zoom26", {21}, {"dr1_click"}, light, "wait 3000\n" + backAndIn("zoom26")},
-        {"rotation grid, row 1", "puzzlesolved6", game16::clueSheetRow(1), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
-        {"rotation grid, row 2", "puzzlesolved6", game16::clueSheetRow(2), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
-        {"rotation grid, row 3", "puzzlesolved6", game16::clueSheetRow(3), "zoom15", "zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")},
-        {"swap puzzle", "puzzlesolved4", game16::kClueScroll, "iner5", "zoom9", {9}, {"scrl2_click"}, scroll, "click gameMc.closeBtn"},
+        {"dial lock 1", "zoom1", gametest::clueTextOf(tables, game16::kClueView1), "puzzlesolved1", {}, "", "", {"zoom1", {}, {}, inView("zoom1"), backAndIn("zoom1")}},
+        {"dial lock 3", "zoom9", gametest::clueTextOf(tables, game16::kClueView3), "puzzlesolved3", {}, "", "", {"zoom9", {}, {}, inView("zoom9"), backAndIn("zoom9")}},
+        {"dial lock 5", "zoom11", gametest::clueTextOf(tables, game16::kClueSwitch), "puzzlesolved5", {}, "", "", {"zoom11", {}, {"swi1_click"}, inView("zoom11"), backAndIn("zoom11")}},
+        {"press-count lock", "zoom26", gametest::clueTextOf(tables, game16::kClueLight), "puzzlesolved7", {}, "", "", {"zoom26", {21}, {"dr1_click"}, light, "wait 3000\n" + backAndIn("zoom26")}, true},
+        {"rotation grid, row 1", "zoom15", gametest::clueTextOf(tables, game16::clueSheetRow(1)), "puzzlesolved6", {}, "", "", {"zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")}},
+        {"rotation grid, row 2", "zoom15", gametest::clueTextOf(tables, game16::clueSheetRow(2)), "puzzlesolved6", {}, "", "", {"zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")}},
+        {"rotation grid, row 3", "zoom15", gametest::clueTextOf(tables, game16::clueSheetRow(3)), "puzzlesolved6", {}, "", "", {"zoom15", {}, {"sheet_hitted"}, inView("zoom15"), backAndIn("zoom15")}},
+        {"swap puzzle", "iner5", gametest::clueTextOf(tables, game16::kClueScroll), "puzzlesolved4", {}, "", "", {"zoom9", {9}, {"scrl2_click"}, scroll, "click gameMc.closeBtn"}},
     };
     // clang-format on
 }
 
-TEST(Game16Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
-    Game g;
-    gametest::expectCluesSeenBeforeSolved(g, game16::tables(), clued());
-}
-
-TEST(Game16Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
-    gametest::expectCluesReadableAgain([] { return std::make_unique<Game>(); }, game16::tables(), clued());
+// Each clue is seen where it stands before its puzzle is solved in the walkthrough, and stays
+// readable after its view closes and opens again.
+TEST(Game16Clues, EachIsSeenBeforeItsPuzzleIsNeededAndReadableAgain) {
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clued());
 }
 
 TEST(Game16Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {

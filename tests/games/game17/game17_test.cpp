@@ -690,7 +690,8 @@ public:
 // second clue paper and the sliding puzzle's clue. The first clue paper, which carries the
 // sliding puzzle's clue, is cut away by the second saw cut, so the clue stands in the puzzle's
 // view too: it is checked there after that cut, with no clue paper held.
-std::vector<gametest::CluedView> clued() {
+std::vector<gametest::CluedPuzzle> clued() {
+    const framework::GameTables& tables = game17::tables();
     using gametest::backAndIn;
     using gametest::firstSlotWindow;
     using gametest::inView;
@@ -699,25 +700,21 @@ std::vector<gametest::CluedView> clued() {
                                               "puzzlesolved2", "puzzlesolved6", "cluepaper"};
     // clang-format off
     return {
-        {"two-counter lock", "puzzlesolved6", game17::kDialClues[0], "zoom10", "zoom10", {}, {}, inView("zoom10"), backAndIn("zoom10")},
-        {"eleven dials", "puzzlesolved7", game17::kDialClues[1], "iner3", "zoom9", {11}, {"magnifier_hit"}, firstSlotWindow("iner3"), close},
-        {"four dials", "puzzlesolved8", game17::kDialClues[2], "iner4", "zoom9", {12}, {}, firstSlotWindow("iner4"), close},
-        {"sliding puzzle, row 1", sliding, game17::cellsClue(1), "iner1", "zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close},
-        {"sliding puzzle, row 2", sliding, game17::cellsClue(2), "iner1", "zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close},
-        {"sliding puzzle, row 1, paper cut away", sliding, game17::cellsClue(1), "zoom35", "zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")},
-        {"sliding puzzle, row 2, paper cut away", sliding, game17::cellsClue(2), "zoom35", "zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")},
+        {"two-counter lock", "zoom10", gametest::clueTextOf(tables, game17::kDialClues[0]), "puzzlesolved6", {}, "", "", {"zoom10", {}, {}, inView("zoom10"), backAndIn("zoom10")}},
+        {"eleven dials", "iner3", gametest::clueTextOf(tables, game17::kDialClues[1]), "puzzlesolved7", {}, "", "", {"zoom9", {11}, {"magnifier_hit"}, firstSlotWindow("iner3"), close}},
+        {"four dials", "iner4", gametest::clueTextOf(tables, game17::kDialClues[2]), "puzzlesolved8", {}, "", "", {"zoom9", {12}, {}, firstSlotWindow("iner4"), close}},
+        {"sliding puzzle, row 1", "iner1", gametest::clueTextOf(tables, game17::cellsClue(1)), sliding, {}, "", "", {"zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close}},
+        {"sliding puzzle, row 2", "iner1", gametest::clueTextOf(tables, game17::cellsClue(2)), sliding, {}, "", "", {"zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close}},
+        {"sliding puzzle, row 1, paper cut away", "zoom35", gametest::clueTextOf(tables, game17::cellsClue(1)), sliding, {}, "", "", {"zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")}},
+        {"sliding puzzle, row 2, paper cut away", "zoom35", gametest::clueTextOf(tables, game17::cellsClue(2)), sliding, {}, "", "", {"zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")}},
     };
     // clang-format on
 }
 
-TEST(Game17Clues, EachIsSeenWhereItStandsBeforeItsPuzzleIsSolvedInTheWalkthrough) {
-    ClueGame g;
-    gametest::expectCluesSeenBeforeSolved(g, game17::tables(), clued());
-}
-
-TEST(Game17Clues, EachStaysReadableAfterItsViewClosesAndOpensAgain) {
-    gametest::expectCluesReadableAgain([] { return std::make_unique<ClueGame>(); }, game17::tables(),
-                                       clued());
+// Each clue is seen where it stands before its puzzle is solved in the walkthrough, and stays
+// readable after its view closes and opens again.
+TEST(Game17Clues, EachIsSeenBeforeItsPuzzleIsNeededAndReadableAgain) {
+    gametest::expectCluesAlongWalkthrough([] { return std::make_unique<ClueGame>(); }, clued());
 }
 
 TEST(Game17Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
