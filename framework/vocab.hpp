@@ -175,4 +175,24 @@ patterns::Layout clickLayout(std::string symbol, int frames, const std::string& 
 // The tags of items `from` ... `to`, for `anyOf`: itemTags(13, 16) -> "i13" ... "i16".
 std::vector<std::string> itemTags(int from, int to);
 
+// ---------------------------------------------------------------- numbered tables
+
+// Entry `k` of a table numbered from 1, "" outside it: numbered(kTaken, item).
+template <size_t N>
+std::string numbered(const char* const (&table)[N], int k) {
+    return k >= 1 && static_cast<size_t>(k) <= N ? table[k - 1] : "";
+}
+// Items 1 ... N, item k captioned by entry k of `captions`.
+template <size_t N>
+std::vector<ItemDef> numberedItems(const char* const (&captions)[N]) {
+    std::vector<ItemDef> v;
+    for (size_t k = 1; k <= N; ++k) v.push_back({static_cast<int>(k), captions[k - 1]});
+    return v;
+}
+// Appends every entry of a table.
+template <size_t N>
+void appendAll(std::vector<std::string>& out, const char* const (&table)[N]) {
+    out.insert(out.end(), table, table + N);
+}
+
 }  // namespace framework

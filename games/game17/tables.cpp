@@ -42,25 +42,19 @@ const char* const kBack[] = {
 };
 // clang-format on
 
-constexpr int kItems = 17;
-
 }  // namespace
 
-std::string takenFlag(int item) { return item >= 1 && item <= kItems ? kTaken[item - 1] : ""; }
+std::string takenFlag(int item) { return numbered(kTaken, item); }
 
 std::vector<std::string> flags() {
     std::vector<std::string> f;
     appendNumbered(f, "puzzlesolved", 1, 17);
-    f.insert(f.end(), std::begin(kTaken), std::end(kTaken));
-    f.insert(f.end(), std::begin(kDropFlags), std::end(kDropFlags));
+    appendAll(f, kTaken);
+    appendAll(f, kDropFlags);
     return f;
 }
 
-std::vector<ItemDef> items() {
-    std::vector<ItemDef> v;
-    for (int id = 1; id <= kItems; ++id) v.push_back({id, kCaptions[id - 1]});
-    return v;
-}
+std::vector<ItemDef> items() { return numberedItems(kCaptions); }
 
 std::vector<InnerWindowDef> windows() {
     return {
