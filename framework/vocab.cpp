@@ -141,6 +141,12 @@ Stop Stop::rest(Target at) {
     return s;
 }
 
+Stop Stop::byFlag(Target at, std::string flag) {
+    Stop s = byDrop(std::move(at), std::move(flag));
+    s.stop.by = patterns::StagedStop::By::Flag;
+    return s;
+}
+
 Stop& Stop::from(Goto segment) {
     stop.segment = std::move(segment);
     return *this;
@@ -224,27 +230,12 @@ std::vector<int> pressOrder(const patterns::SequenceLockRow& lock) {
     return order;
 }
 
-Frames lockedOrNot(int on, int off) {
-    Frames f;
-    if (off > 0)
-        f.lock(on, off);
-    else
-        f.neverUnlocks();
-    return f;
-}
-
-std::vector<int> pressesOf(const std::string& entry, const std::string& letter) {
-    std::vector<int> out;
-    for (size_t at = entry.find(letter); at != std::string::npos && !letter.empty();) {
-        const size_t from = at + letter.size();
-        const size_t next = entry.find(letter, from);
-        const std::string digits =
-            entry.substr(from, next == std::string::npos ? std::string::npos : next - from);
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return {};
-        out.push_back(std::stoi(digits));
-        at = next;
-    }
-    return out;
+std::vector<int> pressOrder(const std::string& answer, const std::string& letter, int buttons) {
+    patterns::SequenceLockRow lock;
+    lock.answer = answer;
+    lock.letter = letter;
+    lock.buttons = buttons;
+    return pressOrder(lock);
 }
 
 TargetStep playFrom(std::string clip, std::string label) {
@@ -253,6 +244,56 @@ TargetStep playFrom(std::string clip, std::string label) {
 TargetStep showFrame(std::string clip, int frame) { return {std::move(clip), Step::ShowFrame, frame, {}}; }
 TargetStep showLabel(std::string clip, std::string label) {
     return {std::move(clip), Step::ShowLabel, 0, std::move(label)};
+}
+
+patterns::Layout endClip(std::string symbol, int frames, int endFrame, const std::string& item) {
+    patterns::Layout l{std::move(symbol), frames};
+    if (endFrame > 0) l.label(endFrame, "end");
+    if (!item.empty()) l.place("mc", item, kEndItem, endFrame, endFrame);
+    return l;
+}
+
+patterns::Layout stagedClip(std::string symbol, const std::vector<std::pair<int, std::string>>& stops,
+                            const std::string& item) {
+    const int last = stops.empty() ? 1 : stops.back().first;
+    patterns::Layout l{std::move(symbol), last};
+    for (const auto& [frame, label] : stops)
+        if (!label.empty()) l.label(frame, label);
+    if (!item.empty()) l.place("mc", item, kEndItem, last, last);
+    return l;
+}
+
+patterns::HandBack handBack(int item, int frame, std::string usedUp, int next, std::string label) {
+    return {item, frame, std::move(usedUp), next, Target::label(std::move(label)), ""};
+}
+
+Frames opening(int openFrame, const std::string& sound, bool locks) {
+    Frames t = frames().sound(2, sound);
+    return locks ? t.lock(2, openFrame - 1) : t.neverUnlocks();
+}
+
+Reward pickupOrClue(int item, const char* taken, const char* clueFlag) {
+    return clueFlag ? clue(clueFlag) : pickup(item, taken ? taken : "");
+}
+
+patterns::Layout& placeRow(patterns::Layout& l, const std::string& prefix, const std::string& symbol,
+                           platform::Rect first, double step, int count, int from, int to) {
+    for (int k = 1; k <= count; ++k)
+        l.place(prefix + std::to_string(k), symbol, {first.x + (k - 1) * step, first.y, first.w, first.h},
+                from, to);
+    return l;
+}
+
+patterns::Layout clickLayout(std::string symbol, int frames, const std::string& button, platform::Rect at) {
+    patterns::Layout l{std::move(symbol), frames};
+    l.place("mc", button, at, 1, 1);
+    return l;
+}
+
+std::vector<std::string> itemTags(int from, int to) {
+    std::vector<std::string> t;
+    appendNumbered(t, "i", from, to);
+    return t;
 }
 
 }  // namespace framework

@@ -81,8 +81,9 @@ struct Stop {
     static Stop byDrop(patterns::Target at, std::string flag);
     static Stop byClick(patterns::Target at, std::string flag, std::string part = "mc",
                         patterns::Goto segment = patterns::Goto::playFrom(2));
-    static Stop rest(patterns::Target at);  // the final rest frame
-    Stop& from(patterns::Goto segment);     // where the clip plays on after the stop
+    static Stop rest(patterns::Target at);                      // the final rest frame
+    static Stop byFlag(patterns::Target at, std::string flag);  // left once `flag` is set elsewhere
+    Stop& from(patterns::Goto segment);                         // where the clip plays on after the stop
     Stop& sound(std::string clickSound);
     Stop& locking(bool segmentLock);
     operator patterns::StagedStop() const { return stop; }  // NOLINT
@@ -121,11 +122,12 @@ std::string countWord(int n);
 // in the id form a letter stands for button `letterFrom`.
 std::vector<int> pressOrder(const patterns::SequenceLockRow& lock);
 
-// A timeline locked at `on` and unlocked at `off`; with `off` 0, one that never locks or unlocks.
-Frames lockedOrNot(int on, int off);
-
-// The presses a sequence lock's answer stands for: "S1S1S12" with letter "S" -> {1, 1, 12}.
-std::vector<int> pressesOf(const std::string& entry, const std::string& letter);
+// The same for an answer of the name form alone: "S1S1S12" with letter "S" -> {1, 1, 12}.
+std::vector<int> pressOrder(const std::string& answer, const std::string& letter, int buttons = 16);
+// The former name of the form above, kept for callers that still use it.
+inline std::vector<int> pressesOf(const std::string& entry, const std::string& letter) {
+    return pressOrder(entry, letter);
+}
 
 // A clip symbol laid out by `layout` whose clips are the game's own class `Mc`.
 template <class Mc>
@@ -139,5 +141,58 @@ platform::Symbol& defineOwn(platform::SymbolLibrary& lib, const patterns::Layout
 TargetStep playFrom(std::string clip, std::string label);
 TargetStep showFrame(std::string clip, int frame);
 TargetStep showLabel(std::string clip, std::string label);
+
+// ---------------------------------------------------------------- clip layouts
+
+// Where an end frame offers its item: the child "mc" in a clip's drawing.
+inline constexpr platform::Rect kEndItem{40, 40, 90, 64};
+
+// A clip `frames` long with "end" on `endFrame` (0: no label); with an item symbol, the child
+// "mc" of that symbol stands in kEndItem on the end frame alone.
+patterns::Layout endClip(std::string symbol, int frames, int endFrame, const std::string& item = "");
+// A staged clip as long as its last stop, each stop frame carrying its label ("": none); with an
+// item symbol, "mc" stands in kEndItem on the last stop alone.
+patterns::Layout stagedClip(std::string symbol, const std::vector<std::pair<int, std::string>>& stops,
+                            const std::string& item = "");
+
+// The hand-back of lent `item` at `frame`, used up once `usedUp` holds; the segment plays on to
+// the stop frame `next`, labelled `label`.
+patterns::HandBack handBack(int item, int frame, std::string usedUp, int next, std::string label);
+
+// An opening that ends on `openFrame`: `sound` at frame 2 and, when `locks`, input off from
+// frame 2 to the frame before; else no lock frame at all.
+Frames opening(int openFrame, const std::string& sound, bool locks = true);
+// A rest frame's reward: the clue flag when one is given, else the item's pickup.
+patterns::Reward pickupOrClue(int item, const char* taken, const char* clueFlag);
+
+// Children `prefix`1 ... `prefix`count of `symbol` in a row: the first in `first`, each next one
+// `step` further right; shown on frames `from` to `to` (0: the last).
+patterns::Layout& placeRow(patterns::Layout& l, const std::string& prefix, const std::string& symbol,
+                           platform::Rect first, double step, int count, int from = 1, int to = 0);
+// A click clip of `frames` frames opened by its child "mc" of `button`, in `at` on frame 1 alone.
+patterns::Layout clickLayout(std::string symbol, int frames, const std::string& button, platform::Rect at);
+
+// The tags of items `from` ... `to`, for `anyOf`: itemTags(13, 16) -> "i13" ... "i16".
+std::vector<std::string> itemTags(int from, int to);
+
+// ---------------------------------------------------------------- numbered tables
+
+// Entry `k` of a table numbered from 1, "" outside it: numbered(kTaken, item).
+template <size_t N>
+std::string numbered(const char* const (&table)[N], int k) {
+    return k >= 1 && static_cast<size_t>(k) <= N ? table[k - 1] : "";
+}
+// Items 1 ... N, item k captioned by entry k of `captions`.
+template <size_t N>
+std::vector<ItemDef> numberedItems(const char* const (&captions)[N]) {
+    std::vector<ItemDef> v;
+    for (size_t k = 1; k <= N; ++k) v.push_back({static_cast<int>(k), captions[k - 1]});
+    return v;
+}
+// Appends every entry of a table.
+template <size_t N>
+void appendAll(std::vector<std::string>& out, const char* const (&table)[N]) {
+    out.insert(out.end(), table, table + N);
+}
 
 }  // namespace framework

@@ -12,6 +12,7 @@ using framework::clue;
 using framework::defineOwn;
 using framework::frames;
 using framework::pickup;
+using framework::Stop;
 using platform::Rect;
 using platform::Role;
 
@@ -26,6 +27,7 @@ const Rect kMc1{380, 20, 100, 80};    // a second clicked child
 const Rect kPart{10, 5, 80, 70};      // the clickable part of a small pickup clip
 const Rect kHotspot{260, 110, 110, 70};
 const Rect kClue{220, 130, 190, 30};  // a clue picture, clear of the children above
+const Rect kDial{220, 200, 55, 70};   // the first of a lock's four dials
 constexpr int kDialFrames = 9;
 constexpr int kSmokeDials = 51;  // the smoke-bomb lock's dials, uncovered by the plate
 
@@ -55,12 +57,6 @@ Layout clip(const std::string& symbol, int frames, std::vector<std::pair<const c
 Layout twin(const std::string& symbol, int frames, const char* item = "") {
     Layout l{symbol, frames};
     if (*item) l.place(item, "g10.item", {10, 5, 80, 66}, frames);
-    return l;
-}
-
-Layout dials(Layout l, int first, int last = 0) {
-    for (int k = 1; k <= 4; ++k)
-        l.place("N" + std::to_string(k), "g10.dial", {220.0 + (k - 1) * 60, 200, 55, 70}, first, last);
     return l;
 }
 
@@ -262,10 +258,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             inRoom ? twin(symbol, frames, "pt1") : clip(symbol, frames, {{"ss", kHit}, {"f", kHit2}}, "pt1");
         l.label(a, "a").label(a + 1, "a1");
         StagedTargetRow r;
-        r.stops = {{Target::frameNo(1), StagedStop::By::Drop, "water_hit1"},
-                   {Target::label("a"), StagedStop::By::Drop, "i4_Hit"},
-                   {Target::frameNo(frames)}};
-        r.stops[1].segment = Goto::playFrom("a1");
+        r.stops = {Stop::byDrop(Target::frameNo(1), "water_hit1"),
+                   Stop::byDrop(Target::label("a"), "i4_Hit").from(Goto::playFrom("a1")),
+                   Stop::rest(Target::frameNo(frames))};
         r.reward = pickup(7, takenFlags()[7], "pt1");
         keep(registerStagedTarget(lib, l, r));
     }
@@ -407,10 +402,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         l.place("mc", "g10.button", kMc, 1, 1);
         l.place("fc", "g10.burnerFire", {250, 180, 120, 100}, 33);
         StagedTargetRow r;
-        r.stops = {{Target::frameNo(1), StagedStop::By::Click, "open1", "mc", Goto::show(2)},
-                   {Target::frameNo(2), StagedStop::By::Drop, "fire_hit1", "", Goto::playFrom(3)},
-                   {Target::frameNo(33)}};
-        r.stops[0].segmentLock = false;
+        r.stops = {Stop::byClick(Target::frameNo(1), "open1", "mc", Goto::show(2)).locking(false),
+                   Stop::byDrop(Target::frameNo(2), "fire_hit1").from(Goto::playFrom(3)),
+                   Stop::rest(Target::frameNo(33))};
         r.reward = pickup(24, takenFlags()[24], "pt1");
         r.reward.afterPickup = {Effect::lock(), Effect::hide("fc"), Effect::show(23, 500)};
         keep(registerStagedTarget(lib, l, r));
@@ -421,12 +415,11 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         l.place("mc", "g10.button", kMc, 1, 1);
         l.place("mc1", "g10.button", kMc1, 57, 57);
         StagedTargetRow r;
-        r.stops = {{Target::frameNo(1), StagedStop::By::Click, "open2", "mc", Goto::show(2)},
-                   {Target::frameNo(2), StagedStop::By::Drop, "black_hit1", "", Goto::playFrom(3)},
-                   {Target::label("a2"), StagedStop::By::Drop, "fire_hit2", "", Goto::playFrom("a3")},
-                   {Target::label("end"), StagedStop::By::Click, "open3", "mc1", Goto::show(58)},
-                   {Target::frameNo(58)}};
-        r.stops[0].segmentLock = r.stops[3].segmentLock = false;
+        r.stops = {Stop::byClick(Target::frameNo(1), "open2", "mc", Goto::show(2)).locking(false),
+                   Stop::byDrop(Target::frameNo(2), "black_hit1").from(Goto::playFrom(3)),
+                   Stop::byDrop(Target::label("a2"), "fire_hit2").from(Goto::playFrom("a3")),
+                   Stop::byClick(Target::label("end"), "open3", "mc1", Goto::show(58)).locking(false),
+                   Stop::rest(Target::frameNo(58))};
         r.reward = pickup(25, takenFlags()[25], "pt1");
         keep(registerStagedTarget(lib, l, r));
     }
@@ -436,10 +429,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         l.place("mc", "g10.button", kMc, 1, 1);
         l.place("mc1", "g10.button", kMc1, 2, 2);
         StagedTargetRow r;
-        r.stops = {{Target::frameNo(1), StagedStop::By::Click, "open4", "mc", Goto::show(2)},
-                   {Target::frameNo(2), StagedStop::By::Click, "open5", "mc1", Goto::playFrom(3)},
-                   {Target::frameNo(22)}};
-        r.stops[0].segmentLock = false;
+        r.stops = {Stop::byClick(Target::frameNo(1), "open4", "mc", Goto::show(2)).locking(false),
+                   Stop::byClick(Target::frameNo(2), "open5", "mc1", Goto::playFrom(3)),
+                   Stop::rest(Target::frameNo(22))};
         r.reward = clue("Clue13_saw");
         keep(registerStagedTarget(lib, l, r));
     }
@@ -447,10 +439,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         Layout l = clip("g10.ladderMaking", 11, {{"f", kHit}}, "oc");
         l.label(2, "a").label(3, "a1");
         StagedTargetRow r;
-        r.stops = {{Target::frameNo(1), StagedStop::By::Drop, "i14_Hit"},
-                   {Target::label("a"), StagedStop::By::Drop, "i22_Hit", "", Goto::playFrom("a1")},
-                   {Target::frameNo(11)}};
-        r.stops[0].segmentLock = false;
+        r.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit").locking(false),
+                   Stop::byDrop(Target::label("a"), "i22_Hit").from(Goto::playFrom("a1")),
+                   Stop::rest(Target::frameNo(11))};
         r.reward = pickup(29, takenFlags()[29], "oc");
         keep(registerStagedTarget(lib, l, r));
     }
@@ -477,7 +468,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             l.label(r.waitFrame, "a").label(r.waitFrame + 1, "a1");
             l.place("f", "g10.hit", kHit);
         }
-        l = dials(l, dialFrame, dialFrame);
+        framework::placeRow(l, "N", "g10.dial", kDial, 60, 4, dialFrame, dialFrame);
         for (const auto& p : r.reward.pickups) l.place(p.part, "g10.item", kItem, d.frames);
         if (!d.link.empty()) l.place(d.link, "g10.main4Link", kMc, d.frames);
         keep(registerDialPuzzle(lib, l, r));
@@ -487,7 +478,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "puzzlesolved5";
         r.twin = true;
         r.reward = pickup(20, takenFlags()[20], "pt1");
-        keep(registerReveal(lib, dials(clip("g10.bottleLockTwin", 9, {}, "pt1"), 1), r));
+        Layout twinLock = clip("g10.bottleLockTwin", 9, {}, "pt1");
+        keep(registerReveal(lib, framework::placeRow(twinLock, "N", "g10.dial", kDial, 60, 4), r));
     }
 
     {  // The final scene plays by itself and ends the game.

@@ -11,6 +11,7 @@ using namespace framework::patterns;
 using framework::clue;
 using framework::frames;
 using framework::pickup;
+using framework::Stop;
 
 namespace {
 
@@ -212,46 +213,20 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
     {  // The radio: its cover opens on `mc`; with all four batteries in it works and gives the clue.
         StagedTargetRow r;
-        StagedStop closed;
-        closed.at = Target::frameNo(1);
-        closed.by = StagedStop::By::Click;
-        closed.flag = "puzzle_solvd7";
-        closed.part = "mc";
-        closed.segment = Goto::playFrom(2);
-        closed.segmentLock = false;
-        StagedStop open;
-        open.at = Target::frameNo(2);
-        open.by = StagedStop::By::Flag;
-        open.flag = "i5_Hit";
-        open.segmentLock = false;
-        StagedStop working;
-        working.at = Target::frameNo(3);
-        r.stops = {closed, open, working};
+        r.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd7", "mc").locking(false),
+                   Stop::byFlag(Target::frameNo(2), "i5_Hit").locking(false), Stop::rest(Target::frameNo(3))};
         r.f1Unlock = false;
         r.reward = clue("Clue_saw3");
         keep(registerStagedTarget(lib, clipLayout("g11.radio"), r));
     }
     {  // The battery compartment: opens on `mc1`, then waits at one place per battery.
         StagedTargetRow r;
-        StagedStop closed;
-        closed.at = Target::frameNo(1);
-        closed.by = StagedStop::By::Click;
-        closed.flag = "puzzle_solvd8";
-        closed.part = "mc1";
-        closed.segment = Goto::playFrom(2);
-        r.stops.push_back(closed);
+        r.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd8", "mc1")};
         const char* places[] = {"a", "b", "c", "d"};
-        for (int k = 0; k < 4; ++k) {
-            StagedStop s;
-            s.at = Target::label(places[k]);
-            s.by = StagedStop::By::Drop;
-            s.flag = "i" + std::to_string(k + 2) + "_Hit";
-            s.segment = Goto::playFrom(std::string(places[k]) + "1");
-            r.stops.push_back(s);
-        }
-        StagedStop full;
-        full.at = Target::label("e");
-        r.stops.push_back(full);
+        for (int k = 0; k < 4; ++k)
+            r.stops.push_back(Stop::byDrop(Target::label(places[k]), "i" + std::to_string(k + 2) + "_Hit")
+                                  .from(Goto::playFrom(std::string(places[k]) + "1")));
+        r.stops.push_back(Stop::rest(Target::label("e")));
         r.f1Unlock = false;
         r.reward.effects.push_back(Effect::start("parent", Goto::show(3)));
         keep(registerStagedTarget(lib, clipLayout("g11.compartment"), r));

@@ -37,9 +37,7 @@ const char* const kBehindLock[] = {"zoom8", "zoom15", "zoom18", "zoom20", "zoom2
 
 Layout dials(const std::string& symbol, int count, int frames) {
     Layout s{symbol, frames};
-    for (int k = 1; k <= count; ++k)
-        s.place("N" + std::to_string(k), "g11.dial", {20.0 + (k - 1) * 46, 20, 40, 50}, 1, 1);
-    return s;
+    return framework::placeRow(s, "N", "g11.dial", {20, 20, 40, 50}, 46, count, 1, 1);
 }
 
 Layout lock(const Lock& l) {
@@ -53,8 +51,7 @@ Layout lock(const Lock& l) {
 
 // A click clip opened by its child `mc`; its last frame offers an item or shows a clue.
 Layout clickClip(const char* symbol, int lastFrame, const char* text = nullptr) {
-    Layout s{symbol, lastFrame};
-    s.place("mc", "g11.mc", {20, 10, 160, 60}, 1, 1);
+    Layout s = framework::clickLayout(symbol, lastFrame, "g11.mc", {20, 10, 160, 60});
     if (text)
         s.place("clue", text, {20, 10, 260, 30}, lastFrame);
     else

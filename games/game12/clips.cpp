@@ -7,7 +7,7 @@
 namespace game12 {
 
 using namespace framework::patterns;
-using framework::lockedOrNot;
+using framework::frames;
 using framework::pickup;
 
 namespace {
@@ -19,12 +19,11 @@ struct Pickup {
 
 // A click clip: one click on `mc` stores its flag and opens it.
 struct Click {
-    int number;         // K of `puzzle_solvdK`
-    bool plays;         // false: shows frame 2 at once
-    int lockOff;        // 0: no lock
-    const char* sound;  // at frame 2 ("" for none)
-    const char* clue;   // clue flag of the open frame (null: none)
-    bool restoresToA;   // the restore rests on label "a", not the last frame
+    int number;        // K of `puzzle_solvdK`
+    bool plays;        // false: shows frame 2 at once
+    Timeline opening;  // its lock and sound frames
+    const char* clue;  // clue flag of the open frame (null: none)
+    bool restoresToA;  // the restore rests on label "a", not the last frame
 };
 
 // Stops of a staged target whose steps are passed by drops (targets) or read from the flags
@@ -48,12 +47,19 @@ std::vector<StagedStop> stages(const std::vector<std::pair<const char*, const ch
 
 const std::vector<Dial>& dials() {
     static const std::vector<Dial> table = {
-        {1, "zoom4", {1, 4, 2, 3}, {}, "Drawopen", 0, 3, 0, ""},
-        {2, "zoom7", {1, 4, 3, 2}, {}, "slide", 7, 8, 3, "urod_taken1"},
-        {3, "zoom12", {1, 4, 2, 3}, {}, "Drawopen", 0, 3, 4, "urod_taken2"},
-        {4, "zoom14", {1, 2, 3, 4}, {}, "slide", 5, 6, 5, "urod_taken3"},
-        {5, "zoom23", {2, 1, 3}, {12}, "slide", 8, 9, 10, "coin_taken2"},
-        {6, "zoom26", {1, 2, 3, 4}, {18}, "cupboard", 0, 3, 19, "scissor_taken1"},
+        {1, "zoom4", {1, 4, 2, 3}, {}, frames().neverUnlocks().sound(2, "Drawopen"), 3, 0, ""},
+        {2, "zoom7", {1, 4, 3, 2}, {}, frames().lock(2, 7).sound(2, "slide"), 8, 3, "urod_taken1"},
+        {3, "zoom12", {1, 4, 2, 3}, {}, frames().neverUnlocks().sound(2, "Drawopen"), 3, 4, "urod_taken2"},
+        {4, "zoom14", {1, 2, 3, 4}, {}, frames().lock(2, 5).sound(2, "slide"), 6, 5, "urod_taken3"},
+        {5, "zoom23", {2, 1, 3}, {12}, frames().lock(2, 8).sound(2, "slide"), 9, 10, "coin_taken2"},
+        {6,
+         "zoom26",
+         {1, 2, 3, 4},
+         {18},
+         frames().neverUnlocks().sound(2, "cupboard"),
+         3,
+         19,
+         "scissor_taken1"},
     };
     return table;
 }
@@ -137,7 +143,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "i29_Hit";
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = lockedOrNot(2, 17);
+        r.timeline = frames().lock(2, 17);
         r.reward = pickup(6, "urod_taken4");
         keep(registerReveal(lib, clipLayout("g12.rope"), r));
     }
@@ -146,7 +152,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "i14_Hit";
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = lockedOrNot(2, 8);
+        r.timeline = frames().lock(2, 8);
         keep(registerState(lib, clipLayout("g12.keyDoor"), r));
     }
 
@@ -158,15 +164,38 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         std::vector<int> slotFrames;
         const char* group;
         int openFrame;
-        const char* sound;
-        int lockOff;
+        Timeline opening;
         int reward;
         const char* taken;
     };
     const Board boards[] = {
-        {"g12.shoes", "dinkhit", 4, {6, 6, 6, 6}, "dinksolved1", 9, "slide", 8, 7, "firstaidbox_taken1"},
-        {"g12.medals", "cinkhit", 4, {8, 9, 9, 9}, "cinksolved1", 3, "Drawopen", 0, 11, "coin_taken3"},
-        {"g12.coins", "ginkhit", 3, {9, 9, 9}, "ginksolved1", 10, "slide", 9, 14, "key_taken1"},
+        {"g12.shoes",
+         "dinkhit",
+         4,
+         {6, 6, 6, 6},
+         "dinksolved1",
+         9,
+         frames().lock(2, 8).sound(2, "slide"),
+         7,
+         "firstaidbox_taken1"},
+        {"g12.medals",
+         "cinkhit",
+         4,
+         {8, 9, 9, 9},
+         "cinksolved1",
+         3,
+         frames().neverUnlocks().sound(2, "Drawopen"),
+         11,
+         "coin_taken3"},
+        {"g12.coins",
+         "ginkhit",
+         3,
+         {9, 9, 9},
+         "ginksolved1",
+         10,
+         frames().lock(2, 9).sound(2, "slide"),
+         14,
+         "key_taken1"},
     };
     for (const Board& b : boards) {
         SlotBoardRow board;
@@ -183,16 +212,19 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         board.groupFlag = b.group;
         board.completion = BoardCompletion::RuleCheckvariables;
         board.restoreTo = Target::last();
-        board.timeline = lockedOrNot(2, b.lockOff).sound(2, b.sound);
+        board.timeline = b.opening;
         board.reward = pickup(b.reward, b.taken);
         keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
     }
 
     // ---- click clips
     const Click clicks[] = {
-        {1, true, 13, "slide", "Clue_saw4", false}, {2, false, 0, "", nullptr, false},
-        {3, true, 9, "", "order_saw1", false},      {4, true, 0, "", "Clue_saw5", true},
-        {5, false, 0, "", nullptr, false},          {6, true, 9, "", "Clue_saw6", false},
+        {1, true, frames().lock(2, 13).sound(2, "slide"), "Clue_saw4", false},
+        {2, false, frames().neverUnlocks(), nullptr, false},
+        {3, true, frames().lock(2, 9), "order_saw1", false},
+        {4, true, frames().neverUnlocks(), "Clue_saw5", true},
+        {5, false, frames().neverUnlocks(), nullptr, false},
+        {6, true, frames().lock(2, 9), "Clue_saw6", false},
     };
     for (const Click& c : clicks) {
         const std::string k = std::to_string(c.number);
@@ -205,7 +237,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = c.restoresToA ? Target::label("a") : Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = lockedOrNot(2, c.lockOff).sound(2, c.sound);
+        r.timeline = c.opening;
         if (c.clue) r.reward = framework::clue(c.clue);
         keep(registerClickClip(lib, clipLayout("g12.click" + k), r));
     }
@@ -224,7 +256,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = lockedOrNot(2, d.lockOff).sound(2, d.sound);
+        r.timeline = d.opening;
         r.reward = pickup(d.reward, d.taken);
         keep(registerDialPuzzle(lib, clipLayout("g12.dial" + k), r));
     }
@@ -241,7 +273,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 10;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = lockedOrNot(2, 0).sound(2, "Drawopen");
+        r.timeline = frames().neverUnlocks().sound(2, "Drawopen");
         r.reward = pickup(9, "coin_taken1");
         keep(registerSwapPuzzle(lib, clipLayout("g12.swap"), r));
     }

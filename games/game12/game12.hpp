@@ -26,15 +26,14 @@ framework::FurnitureDef furniture();  // layout.cpp
 
 // One dial puzzle: where it stands, its answer, its clue and what it gives.
 struct Dial {
-    int number;                // K of `numK_Corrected` and `Clue_sawK`
-    const char* view;          // the zoom view that holds it
-    std::vector<int> answer;   // answer frames, `N1` first
-    std::vector<int> removes;  // clue items used up when it is solved
-    const char* sound;         // played at frame 2
-    int lockOff;               // the frame that releases the opening's lock (0: no lock)
-    int openFrame;             // the last frame, where the reward waits
-    int reward;                // item id offered on `oc` (0: none)
-    const char* taken;         // its taken flag
+    int number;                             // K of `numK_Corrected` and `Clue_sawK`
+    const char* view;                       // the zoom view that holds it
+    std::vector<int> answer;                // answer frames, `N1` first
+    std::vector<int> removes;               // clue items used up when it is solved
+    framework::patterns::Timeline opening;  // its lock and sound frames as it opens
+    int openFrame;                          // the last frame, where the reward waits
+    int reward;                             // item id offered on `oc` (0: none)
+    const char* taken;                      // its taken flag
 };
 const std::vector<Dial>& dials();
 

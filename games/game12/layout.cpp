@@ -29,15 +29,14 @@ Layout withHit(const std::string& symbol, int frames) {
 
 Layout dial(const Dial& d) {
     Layout s{"g12.dial" + std::to_string(d.number), d.openFrame};
-    for (size_t k = 1; k <= d.answer.size(); ++k)
-        s.place("N" + std::to_string(k), "g12.dialFace", {20.0 + (k - 1) * 70, 20, 60, 60}, 1, 1);
+    framework::placeRow(s, "N", "g12.dialFace", {20, 20, 60, 60}, 70, static_cast<int>(d.answer.size()), 1,
+                        1);
     if (d.reward) s.place("oc", "g12.item", {160, 110, 80, 70}, d.openFrame);
     return s;
 }
 
 Layout clickClip(int k, int frames, const char* clueText = nullptr) {
-    Layout s{"g12.click" + std::to_string(k), frames};
-    s.place("mc", "g12.mc", {20, 20, 160, 100}, 1, 1);
+    Layout s = framework::clickLayout("g12.click" + std::to_string(k), frames, "g12.mc", {20, 20, 160, 100});
     if (clueText) s.place("clue", clueText, {20, 130, 160, 30}, frames);
     return s;
 }
@@ -115,8 +114,7 @@ std::vector<Layout> buildLayouts() {
 
     for (const Dial& d : dials()) all.push_back(dial(d));
     Layout swap{"g12.swap", 4};
-    for (int k = 1; k <= 3; ++k)
-        swap.place("M" + std::to_string(k), "g12.tile", {30.0 + (k - 1) * 110, 40, 90, 90}, 1, 1);
+    framework::placeRow(swap, "M", "g12.tile", {30, 40, 90, 90}, 110, 3, 1, 1);
     swap.place("oc", "g12.item", {160, 160, 80, 70}, 4);
     all.push_back(swap);
 

@@ -104,9 +104,9 @@ framework::PresentationTable presentation() {
 
     // Each lock's clue, where the game shows it (locks 1 and 3 open on a finished board and on
     // the needle's reading, not on a clue).
-    const std::vector<int> lock4 = framework::pressesOf(lock(4).entry, "S");
-    const std::vector<int> lock7 = framework::pressesOf(lock(7).entry, "S");
-    const std::vector<int> lock10 = framework::pressesOf(lock(10).entry, "S");
+    const std::vector<int> lock4 = framework::pressOrder(lock(4).entry, "S", lock(4).controls);
+    const std::vector<int> lock7 = framework::pressOrder(lock(7).entry, "S", lock(7).controls);
+    const std::vector<int> lock10 = framework::pressOrder(lock(10).entry, "S", lock(10).controls);
     p.clues = {
         {.view = "iner1", .rect = kClueTop, .answer = lock(2).answer, .caption = "Clue paper"},
         {.view = "zoom22",

@@ -106,23 +106,13 @@ std::vector<ViewDef> views() {
     return v;
 }
 
-namespace {
-
-std::vector<std::string> tags(int from, int to) {
-    std::vector<std::string> t;
-    for (int k = from; k <= to; ++k) t.push_back("i" + std::to_string(k));
-    return t;
-}
-
-}  // namespace
-
 std::vector<DropRule> drops() {
     std::vector<DropRule> d;
     // Counters: each drop fills the lowest unfilled number, whichever coin or button it is.
     for (int k = 1; k <= 10; ++k) {
         const std::string n = std::to_string(k);
         DropRule r = useUp("zoom11", "i1", "manMc", "coin_hitted" + n)
-                         .anyOf(tags(1, 10))
+                         .anyOf(framework::itemTags(1, 10))
                          .whileOn(0)
                          .hitOn("manMc.chit");
         for (int j = 1; j < k; ++j) r.flagsTrue.push_back("coin_hitted" + std::to_string(j));
@@ -140,7 +130,9 @@ std::vector<DropRule> drops() {
                     .hitOn("fish.fish1.ghit"));
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
-        DropRule r = useUp("zoom20", "i13", "cmc", "piece_hitted" + n).anyOf(tags(13, 16)).hitOn("cmc.chit");
+        DropRule r = useUp("zoom20", "i13", "cmc", "piece_hitted" + n)
+                         .anyOf(framework::itemTags(13, 16))
+                         .hitOn("cmc.chit");
         for (int j = 1; j < k; ++j) r.flagsTrue.push_back("piece_hitted" + std::to_string(j));
         r.steps = {playFrom("cmc.p" + n)};
         d.push_back(r);

@@ -10,17 +10,6 @@ using namespace framework::patterns;
 
 namespace {
 
-// Input off from frame 2 to the frame before `open` when `locks`, the sound at frame 2.
-framework::Frames opening(bool locks, int open, const char* sound) {
-    framework::Frames t = framework::frames().sound(2, sound);
-    return locks ? t.lock(2, open - 1) : t.neverUnlocks();
-}
-
-// The open frame's pickup, or the clue flag it sets.
-Reward reward(int item, const char* taken, const char* clueFlag) {
-    return clueFlag ? framework::clue(clueFlag) : framework::pickup(item, taken ? taken : "");
-}
-
 const std::vector<std::string> kBobbins = {"i8", "i9", "i10"};
 const std::vector<std::string> kPens = {"i2", "i3", "i4"};
 
@@ -97,8 +86,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.delayMs = 500;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline = opening(d.locks, d.openFrame, d.sound);
-        r.reward = reward(d.item, d.taken, d.clue);
+        r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
+        r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
         keep(registerDialPuzzle(lib, clipLayout(d.symbol), r));
     }
 
@@ -151,8 +140,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::last();
         r.f1Unlock = false;
         r.handCursor = true;
-        r.timeline = opening(c.locks, c.openFrame, c.sound);
-        r.reward = reward(c.item, c.taken, c.clue);
+        r.timeline = framework::opening(c.openFrame, c.sound, c.locks);
+        r.reward = framework::pickupOrClue(c.item, c.taken, c.clue);
         keep(registerClickClip(lib, clipLayout("g14.click" + std::to_string(c.number)), r));
     }
 
@@ -194,7 +183,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         board.groupFlag = b.group;
         board.completion = BoardCompletion::RuleCheckvariables;
         board.restoreTo = Target::last();
-        board.timeline = opening(b.locks, b.openFrame, b.sound);
+        board.timeline = framework::opening(b.openFrame, b.sound, b.locks);
         board.reward = framework::pickup(b.item, b.taken);
         keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
     }

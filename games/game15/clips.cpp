@@ -48,25 +48,6 @@ public:
 
 const Rect kItem{0, 0, 90, 64};
 
-// A clip `frames` long with "end" on `endFrame`, an item child `mc` there when `pickup`.
-Layout clip(const char* symbol, int frames, int endFrame, bool pickup = false) {
-    Layout l{symbol, frames};
-    if (endFrame > 0) l.label(endFrame, "end");
-    if (pickup) l.place("mc", "g15.item", {40, 40, kItem.w, kItem.h}, endFrame, endFrame);
-    return l;
-}
-
-// A staged clip: its stop frames carry the labels given ("" for frame 1).
-Layout staged(const char* symbol, std::vector<std::pair<int, const char*>> stops, bool pickup) {
-    Layout l{symbol, stops.back().first};
-    for (const auto& [f, label] : stops)
-        if (*label) l.label(f, label);
-    if (pickup) l.place("mc", "g15.item", {40, 40, kItem.w, kItem.h}, stops.back().first, stops.back().first);
-    return l;
-}
-
-Target end(const char* label = "end") { return Target::label(label); }
-
 struct Pickup {
     const char* symbol;
     int item;
@@ -201,23 +182,23 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {
         RevealRow r;
         r.restoreIf = "grasscutter_hit";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(51);
         r.reward = framework::pickup(2, takenFlag(2), "mc");
-        keep(registerReveal(lib, clip("g15.grass", 51, 51, true), r));
+        keep(registerReveal(lib, framework::endClip("g15.grass", 51, 51, "g15.item"), r));
     }
     {
         RevealRow r;
         r.restoreIf = "knife_hit";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(113).sound(15, "knife");
         r.timeline.effects = {{112, Effect::view("zoom4")}};
         r.reward = framework::pickup(3, takenFlag(3), "mc");
-        keep(registerReveal(lib, clip("g15.knifeCut", 113, 113, true), r));
+        keep(registerReveal(lib, framework::endClip("g15.knifeCut", 113, 113, "g15.item"), r));
         r.timeline = framework::frames().unlockAt(113);  // the woods twin: nothing plays it
-        keep(registerReveal(lib, clip("g15.woodsTwin", 113, 113, true), r));
+        keep(registerReveal(lib, framework::endClip("g15.woodsTwin", 113, 113, "g15.item"), r));
     }
     {  // The way that opens once the knife has cut; its name routes it.
         FlagShowRow r;
@@ -228,20 +209,20 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
 
     // ---- two-step targets of the near bank
     keep(registerStagedTarget(
-        lib, staged("g15.milking", {{1, ""}, {18, "end"}, {55, "end1"}}, true),
+        lib, framework::stagedClip("g15.milking", {{1, ""}, {18, "end"}, {55, "end1"}}, "g15.item"),
         StagedTargetRow{
             .stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved1", "self", Goto::playFrom(2))
                           .locking(false),
-                      framework::Stop::byDrop(end(), "jug_hit").locking(false),
-                      framework::Stop::rest(end("end1")).locking(false)},
+                      framework::Stop::byDrop(Target::label("end"), "jug_hit").locking(false),
+                      framework::Stop::rest(Target::label("end1")).locking(false)},
             .f1Unlock = true,
             .timeline = framework::frames().lockFrom(2).lockFrom(19).neverUnlocks(),
             .reward = framework::pickup(5, takenFlag(5), "mc")}));
     keep(registerStagedTarget(
-        lib, staged("g15.bowlTarget", {{1, ""}, {3, "end"}, {64, "end1"}}, true),
+        lib, framework::stagedClip("g15.bowlTarget", {{1, ""}, {3, "end"}, {64, "end1"}}, "g15.item"),
         StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "bowl_hit").locking(false),
-                                  framework::Stop::byDrop(end(), "milk_hit").locking(false),
-                                  framework::Stop::rest(end("end1")).locking(false)},
+                                  framework::Stop::byDrop(Target::label("end"), "milk_hit").locking(false),
+                                  framework::Stop::rest(Target::label("end1")).locking(false)},
                         .f1Unlock = true,
                         .timeline = framework::frames().lockFrom(2).lockFrom(4).neverUnlocks(),
                         .reward = framework::pickup(7, takenFlag(7), "mc")}));
@@ -250,30 +231,34 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     auto state = [&](Layout l, const char* flag, bool f1Unlock, Timeline t) {
         StateRow r;
         r.restoreIf = flag;
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = f1Unlock;
         r.timeline = std::move(t);
         keep(registerState(lib, l, r));
     };
     {
-        Layout door = clip("g15.door", 29, 29);
+        Layout door = framework::endClip("g15.door", 29, 29);
         door.place("hit", "g15.hit", {120, 60, 120, 120});
         door.place("main2", "g15.hotspot", {20, 200, 120, 70}, 29, 29);
         state(door, "yellowkey_hit", true, framework::frames().lockFrom(2).unlockAt(29).sound(20, "door"));
     }
-    state(clip("g15.ladderTarget", 2, 2), "ladder_hit", true, framework::frames().unlockAt(2));
+    state(framework::endClip("g15.ladderTarget", 2, 2), "ladder_hit", true, framework::frames().unlockAt(2));
     {
-        Layout torch = clip("g15.torch", 43, 43);
+        Layout torch = framework::endClip("g15.torch", 43, 43);
         torch.place("hit", "g15.hit", {20, 20, 100, 100});
         Timeline t = framework::frames().lockFrom(2).unlockAt(43);
         t.effects = {{42, Effect::start("game.hole", Goto::show(2))}};
         state(torch, "firetorch_hit", true, t);
     }
-    state(clip("g15.hole", 2, 2), "firetorch_hit", false, framework::frames().neverUnlocks());
-    state(clip("g15.torchTwin1", 47, 47), "firetorch_hit", true, framework::frames().neverUnlocks());
-    state(clip("g15.torchTwin2", 22, 22), "firetorch_hit", false, framework::frames().neverUnlocks());
-    state(clip("g15.torchTwin3", 2, 2), "firetorch_hit", true, framework::frames().neverUnlocks());
-    state(clip("g15.jumpTwin", 24, 24), "puzzlesolved10", false, framework::frames().neverUnlocks());
+    state(framework::endClip("g15.hole", 2, 2), "firetorch_hit", false, framework::frames().neverUnlocks());
+    state(framework::endClip("g15.torchTwin1", 47, 47), "firetorch_hit", true,
+          framework::frames().neverUnlocks());
+    state(framework::endClip("g15.torchTwin2", 22, 22), "firetorch_hit", false,
+          framework::frames().neverUnlocks());
+    state(framework::endClip("g15.torchTwin3", 2, 2), "firetorch_hit", true,
+          framework::frames().neverUnlocks());
+    state(framework::endClip("g15.jumpTwin", 24, 24), "puzzlesolved10", false,
+          framework::frames().neverUnlocks());
 
     // ---- the jump click clip and the clue animation it starts
     {
@@ -283,12 +268,12 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.clickSound = "";
         r.opens = Goto::playFrom(2);
         r.openDelayMs = 0;
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.handCursor = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(6);
         r.timeline.effects = {{5, Effect::view("zoom16")}};
-        keep(registerClickClip(lib, clip("g15.jump", 6, 6), r));
+        keep(registerClickClip(lib, framework::endClip("g15.jump", 6, 6), r));
     }
     {
         FirstViewRow r;
@@ -297,39 +282,42 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.waitIf = "firetorch_hit";
         r.condition = "puzzlesolved10";
         r.openedFlag = "puzzlesolved11";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(3).unlockAt(24);
-        Layout l = clip("g15.clue", 24, 24);
+        Layout l = framework::endClip("g15.clue", 24, 24);
         l.place("clue", "g15.text.paddle", {40, 120, 200, 40}, 24, 24);
         keep(registerFirstView(lib, l, r));
     }
 
     // ---- the benches
     keep(registerStagedTarget(
-        lib, staged("g15.powderBench", {{1, ""}, {2, "end"}, {63, "end1"}}, true),
-        StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "machine_hit").locking(false),
-                                  framework::Stop::byDrop(end(), "woodbowl_hit").locking(false),
-                                  framework::Stop::rest(end("end1")).locking(false)},
-                        .f1Unlock = true,
-                        .timeline = framework::frames().lockFrom(3).neverUnlocks(),
-                        .reward = framework::pickup(27, takenFlag(27), "mc")}));
+        lib, framework::stagedClip("g15.powderBench", {{1, ""}, {2, "end"}, {63, "end1"}}, "g15.item"),
+        StagedTargetRow{
+            .stops = {framework::Stop::byDrop(Target::frameNo(1), "machine_hit").locking(false),
+                      framework::Stop::byDrop(Target::label("end"), "woodbowl_hit").locking(false),
+                      framework::Stop::rest(Target::label("end1")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(3).neverUnlocks(),
+            .reward = framework::pickup(27, takenFlag(27), "mc")}));
     keep(registerStagedTarget(
-        lib, staged("g15.torchBench", {{1, ""}, {50, "end"}, {89, "end1"}}, true),
+        lib, framework::stagedClip("g15.torchBench", {{1, ""}, {50, "end"}, {89, "end1"}}, "g15.item"),
         StagedTargetRow{
             .stops = {framework::Stop::byDrop(Target::frameNo(1), "woodpowder_hit").locking(false),
-                      framework::Stop::byDrop(end(), "pipe_hit").locking(false),
-                      framework::Stop::rest(end("end1")).locking(false)},
+                      framework::Stop::byDrop(Target::label("end"), "pipe_hit").locking(false),
+                      framework::Stop::rest(Target::label("end1")).locking(false)},
             .f1Unlock = true,
             .timeline = framework::frames().lockFrom(2).lockFrom(51).neverUnlocks(),
             .reward = framework::pickup(28, takenFlag(28), "mc")}));
     keep(registerStagedTarget(
-        lib, staged("g15.paddleBench", {{1, ""}, {2, "end"}, {3, "end1"}, {76, "end2"}}, true),
+        lib,
+        framework::stagedClip("g15.paddleBench", {{1, ""}, {2, "end"}, {3, "end1"}, {76, "end2"}},
+                              "g15.item"),
         StagedTargetRow{
             .stops = {framework::Stop::byDrop(Target::frameNo(1), "paddlewood_hit").locking(false),
-                      framework::Stop::byDrop(end(), "nails_hit1").locking(false),
-                      framework::Stop::byDrop(end("end1"), "hammer_hit").locking(false),
-                      framework::Stop::rest(end("end2")).locking(false)},
+                      framework::Stop::byDrop(Target::label("end"), "nails_hit1").locking(false),
+                      framework::Stop::byDrop(Target::label("end1"), "hammer_hit").locking(false),
+                      framework::Stop::rest(Target::label("end2")).locking(false)},
             .f1Unlock = true,
             .timeline = framework::frames().lockFrom(4).neverUnlocks().sound(12, "hammer"),
             .reward = framework::pickup(29, takenFlag(29), "mc")}));
@@ -338,49 +326,50 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         for (int k = 0; k < 2; ++k) {
             SlotRow r;
             r.positionFlag = slots[k].first;
-            r.restoreTo = end();
+            r.restoreTo = Target::label("end");
             r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(slots[k].second);
             const std::string symbol = "g15.woodSlot" + std::to_string(k + 1);
-            keep(registerSlot(lib, clip(symbol.c_str(), slots[k].second, slots[k].second), r));
+            keep(registerSlot(lib, framework::endClip(symbol, slots[k].second, slots[k].second), r));
         }
-        Layout l =
-            staged("g15.boatBench", {{1, ""}, {2, "end"}, {25, "end1"}, {47, "end2"}, {48, "end3"}}, true);
+        Layout l = framework::stagedClip(
+            "g15.boatBench", {{1, ""}, {2, "end"}, {25, "end1"}, {47, "end2"}, {48, "end3"}}, "g15.item");
         l.place("w1", "g15.woodSlot1", {20, 150, 150, 100}, 1, 1);
         l.place("w2", "g15.woodSlot2", {300, 150, 150, 100}, 1, 1);
         keep(registerStagedTarget(
             lib, l,
-            StagedTargetRow{.stops = {StagedStop{.at = Target::frameNo(1),
-                                                 .by = StagedStop::By::Flag,
-                                                 .flag = "puzzlesolved5",
-                                                 .segmentLock = false},
-                                      framework::Stop::byDrop(end(), "rope_hit1").locking(false),
-                                      framework::Stop::byDrop(end("end1"), "rope_hit2").locking(false),
-                                      framework::Stop::byDrop(end("end2"), "paddle_hit").locking(false),
-                                      framework::Stop::rest(end("end3")).locking(false)},
-                            .f1Unlock = true,
-                            .timeline = framework::frames().lockFrom(3).lockFrom(26).neverUnlocks(),
-                            .reward = framework::pickup(30, takenFlag(30), "mc")}));
+            StagedTargetRow{
+                .stops = {StagedStop{.at = Target::frameNo(1),
+                                     .by = StagedStop::By::Flag,
+                                     .flag = "puzzlesolved5",
+                                     .segmentLock = false},
+                          framework::Stop::byDrop(Target::label("end"), "rope_hit1").locking(false),
+                          framework::Stop::byDrop(Target::label("end1"), "rope_hit2").locking(false),
+                          framework::Stop::byDrop(Target::label("end2"), "paddle_hit").locking(false),
+                          framework::Stop::rest(Target::label("end3")).locking(false)},
+                .f1Unlock = true,
+                .timeline = framework::frames().lockFrom(3).lockFrom(26).neverUnlocks(),
+                .reward = framework::pickup(30, takenFlag(30), "mc")}));
     }
 
     // ---- the crossing
     {
         LockClipRow r;
         r.restoreIf = "boat_hit";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(85).sound(2, "boat");
         r.view = "main3";
         r.sendAt = 84;
-        keep(registerLockClip(lib, clip("g15.launch", 85, 85), r));
+        keep(registerLockClip(lib, framework::endClip("g15.launch", 85, 85), r));
     }
     {
         FirstViewRow r;
         r.start = FirstViewRow::Start::Frame1;
         r.condition = "boat_hit";
         r.openedFlag = "puzzlesolved2";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(57);
-        keep(registerFirstView(lib, clip("g15.arrival", 57, 57), r));
+        keep(registerFirstView(lib, framework::endClip("g15.arrival", 57, 57), r));
     }
 
     // ---- the vehicle chain of the far bank
@@ -391,52 +380,54 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.clickSound = "";
         r.opens = Goto::playFrom(2);
         r.openDelayMs = 0;
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.handCursor = true;
         r.timeline = framework::frames().unlockAt(2);
         r.reward = framework::pickup(22, takenFlag(22), "mc");
-        keep(registerClickClip(lib, clip("g15.tyreClip", 2, 2, true), r));
+        keep(registerClickClip(lib, framework::endClip("g15.tyreClip", 2, 2, "g15.item"), r));
     }
     {
-        Layout wheel = staged("g15.wheel", {{1, ""}, {3, "end"}, {119, "end1"}}, false);
+        Layout wheel = framework::stagedClip("g15.wheel", {{1, ""}, {3, "end"}, {119, "end1"}});
         wheel.place("hit", "g15.hit", {100, 60, 140, 140});
         keep(registerStagedTarget(
             lib, wheel,
-            StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "tyre_hit").locking(false),
-                                      framework::Stop::byDrop(end(), "spanner_hit").locking(false),
-                                      framework::Stop::rest(end("end1")).locking(false)},
-                            .f1Unlock = true,
-                            .timeline = framework::frames().lockFrom(2).lockFrom(4).neverUnlocks()}));
+            StagedTargetRow{
+                .stops = {framework::Stop::byDrop(Target::frameNo(1), "tyre_hit").locking(false),
+                          framework::Stop::byDrop(Target::label("end"), "spanner_hit").locking(false),
+                          framework::Stop::rest(Target::label("end1")).locking(false)},
+                .f1Unlock = true,
+                .timeline = framework::frames().lockFrom(2).lockFrom(4).neverUnlocks()}));
     }
-    state(clip("g15.tyreTwin", 3, 3), "tyre_hit", false, framework::frames().unlockAt(3));
+    state(framework::endClip("g15.tyreTwin", 3, 3), "tyre_hit", false, framework::frames().unlockAt(3));
     keep(registerStagedTarget(
-        lib, staged("g15.bottleTarget", {{1, ""}, {13, "end"}, {61, "end1"}}, true),
+        lib, framework::stagedClip("g15.bottleTarget", {{1, ""}, {13, "end"}, {61, "end1"}}, "g15.item"),
         StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "bottle_hit").locking(false),
-                                  framework::Stop::byClick(end(), "puzzlesolved3", "self", Goto::playFrom(14))
+                                  framework::Stop::byClick(Target::label("end"), "puzzlesolved3", "self",
+                                                           Goto::playFrom(14))
                                       .locking(false),
-                                  framework::Stop::rest(end("end1")).locking(false)},
+                                  framework::Stop::rest(Target::label("end1")).locking(false)},
                         .f1Unlock = true,
                         .timeline = framework::frames().lockFrom(2).lockFrom(14).neverUnlocks(),
                         .reward = framework::pickup(25, takenFlag(25), "mc")}));
     keep(registerStagedTarget(
-        lib, staged("g15.fuelCap", {{1, ""}, {2, "end"}, {62, "end1"}}, false),
+        lib, framework::stagedClip("g15.fuelCap", {{1, ""}, {2, "end"}, {62, "end1"}}),
         StagedTargetRow{
             .stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved4", "self", Goto::playFrom(2))
                           .locking(false),
-                      framework::Stop::byDrop(end(), "fuel_hit").locking(false),
-                      framework::Stop::rest(end("end1")).locking(false)},
+                      framework::Stop::byDrop(Target::label("end"), "fuel_hit").locking(false),
+                      framework::Stop::rest(Target::label("end1")).locking(false)},
             .f1Unlock = true,
             .timeline = framework::frames().lockFrom(3).neverUnlocks()}));
     {
         LockClipRow r;
         r.restoreIf = "blackkey_hit";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(21);
         r.view = "main3";
-        keep(registerLockClip(lib, clip("g15.ignition", 21, 21), r));
+        keep(registerLockClip(lib, framework::endClip("g15.ignition", 21, 21), r));
     }
-    state(clip("g15.ignitionTwin", 21, 21), "blackkey_hit", true,
+    state(framework::endClip("g15.ignitionTwin", 21, 21), "blackkey_hit", true,
           framework::frames().lockFrom(2).unlockAt(21));
     {
         ExitDoorRow r;

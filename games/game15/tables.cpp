@@ -1,5 +1,6 @@
 // Game 15's logic tables: flags, items, benches, removals, views and drop rules.
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game15/game15.hpp"
 #include "platform/runtime.hpp"
 
@@ -35,25 +36,19 @@ const char* const kDropFlags[] = {
 };
 // clang-format on
 
-constexpr int kItems = 30;
-
 }  // namespace
 
-std::string takenFlag(int item) { return item >= 1 && item <= kItems ? kTaken[item - 1] : ""; }
+std::string takenFlag(int item) { return numbered(kTaken, item); }
 
 std::vector<std::string> flags() {
     std::vector<std::string> f;
     appendNumbered(f, "puzzlesolved", 1, 14);
-    f.insert(f.end(), std::begin(kTaken), std::end(kTaken));
-    f.insert(f.end(), std::begin(kDropFlags), std::end(kDropFlags));
+    appendAll(f, kTaken);
+    appendAll(f, kDropFlags);
     return f;
 }
 
-std::vector<ItemDef> items() {
-    std::vector<ItemDef> v;
-    for (int id = 1; id <= kItems; ++id) v.push_back({id, kCaptions[id - 1]});
-    return v;
-}
+std::vector<ItemDef> items() { return numberedItems(kCaptions); }
 
 std::vector<InnerWindowDef> windows() {
     return {{{"i9"}, "iner1"}, {{"i8"}, "iner2"}, {{"i16"}, "iner3"}, {{"i3"}, "iner4"}};
@@ -97,27 +92,13 @@ std::vector<ViewDef> views() {
 
 namespace {
 
-StateGuard atFrame(const char* clip, int frame) { return {clip, frame, {}}; }
-StateGuard atLabel(const char* clip, const char* label) { return {clip, 0, label}; }
-
-// A using rule: the item in its view on the target (or its hit child) in the given state.
-DropRule rule(const char* view, std::vector<std::string> tags, const char* flag, const char* target,
-              StateGuard state, int playFrom, const char* hit = "") {
-    DropRule r;
-    r.view = view;
-    r.items = std::move(tags);
-    r.flagsFalse = {flag};
-    r.state = {state};
-    r.target = target;
-    r.hit = hit;
-    r.flagsSet = {flag};
-    r.steps = {TargetStep{target, Step::PlayFrom, playFrom, {}}};
-    return r;
-}
-
 // A wood on the boat bench: it fills the next slot child; the second completes the bench.
 DropRule wood(const char* flag, const char* slot, std::vector<std::string> needs) {
-    DropRule r = rule("iner4", {"i12", "i13"}, flag, "banim", atFrame("banim", 1), 2);
+    DropRule r = useUp("iner4", "i12", "banim", flag)
+                     .anyOf({"i12", "i13"})
+                     .hitOn("")
+                     .whileOn(1)
+                     .then(playFrom("banim", 2));
     r.flagsTrue = std::move(needs);
     r.steps = {TargetStep{slot, Step::PlayFrom, 2, {}}};
     Completion c;
@@ -133,32 +114,49 @@ DropRule wood(const char* flag, const char* slot, std::vector<std::string> needs
 
 std::vector<DropRule> drops() {
     std::vector<DropRule> d = {
-        rule("zoom2", {"i1"}, "grasscutter_hit", "canim", atFrame("canim", 1), 2),
-        rule("zoom3", {"i2"}, "knife_hit", "kanim", atFrame("kanim", 1), 2),
-        rule("zoom6", {"i4"}, "jug_hit", "janim", atLabel("janim", "end"), 19),
-        rule("zoom8", {"i6"}, "bowl_hit", "banim", atFrame("banim", 1), 2),
-        rule("zoom8", {"i5"}, "milk_hit", "banim", atLabel("banim", "end"), 4),
-        rule("main2", {"i28"}, "firetorch_hit", "tanim", atFrame("tanim", 1), 2, "tanim.hit"),
-        rule("zoom14", {"i11"}, "ladder_hit", "lanim", atFrame("lanim", 1), 2),
-        rule("zoom26", {"i30"}, "boat_hit", "banim", atFrame("banim", 1), 2),
-        rule("zoom9", {"i7"}, "yellowkey_hit", "kanim", atFrame("kanim", 1), 2, "kanim.hit"),
-        rule("zoom28", {"i22"}, "tyre_hit", "tanim", atFrame("tanim", 1), 2, "tanim.hit"),
-        rule("zoom28", {"i23"}, "spanner_hit", "tanim", atLabel("tanim", "end"), 4, "tanim.hit"),
-        rule("zoom30", {"i24"}, "bottle_hit", "banim", atFrame("banim", 1), 2),
-        rule("zoom31", {"i25"}, "fuel_hit", "fanim", atFrame("fanim", 2), 3),
-        rule("zoom33", {"i26"}, "blackkey_hit", "kanim", atFrame("kanim", 1), 2),
-        rule("iner1", {"i14"}, "machine_hit", "manim", atFrame("manim", 1), 2),
-        rule("iner1", {"i10"}, "woodbowl_hit", "manim", atLabel("manim", "end"), 3),
-        rule("iner2", {"i27"}, "woodpowder_hit", "wanim", atFrame("wanim", 1), 2),
-        rule("iner2", {"i15"}, "pipe_hit", "wanim", atLabel("wanim", "end"), 51),
-        rule("iner3", {"i17"}, "paddlewood_hit", "panim", atFrame("panim", 1), 2),
-        rule("iner3", {"i18"}, "nails_hit1", "panim", atLabel("panim", "end"), 3),
-        rule("iner3", {"i19"}, "hammer_hit", "panim", atLabel("panim", "end1"), 4),
+        useUp("zoom2", "i1", "canim", "grasscutter_hit").hitOn("").whileOn(1).then(playFrom("canim", 2)),
+        useUp("zoom3", "i2", "kanim", "knife_hit").hitOn("").whileOn(1).then(playFrom("kanim", 2)),
+        useUp("zoom6", "i4", "janim", "jug_hit").hitOn("").whileOn("end").then(playFrom("janim", 19)),
+        useUp("zoom8", "i6", "banim", "bowl_hit").hitOn("").whileOn(1).then(playFrom("banim", 2)),
+        useUp("zoom8", "i5", "banim", "milk_hit").hitOn("").whileOn("end").then(playFrom("banim", 4)),
+        useUp("main2", "i28", "tanim", "firetorch_hit")
+            .hitOn("tanim.hit")
+            .whileOn(1)
+            .then(playFrom("tanim", 2)),
+        useUp("zoom14", "i11", "lanim", "ladder_hit").hitOn("").whileOn(1).then(playFrom("lanim", 2)),
+        useUp("zoom26", "i30", "banim", "boat_hit").hitOn("").whileOn(1).then(playFrom("banim", 2)),
+        useUp("zoom9", "i7", "kanim", "yellowkey_hit")
+            .hitOn("kanim.hit")
+            .whileOn(1)
+            .then(playFrom("kanim", 2)),
+        useUp("zoom28", "i22", "tanim", "tyre_hit").hitOn("tanim.hit").whileOn(1).then(playFrom("tanim", 2)),
+        useUp("zoom28", "i23", "tanim", "spanner_hit")
+            .hitOn("tanim.hit")
+            .whileOn("end")
+            .then(playFrom("tanim", 4)),
+        useUp("zoom30", "i24", "banim", "bottle_hit").hitOn("").whileOn(1).then(playFrom("banim", 2)),
+        useUp("zoom31", "i25", "fanim", "fuel_hit").hitOn("").whileOn(2).then(playFrom("fanim", 3)),
+        useUp("zoom33", "i26", "kanim", "blackkey_hit").hitOn("").whileOn(1).then(playFrom("kanim", 2)),
+        useUp("iner1", "i14", "manim", "machine_hit").hitOn("").whileOn(1).then(playFrom("manim", 2)),
+        useUp("iner1", "i10", "manim", "woodbowl_hit").hitOn("").whileOn("end").then(playFrom("manim", 3)),
+        useUp("iner2", "i27", "wanim", "woodpowder_hit").hitOn("").whileOn(1).then(playFrom("wanim", 2)),
+        useUp("iner2", "i15", "wanim", "pipe_hit").hitOn("").whileOn("end").then(playFrom("wanim", 51)),
+        useUp("iner3", "i17", "panim", "paddlewood_hit").hitOn("").whileOn(1).then(playFrom("panim", 2)),
+        useUp("iner3", "i18", "panim", "nails_hit1").hitOn("").whileOn("end").then(playFrom("panim", 3)),
+        useUp("iner3", "i19", "panim", "hammer_hit").hitOn("").whileOn("end1").then(playFrom("panim", 4)),
         wood("wood_hit1", "banim.w1", {}),
         wood("wood_hit2", "banim.w2", {"wood_hit1"}),
-        rule("iner4", {"i20", "i21"}, "rope_hit1", "banim", atLabel("banim", "end"), 3),
-        rule("iner4", {"i20", "i21"}, "rope_hit2", "banim", atLabel("banim", "end1"), 26),
-        rule("iner4", {"i29"}, "paddle_hit", "banim", atLabel("banim", "end2"), 48),
+        useUp("iner4", "i20", "banim", "rope_hit1")
+            .anyOf({"i20", "i21"})
+            .hitOn("")
+            .whileOn("end")
+            .then(playFrom("banim", 3)),
+        useUp("iner4", "i20", "banim", "rope_hit2")
+            .anyOf({"i20", "i21"})
+            .hitOn("")
+            .whileOn("end1")
+            .then(playFrom("banim", 26)),
+        useUp("iner4", "i29", "banim", "paddle_hit").hitOn("").whileOn("end2").then(playFrom("banim", 48)),
     };
     d[13].flagsTrue = {"tyre_hit", "fuel_hit", "spanner_hit"};  // the key starts a ready vehicle
     d[18].steps = {TargetStep{"panim", Step::ShowFrame, 2, {}}};

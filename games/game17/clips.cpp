@@ -87,31 +87,6 @@ private:
     bool solved_ = false;
 };
 
-// A clip `frames` long with "end" on `endFrame`, an item child `mc` there when `pickup`.
-Layout clip(const char* symbol, int frames, int endFrame, bool pickup = false) {
-    Layout l{symbol, frames};
-    if (endFrame > 0) l.label(endFrame, "end");
-    if (pickup) l.place("mc", "g17.item", {40, 40, kItem.w, kItem.h}, endFrame, endFrame);
-    return l;
-}
-
-// A staged clip: its stop frames carry the labels given ("" for frame 1); `mc` on the last.
-Layout staged(const char* symbol, std::vector<std::pair<int, const char*>> stops, bool pickup) {
-    Layout l{symbol, stops.back().first};
-    for (const auto& [f, label] : stops)
-        if (*label) l.label(f, label);
-    if (pickup) l.place("mc", "g17.item", {40, 40, kItem.w, kItem.h}, stops.back().first, stops.back().first);
-    return l;
-}
-
-Target end(const char* label = "end") { return Target::label(label); }
-
-// The hand-back of a lent tool at `frame`, used up once both of its use flags are set; the
-// segment plays on into the stop frame `next` (labelled `label`).
-HandBack handBack(int item, int frame, const char* uses, int next, const char* label) {
-    return {item, frame, uses, next, Target::label(label), ""};
-}
-
 const char* const kHacksawUses = "hacksaw_hit1 & hacksaw_hit2";
 const char* const kFirestickUses = "firestick_hit1 & firestick_hit2";
 
@@ -270,107 +245,112 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.clickSound = "";
         r.opens = Goto::playFrom(2);
         r.openDelayMs = 0;
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.handCursor = true;
         r.timeline =
             c.end > 2 ? framework::frames().lockFrom(2).unlockAt(c.end) : framework::frames().unlockAt(2);
         if (c.reward) r.reward = framework::pickup(c.reward, takenFlag(c.reward), "mc");
-        keep(registerClickClip(lib, clip(c.symbol, c.end, c.end, c.reward > 0), r));
+        keep(registerClickClip(
+            lib, framework::endClip(c.symbol, c.end, c.end, c.reward > 0 ? "g17.item" : ""), r));
     }
 
     // ---- the yellow-key box and the two-step match box
     {
         RevealRow r;
         r.restoreIf = "yellowkey_hit";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(11);
         r.reward = framework::pickup(17, takenFlag(17), "mc");
-        keep(registerReveal(lib, clip("g17.keyBox", 11, 11, true), r));
+        keep(registerReveal(lib, framework::endClip("g17.keyBox", 11, 11, "g17.item"), r));
     }
     keep(registerStagedTarget(
-        lib, staged("g17.matchBox", {{1, ""}, {2, ""}, {16, "end"}}, true),
+        lib, framework::stagedClip("g17.matchBox", {{1, ""}, {2, ""}, {16, "end"}}, "g17.item"),
         StagedTargetRow{.stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved10", "self",
                                                            Goto::playFrom(2))
                                       .locking(false),
                                   framework::Stop::byClick(Target::frameNo(2), "puzzlesolved11", "self",
                                                            Goto::playFrom(3))
                                       .locking(false),
-                                  framework::Stop::rest(end()).locking(false)},
+                                  framework::Stop::rest(Target::label("end")).locking(false)},
                         .f1Unlock = true,
                         .timeline = framework::frames().lockFrom(3).neverUnlocks(),
                         .reward = framework::pickup(15, takenFlag(15), "mc")}));
 
     // ---- the saw cuts and the display twin of the first
     {
-        Layout l = staged("g17.firstCut", {{1, ""}, {31, "end"}, {37, "end1"}}, true);
+        Layout l = framework::stagedClip("g17.firstCut", {{1, ""}, {31, "end"}, {37, "end1"}}, "g17.item");
         l.place("hit", "g17.hit", {180, 100, 140, 110}, 1, 1);
         StagedTargetRow r = StagedTargetRow{
-            .stops =
-                {framework::Stop::byDrop(Target::frameNo(1), "hacksaw_hit1").locking(false),
-                 framework::Stop::byClick(end(), "puzzlesolved14", "self", Goto::playFrom(32)).locking(false),
-                 framework::Stop::rest(end("end1")).locking(false)},
+            .stops = {framework::Stop::byDrop(Target::frameNo(1), "hacksaw_hit1").locking(false),
+                      framework::Stop::byClick(Target::label("end"), "puzzlesolved14", "self",
+                                               Goto::playFrom(32))
+                          .locking(false),
+                      framework::Stop::rest(Target::label("end1")).locking(false)},
             .f1Unlock = true,
             .timeline = framework::frames().lockFrom(2).lockFrom(32).neverUnlocks(),
             .reward = framework::pickup(3, takenFlag(3), "mc")};
-        r.timeline.handBacks = {handBack(1, 30, kHacksawUses, 31, "end")};
+        r.timeline.handBacks = {framework::handBack(1, 30, kHacksawUses, 31, "end")};
         keep(registerStagedTarget(lib, l, r));
     }
     {
         StateRow r;
         r.restoreIf = "hacksaw_hit1";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().neverUnlocks();
-        keep(registerState(lib, clip("g17.cutTwin", 2, 2), r));
+        keep(registerState(lib, framework::endClip("g17.cutTwin", 2, 2), r));
     }
     {
-        Layout l = staged("g17.secondCut", {{1, ""}, {29, "end"}, {31, "end1"}, {65, "end2"}}, true);
+        Layout l = framework::stagedClip("g17.secondCut", {{1, ""}, {29, "end"}, {31, "end1"}, {65, "end2"}},
+                                         "g17.item");
         l.place("t1", "g17.hit", {180, 100, 140, 110}, 31, 31);
         StagedTargetRow r = StagedTargetRow{
             .stops = {framework::Stop::byDrop(Target::frameNo(1), "hacksaw_hit2").locking(false),
-                      framework::Stop::byDrop(end(), "tub_hit").locking(false),
-                      framework::Stop::byClick(end("end1"), "puzzlesolved2", "t1", Goto::playFrom(32))
+                      framework::Stop::byDrop(Target::label("end"), "tub_hit").locking(false),
+                      framework::Stop::byClick(Target::label("end1"), "puzzlesolved2", "t1",
+                                               Goto::playFrom(32))
                           .locking(false),
-                      framework::Stop::rest(end("end2")).locking(false)},
+                      framework::Stop::rest(Target::label("end2")).locking(false)},
             .f1Unlock = true,
             .timeline = framework::frames().lockFrom(2).lockFrom(30).lockFrom(32).neverUnlocks(),
             .reward = framework::pickup(9, takenFlag(9), "mc")};
         r.timeline.effects = {{2, Effect::remove(7)}};
-        r.timeline.handBacks = {handBack(1, 28, kHacksawUses, 29, "end")};
+        r.timeline.handBacks = {framework::handBack(1, 28, kHacksawUses, 29, "end")};
         keep(registerStagedTarget(lib, l, r));
     }
 
     // ---- the gauze, the lamp and the magnifier
     {
-        StagedTargetRow r =
-            StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "net_hit").locking(false),
-                                      framework::Stop::byDrop(end(), "firestick_hit1").locking(false),
-                                      framework::Stop::rest(end("end1")).locking(false)},
-                            .f1Unlock = true,
-                            .timeline = framework::frames().lockFrom(2).lockFrom(8).neverUnlocks(),
-                            .reward = framework::pickup(11, takenFlag(11), "mc")};
-        r.timeline.handBacks = {handBack(15, 20, kFirestickUses, 88, "end1")};
-        keep(registerStagedTarget(lib, staged("g17.netHeat", {{1, ""}, {7, "end"}, {88, "end1"}}, true), r));
+        StagedTargetRow r = StagedTargetRow{
+            .stops = {framework::Stop::byDrop(Target::frameNo(1), "net_hit").locking(false),
+                      framework::Stop::byDrop(Target::label("end"), "firestick_hit1").locking(false),
+                      framework::Stop::rest(Target::label("end1")).locking(false)},
+            .f1Unlock = true,
+            .timeline = framework::frames().lockFrom(2).lockFrom(8).neverUnlocks(),
+            .reward = framework::pickup(11, takenFlag(11), "mc")};
+        r.timeline.handBacks = {framework::handBack(15, 20, kFirestickUses, 88, "end1")};
+        keep(registerStagedTarget(
+            lib, framework::stagedClip("g17.netHeat", {{1, ""}, {7, "end"}, {88, "end1"}}, "g17.item"), r));
     }
     {
         RevealRow r;
         r.restoreIf = "firestick_hit2";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(16);
-        r.timeline.handBacks = {handBack(15, 15, kFirestickUses, 16, "end")};
+        r.timeline.handBacks = {framework::handBack(15, 15, kFirestickUses, 16, "end")};
         r.reward = framework::pickup(16, takenFlag(16), "mc");
-        keep(registerReveal(lib, clip("g17.lampLight", 16, 16, true), r));
+        keep(registerReveal(lib, framework::endClip("g17.lampLight", 16, 16, "g17.item"), r));
     }
     {
         RevealRow r;
         r.restoreIf = "magnifier_hit";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(20);
-        Layout l = clip("g17.magnifierGauze", 20, 20);
+        Layout l = framework::endClip("g17.magnifierGauze", 20, 20);
         l.place("clue", "g17.text.dials", {60, 140, 360, 40}, 20, 20);
         keep(registerReveal(lib, l, r));
     }
@@ -379,13 +359,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     for (int k = 1; k <= 4; ++k) {
         SlotRow r;
         r.positionFlag = "diamond_hit" + std::to_string(k);
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(5);
         const std::string symbol = "g17.diamondSlot" + std::to_string(k);
-        keep(registerSlot(lib, clip(symbol.c_str(), 5, 5), r));
+        keep(registerSlot(lib, framework::endClip(symbol, 5, 5), r));
     }
     {
-        Layout l = clip("g17.diamondFrame", 3, 3, true);
+        Layout l = framework::endClip("g17.diamondFrame", 3, 3, "g17.item");
         for (int k = 1; k <= 4; ++k)
             l.place("d" + std::to_string(k), "g17.diamondSlot" + std::to_string(k),
                     {20.0 + (k - 1) * 120, 20, 100, 80}, 1, 3);
@@ -394,7 +374,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.positionFlags = numberedFlags("diamond_hit", 4);
         r.groupFlag = "puzzlesolved1";
         r.completion = BoardCompletion::RuleCheckvariables;
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(3);
         r.reward = framework::pickup(6, takenFlag(6), "mc");
         keep(registerSlotBoard(lib, l, r));
@@ -418,20 +398,21 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.f1Unlock = false;
         r.timeline = framework::frames().unlockAt(2);
         r.reward = framework::pickup(7, takenFlag(7), "mc");
-        keep(registerReveal(lib, clip("g17.cluePaper", 2, 0, false).place("mc", "g17.item", kItem, 2, 2), r));
+        keep(registerReveal(
+            lib, framework::endClip("g17.cluePaper", 2, 0).place("mc", "g17.item", kItem, 2, 2), r));
     }
 
     // ---- the apparatus and the end
     {
         StagedTargetRow r = StagedTargetRow{
             .stops = {framework::Stop::byDrop(Target::frameNo(1), "firelamp_hit").locking(false),
-                      framework::Stop::byDrop(end(), "hammer_hit").locking(false),
-                      framework::Stop::rest(end("end1")).locking(false)},
+                      framework::Stop::byDrop(Target::label("end"), "hammer_hit").locking(false),
+                      framework::Stop::rest(Target::label("end1")).locking(false)},
             .f1Unlock = true,
             .timeline = framework::frames().lockFrom(2).lockFrom(45).neverUnlocks()};
         r.timeline.effects = {{87, Effect::start("parent", Goto::show(2))}};
-        keep(registerStagedTarget(lib, staged("g17.apparatus", {{1, ""}, {44, "end"}, {88, "end1"}}, false),
-                                  r));
+        keep(registerStagedTarget(
+            lib, framework::stagedClip("g17.apparatus", {{1, ""}, {44, "end"}, {88, "end1"}}), r));
     }
     {
         ExitDoorRow r;
@@ -446,10 +427,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {
         StateRow r;
         r.restoreIf = "hammer_hit";
-        r.restoreTo = end();
+        r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = framework::frames().unlockAt(2);
-        Layout l = clip("g17.apparatusHolder", 2, 2);
+        Layout l = framework::endClip("g17.apparatusHolder", 2, 2);
         l.place("l1", "g17.apparatus", {100, 60, 300, 200}, 1, 1);
         l.place("exit", "g17.exit", {0, 0, 500, 310}, 2, 2);
         keep(registerState(lib, l, r));

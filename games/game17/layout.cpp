@@ -2,6 +2,7 @@
 // play furniture the band above y = 80, so every view's clips lie in x 0..700, y 80..440.
 #include <string>
 
+#include "framework/screen.hpp"
 #include "games/game17/game17.hpp"
 
 namespace game17 {
@@ -11,13 +12,17 @@ namespace {
 using framework::LayoutClip;
 using platform::Rect;
 
-// Room grid of zoom hotspots: six columns, four rows; below it the strip of room links.
-Rect cell(int col, int row) { return {15.0 + col * 113, 88.0 + row * 76, 105, 68}; }
-Rect roomLink(int k) { return {15.0 + (k - 1) * 86, 396, 80, 36}; }
+using framework::screen::Grid;
+using framework::screen::Placer;
+
+// Room grid of zoom hotspots: six columns, four rows; below it the row of links to the other
+// rooms (every room leads to all seven others).
+constexpr Grid kRooms{{15, 88, 105, 68}, 113, 76, 6};
+constexpr Grid kLinks{{30, 396, 80, 36}, 92, 0, 7};
 // The main clip of a close-up, a pickup, a clue text.
-const Rect kStage{100, 90, 500, 310};
-const Rect kPickup{300, 200, 100, 70};
-const Rect kClue{250, 200, 220, 40};
+constexpr Rect kStage{100, 90, 500, 310};
+constexpr Rect kPickup{300, 200, 100, 70};
+constexpr Rect kClue{250, 200, 220, 40};
 
 // Zoom views shown from each room; the rest are reached from inside other views.
 const std::pair<const char*, std::vector<int>> kRoomZooms[] = {
@@ -35,23 +40,22 @@ const std::pair<const char*, std::vector<int>> kRoomZooms[] = {
 
 std::vector<LayoutClip> viewLayout() {
     std::vector<LayoutClip> l;
+    Placer place(l, "g17.hotspot", "g17.link");
     auto at = [&](const char* name, const char* symbol, Rect r, const char* view) {
-        l.push_back({name, symbol, r, {view}});
+        place.at(name, symbol, r, {view});
     };
     for (const auto& [room, zooms] : kRoomZooms) {
         for (size_t i = 0; i < zooms.size(); ++i)
-            l.push_back({"zoom" + std::to_string(zooms[i]),
-                         "g17.hotspot",
-                         cell(static_cast<int>(i % 6), static_cast<int>(i / 6)),
-                         {room}});
+            place.hotspot("zoom" + std::to_string(zooms[i]), kRooms.cell(static_cast<int>(i)), room);
+        int next = 0;
         for (int k = 1; k <= 8; ++k) {
             const std::string to = "main" + std::to_string(k);
-            if (to != room) l.push_back({to, "g17.link", roomLink(k), {room}});
+            if (to != room) place.link(to, kLinks.cell(next++), room);
         }
     }
-    at("zoom36", "g17.hotspot", cell(2, 1), "zoom47");
-    at("zoom44", "g17.hotspot", cell(2, 1), "zoom43");
-    at("twin", "g17.cutTwin", cell(4, 2), "main1");
+    at("zoom36", "g17.hotspot", kRooms.cell(2, 1), "zoom47");
+    at("zoom44", "g17.hotspot", kRooms.cell(2, 1), "zoom43");
+    at("twin", "g17.cutTwin", kRooms.cell(4, 2), "main1");
 
     // Close-ups of the first room.
     at("hacksaw", "g17.hacksaw", kPickup, "zoom1");

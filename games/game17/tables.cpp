@@ -1,5 +1,6 @@
 // Game 17's logic tables: flags, items, inner windows, removals, views and drop rules.
 #include "framework/game.hpp"
+#include "framework/vocab.hpp"
 #include "games/game17/game17.hpp"
 #include "platform/runtime.hpp"
 
@@ -41,25 +42,19 @@ const char* const kBack[] = {
 };
 // clang-format on
 
-constexpr int kItems = 17;
-
 }  // namespace
 
-std::string takenFlag(int item) { return item >= 1 && item <= kItems ? kTaken[item - 1] : ""; }
+std::string takenFlag(int item) { return numbered(kTaken, item); }
 
 std::vector<std::string> flags() {
     std::vector<std::string> f;
     appendNumbered(f, "puzzlesolved", 1, 17);
-    f.insert(f.end(), std::begin(kTaken), std::end(kTaken));
-    f.insert(f.end(), std::begin(kDropFlags), std::end(kDropFlags));
+    appendAll(f, kTaken);
+    appendAll(f, kDropFlags);
     return f;
 }
 
-std::vector<ItemDef> items() {
-    std::vector<ItemDef> v;
-    for (int id = 1; id <= kItems; ++id) v.push_back({id, kCaptions[id - 1]});
-    return v;
-}
+std::vector<ItemDef> items() { return numberedItems(kCaptions); }
 
 std::vector<InnerWindowDef> windows() {
     return {
@@ -100,29 +95,10 @@ std::vector<ViewDef> views() {
 
 namespace {
 
-StateGuard atFrame(const char* clip, int frame) { return {clip, frame, {}}; }
-StateGuard atLabel(const char* clip, const char* label) { return {clip, 0, label}; }
-
-// A rule: the item in its view on the target (or its hit child) in the given state.
-DropRule rule(const char* view, const char* tag, const char* flag, const char* target, StateGuard state,
-              int playFrom, SlotUse slot = SlotUse::Use, const char* hit = "") {
-    DropRule r;
-    r.view = view;
-    r.items = {tag};
-    r.flagsFalse = {flag};
-    r.state = {state};
-    r.target = target;
-    r.hit = hit;
-    r.slot = slot;
-    r.flagsSet = {flag};
-    r.steps = {TargetStep{target, Step::PlayFrom, playFrom, {}}};
-    return r;
-}
-
 // A diamond on the frame: it fills its own slot; the fourth opens the frame at once.
 DropRule diamond(const char* tag, int slot) {
     const std::string flag = "diamond_hit" + std::to_string(slot);
-    DropRule r = rule("zoom8", tag, flag.c_str(), "danim", atFrame("danim", 1), 2);
+    DropRule r = useUp("zoom8", tag, "danim", flag).hitOn("").then(playFrom("danim", 2));
     r.steps = {TargetStep{"danim.d" + std::to_string(slot), Step::PlayFrom, 2, {}}};
     Completion c;
     c.count = 4;
@@ -136,22 +112,36 @@ DropRule diamond(const char* tag, int slot) {
 }  // namespace
 
 std::vector<DropRule> drops() {
-    constexpr SlotUse lent = SlotUse::Keep;
     std::vector<DropRule> d = {
-        rule("zoom4", "i1", "hacksaw_hit1", "hanim", atFrame("hanim", 1), 2, lent, "hanim.hit"),
-        rule("zoom14", "i1", "hacksaw_hit2", "hanim", atFrame("hanim", 1), 2, lent),
+        useUp("zoom4", "i1", "hanim", "hacksaw_hit1")
+            .hitOn("hanim.hit")
+            .whileOn(1)
+            .then(playFrom("hanim", 2))
+            .lend(),
+        useUp("zoom14", "i1", "hanim", "hacksaw_hit2").hitOn("").whileOn(1).then(playFrom("hanim", 2)).lend(),
         diamond("i5", 1),
         diamond("i4", 2),
         diamond("i2", 3),
         diamond("i3", 4),
-        rule("zoom9", "i6", "yellowkey_hit", "kanim", atFrame("kanim", 1), 2),
-        rule("zoom14", "i8", "tub_hit", "hanim", atLabel("hanim", "end"), 30),
-        rule("zoom17", "i10", "net_hit", "nanim", atFrame("nanim", 1), 2),
-        rule("zoom17", "i15", "firestick_hit1", "nanim", atLabel("nanim", "end"), 8, lent),
-        rule("iner5", "i15", "firestick_hit2", "fanim", atFrame("fanim", 1), 2, lent),
-        rule("zoom20", "i16", "firelamp_hit", "lanim.l1", atFrame("lanim.l1", 1), 2),
-        rule("zoom20", "i13", "hammer_hit", "lanim.l1", atLabel("lanim.l1", "end"), 45),
-        rule("iner3", "i9", "magnifier_hit", "manim", atFrame("manim", 1), 2),
+        useUp("zoom9", "i6", "kanim", "yellowkey_hit").hitOn("").whileOn(1).then(playFrom("kanim", 2)),
+        useUp("zoom14", "i8", "hanim", "tub_hit").hitOn("").whileOn("end").then(playFrom("hanim", 30)),
+        useUp("zoom17", "i10", "nanim", "net_hit").hitOn("").whileOn(1).then(playFrom("nanim", 2)),
+        useUp("zoom17", "i15", "nanim", "firestick_hit1")
+            .hitOn("")
+            .whileOn("end")
+            .then(playFrom("nanim", 8))
+            .lend(),
+        useUp("iner5", "i15", "fanim", "firestick_hit2")
+            .hitOn("")
+            .whileOn(1)
+            .then(playFrom("fanim", 2))
+            .lend(),
+        useUp("zoom20", "i16", "lanim.l1", "firelamp_hit").hitOn("").whileOn(1).then(playFrom("lanim.l1", 2)),
+        useUp("zoom20", "i13", "lanim.l1", "hammer_hit")
+            .hitOn("")
+            .whileOn("end")
+            .then(playFrom("lanim.l1", 45)),
+        useUp("iner3", "i9", "manim", "magnifier_hit").hitOn("").whileOn(1).then(playFrom("manim", 2)),
     };
     d[1].flagsTrue = {"puzzlesolved9"};  // the second cut waits for its click clip
     return d;

@@ -94,6 +94,7 @@ struct Dial {
     const char* sound;
     int openFrame;  // the last frame, where the reward waits; the lock goes off one frame before
     Gift gift;
+    const char* on;  // what the lock stands on, where its room holds another ("": none)
 };
 const std::vector<Dial>& dials();
 // The positions of the switch lock's switches, by frame (entry 0 unused).

@@ -46,7 +46,8 @@ framework::PresentationTable presentation() {
     };
     for (const Dial& d : dials()) {
         const int n = static_cast<int>(d.answer.size());
-        p.views[d.view] = "Lock with " + framework::countWord(n) + (n > 4 ? " switches" : " dials");
+        const std::string on = *d.on ? std::string(" on the ") + d.on : "";
+        p.views[d.view] = "Lock with " + framework::countWord(n) + (n > 4 ? " switches" : " dials") + on;
     }
     // An inner window is named after the item that opens it.
     const std::vector<framework::ItemDef> all = items();
