@@ -124,10 +124,6 @@ std::vector<int> pressOrder(const patterns::SequenceLockRow& lock);
 
 // The same for an answer of the name form alone: "S1S1S12" with letter "S" -> {1, 1, 12}.
 std::vector<int> pressOrder(const std::string& answer, const std::string& letter, int buttons = 16);
-// The former name of the form above, kept for callers that still use it.
-inline std::vector<int> pressesOf(const std::string& entry, const std::string& letter) {
-    return pressOrder(entry, letter);
-}
 
 // A clip symbol laid out by `layout` whose clips are the game's own class `Mc`.
 template <class Mc>
