@@ -255,4 +255,39 @@ TargetStep showLabel(std::string clip, std::string label) {
     return {std::move(clip), Step::ShowLabel, 0, std::move(label)};
 }
 
+using patterns::BoardCompletion;
+using patterns::Layout;
+using patterns::RowErrors;
+using patterns::SlotBoardRow;
+using patterns::SlotRow;
+
+Reward pickup(int item, const std::vector<std::string>& takenByItem, std::string part) {
+    if (item <= 0 || static_cast<size_t>(item) >= takenByItem.size()) return {};
+    return pickup(item, takenByItem[static_cast<size_t>(item)], std::move(part));
+}
+
+SlotBoardRow checkedBoard(int n) {
+    SlotBoardRow board;
+    for (int k = 1; k <= n; ++k) {
+        board.slots.push_back("i" + std::to_string(k));
+        board.positionFlags.push_back("dinkhit" + std::to_string(k));
+    }
+    board.groupFlag = "dinksolved1";
+    board.completion = BoardCompletion::RuleCheckvariables;
+    board.restoreTo = Target::last();
+    return board;
+}
+
+void registerBoardSlots(platform::SymbolLibrary& lib,
+                        const std::function<const Layout&(const std::string&)>& layoutOf,
+                        const std::string& slotPrefix, const SlotBoardRow& board, RowErrors& keep) {
+    for (size_t k = 0; k < board.positionFlags.size(); ++k) {
+        SlotRow s;
+        s.positionFlag = board.positionFlags[k];
+        s.restoreTo = Target::last();
+        s.timeline = frames().neverUnlocks();
+        keep(registerSlot(lib, layoutOf(slotPrefix + std::to_string(k + 1)), s));
+    }
+}
+
 }  // namespace framework

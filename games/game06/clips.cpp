@@ -199,20 +199,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // The bow board and its three bow slots.
-    SlotBoardRow board;
-    for (int k = 1; k <= 3; ++k) {
-        const std::string n = std::to_string(k);
-        board.slots.push_back("i" + n);
-        board.positionFlags.push_back("dinkhit" + n);
-        SlotRow s;
-        s.positionFlag = "dinkhit" + n;
-        s.restoreTo = Target::last();
-        s.timeline = frames().neverUnlocks();
-        keep(registerSlot(lib, clipLayout("g6.bowSlot" + n), s));
-    }
-    board.groupFlag = "dinksolved1";
-    board.completion = BoardCompletion::RuleCheckvariables;
-    board.restoreTo = Target::last();
+    SlotBoardRow board = framework::checkedBoard(3);
+    framework::registerBoardSlots(lib, clipLayout, "g6.bowSlot", board, keep);
     board.timeline = frames().lock(2, 20).sound(2, "Drawopen");
     keep(registerSlotBoard(lib, clipLayout("g6.bowBoard"), board));
 
