@@ -290,4 +290,11 @@ void registerBoardSlots(platform::SymbolLibrary& lib,
     }
 }
 
+std::vector<LookRow> offeredIn(const std::string& in, const Reward& reward) {
+    std::vector<LookRow> out;
+    for (const auto& offer : reward.pickups)
+        out.push_back({.clip = offer.part, .in = in, .item = offer.item});
+    return out;
+}
+
 }  // namespace framework

@@ -156,4 +156,8 @@ void registerBoardSlots(platform::SymbolLibrary& lib,
                         const std::string& slotPrefix, const patterns::SlotBoardRow& board,
                         patterns::RowErrors& keep);
 
+// The look rows of what a reward offers: each pickup's part, placed by symbol `in`, takes its
+// item's name.
+std::vector<LookRow> offeredIn(const std::string& in, const patterns::Reward& reward);
+
 }  // namespace framework
