@@ -297,4 +297,18 @@ std::vector<LookRow> offeredIn(const std::string& in, const Reward& reward) {
     return out;
 }
 
+patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::vector<int> removes) {
+    const std::string k = std::to_string(number);
+    patterns::DialPuzzleRow r;
+    r.dials = static_cast<int>(answer.size());
+    r.answer = std::move(answer);
+    r.needs = "Clue_saw" + k;
+    r.clickSound = "change";
+    r.solvedFlag = "num" + k + "_Corrected";
+    r.removes = std::move(removes);
+    r.delayMs = 500;
+    r.f1Unlock = false;
+    return r;
+}
+
 }  // namespace framework

@@ -160,4 +160,8 @@ void registerBoardSlots(platform::SymbolLibrary& lib,
 // item's name.
 std::vector<LookRow> offeredIn(const std::string& in, const patterns::Reward& reward);
 
+// Numbered dial lock `number`: needs its clue flag `Clue_saw<number>`, sets `num<number>_Corrected`,
+// clicks "change", solves 500 ms after the solving click and does not unlock at frame 1.
+patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::vector<int> removes);
+
 }  // namespace framework

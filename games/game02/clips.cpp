@@ -63,16 +63,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
 
     for (const Lid& l : lids()) {
         const std::string k = std::to_string(l.number);
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(l.answer.size());
-        r.answer = l.answer;
-        r.needs = "Clue_saw" + k;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + k + "_Corrected";
-        r.removes = l.removes;
-        r.delayMs = 500;
+        DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes);
         r.restoreTo = Target::last();
-        r.f1Unlock = false;
         r.timeline = frames().lock(2, l.lastFrame - 1).sound(2, l.slideSound ? "slide" : "");
         r.reward = pickup(l.reward, l.taken);
         keep(registerDialPuzzle(lib, clipLayout("g2.lid" + k), r));

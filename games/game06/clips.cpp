@@ -70,18 +70,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     // Dial locks: each jumps to its cupboard view, 500 ms after the solving click.
     for (const Lock& l : locks()) {
         const std::string k = std::to_string(l.number);
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(l.answer.size());
-        r.answer = l.answer;
-        r.needs = "Clue_saw" + k;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + k + "_Corrected";
-        r.removes = l.removes;
-        r.delayMs = 500;
+        DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes);
         r.solveView = l.cupboardView;
         r.solveSound = l.sound;
         r.restoreTo = Target::view(l.cupboardView);
-        r.f1Unlock = false;
         keep(registerDialPuzzle(lib, clipLayout("g6.lock" + k), r));
     }
     {  // The order lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a".

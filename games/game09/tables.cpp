@@ -9,28 +9,17 @@ namespace game09 {
 using namespace framework;
 
 // Taken flags by item id (index 0 unused).
+// clang-format off
 const std::vector<std::string>& takenFlags() {
-    static const std::vector<std::string> taken = {"",
-                                                   "card1_taken",
-                                                   "card2_taken",
-                                                   "pen1_taken",
-                                                   "pen2_taken",
-                                                   "pen3_taken",
-                                                   "mobile_taken",
-                                                   "bag_taken",
-                                                   "book_taken",
-                                                   "chain_taken",
-                                                   "cluepaper_taken",
-                                                   "earaiser_taken",
-                                                   "shape1_taken",
-                                                   "shape2_taken",
-                                                   "shape3_taken",
-                                                   "shape4_taken",
-                                                   "flask_taken",
-                                                   "ironbox_taken",
-                                                   "key_taken"};
+    static const std::vector<std::string> taken = {
+        "",                "card1_taken",    "card2_taken",   "pen1_taken",   "pen2_taken",
+        "pen3_taken",      "mobile_taken",   "bag_taken",     "book_taken",   "chain_taken",
+        "cluepaper_taken", "earaiser_taken", "shape1_taken",  "shape2_taken", "shape3_taken",
+        "shape4_taken",    "flask_taken",    "ironbox_taken", "key_taken",
+    };
     return taken;
 }
+// clang-format on
 
 std::string takenFlag(int item) {
     const auto& taken = takenFlags();
