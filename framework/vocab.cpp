@@ -296,4 +296,60 @@ std::vector<std::string> itemTags(int from, int to) {
     return t;
 }
 
+using patterns::BoardCompletion;
+using patterns::Layout;
+using patterns::RowErrors;
+using patterns::SlotBoardRow;
+using patterns::SlotRow;
+
+Reward pickup(int item, const std::vector<std::string>& takenByItem, std::string part) {
+    if (item <= 0 || static_cast<size_t>(item) >= takenByItem.size()) return {};
+    return pickup(item, takenByItem[static_cast<size_t>(item)], std::move(part));
+}
+
+SlotBoardRow checkedBoard(int n) {
+    SlotBoardRow board;
+    for (int k = 1; k <= n; ++k) {
+        board.slots.push_back("i" + std::to_string(k));
+        board.positionFlags.push_back("dinkhit" + std::to_string(k));
+    }
+    board.groupFlag = "dinksolved1";
+    board.completion = BoardCompletion::RuleCheckvariables;
+    board.restoreTo = Target::last();
+    return board;
+}
+
+void registerBoardSlots(platform::SymbolLibrary& lib,
+                        const std::function<const Layout&(const std::string&)>& layoutOf,
+                        const std::string& slotPrefix, const SlotBoardRow& board, RowErrors& keep) {
+    for (size_t k = 0; k < board.positionFlags.size(); ++k) {
+        SlotRow s;
+        s.positionFlag = board.positionFlags[k];
+        s.restoreTo = Target::last();
+        s.timeline = frames().neverUnlocks();
+        keep(registerSlot(lib, layoutOf(slotPrefix + std::to_string(k + 1)), s));
+    }
+}
+
+std::vector<LookRow> offeredIn(const std::string& in, const Reward& reward) {
+    std::vector<LookRow> out;
+    for (const auto& offer : reward.pickups)
+        out.push_back({.clip = offer.part, .in = in, .item = offer.item});
+    return out;
+}
+
+patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::vector<int> removes) {
+    const std::string k = std::to_string(number);
+    patterns::DialPuzzleRow r;
+    r.dials = static_cast<int>(answer.size());
+    r.answer = std::move(answer);
+    r.needs = "Clue_saw" + k;
+    r.clickSound = "change";
+    r.solvedFlag = "num" + k + "_Corrected";
+    r.removes = std::move(removes);
+    r.delayMs = 500;
+    r.f1Unlock = false;
+    return r;
+}
+
 }  // namespace framework

@@ -2,6 +2,7 @@
 // symbols. Each builder returns a plain row value; chained setters change one field each.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -190,5 +191,28 @@ template <size_t N>
 void appendAll(std::vector<std::string>& out, const char* const (&table)[N]) {
     out.insert(out.end(), table, table + N);
 }
+
+// The rest frame offers `item`, its taken flag read from the game's table by item id
+// (`takenByItem[item]`). An item outside the table offers nothing.
+patterns::Reward pickup(int item, const std::vector<std::string>& takenByItem, std::string part = "oc");
+
+// A board of `n` slots `i1`..`iN` its drop rules test through checkvariables: slot k rests on
+// position flag `dinkhit<k>`, the board's group flag is `dinksolved1`. The game adds the
+// board's timeline and reward.
+patterns::SlotBoardRow checkedBoard(int n);
+// The slot clips of a board: slot k is clip `<slotPrefix>k` on the board's k-th position flag,
+// restoring to its last frame and never unlocking.
+void registerBoardSlots(platform::SymbolLibrary& lib,
+                        const std::function<const patterns::Layout&(const std::string&)>& layoutOf,
+                        const std::string& slotPrefix, const patterns::SlotBoardRow& board,
+                        patterns::RowErrors& keep);
+
+// The look rows of what a reward offers: each pickup's part, placed by symbol `in`, takes its
+// item's name.
+std::vector<LookRow> offeredIn(const std::string& in, const patterns::Reward& reward);
+
+// Numbered dial lock `number`: needs its clue flag `Clue_saw<number>`, sets `num<number>_Corrected`,
+// clicks "change", solves 500 ms after the solving click and does not unlock at frame 1.
+patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::vector<int> removes);
 
 }  // namespace framework

@@ -1,4 +1,5 @@
 // Game 1 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "framework/vocab.hpp"
 #include "games/game01/game01.hpp"
 
 namespace game01 {
@@ -90,22 +91,16 @@ framework::PresentationTable presentation() {
         {"pouch", "iner1", "", Kind::PuzzleButton, "Open the pouch"},
         {"main1A", "main3", "", Kind::RoomLink, "Hall"},
         {"A", "zoom21", "", Kind::Door, "Door lock"},
-        {"mc", "", "g1.dialPuzzle1", Kind::Pickup, "", 2},
-        {"mc", "", "g1.dialPuzzle2", Kind::Pickup, "", 3},
-        {"mc", "", "g1.dialPuzzle3", Kind::Pickup, "", 9},
-        {"mc", "", "g1.dialPuzzle4", Kind::Pickup, "", 10},
-        {"mc", "", "g1.dialPuzzle5", Kind::Pickup, "", 11},
+        {"A", "zoom3", "", Kind::Unset, "Hand with a rope"},
     };
     // Each clue shows its dial puzzle's answer: whole on the paper, the rope and the soles, one
     // mark a view for puzzles 4 and 5.
     const auto dials = dialPuzzles();
     // The item each dial puzzle offers on its child "mc".
     for (size_t i = 0; i < dials.size(); ++i)
-        for (const auto& offer : dials[i].reward.pickups)
-            p.clips.push_back({.clip = offer.part,
-                               .in = "g1.dialPuzzle" + std::to_string(i + 1),
-                               .kind = Kind::Pickup,
-                               .item = offer.item});
+        for (framework::LookRow& look :
+             framework::offeredIn("g1.dialPuzzle" + std::to_string(i + 1), dials[i].reward))
+            p.clips.push_back(look);
     p.clues = {
         {.symbol = "g1.text.cluepaper", .answer = dials[0].answer, .caption = "Clue paper"},
         {.symbol = "g1.text.rope", .answer = dials[1].answer, .caption = "Knots on the rope"},

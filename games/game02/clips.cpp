@@ -63,16 +63,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
 
     for (const Lid& l : lids()) {
         const std::string k = std::to_string(l.number);
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(l.answer.size());
-        r.answer = l.answer;
-        r.needs = "Clue_saw" + k;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + k + "_Corrected";
-        r.removes = l.removes;
-        r.delayMs = 500;
+        DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes);
         r.restoreTo = Target::last();
-        r.f1Unlock = false;
         r.timeline = frames().lock(2, l.lastFrame - 1).sound(2, l.slideSound ? "slide" : "");
         r.reward = pickup(l.reward, l.taken);
         keep(registerDialPuzzle(lib, clipLayout("g2.lid" + k), r));
@@ -132,20 +124,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // The trophy shelf: its drop rules test it through checkvariables and open it.
-    SlotBoardRow shelf;
-    for (int k = 1; k <= 5; ++k) {
-        const std::string n = std::to_string(k);
-        shelf.slots.push_back("i" + n);
-        shelf.positionFlags.push_back("dinkhit" + n);
-        SlotRow s;
-        s.positionFlag = "dinkhit" + n;
-        s.restoreTo = Target::last();
-        s.timeline = frames().neverUnlocks();
-        keep(registerSlot(lib, clipLayout("g2.shelfSlot" + n), s));
-    }
-    shelf.groupFlag = "dinksolved1";
-    shelf.completion = BoardCompletion::RuleCheckvariables;
-    shelf.restoreTo = Target::last();
+    SlotBoardRow shelf = framework::checkedBoard(5);
+    framework::registerBoardSlots(lib, clipLayout, "g2.shelfSlot", shelf, keep);
     shelf.timeline = frames().lock(2, 41).sound(25, "slide");
     shelf.reward = pickup(15, "cupkey_taken1");
     keep(registerSlotBoard(lib, clipLayout("g2.shelf"), shelf));

@@ -124,13 +124,9 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
     struct SwitchRow {
         const char* name;
         const char* flag;
-        int item;
-        const char* taken;
     };
-    for (const SwitchRow& s : {SwitchRow{"starSwitch", "Ahit10", 6, "star_taken"},
-                               SwitchRow{"clockSwitch", "Ahit8", 7, "clock_taken"},
-                               SwitchRow{"moonSwitch", "Ahit9", 8, "moon_taken"},
-                               SwitchRow{"arrowSwitch", "Ahit11", 9, "arrow_taken"}}) {
+    for (const SwitchRow& s : {SwitchRow{"starSwitch", "Ahit10"}, SwitchRow{"clockSwitch", "Ahit8"},
+                               SwitchRow{"moonSwitch", "Ahit9"}, SwitchRow{"arrowSwitch", "Ahit11"}}) {
         std::string sym = std::string("g3.") + s.name;
         ClickClipRow sw;
         sw.clickable = "self";
@@ -144,14 +140,14 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
         rv.restoreTo = Target::label("end");
         rv.f1Unlock = true;
         rv.timeline = frames().unlockAt(20).sound(2, "slide");
-        rv.reward = pickup(s.item, s.taken);
+        rv.reward = offers().at(sym + ".reveal");
         check(registerReveal(lib, clipLayout(sym + ".reveal"), rv));
     }
     RevealRow cluePaper;  // never started: it only stops at frame 1
     cluePaper.restoreTo = Target::frameNo(2);
     cluePaper.f1Unlock = false;
     cluePaper.timeline = frames().unlockAt(2);
-    cluePaper.reward = pickup(13, "cluepaper2_taken");
+    cluePaper.reward = offers().at("g3.cluePaperReveal");
     check(registerReveal(lib, clipLayout("g3.cluePaperReveal"), cluePaper));
 
     // Click clips: each opens once, from frame 2 to "end".
@@ -163,7 +159,7 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
         Reward reward;
     };
     std::vector<ClickRow> clicks = {
-        {"bookDrawer", "self", "Ahit13", frames().unlockAt(2).sound(2, "draw"), pickup(11, "book_taken")},
+        {"bookDrawer", "self", "Ahit13", frames().unlockAt(2).sound(2, "draw"), offers().at("g3.bookDrawer")},
         {"standClue", "oc", "Ahit1", frames().neverUnlocks().sound(2, "slide"), clue("Ahit1")},
         {"sprayClue", "oc", "Ahit12", frames().neverUnlocks().sound(2, "slide"), clue("Ahit12")},
         {"paperClue", "self", "Chit1", frames().unlockAt(2), clue("Chit1")},
@@ -193,7 +189,7 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
     board.delayMs = 300;
     board.restoreTo = Target::last();
     board.timeline = frames().unlockAt(10).sound(2, "slide");
-    board.reward = pickup(4, "fan3_taken");
+    board.reward = offers().at("g3.board");
     check(registerSlotBoard(lib, clipLayout("g3.board"), board));
     for (int k = 1; k <= 4; ++k) {
         SlotRow slot;
@@ -359,6 +355,19 @@ std::vector<std::string> registerClips(SymbolLibrary& lib) {
     sceneClips(lib, check);
     puzzles(lib, check);
     return problems;
+}
+
+const std::map<std::string, Reward>& offers() {
+    static const std::map<std::string, Reward> table = {
+        {"g3.starSwitch.reveal", pickup(6, "star_taken")},
+        {"g3.clockSwitch.reveal", pickup(7, "clock_taken")},
+        {"g3.moonSwitch.reveal", pickup(8, "moon_taken")},
+        {"g3.arrowSwitch.reveal", pickup(9, "arrow_taken")},
+        {"g3.cluePaperReveal", pickup(13, "cluepaper2_taken")},
+        {"g3.bookDrawer", pickup(11, "book_taken")},
+        {"g3.board", pickup(4, "fan3_taken")},
+    };
+    return table;
 }
 
 }  // namespace game03

@@ -2,6 +2,7 @@
 // holder for four fans whose sockets end the game.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct DialLock {
     bool cluePerDial = false;
 };
 std::vector<DialLock> dialLocks();
+// What the switches' reveals, the book drawer, the board and the clue paper's reveal offer on
+// their child "mc", by symbol.
+const std::map<std::string, framework::patterns::Reward>& offers();
 // The text symbol showing `puzzle`'s clue, or one dial's of it (dial 1 first).
 std::string clueSymbol(const std::string& puzzle, int dial = 0);
 

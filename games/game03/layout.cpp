@@ -119,8 +119,7 @@ std::vector<LayoutClip> viewLayout() {
 std::vector<AddressedPath> addressedPaths() {
     std::vector<AddressedPath> a;
     for (const Switch& s : kSwitches)
-        for (const char* p : {s.name, "A", "A.mc"})
-            a.push_back({s.view, p});
+        for (const char* p : {s.name, "A", "A.mc"}) a.push_back({s.view, p});
     for (int k = 1; k <= 4; ++k) {
         a.push_back({"zoom2", "fan4Clue" + std::to_string(k)});
         a.push_back({"iner1", "fan1Clue" + std::to_string(k)});

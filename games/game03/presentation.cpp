@@ -55,16 +55,10 @@ framework::PresentationTable presentation() {
     p.clips = {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Room 1"},
         {.clip = "A", .view = "zoom22", .kind = Kind::Door, .caption = "Fan holder"},
-        {.clip = "mc", .in = "g3.starSwitch.reveal", .item = 6},
-        {.clip = "mc", .in = "g3.clockSwitch.reveal", .item = 7},
-        {.clip = "mc", .in = "g3.moonSwitch.reveal", .item = 8},
-        {.clip = "mc", .in = "g3.arrowSwitch.reveal", .item = 9},
-        {.clip = "mc", .in = "g3.bookDrawer", .item = 11},
-        {.clip = "mc", .in = "g3.board", .item = 4},
-        {.clip = "mc", .in = "g3.cluePaperReveal", .item = 13},
     };
-    for (const auto& offer : paperLockRow().reward.pickups)
-        p.clips.push_back(LookRow{.clip = offer.part, .in = "g3.paperLock", .item = offer.item});
+    for (const auto& [symbol, reward] : offers())
+        for (LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
+    for (LookRow& look : framework::offeredIn("g3.paperLock", paperLockRow().reward)) p.clips.push_back(look);
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
         p.clips.push_back(LookRow{.clip = "fan1Clue" + n, .kind = Kind::PuzzleButton, .caption = "Card"});
@@ -75,9 +69,8 @@ framework::PresentationTable presentation() {
     // Each clue shows its puzzle's answer: a dial a card for the two fan locks, the sixteen
     // buttons in the order they are pressed.
     for (const DialLock& d : dialLocks()) {
-        for (const auto& offer : d.row.reward.pickups)
-            p.clips.push_back(
-                LookRow{.clip = offer.part, .in = std::string("g3.") + d.name, .item = offer.item});
+        for (LookRow& look : framework::offeredIn(std::string("g3.") + d.name, d.row.reward))
+            p.clips.push_back(look);
         if (!d.cluePerDial) {
             p.clues.push_back({.symbol = clueSymbol(d.name), .answer = d.row.answer, .caption = "Clue"});
             continue;

@@ -17,6 +17,16 @@ const int kDoorLockOn[] = {2, 4, 8, 14, 20, 26, 33, 38, 43, 48, 55, 63, 68, 74, 
 
 }  // namespace
 
+const std::map<std::string, Reward>& openerRewards() {
+    static const std::map<std::string, Reward> table = {
+        {"g4.cabinet", pickup(2, "cluepaper2_taken", "mc")},
+        {"g4.boxLid", pickup(4, "cluepaper4_taken", "mc")},
+        {"g4.compartment", pickup(5, "cluepaper5_taken", "mc")},
+        {"g4.leverTarget", pickup(8, "kittar_taken", "mc")},
+    };
+    return table;
+}
+
 std::vector<DialPuzzle> dialPuzzles() {
     // What varies from puzzle to puzzle; the rest is the same for all eight.
     struct Dials {
@@ -82,19 +92,17 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.flagAtStart = false;
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.reward = pickup(2, "cluepaper2_taken", "mc");
-        keep(registerFirstView(lib, art::cabinet(), r));
+        const Layout layout = art::cabinet();
+        r.reward = openerRewards().at(layout.symbol);
+        keep(registerFirstView(lib, layout, r));
     }
 
     // The box lid and the kittar compartment share their opened flag.
     struct Opener {
         Layout layout;
         const char* part;
-        int item;
-        const char* taken;
     };
-    for (const Opener& o : {Opener{art::boxLid(), "self", 4, "cluepaper4_taken"},
-                            Opener{art::compartment(), "oc", 5, "cluepaper5_taken"}}) {
+    for (const Opener& o : {Opener{art::boxLid(), "self"}, Opener{art::compartment(), "oc"}}) {
         ClickClipRow r;
         r.clickable = o.part;
         r.openedFlag = "Ahit3";
@@ -102,7 +110,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.opens = Goto::playFrom(2);
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
-        r.reward = pickup(o.item, o.taken, "mc");
+        r.reward = openerRewards().at(o.layout.symbol);
         keep(registerClickClip(lib, o.layout, r));
     }
 
@@ -130,8 +138,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = "i7_Hit";
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.reward = pickup(8, "kittar_taken", "mc");
-        keep(registerReveal(lib, art::leverTarget(), r));
+        const Layout layout = art::leverTarget();
+        r.reward = openerRewards().at(layout.symbol);
+        keep(registerReveal(lib, layout, r));
     }
     {  // "zoom8" A: key 1 opens the door; its twin shows it open at "s1".
         StateRow r;

@@ -2,6 +2,7 @@
 // two container items, an exit lock and an exit door.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct DialPuzzle {
 constexpr size_t kCircleLock = 6;
 constexpr size_t kPaperLock = 8;
 std::vector<DialPuzzle> dialPuzzles();
+
+// What the openers offer on their child "mc", by symbol (the cabinet, the box lid, the kittar
+// compartment and the lever's target).
+const std::map<std::string, framework::patterns::Reward>& openerRewards();
 
 // The text symbol showing puzzle `puzzle`'s clue, or one dial's of it (dial 1 first).
 std::string clueSymbol(int puzzle, int dial = 0);

@@ -45,13 +45,11 @@ framework::PresentationTable presentation() {
     };
     // The items the puzzles and openers offer on their child "mc".
     for (size_t i = 0; i < puzzles.size(); ++i)
-        for (const auto& offer : puzzles[i].row.reward.pickups)
-            p.clips.push_back(LookRow{
-                .clip = offer.part, .in = "g4.dialPuzzle" + std::to_string(i + 1), .item = offer.item});
-    p.clips.push_back(LookRow{.clip = "mc", .in = "g4.cabinet", .item = 2});
-    p.clips.push_back(LookRow{.clip = "mc", .in = "g4.boxLid", .item = 4});
-    p.clips.push_back(LookRow{.clip = "mc", .in = "g4.compartment", .item = 5});
-    p.clips.push_back(LookRow{.clip = "mc", .in = "g4.leverTarget", .item = 8});
+        for (LookRow& look :
+             framework::offeredIn("g4.dialPuzzle" + std::to_string(i + 1), puzzles[i].row.reward))
+            p.clips.push_back(look);
+    for (const auto& [symbol, reward] : openerRewards())
+        for (LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
     for (int k = 1; k <= 5; ++k)
         p.clips.push_back(LookRow{.clip = "p" + std::to_string(k),
                                   .view = "iner4",

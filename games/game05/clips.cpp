@@ -79,6 +79,13 @@ const Dials kDials[] = {{"g5.leverLock", "g5.lever", 15},
 
 }  // namespace
 
+std::map<std::string, Reward> offers() {
+    std::map<std::string, Reward> out;
+    for (const auto& c : kClicks) out[c.symbol] = framework::pickup(c.item, takenFlag(c.item), "mc");
+    for (const auto& t : kReveals) out[t.symbol] = framework::pickup(t.item, takenFlag(t.item), "mc");
+    return out;
+}
+
 std::vector<DialPuzzleRow> dialPuzzles() {
     // What varies from lock to lock; the rest is the same for all four.
     struct Dials {
@@ -148,6 +155,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         keep(registerPickup(lib, art::keyPickup(), r));
     }
 
+    const auto offered = offers();
     for (const auto& c : kClicks) {
         ClickClipRow r;
         r.clickable = "self";
@@ -159,7 +167,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.f1Unlock = true;
         r.timeline = c.unlocksAtEnd ? frames().unlockAt(c.end).sounds(c.sounds)
                                     : frames().neverUnlocks().sounds(c.sounds);
-        r.reward = framework::pickup(c.item, takenFlag(c.item), "mc");
+        r.reward = offered.at(c.symbol);
         keep(registerClickClip(lib, art::animation(c.symbol, c.end, true, c.item > 0), r));
     }
 
@@ -168,7 +176,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = t.trigger;
         r.f1Unlock = false;
         r.timeline = frames().unlockAt(t.end).sounds(t.sounds);
-        r.reward = framework::pickup(t.item, takenFlag(t.item), "mc");
+        r.reward = offered.at(t.symbol);
         keep(registerReveal(lib, art::animation(t.symbol, t.end, false, true), r));
     }
     {  // The chain target of "zoom9", its display twin, and the glass target of "iner6".

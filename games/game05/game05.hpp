@@ -2,6 +2,7 @@
 // puzzles, a sequence lock, a two-latch container, a ball holder and an eight-coin panel.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct BallStage {
 };
 const std::vector<BallStage>& ballStages();
 
+// What the click clips and reveals offer on their child "mc", by symbol.
+std::map<std::string, framework::patterns::Reward> offers();
 // The lever lock and the three dial puzzles, in that order.
 std::vector<framework::patterns::DialPuzzleRow> dialPuzzles();
 framework::patterns::SequenceLockRow sequenceLock();

@@ -52,6 +52,8 @@ framework::PresentationTable presentation() {
     p.clips = {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Hall"},
     };
+    for (const auto& [symbol, reward] : offers())
+        for (framework::LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
     // Each clue shows its puzzle's answer: the levers up or down, the dials left to right, the
     // buttons in the order they are pressed.
     const auto dials = dialPuzzles();

@@ -70,18 +70,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     // Dial locks: each jumps to its cupboard view, 500 ms after the solving click.
     for (const Lock& l : locks()) {
         const std::string k = std::to_string(l.number);
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(l.answer.size());
-        r.answer = l.answer;
-        r.needs = "Clue_saw" + k;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + k + "_Corrected";
-        r.removes = l.removes;
-        r.delayMs = 500;
+        DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes);
         r.solveView = l.cupboardView;
         r.solveSound = l.sound;
         r.restoreTo = Target::view(l.cupboardView);
-        r.f1Unlock = false;
         keep(registerDialPuzzle(lib, clipLayout("g6.lock" + k), r));
     }
     {  // The order lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a".
@@ -199,20 +191,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // The bow board and its three bow slots.
-    SlotBoardRow board;
-    for (int k = 1; k <= 3; ++k) {
-        const std::string n = std::to_string(k);
-        board.slots.push_back("i" + n);
-        board.positionFlags.push_back("dinkhit" + n);
-        SlotRow s;
-        s.positionFlag = "dinkhit" + n;
-        s.restoreTo = Target::last();
-        s.timeline = frames().neverUnlocks();
-        keep(registerSlot(lib, clipLayout("g6.bowSlot" + n), s));
-    }
-    board.groupFlag = "dinksolved1";
-    board.completion = BoardCompletion::RuleCheckvariables;
-    board.restoreTo = Target::last();
+    SlotBoardRow board = framework::checkedBoard(3);
+    framework::registerBoardSlots(lib, clipLayout, "g6.bowSlot", board, keep);
     board.timeline = frames().lock(2, 20).sound(2, "Drawopen");
     keep(registerSlotBoard(lib, clipLayout("g6.bowBoard"), board));
 

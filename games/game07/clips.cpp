@@ -15,9 +15,6 @@ using framework::Stop;
 
 namespace {
 
-// The reward of item `item` on the child `mc`.
-Reward offer(int item) { return pickup(item, takenFlags()[item], "mc"); }
-
 struct DialRow {
     int puzzle;
     std::vector<int> answer;
@@ -120,7 +117,7 @@ DialPuzzleRow stepperPuzzle() {
     r.restoreTo = Target::label("end");
     r.f1Unlock = true;
     r.timeline = frames().unlockAt(21).sound(2, "slide");
-    r.reward = offer(20);
+    r.reward = pickup(20, takenFlags(), "mc");
     return r;
 }
 
@@ -141,7 +138,7 @@ std::vector<SequenceLockRow> sequenceLocks() {
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = frames().unlockAt(s.end).sound(s.soundFrame, "slide");
-        r.reward = offer(s.reward);
+        r.reward = pickup(s.reward, takenFlags(), "mc");
         rows.push_back(r);
     }
     return rows;
@@ -162,7 +159,7 @@ SwapPuzzleRow pathPuzzle() {
     r.restoreTo = Target::last();
     r.f1Unlock = false;
     r.timeline = frames().unlockAt(25).sound(2, "slide");
-    r.reward = offer(8);
+    r.reward = pickup(8, takenFlags(), "mc");
     return r;
 }
 
@@ -211,7 +208,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         RevealRow r;
         r.restoreIf = s.trigger;
         r.timeline = s.timeline;
-        r.reward = offer(s.item);
+        r.reward = pickup(s.item, takenFlags(), "mc");
         keep(registerReveal(lib, art::reveal(s.symbol, s.frames, s.hitChild), r));
     }
 
@@ -221,7 +218,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
                         .by = StagedStop::By::Flag,
                         .flag = "box_taken",
                         .segmentLock = false,
-                        .pickups = offer(15).pickups,
+                        .pickups = pickup(15, takenFlags(), "mc").pickups,
                         .afterPickup = {Effect::start("self", Goto::show("s2"), 300)}};
         r.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit").locking(false), rest,
                    StagedStop{Target::label("s2")}};
@@ -276,7 +273,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.positionFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"};
         r.completion = BoardCompletion::Rule;
         r.timeline = frames().unlockAt(22).sound(3, "slide");
-        r.reward = offer(22);
+        r.reward = pickup(22, takenFlags(), "mc");
         keep(registerSlotBoard(lib, art::symbolBoard(), r));
     }
 
@@ -319,7 +316,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.f1Unlock = true;
         r.handCursor = true;
         r.timeline = frames().unlockAt(c.end);
-        if (c.item) r.reward = offer(c.item);
+        if (c.item) r.reward = pickup(c.item, takenFlags(), "mc");
         keep(registerClickClip(
             lib, c.item ? art::jewelBox() : art::clueReveal(c.symbol, c.end, art::clueSymbol(c.clueOf)), r));
     }

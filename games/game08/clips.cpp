@@ -17,9 +17,6 @@ using framework::pickup;
 
 namespace {
 
-// The reward of item `item` on the child `mc`.
-Reward offer(int item) { return pickup(item, takenFlags()[item], "mc"); }
-
 struct DialDef {
     const char* handle;
     const char* symbol;
@@ -58,7 +55,7 @@ std::vector<DialPuzzle> dialPuzzles() {
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = frames().sound(2, d.sound);
-        r.reward = offer(d.reward);
+        r.reward = pickup(d.reward, takenFlags(), "mc");
         out.push_back({d.handle, d.symbol, d.clue, d.end, r});
     }
     return out;
@@ -139,7 +136,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.positionFlags = b.positions;
         r.completion = BoardCompletion::Rule;
         r.timeline = frames().sound(2, b.sound);
-        r.reward = offer(b.reward);
+        r.reward = pickup(b.reward, takenFlags(), "mc");
         keep(registerSlotBoard(lib, art::board(b.symbol, b.frames, b.slotSymbol), r));
     }
 
@@ -162,7 +159,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         RevealRow r;
         r.restoreIf = s.trigger;
         r.timeline = s.timeline;
-        r.reward = offer(s.reward);
+        r.reward = pickup(s.reward, takenFlags(), "mc");
         keep(registerReveal(lib, s.layout, r));
     }
 

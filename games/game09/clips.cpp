@@ -16,6 +16,7 @@ namespace game09 {
 using namespace framework::patterns;
 using framework::Frames;
 using framework::frames;
+using framework::pickup;
 using framework::Stop;
 using platform::Clip;
 using platform::EventType;
@@ -66,9 +67,6 @@ RowCheck registerClickRun(platform::SymbolLibrary& lib, const Layout& layout, co
     attachFactory<ClickRunMc>(defineLayout(lib, layout), row);
     return {};
 }
-
-// The reward of item `item` on the child `mc`.
-Reward offer(int item) { return framework::pickup(item, takenFlag(item), "mc"); }
 
 struct Pickup {
     const char* symbol;
@@ -240,7 +238,7 @@ std::vector<DialPuzzle> dialPuzzles() {
         r.restoreTo = Target::label("end");
         r.f1Unlock = true;
         r.timeline = frames().unlockAt(d.endFrame).sound(2, d.opening);
-        if (d.reward) r.reward = offer(d.reward);
+        if (d.reward) r.reward = pickup(d.reward, takenFlags(), "mc");
         out.push_back({d.symbol, d.endFrame, d.inRoom, d.clue, d.cluePerDial, r});
     }
     return out;
@@ -252,7 +250,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
 
     for (const auto& p : kPickups) {
         PickupRow r;
-        r.pickup = {"self", p.item, takenFlag(p.item), {}};
+        r.pickup = {"self", p.item, takenFlags()[p.item], {}};
         r.f1Unlock = true;
         keep(registerPickup(lib, art::pickup(p.symbol), r));
     }
@@ -316,7 +314,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.positionFlags = {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"};
         r.completion = BoardCompletion::Rule;
         r.timeline = frames().unlockAt(18).sound(2, "slide");
-        r.reward = offer(18);
+        r.reward = pickup(18, takenFlags(), "mc");
         keep(registerSlotBoard(lib, art::shapeBoard(), r));
     }
     {  // "zoom10": the drawer opens once the three pens are in.
@@ -325,7 +323,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openedFlag = "Ahit2";
         r.f1Unlock = false;
         r.timeline = frames().unlockAt(17).sound(3, "draw");
-        r.reward = offer(6);
+        r.reward = pickup(6, takenFlags(), "mc");
         keep(registerFirstView(lib, art::drawer(), r));
     }
     {  // The cabinet of "zoom16", "zoom21" and "zoom22": opens once the cabinet lock is solved.
@@ -335,7 +333,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.openedFlag = "Ahit1";
         r.f1Unlock = true;
         r.timeline = frames().unlockAt(22).sound(3, "cboard");
-        r.reward = offer(17);
+        r.reward = pickup(17, takenFlags(), "mc");
         keep(registerFirstView(lib, art::cabinet(), r));
     }
 
@@ -349,7 +347,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.f1Unlock = true;
         r.handCursor = !w.button;
         r.timeline = frames().unlockAt(w.endFrame);
-        if (w.reward) r.reward = offer(w.reward);
+        if (w.reward) r.reward = pickup(w.reward, takenFlags(), "mc");
         keep(
             registerClickClip(lib, art::clickClip(w.symbol, w.endFrame, w.reward != 0, w.button, w.clue), r));
     }

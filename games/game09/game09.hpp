@@ -16,6 +16,8 @@ framework::GameTables tables();
 // Logic tables (tables.cpp).
 std::vector<std::string> flags();
 std::vector<framework::ItemDef> items();
+// The taken flags by item id (index 0 unused).
+const std::vector<std::string>& takenFlags();
 // The taken flag of an item id (1 to 18); empty for any other id.
 std::string takenFlag(int item);
 std::vector<framework::InnerWindowDef> windows();

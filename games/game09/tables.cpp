@@ -8,20 +8,23 @@ namespace game09 {
 
 using namespace framework;
 
-namespace {
-
 // Taken flags by item id (index 0 unused).
-const char* const kTaken[] = {
-    nullptr,           "card1_taken",    "card2_taken",   "pen1_taken",   "pen2_taken",
-    "pen3_taken",      "mobile_taken",   "bag_taken",     "book_taken",   "chain_taken",
-    "cluepaper_taken", "earaiser_taken", "shape1_taken",  "shape2_taken", "shape3_taken",
-    "shape4_taken",    "flask_taken",    "ironbox_taken", "key_taken",
-};
-constexpr int kItems = 18;
+// clang-format off
+const std::vector<std::string>& takenFlags() {
+    static const std::vector<std::string> taken = {
+        "",                "card1_taken",    "card2_taken",   "pen1_taken",   "pen2_taken",
+        "pen3_taken",      "mobile_taken",   "bag_taken",     "book_taken",   "chain_taken",
+        "cluepaper_taken", "earaiser_taken", "shape1_taken",  "shape2_taken", "shape3_taken",
+        "shape4_taken",    "flask_taken",    "ironbox_taken", "key_taken",
+    };
+    return taken;
+}
+// clang-format on
 
-}  // namespace
-
-std::string takenFlag(int item) { return item >= 1 && item <= kItems ? kTaken[item] : ""; }
+std::string takenFlag(int item) {
+    const auto& taken = takenFlags();
+    return item >= 1 && static_cast<size_t>(item) < taken.size() ? taken[static_cast<size_t>(item)] : "";
+}
 
 // clang-format off
 std::vector<std::string> flags() {
@@ -33,7 +36,7 @@ std::vector<std::string> flags() {
         "Ahit1", "Ahit2", "Ahit3", "Ahit4", "Ahit5", "Ahit6", "Ahit7", "Ahit8", "Ahit9", "Ahit10",
         "Ahit11", "Ahit12", "Ahit13", "Bhit2", "Bhit5", "Chit1", "Dhit1", "Dhit2",
     };
-    for (int id = 1; id <= kItems; ++id) f.push_back(kTaken[id]);
+    f.insert(f.end(), takenFlags().begin() + 1, takenFlags().end());
     return f;
 }
 
