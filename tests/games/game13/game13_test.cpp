@@ -386,7 +386,8 @@ TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
     };
     for (const auto& c : cases) {
         const game13::Lock& k = game13::lock(c.lock);
-        const std::vector<int> answer = k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer;
+        const std::vector<int> answer =
+            k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer;
         SCOPED_TRACE("lock " + std::to_string(c.lock) + " from " + c.at);
         Game g;
         ASSERT_EQ(g.resume(c.at, c.held, c.flags), c.at);
@@ -414,7 +415,8 @@ TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
     std::vector<gametest::CluedPuzzle> puzzles;
     for (const auto& [step, views] : clueViews) {
         const game13::Lock& k = game13::lock(step);
-        const std::vector<int> answer = k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer;
+        const std::vector<int> answer =
+            k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer;
         std::string clue = framework::clueText(answer);
         if (step == 4) {  // the clue board shows the order of the presses
             clue.clear();
@@ -438,7 +440,8 @@ TEST(Game13Clues, TheCluesSpellTheAnswers) {
     for (const auto& c : p.clues) {
         bool found = false;
         for (const auto& k : game13::locks())
-            found = found || c.answer == (k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer);
+            found = found ||
+                    c.answer == (k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer);
         EXPECT_TRUE(found) << c.caption;
     }
     EXPECT_EQ(framework::pressOrder(game13::lock(7).entry, "S", game13::lock(7).controls),
