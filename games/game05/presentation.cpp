@@ -66,6 +66,9 @@ framework::PresentationTable presentation() {
             p.clips.push_back(look);
     for (framework::LookRow& look : framework::offeredIn("g5.sequenceLock", sequenceLock().reward))
         p.clips.push_back(look);
+    // The ball holder and the coin panel offer theirs once complete.
+    p.clips.push_back({.clip = "mc", .in = "g5.ballHolder", .item = 13});
+    p.clips.push_back({.clip = "mc", .in = "g5.coinPanel", .item = 21});
     // The latch box and its twin offer the key; each latch opens on its knob.
     for (const char* box : {"g5.latchContainer", "g5.latchContainerTwin"})
         p.clips.push_back({.clip = "mc", .in = box, .item = 10});
