@@ -1,4 +1,7 @@
 // Game 15 as the player sees it: view captions, clues and the clips' kinds.
+#include <iterator>
+
+#include "framework/vocab.hpp"
 #include "games/game15/game15.hpp"
 
 namespace game15 {
@@ -80,8 +83,32 @@ framework::PresentationTable presentation() {
         {.clip = "zoom4", .view = "main1", .kind = Kind::Hotspot, .caption = "Woods"},
         {.clip = "bird", .kind = Kind::Decor, .caption = "Bird"},
         {.clip = "vehicle", .view = "main3", .kind = Kind::Door, .caption = "Vehicle"},
+        {.clip = "janim", .view = "zoom6", .caption = "Goat"},
+        {.clip = "banim", .view = "zoom8", .caption = "Place for a bowl"},
+        {.clip = "jump", .view = "zoom17", .caption = "Ledge"},
+        {.clip = "banim", .view = "zoom26", .caption = "Boat launch"},
+        {.clip = "tyre", .view = "zoom29", .caption = "Tyre"},
+        {.clip = "banim", .view = "zoom30", .caption = "Fuel can"},
+        {.clip = "fanim", .view = "zoom31", .caption = "Fuel cap"},
+        {.clip = "banim", .view = "iner4", .caption = "Boat"},
     };
+    // What the pickups offer, and the reveals, benches and targets on their end frames.
+    const std::pair<const char*, int> offered[] = {
+        {"g15.grasscutter", 1},  {"g15.jug", 4},           {"g15.bowl", 6},         {"g15.firewood", 8},
+        {"g15.plate", 9},        {"g15.woodbowl", 10},     {"g15.ladder", 11},      {"g15.redwood1", 12},
+        {"g15.redwood2", 13},    {"g15.machine", 14},      {"g15.pipe", 15},        {"g15.paddlewood", 17},
+        {"g15.rope2", 21},       {"g15.spanner", 23},      {"g15.bottle", 24},      {"g15.grass", 2},
+        {"g15.knifeCut", 3},     {"g15.woodsTwin", 3},     {"g15.milking", 5},      {"g15.bowlTarget", 7},
+        {"g15.powderBench", 27}, {"g15.torchBench", 28},   {"g15.paddleBench", 29}, {"g15.boatBench", 30},
+        {"g15.tyreClip", 22},    {"g15.bottleTarget", 25},
+    };
+    for (const auto& [symbol, item] : offered) p.clips.push_back({.clip = "mc", .in = symbol, .item = item});
+    // The dial boxes offer their rewards on "mc", then "mc1".
+    const char* const boxes[] = {"g15.nailsBox", "g15.ropeBox", "g15.paddleBox", "g15.grid"};
     const auto puzzles = dialPuzzles();
+    for (size_t i = 0; i < puzzles.size() && i < std::size(boxes); ++i)
+        for (framework::LookRow& look : framework::offeredIn(boxes[i], puzzles[i].reward))
+            p.clips.push_back(look);
     for (const ClueText& c : clueTexts()) {
         const std::vector<int>& a = puzzles[c.puzzle].answer;
         const auto from = a.begin() + static_cast<long>(c.from);
