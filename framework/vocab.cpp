@@ -1,6 +1,7 @@
 #include "framework/vocab.hpp"
 
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/runtime.hpp"
 
@@ -350,6 +351,46 @@ patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::v
     r.delayMs = 500;
     r.f1Unlock = false;
     return r;
+}
+
+std::vector<ViewDef> numberedViews(const std::string& prefix, int count, int frameBefore, Records records,
+                                   const std::vector<std::string>& backs) {
+    std::vector<ViewDef> v;
+    for (int k = 1; k <= count; ++k) {
+        ViewDef z{prefix + std::to_string(k), frameBefore + k, records};
+        if (static_cast<size_t>(k) <= backs.size()) z.back = backs[k - 1];
+        v.push_back(std::move(z));
+    }
+    return v;
+}
+
+std::vector<std::string> roomBacks(const std::vector<int>& rooms) {
+    std::vector<std::string> out;
+    for (int r : rooms) out.push_back("main" + std::to_string(r));
+    return out;
+}
+
+std::vector<ViewDef>& append(std::vector<ViewDef>& views, std::vector<ViewDef> rows) {
+    for (auto& r : rows) views.push_back(std::move(r));
+    return views;
+}
+
+ViewDef& viewRow(std::vector<ViewDef>& views, const std::string& label) {
+    for (auto& v : views)
+        if (v.label == label) return v;
+    throw std::out_of_range("no view labelled \"" + label + "\"");
+}
+
+std::vector<ViewDef>& withClueFlags(std::vector<ViewDef>& views, const std::string& label,
+                                    std::vector<std::string> flags) {
+    viewRow(views, label).clueFlags = std::move(flags);
+    return views;
+}
+
+std::vector<ViewDef>& withClueFlags(std::vector<ViewDef>& views,
+                                    const std::vector<std::pair<std::string, std::string>>& flagByLabel) {
+    for (const auto& [label, flag] : flagByLabel) viewRow(views, label).clueFlags = {flag};
+    return views;
 }
 
 }  // namespace framework

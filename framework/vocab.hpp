@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/patterns/common.hpp"
@@ -214,5 +215,25 @@ std::vector<LookRow> offeredIn(const std::string& in, const patterns::Reward& re
 // Numbered dial lock `number`: needs its clue flag `Clue_saw<number>`, sets `num<number>_Corrected`,
 // clicks "change", solves 500 ms after the solving click and does not unlock at frame 1.
 patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::vector<int> removes);
+
+// ---------------------------------------------------------------- numbered views
+
+// Views `prefix`1 ... `prefix`count on frames frameBefore + 1 ... frameBefore + count, each
+// recording by `records`; view k goes back to backs[k - 1] (no entry: no back target).
+std::vector<ViewDef> numberedViews(const std::string& prefix, int count, int frameBefore,
+                                   Records records = Records::Default,
+                                   const std::vector<std::string>& backs = {});
+// Back targets given as room numbers: {1, 3} -> "main1", "main3".
+std::vector<std::string> roomBacks(const std::vector<int>& rooms);
+// Appends `rows` to `views` and returns `views`.
+std::vector<ViewDef>& append(std::vector<ViewDef>& views, std::vector<ViewDef> rows);
+// The row labelled `label`; a label not in the list throws std::out_of_range naming it.
+ViewDef& viewRow(std::vector<ViewDef>& views, const std::string& label);
+// Sets the clue flags of the row labelled `label`.
+std::vector<ViewDef>& withClueFlags(std::vector<ViewDef>& views, const std::string& label,
+                                    std::vector<std::string> flags);
+// The same for several rows, one flag each: {{"zoom4", "Chit1"}, {"iner3", "Chit6"}}.
+std::vector<ViewDef>& withClueFlags(std::vector<ViewDef>& views,
+                                    const std::vector<std::pair<std::string, std::string>>& flagByLabel);
 
 }  // namespace framework

@@ -73,28 +73,17 @@ std::vector<ViewDef> views() {
     };
 
     // Zoom K lies on frame 28 + K; the back targets follow the rooms that hold the hotspots.
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main3",  "main2",  "main1",  "main2",  "main1",  "main1",  "main2",  "main3",  // 1-8
         "main1",  "main1",  "main2",  "main3",  "main1",  "main2",  "main3",  "main3",  // 9-16
         "main1",  "main1",  "main2",  "main1",  "main2",                                // 17-21
         "zoom11", "zoom11", "zoom11", "zoom18", "zoom18", "zoom18", "zoom18",           // 22-28
         "main3",  "main2",  "main2",  ""};                                              // 29-32
-    for (int k = 1; k <= 32; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 28 + k;
-        z.back = back[k - 1];
-        if (k >= 22 && k <= 28) z.clueFlags = {"Bhit" + std::to_string(k - 21)};
-        v.push_back(z);
-    }
-    for (int k = 1; k <= 5; ++k) {
-        ViewDef w;
-        w.label = "iner" + std::to_string(k);
-        w.frame = 60 + k;
-        w.records = Records::No;
-        v.push_back(w);
-    }
-    return v;
+    append(v, numberedViews("zoom", 32, 28, Records::Default, back));
+    // The zooms of the second row of boxes, "zoom22" ... "zoom28", set "Bhit1" ... "Bhit7".
+    for (int k = 1; k <= 7; ++k)
+        withClueFlags(v, "zoom" + std::to_string(21 + k), {"Bhit" + std::to_string(k)});
+    return append(v, numberedViews("iner", 5, 60, Records::No));
 }
 
 std::vector<DropRule> drops() {

@@ -48,18 +48,12 @@ std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
     v.push_back({"main1", 22});
     // Back target of "zoom1" ... "zoom26" (room number).
-    static const int back[] = {1, 1, 1, 2, 3, 1, 3, 4, 1, 3, 2, 1, 2, 1, 4, 2, 3, 2, 1, 2, 3, 4, 4, 1, 4, 4};
-    for (int k = 1; k <= 26; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 22 + k;
-        z.back = "main" + std::to_string(back[k - 1]);
-        if (k == 4) z.clueFlags = {"Clue_saw1"};
-        v.push_back(z);
-    }
+    append(v, numberedViews(
+                  "zoom", 26, 22, Records::Default,
+                  roomBacks({1, 1, 1, 2, 3, 1, 3, 4, 1, 3, 2, 1, 2, 1, 4, 2, 3, 2, 1, 2, 3, 4, 4, 1, 4, 4})));
+    withClueFlags(v, "zoom4", {"Clue_saw1"});
     for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 47 + k});
-    for (int k = 1; k <= 5; ++k) v.push_back({"iner" + std::to_string(k), 51 + k});
-    return v;
+    return append(v, numberedViews("iner", 5, 51));
 }
 
 std::vector<DropRule> drops() {

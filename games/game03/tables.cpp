@@ -42,15 +42,12 @@ std::vector<std::string> unusedFlags() {
 }
 
 std::vector<ViewDef> views() {
-    std::vector<ViewDef> v;
-    for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 22 + k, Records::LabelAndSaved});
-    for (int k = 1; k <= 4; ++k) v.push_back({"iner" + std::to_string(k), 25 + k, Records::No});
+    std::vector<ViewDef> v = numberedViews("main", 3, 22, Records::LabelAndSaved);
+    append(v, numberedViews("iner", 4, 25, Records::No));
     // Back target of "zoom1" ... "zoom23".
-    static const int back[] = {2, 2, 3, 1, 1, 2, 1, 1, 1, 2, 3, 3, 1, 2, 3, 3, 2, 2, 1, 3, 3, 3, 1};
-    for (int k = 1; k <= 23; ++k)
-        v.push_back({"zoom" + std::to_string(k), 29 + k, Records::LabelAndSaved,
-                     "main" + std::to_string(back[k - 1])});
-    return v;
+    return append(
+        v, numberedViews("zoom", 23, 29, Records::LabelAndSaved,
+                         roomBacks({2, 2, 3, 1, 1, 2, 1, 1, 1, 2, 3, 3, 1, 2, 3, 3, 2, 2, 1, 3, 3, 3, 1})));
 }
 
 std::vector<DropRule> drops() {

@@ -54,41 +54,27 @@ std::vector<ViewDef> views() {
     };
 
     // Zoom K lies on frame 27 + K; its back target is the room whose hotspot leads to it.
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1", "main2", "main3", "main1",  "main2", "main2", "main2", "main2", "main1",  // 1-10
         "main1", "main2", "main3", "main1", "zoom16", "main3", "main3", "main3", "main2", "main3",  // 11-20
         "main2", "main1", "main3", "main2", "main2",  "main1", "main1", "main1",                    // 21-28
     };
-    struct Clue {
-        int zoom;
-        const char* flag;
-    };
-    const Clue clues[] = {{1, "Chit1"},  {3, "Chit2"}, {26, "Chit5"}, {11, "Bhit1"},
-                          {12, "Bhit2"}, {9, "Bhit3"}, {13, "Bhit3"}};
-    for (int k = 1; k <= 28; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 27 + k;
-        z.back = back[k - 1];
-        for (const auto& c : clues)
-            if (c.zoom == k) z.clueFlags = {c.flag};
-        if (k == 16) z.funClips = {"A"};
-        v.push_back(z);
-    }
+    append(v, numberedViews("zoom", 28, 27, Records::Default, back));
+    viewRow(v, "zoom16").funClips = {"A"};
     // The view after the zoom views records itself like a room and has no back target.
     v.push_back({"zoom29", 56, Records::LabelAndSaved});
 
     // Inner windows record nothing; the circle's window is the one that shows the clue of
     // the circle lock.
-    for (int k = 1; k <= 4; ++k) {
-        ViewDef w;
-        w.label = "iner" + std::to_string(k);
-        w.frame = 59 + k;
-        w.records = Records::No;
-        if (k == 3) w.clueFlags = {"Chit6"};
-        v.push_back(w);
-    }
-    return v;
+    append(v, numberedViews("iner", 4, 59, Records::No));
+    return withClueFlags(v, {{"zoom1", "Chit1"},
+                             {"zoom3", "Chit2"},
+                             {"zoom26", "Chit5"},
+                             {"zoom11", "Bhit1"},
+                             {"zoom12", "Bhit2"},
+                             {"zoom9", "Bhit3"},
+                             {"zoom13", "Bhit3"},
+                             {"iner3", "Chit6"}});
 }
 
 std::vector<DropRule> drops() {

@@ -78,29 +78,16 @@ std::vector<ViewDef> views() {
     };
     // Zoom K lies on frame 28 + K; "zoom32" sets no back target of its own.
     // clang-format off
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1", "main2",  "main3", "main3", "zoom5",  "main3",  "main2",  // 1-8
         "main1", "zoom9", "main2",  "main3", "main1", "main1",  "main1",  "main1",  // 9-16
         "main1", "main3", "main2",  "main1", "main1", "main1",  "main3",  "zoom11", // 17-24
         "main1", "main1", "zoom18", "zoom18", "main3", "main2", "main2",  "",       // 25-32
     };
     // clang-format on
-    for (int k = 1; k <= 32; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 28 + k;
-        z.back = back[k - 1];
-        if (k == 10) z.clueFlags = {"Chit2"};
-        v.push_back(z);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        ViewDef w;
-        w.label = "iner" + std::to_string(k);
-        w.frame = 60 + k;
-        w.records = Records::No;
-        v.push_back(w);
-    }
-    return v;
+    append(v, numberedViews("zoom", 32, 28, Records::Default, back));
+    withClueFlags(v, "zoom10", {"Chit2"});
+    return append(v, numberedViews("iner", 8, 60, Records::No));
 }
 
 const std::vector<BallStage>& ballStages() {

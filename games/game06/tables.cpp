@@ -39,38 +39,24 @@ std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
     v.push_back({"main1", 22});
     // Three corners of the first room, each a close-up of its own.
-    for (int k = 37; k <= 39; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = k - 14;
-        z.back = "main1";
-        v.push_back(z);
-    }
+    for (int k = 37; k <= 39; ++k)
+        v.push_back({"zoom" + std::to_string(k), k - 14, Records::Default, "main1"});
     // Back target of "zoom1" ... "zoom36".
-    static const char* const back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1",  "main1", "main2", "main2", "main2", "zoom6", "zoom6", "main1",
         "main2", "zoom10", "main1", "main1", "main4", "main1", "main3", "main3", "main1",
         "main3", "main3",  "main3", "main2", "main1", "main2", "main2", "main3", "main3",
         "main2", "main1",  "main1", "main2", "main2", "main2", "main3", "main3", "main3",
     };
-    for (int k = 1; k <= 36; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 25 + k;
-        z.back = back[k - 1];
-        if (k == 1) z.clueFlags = {"order_saw1"};
-        if (k == 11) z.clueFlags = {"Clue_saw1"};
-        if (k == 28) z.clueFlags = {"Clue_saw6"};
-        v.push_back(z);
-    }
+    append(v, numberedViews("zoom", 36, 25, Records::Default, back));
     v.push_back({"main2", 62});
     v.push_back({"main3", 63});
     v.push_back({"main4", 64});
     v.push_back({"iner1", 65});
-    ViewDef tablet{"iner2", 70};
-    tablet.clueFlags = {"Clue_saw5"};
-    v.push_back(tablet);
-    return v;
+    v.push_back({"iner2", 70});
+    return withClueFlags(
+        v,
+        {{"zoom1", "order_saw1"}, {"zoom11", "Clue_saw1"}, {"zoom28", "Clue_saw6"}, {"iner2", "Clue_saw5"}});
 }
 
 std::vector<DropRule> drops() {

@@ -84,28 +84,14 @@ std::vector<ViewDef> views() {
     v.push_back({.label = "main4", .frame = 26, .funClips = {"door"}});
 
     // Zoom K lies on frame 28 + K; its back target is the room view that holds its hotspot.
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main1", "main2", "main1", "main2", "main2", "main1", "main2", "main1", "main2", "main2",  // 1-10
         "main2", "main2", "main2", "main1", "main2", "main2", "main1", "main1", "main2", "main1",  // 11-20
         "main3", "main4", "main3", "main4", "main3", "main3", "main3", "main4", "main4", "main3",  // 21-30
         "main4"};                                                                                  // 31
-    for (int k = 1; k <= 31; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 28 + k;
-        z.back = back[k - 1];
-        if (k == 18) z.clueFlags = {"Bhit1"};
-        if (k == 21) z.clueFlags = {"Bhit2"};
-        v.push_back(z);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        ViewDef w;
-        w.label = "iner" + std::to_string(k);
-        w.frame = 60 + k;
-        w.records = Records::No;
-        v.push_back(w);
-    }
-    return v;
+    append(v, numberedViews("zoom", 31, 28, Records::Default, back));
+    withClueFlags(v, {{"zoom18", "Bhit1"}, {"zoom21", "Bhit2"}});
+    return append(v, numberedViews("iner", 8, 60, Records::No));
 }
 
 std::vector<DropRule> drops() {

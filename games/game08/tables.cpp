@@ -56,29 +56,19 @@ std::vector<ViewDef> views() {
     v.push_back({.label = "main3", .frame = 25, .funClips = {"dog", "door"}});
 
     // Zoom K lies on frame 27 + K; its back target is the view that holds its hotspot.
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1",  "main2", "main1", "main2", "main2", "main2", "main2", "main2", "main3",  // 1-10
         "main3", "main3",  "main3", "main2", "main1", "main1", "main1", "main2", "main3", "main3",  // 11-20
         "main1", "zoom21", "main1", "main1", "main1", "main2", "main3", "main3", "main2", "main3",  // 21-30
         "main2"};                                                                                   // 31
+    append(v, numberedViews("zoom", 33, 27, Records::Default, back));
+    // The key-4 target and the exit lock: no view script.
+    for (const char* z : {"zoom32", "zoom33"}) viewRow(v, z).records = Records::No;
     // The clue views and the flag each sets.
-    const std::map<int, const char*> clueFlag = {{1, "Bhit1"}, {3, "Chit2"}, {11, "Bhit2"}, {22, "Bhit3"}};
-    for (int k = 1; k <= 33; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 27 + k;
-        if (auto it = clueFlag.find(k); it != clueFlag.end()) z.clueFlags = {it->second};
-        if (k <= 31) {
-            z.back = back[k - 1];
-        } else {
-            z.records = Records::No;  // the key-4 target and the exit lock: no view script
-        }
-        v.push_back(z);
-    }
+    withClueFlags(v, {{"zoom1", "Bhit1"}, {"zoom3", "Chit2"}, {"zoom11", "Bhit2"}, {"zoom22", "Bhit3"}});
     // A frame whose script stores its flag only; no hotspot leads there.
     v.push_back({"frame62", 62, Records::No, "", {"Chit6"}});
-    for (int k = 1; k <= 3; ++k) v.push_back({"iner" + std::to_string(k), 62 + k, Records::No});
-    return v;
+    return append(v, numberedViews("iner", 3, 62, Records::No));
 }
 
 std::vector<DropRule> drops() {

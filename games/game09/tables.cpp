@@ -73,35 +73,16 @@ std::vector<ViewDef> views() {
     v.push_back({.label = "main3", .frame = 25, .funClips = {"door"}});
 
     // Zoom K lies on frame 27 + K.
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1", "main1", "main3",  "main2", "main2", "main1", "main2", "main2", "main2",  // 1-10
         "main3", "main2", "main1", "main3",  "main3", "main3", "main2", "main2", "main2", "main3",  // 11-20
         "main3", "main1", "main2", "zoom23", "main3", "main1", "main3", "main3"};                   // 21-28
-    for (int k = 1; k <= 28; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 27 + k;
-        z.back = back[k - 1];
-        if (k == 12) z.clueFlags = {"Bhit2"};
-        if (k == 24) z.clueFlags = {"Chit1"};
-        if (k == 16 || k == 21 || k == 22) z.funClips = {"A"};
-        v.push_back(z);
-    }
+    append(v, numberedViews("zoom", 28, 27, Records::Default, back));
+    withClueFlags(v, {{"zoom12", "Bhit2"}, {"zoom24", "Chit1"}});
+    for (const char* z : {"zoom16", "zoom21", "zoom22"}) viewRow(v, z).funClips = {"A"};
     // Frame 56: a recording view that sets no back target; its layout offers a way out.
-    ViewDef extra;
-    extra.label = "zoom29";
-    extra.frame = 56;
-    extra.records = Records::LabelAndSaved;
-    v.push_back(extra);
-
-    for (int k = 1; k <= 8; ++k) {
-        ViewDef w;
-        w.label = "iner" + std::to_string(k);
-        w.frame = 56 + k;
-        w.records = Records::No;
-        v.push_back(w);
-    }
-    return v;
+    v.push_back({"zoom29", 56, Records::LabelAndSaved});
+    return append(v, numberedViews("iner", 8, 56, Records::No));
 }
 
 std::vector<DropRule> drops() {

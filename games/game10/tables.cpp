@@ -76,27 +76,20 @@ std::vector<RemovalRule> removals() {
 }
 
 std::vector<ViewDef> views() {
-    // The inner windows whose showing records a clue (item 7's and item 19's).
-    const std::map<int, std::string> clueOfWindow = {{2, "Clue20_saw"}, {8, "Clue14_saw"}};
-    std::vector<ViewDef> v;
-    for (int k = 1; k <= 3; ++k) v.push_back({"main" + std::to_string(k), 19 + k});
+    std::vector<ViewDef> v = numberedViews("main", 3, 19);
     v.push_back({"main4", 23, Records::Default, "main3"});
     // Zoom K lies on frame 24 + K; its back target is the view that holds its hotspot.
     // clang-format off
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1", "main1", "main1", "main1", "main1", "main2", "main2", "main2", "main2",   // 1-10
         "main2", "main1", "main1", "main3", "main3", "main3", "main1", "main4", "main4", "main4",   // 11-20
         "main4", "main4", "main4", "main2", "main4", "main4", "main4", "main4", "main4", "main2",   // 21-30
         "zoom30", "main2"};                                                                        // 31-32
     // clang-format on
-    for (int k = 1; k <= 32; ++k)
-        v.push_back({"zoom" + std::to_string(k), 24 + k, Records::Default, back[k - 1]});
-    for (int k = 1; k <= 9; ++k) {
-        ViewDef w{"iner" + std::to_string(k), 58 + k, Records::No};
-        if (auto it = clueOfWindow.find(k); it != clueOfWindow.end()) w.clueFlags = {it->second};
-        v.push_back(w);
-    }
-    return v;
+    append(v, numberedViews("zoom", 32, 24, Records::Default, back));
+    append(v, numberedViews("iner", 9, 58, Records::No));
+    // The inner windows whose showing records a clue (item 7's and item 19's).
+    return withClueFlags(v, {{"iner2", "Clue20_saw"}, {"iner8", "Clue14_saw"}});
 }
 
 std::vector<DropRule> drops() {

@@ -76,8 +76,7 @@ std::vector<ViewDef> views() {
     ViewDef clue{"main4", 55, Records::No};
     clue.clueFlags = {"order_saw1"};
     v.push_back(clue);
-    for (int k = 1; k <= 5; ++k) v.push_back({"iner" + std::to_string(k), 55 + k, Records::No});
-    return v;
+    return append(v, numberedViews("iner", 5, 55, Records::No));
 }
 
 std::vector<DropRule> drops() {

@@ -63,24 +63,16 @@ std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
     v.push_back({"main1", 22});
     // Back target of "zoom1" ... "zoom33".
-    static const char* const back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1", "main1", "main1", "main1", "main2", "main2", "main2", "main2", "main2", "main2",
         "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main2",
         "main2", "main1", "main1", "main2", "main3", "main3", "main3", "main3", "zoom9", "main3", "main3",
     };
+    append(v, numberedViews("zoom", 33, 22, Records::Default, back));
     // The close-ups whose showing records a dial puzzle's clue.
-    const std::map<int, std::string> clueViews = {{3, "Clue_saw1"}, {6, "Clue_saw2"}, {8, "Clue_saw3"}};
-    for (int k = 1; k <= 33; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 22 + k;
-        z.back = back[k - 1];
-        if (auto it = clueViews.find(k); it != clueViews.end()) z.clueFlags = {it->second};
-        v.push_back(z);
-    }
+    withClueFlags(v, {{"zoom3", "Clue_saw1"}, {"zoom6", "Clue_saw2"}, {"zoom8", "Clue_saw3"}});
     for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), 54 + k});
-    for (int k = 1; k <= 5; ++k) v.push_back({"iner" + std::to_string(k), 58 + k});
-    return v;
+    return append(v, numberedViews("iner", 5, 58));
 }
 
 std::vector<DropRule> drops() {

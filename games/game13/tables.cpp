@@ -61,10 +61,9 @@ std::vector<RemovalRule> removals() {
 }
 
 std::vector<ViewDef> views() {
-    std::vector<ViewDef> v;
-    for (int k = 1; k <= 6; ++k) v.push_back({"main" + std::to_string(k), 21 + k});
-    v[0].hook = [](GameMc& g) { setBool(g, "direct", false); };
-    v[2].hook = [](GameMc& g) {
+    std::vector<ViewDef> v = numberedViews("main", 6, 21);
+    viewRow(v, "main1").hook = [](GameMc& g) { setBool(g, "direct", false); };
+    viewRow(v, "main3").hook = [](GameMc& g) {
         setBool(g, "direct", true);
         checkfun(g);
         for (auto [name, fn] : {std::pair{"lbut1", &leftfun1}, std::pair{"rbut1", &rightfun1}})
@@ -73,7 +72,7 @@ std::vector<ViewDef> views() {
                 b->on(platform::EventType::Press, "row", [&g, fn](platform::Event&) { fn(g); });
             }
     };
-    v[3].hook = [](GameMc& g) {
+    viewRow(v, "main4").hook = [](GameMc& g) {
         if (platform::Clip* boat = g.child("boat")) boat->gotoAndStop(g.flag("direct") ? 5 : 2);
         for (auto [name, fn] : {std::pair{"lbut", &leftfun}, std::pair{"rbut", &rightfun}})
             if (platform::Clip* b = g.child(name)) {
@@ -82,28 +81,25 @@ std::vector<ViewDef> views() {
             }
     };
     // Zoom K lies on frame 34 + K; its back target is the view that holds its hotspot.
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1", "main1", "main1", "main1", "main1", "main2", "main2", "main2", "main2",  // 1-10
         "main1", "main1", "main3", "main3", "main5", "main5", "main5", "main5", "main5", "main5",  // 11-20
         "main5", "main5", "main5", "main5", "main5", "main6", "main5", "main6", "main5", "main6",  // 21-30
         "main6", "main5", "main6", "main5", "main6", "main6", "main2", "main2", "main2", "main2",  // 31-40
     };
-    for (int k = 1; k <= 40; ++k)
-        v.push_back({"zoom" + std::to_string(k), 34 + k, Records::Default, back[k - 1]});
-    auto zoom = [&](int k) -> ViewDef& { return v[5 + k]; };
+    append(v, numberedViews("zoom", 40, 34, Records::Default, back));
+    auto zoom = [&](int k) -> ViewDef& { return viewRow(v, "zoom" + std::to_string(k)); };
     for (int k : {2, 3, 4, 6, 7, 8, 10}) zoom(k).pickups = {{k, takenFlags()[k]}};
     zoom(16).pickups = {{13, "piece_taken2"}};
     zoom(18).pickups = {{15, "piece_taken4"}};
-    zoom(22).clueFlags = {"clue2"};
-    zoom(30).clueFlags = {"clue8"};
-    const std::map<int, const char*> clues = {
-        {1, "clue1"}, {4, "clue_seen8"}, {5, "clue_seen9"}, {6, "clue_seen10"}, {8, "clue_seen4"}};
-    for (int k = 1; k <= 9; ++k) {
-        ViewDef w{"iner" + std::to_string(k), 83 + k, Records::No};
-        if (auto it = clues.find(k); it != clues.end()) w.clueFlags = {it->second};
-        v.push_back(w);
-    }
-    return v;
+    append(v, numberedViews("iner", 9, 83, Records::No));
+    return withClueFlags(v, {{"zoom22", "clue2"},
+                             {"zoom30", "clue8"},
+                             {"iner1", "clue1"},
+                             {"iner4", "clue_seen8"},
+                             {"iner5", "clue_seen9"},
+                             {"iner6", "clue_seen10"},
+                             {"iner8", "clue_seen4"}});
 }
 
 std::vector<DropRule> drops() {

@@ -64,33 +64,16 @@ constexpr int kWindows = 6;
 }  // namespace
 
 std::vector<ViewDef> views() {
-    // What showing a view sets, besides recording it.
-    const std::map<std::string, std::string> clueFlag = {
-        {"zoom5", "order_saw2"}, {"iner2", "Clue_saw2"}, {"iner6", "Clue_saw7"}};
-    auto clues = [&](const std::string& view) {
-        auto it = clueFlag.find(view);
-        return it == clueFlag.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second};
-    };
     std::vector<ViewDef> v;
     v.push_back({"main1", kMain1Frame});
     // Back target of "zoom1" ... "zoom33" (room number).
-    static const int back[] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 2,
-                               1, 3, 3, 3, 2, 1, 3, 3, 3, 2, 2, 2, 3, 2, 3, 3};
-    for (int k = 1; k <= kZoomViews; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = kZoomFrames + k;
-        z.back = "main" + std::to_string(back[k - 1]);
-        z.clueFlags = clues(z.label);
-        v.push_back(z);
-    }
+    append(v, numberedViews("zoom", kZoomViews, kZoomFrames, Records::Default,
+                            roomBacks({1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 2,
+                                       1, 3, 3, 3, 2, 1, 3, 3, 3, 2, 2, 2, 3, 2, 3, 3})));
     for (int k = 2; k <= kRooms; ++k) v.push_back({"main" + std::to_string(k), kRoomFrames + k});
-    for (int k = 1; k <= kWindows; ++k) {
-        ViewDef w{"iner" + std::to_string(k), kWindowFrames + k};
-        w.clueFlags = clues(w.label);
-        v.push_back(w);
-    }
-    return v;
+    append(v, numberedViews("iner", kWindows, kWindowFrames));
+    // What showing a view sets, besides recording it.
+    return withClueFlags(v, {{"zoom5", "order_saw2"}, {"iner2", "Clue_saw2"}, {"iner6", "Clue_saw7"}});
 }
 
 std::vector<DropRule> drops() {

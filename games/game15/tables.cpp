@@ -63,12 +63,10 @@ std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
     v.push_back({"main1", 13});
     for (int k = 2; k <= 7; ++k) v.push_back({"main" + std::to_string(k), 12 + k});
-    ViewDef main8{"main8", 20};
-    main8.records = Records::No;
-    v.push_back(main8);
+    v.push_back({"main8", 20, Records::No});
 
     // Back target of zoom view K, K = 1 to 47.
-    const char* const back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1",  "main1", "main1", "main1", "main1", "main1", "main1",  // 1-8
         "main1", "main1",  "main1", "main1", "main1", "main1", "main1",           // 9-15
         "main2", "main2",  "main2", "main2", "main1",                             // 16-20
@@ -77,17 +75,9 @@ std::vector<ViewDef> views() {
         "main6", "zoom47", "main6", "main6", "main7", "main6", "main7", "main3",  // 35-42
         "main8", "zoom43", "main4", "main4", "main4",                             // 43-47
     };
-    for (int k = 1; k <= 47; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 22 + k;
-        z.back = back[k - 1];
-        if (k == 21) z.clueFlags = {"puzzlesolved13"};
-        if (k == 23) z.clueFlags = {"puzzlesolved14"};
-        v.push_back(z);
-    }
-    for (int k = 1; k <= 4; ++k) v.push_back({"iner" + std::to_string(k), 69 + k});
-    return v;
+    append(v, numberedViews("zoom", 47, 22, Records::Default, back));
+    withClueFlags(v, {{"zoom21", "puzzlesolved13"}, {"zoom23", "puzzlesolved14"}});
+    return append(v, numberedViews("iner", 4, 69));
 }
 
 namespace {

@@ -83,17 +83,14 @@ constexpr int kWindowFrames = 65;
 }  // namespace
 
 std::vector<ViewDef> views() {
-    std::vector<ViewDef> v;
-    for (int k = 1; k <= kRooms; ++k) v.push_back({"main" + std::to_string(k), kRoomFrames + k});
+    std::vector<ViewDef> v = numberedViews("main", kRooms, kRoomFrames);
     // The back target of zoom K is the room that holds its hotspot.
-    const char* back[] = {
+    const std::vector<std::string> back = {
         "main1", "main1", "main1", "main1", "main1", "main1", "main1", "main1", "main2", "main2",  // 1-10
         "main2", "main1", "main1", "main2", "main2", "main2", "main2", "main2", "main2", "main2",  // 11-20
         "main3", "main3", "main3", "main3", "main2", "main3", "main3", "main3", "main3", "main3",  // 21-30
     };
-    // The clue views, and the game-clip pickups "pt" + id by zoom (items 15 and 17 lie under the
-    // two pillows).
-    const std::map<int, std::string> clueFlag = {{1, "clue_seen1"}, {9, "clue_seen3"}};
+    // The game-clip pickups "pt" + id by zoom (items 15 and 17 lie under the two pillows).
     const std::map<int, GamePickup> picks = {
         {3, {2, takenFlags()[2], ""}},
         {4, {3, takenFlags()[3], ""}},
@@ -109,12 +106,9 @@ std::vector<ViewDef> views() {
         {25, {21, takenFlags()[21], ""}},
         {28, {23, takenFlags()[23], ""}},
     };
-    for (int k = 1; k <= kZooms; ++k) {
-        ViewDef z{"zoom" + std::to_string(k), kZoomFrames + k, Records::Default, back[k - 1]};
-        if (auto c = clueFlag.find(k); c != clueFlag.end()) z.clueFlags = {c->second};
-        if (auto p = picks.find(k); p != picks.end()) z.pickups = {p->second};
-        v.push_back(z);
-    }
+    append(v, numberedViews("zoom", kZooms, kZoomFrames, Records::Default, back));
+    withClueFlags(v, {{"zoom1", "clue_seen1"}, {"zoom9", "clue_seen3"}});
+    for (const auto& [k, pick] : picks) viewRow(v, "zoom" + std::to_string(k)).pickups = {pick};
     for (int k : {1, 2, 3, 5, 6}) v.push_back({"iner" + std::to_string(k), kWindowFrames + k, Records::No});
     return v;
 }

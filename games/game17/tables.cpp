@@ -76,21 +76,11 @@ std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
     v.push_back({"main1", 13});
     for (int k = 2; k <= 7; ++k) v.push_back({"main" + std::to_string(k), 12 + k});
-    ViewDef main8{"main8", 20};
-    main8.records = Records::No;
-    v.push_back(main8);
-    for (int k = 1; k <= 47; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = 22 + k;
-        z.back = kBack[k - 1];
-        if (k == 10) z.clueFlags = {"puzzlesolved15"};
-        if (k == 12) z.clueFlags = {"puzzlesolved17"};
-        if (k == 23) z.clueFlags = {"puzzlesolved14"};
-        v.push_back(z);
-    }
-    for (int k = 1; k <= 5; ++k) v.push_back({"iner" + std::to_string(k), 69 + k});
-    return v;
+    v.push_back({"main8", 20, Records::No});
+    append(v, numberedViews("zoom", 47, 22, Records::Default, {std::begin(kBack), std::end(kBack)}));
+    withClueFlags(v,
+                  {{"zoom10", "puzzlesolved15"}, {"zoom12", "puzzlesolved17"}, {"zoom23", "puzzlesolved14"}});
+    return append(v, numberedViews("iner", 5, 69));
 }
 
 namespace {

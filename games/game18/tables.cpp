@@ -93,21 +93,14 @@ std::vector<ViewDef> views() {
     std::vector<ViewDef> v;
     v.push_back({"main1", kFirstRoomFrame});
     // Back target of "zoom1" ... "zoom33".
-    static const char* const back[kZooms] = {
+    const std::vector<std::string> back = {
         "main1", "main1", "main2", "main3", "main2", "main3", "main2", "main3", "main3", "main2", "main3",
         "main2", "main1", "main3", "main3", "main3", "main2", "main2", "main2", "main1", "main2", "main2",
         "main3", "main3", "main3", "main3", "main2", "main3", "main1", "main1", "main2", "main3", "main3",
     };
+    append(v, numberedViews("zoom", kZooms, kFirstRoomFrame, Records::Default, back));
     // The zoom views that set a clue flag each time they are shown.
-    const std::map<int, std::string> clueOf = {{20, "murlo_saw1"}, {29, "bulbb_saw1"}};
-    for (int k = 1; k <= kZooms; ++k) {
-        ViewDef z;
-        z.label = "zoom" + std::to_string(k);
-        z.frame = kFirstRoomFrame + k;
-        z.back = back[k - 1];
-        if (clueOf.count(k)) z.clueFlags = {clueOf.at(k)};
-        v.push_back(z);
-    }
+    withClueFlags(v, {{"zoom20", "murlo_saw1"}, {"zoom29", "bulbb_saw1"}});
     for (int k = 2; k <= 4; ++k) v.push_back({"main" + std::to_string(k), kOtherRoomsFrame + k - 2});
     const ViewDef inner[] = {
         {.label = "iner1", .frame = 59},
