@@ -75,6 +75,9 @@ void BM_DlopenGameModule(benchmark::State& state) {
 }
 BENCHMARK(BM_DlopenGameModule)->Arg(0)->Arg(1);
 
+// range(0) 0: every open loads the file afresh and the module builds its tables (the first open
+// of a game in a run); 1: the file stays loaded between opens, as the launcher keeps it (every
+// later open of that game).
 void BM_OpenModuleAndShowTitle(benchmark::State& state) {
     platform::VirtualClock clock;
     platform::Sound sound;
@@ -82,14 +85,16 @@ void BM_OpenModuleAndShowTitle(benchmark::State& state) {
     platform::Services services;
     platform::Runtime rt(clock, sound, stores, services);
     Bridge bridge;
-    keepFramework(state);
+    static void* framework = dlopen(FRAMEWORK_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    benchmark::DoNotOptimize(framework);
+    const auto residence = state.range(0) ? platform::Residence::Resident : platform::Residence::Unload;
     const platform::ModuleEntry entry{VANDREL_MODULE_ABI_SYMBOL, VANDREL_MODULE_CREATE_SYMBOL,
                                       framework::kModuleAbi};
     const double emptyNs = emptyDlopenNs();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::string err;
-        auto file = platform::ModuleFile::open(GAME_MODULE, entry, err);
+        auto file = platform::ModuleFile::open(GAME_MODULE, entry, err, residence);
         if (!file) {
             state.SkipWithError(err.c_str());
             return;
@@ -110,7 +115,7 @@ void BM_OpenModuleAndShowTitle(benchmark::State& state) {
     if (emptyNs > 0 && state.iterations() > 0)
         state.counters["vs_empty_dlopen"] = ns / double(state.iterations()) / emptyNs;
 }
-BENCHMARK(BM_OpenModuleAndShowTitle)->Arg(0)->Arg(1);
+BENCHMARK(BM_OpenModuleAndShowTitle)->ArgName("resident")->Arg(0)->Arg(1);
 
 void BM_VerifyRemoteModule2MiB(benchmark::State& state) {
     namespace sig = platform::signature;

@@ -254,7 +254,8 @@ private:
 // The module root: holds the game clip, the flag record and the library of the module.
 class GameRootMc : public ModuleRoot {
 public:
-    GameRootMc(platform::Runtime& rt, GameTables tables);
+    // The tables are shared by every root a loaded module makes; nothing changes them.
+    GameRootMc(platform::Runtime& rt, std::shared_ptr<const GameTables> tables);
     ~GameRootMc() override;
 
     GameMc* gameMc = nullptr;
@@ -281,23 +282,31 @@ public:
     std::vector<std::pair<std::string, std::string>> flags() override;
 
 private:
-    std::unique_ptr<GameTables> tables_;
+    std::shared_ptr<const GameTables> tables_;
     std::unique_ptr<Data> data_;
+    std::shared_ptr<const FrameworkSymbols> framework_;
     std::unique_ptr<platform::SymbolLibrary> lib_;
 };
 
-// Builds a game module root from its tables; null (with a trace) without a runtime.
+// Builds a game module root from its tables; null (with a trace) without a runtime or with
+// tables that cannot make a game.
+ModuleRoot* createGameModule(platform::Runtime* rt, std::shared_ptr<const GameTables> tables);
 ModuleRoot* createGameModule(platform::Runtime* rt, GameTables tables);
+// Tables to share between roots. Made here, not in the module, so that what may outlive the
+// module's code (the count of the shared pointer) belongs to code that stays loaded.
+std::shared_ptr<const GameTables> shareTables(GameTables tables);
 
 }  // namespace framework
 
 // The entry points of a game module whose tables `tablesFunction()` returns.
-// Game modules are built with hidden symbols; only these two are exported.
+// Game modules are built with hidden symbols; only these two are exported. The tables are made
+// once per loaded module file, on its first root, and shared by every root it makes after.
 #define VANDREL_GAME_MODULE(tablesFunction)                                                         \
     extern "C" __attribute__((visibility("default"))) uint32_t vandrel_module_abi() {               \
         return framework::kModuleAbi;                                                               \
     }                                                                                               \
     extern "C" __attribute__((visibility("default"))) framework::ModuleRoot* vandrel_module_create( \
         platform::Runtime* rt) {                                                                    \
-        return framework::createGameModule(rt, tablesFunction());                                   \
+        static const auto tables = framework::shareTables(tablesFunction());                        \
+        return framework::createGameModule(rt, tables);                                             \
     }

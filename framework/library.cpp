@@ -196,7 +196,43 @@ void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
     lib.complete();
 }
 
+namespace {
+
+// The game's own symbols, with their presentation, when a view first needs one; `done` are the
+// symbols whose presentation is already applied.
+void deferGameSymbols(SymbolLibrary& lib, const GameTables& tables, std::map<std::string, int> frameOf,
+                      std::set<std::string> done) {
+    lib.setResolver([&tables, frameOf = std::move(frameOf), done = std::move(done)](SymbolLibrary& l) {
+        if (tables.symbols) tables.symbols(l);
+        applyPresentation(l, tables, frameOf, done);
+    });
+}
+
+}  // namespace
+
 void buildLibraryLazily(SymbolLibrary& lib, const GameTables& tables) {
+    std::map<std::string, int> frameOf = buildFrameworkSymbols(lib, tables);
+    std::set<std::string> framework;
+    for (const auto& [name, sym] : lib.all()) framework.insert(name);
+    deferGameSymbols(lib, tables, std::move(frameOf), std::move(framework));
+}
+
+std::shared_ptr<const FrameworkSymbols> frameworkSymbols(platform::Runtime& rt,
+                                                         const std::shared_ptr<const GameTables>& tables) {
+    auto made = rt.sharedFor(tables, [&rt, &tables] {
+        auto part = std::make_shared<FrameworkSymbols>(rt);
+        part->frameOf = buildFrameworkSymbols(part->lib, *tables);
+        return std::shared_ptr<const void>(std::move(part));
+    });
+    return std::static_pointer_cast<const FrameworkSymbols>(made);
+}
+
+void buildLibraryOver(SymbolLibrary& lib, const FrameworkSymbols& part, const GameTables& tables) {
+    // Only the game's own symbols are ever defined here, so none has its presentation yet.
+    deferGameSymbols(lib, tables, part.frameOf, {});
+}
+
+std::map<std::string, int> buildFrameworkSymbols(SymbolLibrary& lib, const GameTables& tables) {
     defineGeneric(lib, tables);
 
     const int frames = gameFrames(tables);
@@ -329,15 +365,7 @@ void buildLibraryLazily(SymbolLibrary& lib, const GameTables& tables) {
     }
 
     applyPresentation(lib, tables, frameOf, {});
-
-    // The game's own symbols, with their presentation, when a view first needs one.
-    std::set<std::string> framework;
-    for (const auto& [name, sym] : lib.all()) framework.insert(name);
-    lib.setResolver(
-        [&tables, frameOf = std::move(frameOf), framework = std::move(framework)](SymbolLibrary& l) {
-            if (tables.symbols) tables.symbols(l);
-            applyPresentation(l, tables, frameOf, framework);
-        });
+    return frameOf;
 }
 
 // ---------------------------------------------------------------- layout check

@@ -11,11 +11,13 @@ const char* const kFrameworkSounds[] = {"soundBg", "button", "arrowsnd", "itemco
                                         "dopen",   "door",   "dooropen", "door_open"};
 }  // namespace
 
-GameRootMc::GameRootMc(platform::Runtime& rt, GameTables tables)
-    : tables_(std::make_unique<GameTables>(std::move(tables))),
+GameRootMc::GameRootMc(platform::Runtime& rt, std::shared_ptr<const GameTables> tables)
+    : tables_(std::move(tables)),
       data_(std::make_unique<Data>(*tables_)),
-      lib_(std::make_unique<platform::SymbolLibrary>(rt)) {
-    buildLibraryLazily(*lib_, *tables_);
+      framework_(frameworkSymbols(rt, tables_)),
+      lib_(std::make_unique<platform::SymbolLibrary>(
+          rt, std::shared_ptr<const platform::SymbolLibrary>(framework_, &framework_->lib))) {
+    buildLibraryOver(*lib_, *framework_, *tables_);
     for (const char* s : kFrameworkSounds) rt.sound().registerName(s);
     for (const auto& s : tables_->sounds) rt.sound().registerName(s);
     bind(lib_.get(), nullptr, &rt);
@@ -23,9 +25,7 @@ GameRootMc::GameRootMc(platform::Runtime& rt, GameTables tables)
     // Frame 1 of the module root.
     ycon = true;
     WalkThrough_url_no = tables_->catalogue;
-    platform::Symbol& g = lib_->define("GameMc", lib_->find("GameMc")->frames);
-    g.factory = [this] { return std::make_shared<GameMc>(*this); };
-    platform::ClipPtr game = lib_->create("GameMc", "gameMc");
+    platform::ClipPtr game = lib_->create("GameMc", std::make_shared<GameMc>(*this), "gameMc");
     gameMc = dynamic_cast<GameMc*>(game.get());
     addChild(game);
     // Taken off the stage (left, or the application quits): an end under way completes first.
@@ -75,11 +75,24 @@ std::vector<SlotState> GameRootMc::slots() {
 
 std::vector<std::pair<std::string, std::string>> GameRootMc::flags() { return data_->describe(); }
 
+std::shared_ptr<const GameTables> shareTables(GameTables tables) {
+    return std::make_shared<const GameTables>(std::move(tables));
+}
+
 ModuleRoot* createGameModule(platform::Runtime* rt, GameTables tables) {
+    return createGameModule(rt, shareTables(std::move(tables)));
+}
+
+ModuleRoot* createGameModule(platform::Runtime* rt, std::shared_ptr<const GameTables> shared) {
     if (!rt) {
         platform::trace("game module: no runtime given");
         return nullptr;
     }
+    if (!shared) {
+        platform::trace("game module: no tables given");
+        return nullptr;
+    }
+    const GameTables& tables = *shared;
     const ShellFrames& s = tables.shell;
     std::string bad;
     if (tables.catalogue < 1) bad = "catalogue number must be positive";
@@ -90,7 +103,7 @@ ModuleRoot* createGameModule(platform::Runtime* rt, GameTables tables) {
         platform::trace("game module " + std::to_string(tables.catalogue) + ": " + bad);
         return nullptr;
     }
-    return new GameRootMc(*rt, std::move(tables));
+    return new GameRootMc(*rt, std::move(shared));
 }
 
 }  // namespace framework

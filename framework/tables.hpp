@@ -353,6 +353,22 @@ void buildLibrary(platform::SymbolLibrary& lib, const GameTables& tables);
 // The same, but the game's own symbols are built when first looked up; tables must outlive lib.
 void buildLibraryLazily(platform::SymbolLibrary& lib, const GameTables& tables);
 
+// The framework's symbols of a game (furniture, the game clip and its placements, clues, with
+// their presentation) and the frame of every view label.
+std::map<std::string, int> buildFrameworkSymbols(platform::SymbolLibrary& lib, const GameTables& tables);
+struct FrameworkSymbols {
+    explicit FrameworkSymbols(platform::Runtime& rt) : lib(rt) {}
+    platform::SymbolLibrary lib;
+    std::map<std::string, int> frameOf;
+};
+// The framework's symbols for these tables, made once per runtime and shared by every game root
+// made from the same tables (every load of one module file) while they live.
+std::shared_ptr<const FrameworkSymbols> frameworkSymbols(platform::Runtime& rt,
+                                                         const std::shared_ptr<const GameTables>& tables);
+// A game root's library over its shared framework symbols: the game's own symbols are built
+// into `lib` (made over `part.lib`) when first looked up; tables must outlive lib.
+void buildLibraryOver(platform::SymbolLibrary& lib, const FrameworkSymbols& part, const GameTables& tables);
+
 // Problems of a game's tables against its layout, one line each; empty when all is well.
 // Every path the tables address must be placed in the view where it is addressed.
 std::vector<std::string> checkLayout(const GameTables& tables, const platform::SymbolLibrary& lib);

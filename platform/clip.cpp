@@ -9,19 +9,28 @@ namespace platform {
 // ---------------------------------------------------------------- library
 
 Symbol& SymbolLibrary::define(const std::string& name, int frames) {
-    Symbol& s = symbols_[name];
+    auto it = symbols_.find(name);
+    if (it == symbols_.end()) {
+        const Symbol* shared = nullptr;
+        if (base_)
+            if (auto b = base_->symbols_.find(name); b != base_->symbols_.end()) shared = &b->second;
+        it = symbols_.emplace(name, shared ? *shared : Symbol{}).first;
+    }
+    Symbol& s = it->second;
     s.name = name;
     s.frames = std::max(1, frames);
     return s;
 }
 
 const Symbol* SymbolLibrary::find(const std::string& name) const {
-    auto it = symbols_.find(name);
-    if (it == symbols_.end() && resolver_) {
+    for (int pass = 0; pass < 2; ++pass) {
+        if (auto it = symbols_.find(name); it != symbols_.end()) return &it->second;
+        if (base_)
+            if (auto b = base_->symbols_.find(name); b != base_->symbols_.end()) return &b->second;
+        if (!resolver_) break;
         complete();
-        it = symbols_.find(name);
     }
-    return it == symbols_.end() ? nullptr : &it->second;
+    return nullptr;
 }
 
 const std::map<std::string, Symbol>& SymbolLibrary::all() const {
@@ -40,16 +49,16 @@ void SymbolLibrary::complete() const {
 
 namespace {
 ClipPtr makeUnarrived(const SymbolLibrary& lib, const std::string& symbol, const std::string& instanceName,
-                      Runtime& rt) {
+                      Runtime& rt, ClipPtr instance = nullptr) {
     const Symbol* sym = lib.find(symbol);
     ClipPtr c;
     if (!sym) {
         trace("unknown symbol \"" + symbol + "\" (instance \"" + instanceName +
               "\"): an empty clip stands in");
-        c = std::make_shared<Clip>();
+        c = instance ? std::move(instance) : std::make_shared<Clip>();
         c->bind(&lib, nullptr, &rt);
     } else {
-        c = sym->factory ? sym->factory() : nullptr;
+        c = instance ? std::move(instance) : sym->factory ? sym->factory() : nullptr;
         if (!c) c = std::make_shared<Clip>();
         c->bind(&lib, sym, &rt);
         c->role = sym->role;
@@ -65,6 +74,14 @@ ClipPtr makeUnarrived(const SymbolLibrary& lib, const std::string& symbol, const
 
 ClipPtr SymbolLibrary::create(const std::string& symbol, const std::string& instanceName) const {
     ClipPtr c = makeUnarrived(*this, symbol, instanceName, rt_);
+    c->init();
+    c->arriveAtStart();
+    return c;
+}
+
+ClipPtr SymbolLibrary::create(const std::string& symbol, ClipPtr instance,
+                              const std::string& instanceName) const {
+    ClipPtr c = makeUnarrived(*this, symbol, instanceName, rt_, std::move(instance));
     c->init();
     c->arriveAtStart();
     return c;

@@ -123,15 +123,21 @@ struct Symbol {
 class SymbolLibrary {
 public:
     explicit SymbolLibrary(Runtime& rt) : rt_(rt) {}
+    // A library over a shared base: it finds the base's symbols it does not define itself, and
+    // never changes them: defining a name the base has copies the base's symbol here first.
+    SymbolLibrary(Runtime& rt, std::shared_ptr<const SymbolLibrary> base) : rt_(rt), base_(std::move(base)) {}
     Symbol& define(const std::string& name, int frames = 1);
-    // A name not defined yet first runs the pending resolver, if any.
+    // A name not defined yet (here or in the base) first runs the pending resolver, if any.
     const Symbol* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
     // Creates a clip of the symbol at its frame 1 (children created, frame-1 script run).
     // Unknown symbol: a trace and an empty clip of that name, never a crash.
     ClipPtr create(const std::string& symbol, const std::string& instanceName = {}) const;
+    // The same with a clip the caller made (of the class the symbol's factory would make).
+    ClipPtr create(const std::string& symbol, ClipPtr instance, const std::string& instanceName) const;
     Runtime& runtime() const { return rt_; }
-    // Every symbol: runs the pending resolver first.
+    // Every symbol defined in this library: runs the pending resolver first. A base's symbols
+    // are listed by the base.
     const std::map<std::string, Symbol>& all() const;
 
     // Defers the rest of the library: the resolver runs once, on the first lookup of a name not
@@ -145,6 +151,7 @@ public:
 
 private:
     Runtime& rt_;
+    std::shared_ptr<const SymbolLibrary> base_;
     std::map<std::string, Symbol> symbols_;
     mutable std::function<void(SymbolLibrary&)> resolver_;
 };

@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -175,10 +178,36 @@ void release(void* handle, int fd) {
     ::close(fd);
 }
 
+// A file on disk as it is now: a replaced or rewritten file differs in one of these.
+using FileId = std::tuple<dev_t, ino_t, off_t, time_t, long, time_t, long>;
+
+FileId fileId(const struct stat& st) {
+    return {st.st_dev,          st.st_ino,         st.st_size,        st.st_mtim.tv_sec,
+            st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
+// Module files loaded for the rest of the run, with the version their host checked.
+struct Loaded {
+    void* handle;
+    void* create;
+    int fd;
+    uint32_t version;
+};
+
+struct Residents {
+    std::mutex lock;
+    std::map<FileId, Loaded> files;
+};
+
+Residents& residents() {
+    static Residents* r = new Residents;  // outlives every static that may still open a module
+    return *r;
+}
+
 }  // namespace
 
 std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const ModuleEntry& entry,
-                                             std::string& error) {
+                                             std::string& error, Residence residence) {
     fs::path p(path);
     if (!p.is_absolute()) {
         error = "module file path is not absolute: " + path;
@@ -190,6 +219,23 @@ std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const Modu
         if (fd >= 0) ::close(fd);
         error = "module file not found: " + path;
         return nullptr;
+    }
+    const FileId id = fileId(st);
+    Residents& rs = residents();
+    std::unique_lock<std::mutex> hold(rs.lock, std::defer_lock);
+    if (residence == Residence::Resident) {
+        hold.lock();
+        auto it = rs.files.find(id);
+        if (it != rs.files.end() && it->second.version == entry.version) {
+            ::close(fd);
+            auto m = std::unique_ptr<ModuleFile>(new ModuleFile());
+            m->handle_ = it->second.handle;
+            m->create_ = it->second.create;
+            m->fd_ = it->second.fd;
+            m->path_ = path;
+            m->resident_ = true;
+            return m;
+        }
     }
     ElfInfo info;
     auto readAt = [fd](uint64_t off, size_t n, void* out) {
@@ -210,7 +256,12 @@ std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const Modu
         error = "module file cannot be loaded: " + path + ": " + why;
         return nullptr;
     }
-    return load(fd, path, entry, info, error);
+    auto m = load(fd, path, entry, info, error);
+    if (m && residence == Residence::Resident) {
+        m->resident_ = true;
+        rs.files[id] = {m->handle_, m->create_, m->fd_, entry.version};
+    }
+    return m;
 }
 
 std::unique_ptr<ModuleFile> ModuleFile::openImage(std::string_view bytes, const std::string& name,
@@ -283,7 +334,7 @@ std::unique_ptr<ModuleFile> ModuleFile::load(int fd, const std::string& shown, c
 }
 
 ModuleFile::~ModuleFile() {
-    if (fd_ >= 0) release(handle_, fd_);
+    if (fd_ >= 0 && !resident_) release(handle_, fd_);
 }
 
 std::string programDir() {

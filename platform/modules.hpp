@@ -50,13 +50,25 @@ struct ModuleEntry {
     uint32_t version;
 };
 
+// Whether a module file opened from disk stays loaded after its last use.
+enum class Residence {
+    // Loaded once per run: a file opened again (the same file, unchanged) reuses the loaded
+    // library and its code, and what the module keeps per loaded image (its tables), so opening
+    // a game a second time costs no dynamic loading. Nothing is unloaded before the program ends.
+    Resident,
+    // Unloaded when the last ModuleFile for it goes: every open loads the file afresh.
+    Unload,
+};
+
 class ModuleFile {
 public:
     // Opens path (must be absolute and a regular file): checks its headers and interface note,
     // then loads that same file through its descriptor, finds both entry points and compares
     // the version. Null with a message naming the file on any failure; nothing stays open then.
+    // A resident file already loaded is recognised by its identity on disk (device, inode, size,
+    // change times); a file replaced or rewritten since is a new file and loaded as such.
     static std::unique_ptr<ModuleFile> open(const std::string& path, const ModuleEntry& entry,
-                                            std::string& error);
+                                            std::string& error, Residence residence = Residence::Resident);
     // Loads these bytes through a sealed anonymous memory file named `name`; nothing on disk
     // can take their place between the caller's checks and the load.
     static std::unique_ptr<ModuleFile> openImage(std::string_view bytes, const std::string& name,
@@ -74,7 +86,8 @@ private:
                                             const ElfInfo& info, std::string& error);
     void* handle_ = nullptr;
     void* create_ = nullptr;
-    int fd_ = -1;  // stays open while loaded: the library's name resolves through it
+    int fd_ = -1;            // stays open while loaded: the library's name resolves through it
+    bool resident_ = false;  // the library and its descriptor stay for the rest of the run
     std::string path_;
 };
 

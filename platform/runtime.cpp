@@ -429,6 +429,16 @@ void Runtime::clipDiscarded(Clip& c) {
                   tweens_.end());
 }
 
+std::shared_ptr<const void> Runtime::sharedFor(const std::shared_ptr<const void>& owner,
+                                               const std::function<std::shared_ptr<const void>()>& make) {
+    for (auto it = shared_.begin(); it != shared_.end();)
+        it = it->second.owner.expired() ? shared_.erase(it) : std::next(it);
+    Shared& s = shared_[owner.get()];
+    const bool same = !s.owner.owner_before(owner) && !owner.owner_before(s.owner) && !s.owner.expired();
+    if (!same || !s.value) s = {owner, make()};
+    return s.value;
+}
+
 void Runtime::purgeDead() {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
                                  [](const Timer& t) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +110,13 @@ public:
     uint64_t changes() const { return changes_; }
     void markChanged() { ++changes_; }
 
+    // --- values shared for the life of this runtime and of their owner: made by `make` on the
+    // first call for `owner`, handed out again while the owner lives (a game module's framework
+    // symbols, made once for its tables). An owner made later at a dead one's address gets its
+    // own value.
+    std::shared_ptr<const void> sharedFor(const std::shared_ptr<const void>& owner,
+                                          const std::function<std::shared_ptr<const void>()>& make);
+
     // Drops every pending callback and tween whose owner was discarded.
     // Call before unloading the code that the callbacks point into.
     void purgeDead();
@@ -142,6 +150,12 @@ private:
         Point grab;  // pointer minus clip position, in parent coordinates
         std::optional<Rect> bounds;
     };
+
+    struct Shared {
+        std::weak_ptr<const void> owner;
+        std::shared_ptr<const void> value;
+    };
+    std::map<const void*, Shared> shared_;
 
     void runDue(int64_t until);
     void frameTick();

@@ -135,6 +135,51 @@ TEST(ModuleFiles, ForeignFilesAreRefusedBeforeAnyCodeRuns) {
     }
 }
 
+// A game opened again reuses its loaded file; a file replaced since is a new one.
+TEST(ModuleFiles, AFileOpenedAgainStaysLoadedUntilItIsReplaced) {
+    TempDir dir;
+    const std::string path = dir.str("7.so");
+    copyFile(FIXTURE_MODULE, path);
+    const auto entry = launcher::ModuleLoader::gameEntry();
+    std::string err;
+    resetFixtureMark();
+    auto first = platform::ModuleFile::open(path, entry, err);
+    ASSERT_TRUE(first) << err;
+    EXPECT_TRUE(fixtureRan());
+    void* create = first->create();
+    first.reset();
+    resetFixtureMark();
+    auto again = platform::ModuleFile::open(path, entry, err);
+    ASSERT_TRUE(again) << err;
+    EXPECT_FALSE(fixtureRan()) << "the loaded file is reused: none of its code runs again";
+    EXPECT_EQ(again->create(), create);
+
+    copyFile(FIXTURE_MODULE, path);
+    resetFixtureMark();
+    auto replaced = platform::ModuleFile::open(path, entry, err);
+    ASSERT_TRUE(replaced) << err;
+    EXPECT_TRUE(fixtureRan());
+    EXPECT_NE(replaced->create(), create);
+
+    Harness h;
+    for (auto* f : {again.get(), replaced.get()}) {
+        auto make = reinterpret_cast<VandrelModuleCreateFn>(f->create());
+        std::shared_ptr<framework::ModuleRoot> root(make(h.rt.get()));
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->catalogueNumber(), 7);
+    }
+
+    // Opened to be unloaded: each open loads the file afresh.
+    const std::string once = dir.str("8.so");
+    copyFile(FIXTURE_MODULE, once);
+    for (int round = 0; round < 2; ++round) {
+        resetFixtureMark();
+        auto f = platform::ModuleFile::open(once, entry, err, platform::Residence::Unload);
+        ASSERT_TRUE(f) << err;
+        EXPECT_TRUE(fixtureRan()) << "round " << round;
+    }
+}
+
 TEST(ModuleFiles, HeadlessPlayerRefusesATruncatedModule) {
     const std::string whole = slurp(FIXTURE_MODULE);
     TempDir dir;

@@ -375,6 +375,48 @@ TEST(Symbols, DeferredSymbolsAreDefinedOnceByTheFirstLookupThatNeedsThem) {
     }
 }
 
+// A library over a shared base: every root of one loaded game uses the same framework symbols.
+TEST(Symbols, ALibraryOverABaseFindsItsSymbolsAndNeverChangesThem) {
+    World w;
+    auto base = std::make_shared<SymbolLibrary>(w.rt);
+    base->define("panel", 2).place("knob", "knob", {0, 0, 10, 10});
+    base->define("knob").text = "base";
+    SymbolLibrary a(w.rt, base), b(w.rt, base);
+    a.setResolver([](SymbolLibrary& l) { l.define("late").text = "a's own"; });
+    EXPECT_EQ(a.find("panel"), base->find("panel"));  // shared, not copied
+    EXPECT_EQ(a.create("panel")->find("knob")->text, "base");
+    a.define("knob").text = "changed in a";
+    EXPECT_EQ(a.find("knob")->text, "changed in a");
+    EXPECT_EQ(b.find("knob")->text, "base");
+    EXPECT_EQ(base->find("knob")->text, "base");
+    EXPECT_EQ(a.create("panel")->find("knob")->text, "changed in a");  // a's children use a's symbol
+    EXPECT_EQ(a.find("panel")->frames, 2);
+    EXPECT_EQ(a.find("late")->text, "a's own");  // a name neither has runs the resolver
+    EXPECT_FALSE(b.has("late"));
+    EXPECT_FALSE(base->has("late"));
+    EXPECT_EQ(a.all().count("panel"), 0u);  // the base lists its own
+    EXPECT_EQ(a.all().count("knob"), 1u);
+}
+
+TEST(Runtime, SharedValuesLiveAsLongAsTheirOwner) {
+    World w;
+    int made = 0;
+    auto make = [&made] { return std::make_shared<const int>(++made); };
+    auto owner = std::make_shared<const int>(0);
+    auto first = w.rt.sharedFor(owner, make);
+    EXPECT_EQ(w.rt.sharedFor(owner, make), first);
+    auto other = std::make_shared<const int>(0);
+    EXPECT_NE(w.rt.sharedFor(other, make), first);
+    EXPECT_EQ(made, 2);
+    // A dead owner's value is never handed to a new owner, even at the same address.
+    const void* at = owner.get();
+    owner.reset();
+    first.reset();
+    for (int i = 0; i < 64 && (!owner || owner.get() != at); ++i) owner = std::make_shared<const int>(0);
+    EXPECT_EQ(*std::static_pointer_cast<const int>(w.rt.sharedFor(owner, make)), made);
+    EXPECT_EQ(made, 3);
+}
+
 TEST(Services, BrowserAcceptsOnlyWebAddresses) {
     struct Case {
         const char* url;
