@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "framework/game.hpp"
 
@@ -96,7 +97,7 @@ std::string itemName(const GameTables& tables, int id) {
 }
 
 const platform::Presentation* furnitureLook(const std::string& instance) {
-    static const std::map<std::string, platform::Presentation> looks = {
+    static const std::unordered_map<std::string, platform::Presentation> looks = {
         {"playbtn", {Kind::Furniture, "New game"}},
         {"continuebtn", {Kind::Furniture, "Continue"}},
         {"backbtn", {Kind::Furniture, "Play"}},
@@ -148,9 +149,9 @@ namespace {
 struct Applier {
     const GameTables& tables;
     SymbolLibrary& lib;
-    std::map<std::string, int> frameOf;  // view label -> frame of the game clip
-    std::map<std::string, std::string> routeOf;
-    std::map<std::string, std::vector<const LookRow*>> rowsOf;  // clip name -> its rows, in order
+    std::unordered_map<std::string, int> frameOf;  // view label -> frame of the game clip
+    std::unordered_map<std::string, std::string> routeOf;
+    std::unordered_map<std::string, std::vector<const LookRow*>> rowsOf;  // clip name -> its rows, in order
     std::multimap<int, size_t> backAt;  // frame -> index of a view shown there that has a way back
 
     bool isView(const std::string& label) const { return frameOf.count(label) > 0; }
@@ -222,9 +223,9 @@ struct Applier {
 
 }  // namespace
 
-void applyPresentation(SymbolLibrary& lib, const GameTables& tables, std::map<std::string, int> frameOf,
-                       const std::set<std::string>& done) {
-    Applier a{tables, lib, std::move(frameOf), {}, {}};
+void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
+                       const std::map<std::string, int>& frameOf, const std::set<std::string>& done) {
+    Applier a{tables, lib, {frameOf.begin(), frameOf.end()}, {}, {}};
     for (const auto& r : tables.presentation.clips) a.rowsOf[r.clip].push_back(&r);
     for (size_t i = 0; i < tables.views.size(); ++i)
         if (auto it = a.frameOf.find(tables.views[i].label);

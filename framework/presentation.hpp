@@ -13,7 +13,7 @@ namespace framework {
 // of the clue symbols. `frameOf` maps the game clip's view labels to their frames. The placements
 // of the symbols named in `done` were done before and are left alone.
 void applyPresentation(platform::SymbolLibrary& lib, const GameTables& tables,
-                       std::map<std::string, int> frameOf, const std::set<std::string>& done);
+                       const std::map<std::string, int>& frameOf, const std::set<std::string>& done);
 
 // The furniture captions, by instance name ("playbtn" -> "New game"); empty when none.
 const platform::Presentation* furnitureLook(const std::string& instance);
