@@ -37,6 +37,22 @@ RowCheck finish(platform::SymbolLibrary& lib, const Layout& layout, const Row& r
     return r;
 }
 
+// The buttons `prefix` + 1 .. `prefix` + count of a layout read as their number, the way the
+// puzzle's clue names them, unless the layout gives them a caption of their own.
+Layout numberedButtons(Layout layout, const std::string& prefix, int count) {
+    for (auto& p : layout.children) {
+        if (p.name.size() <= prefix.size() || p.name.compare(0, prefix.size(), prefix) != 0 ||
+            !p.look.caption.empty())
+            continue;
+        const std::string number = p.name.substr(prefix.size());
+        if (number.size() > 2 || number[0] == '0' ||
+            number.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (std::stoi(number) <= count) p.look.caption = number;
+    }
+    return layout;
+}
+
 void unwireClick(Clip* c, const char* key) {
     if (!c) return;
     c->off(EventType::Click, key);
@@ -634,6 +650,11 @@ RowCheck registerDialPuzzle(platform::SymbolLibrary& lib, const Layout& layout, 
             }
         }
     }
+    // A stepper's buttons are told apart by the number of the display each one turns.
+    if (row.stepper) {
+        const std::string letter = !row.letter.empty() ? row.letter : placed(layout, "n1") ? "n" : "N";
+        return finish<DialPuzzleMc>(lib, numberedButtons(layout, letter, row.dials), row, c);
+    }
     return finish<DialPuzzleMc>(lib, layout, row, c);
 }
 
@@ -656,7 +677,8 @@ RowCheck registerSequenceLock(platform::SymbolLibrary& lib, const Layout& layout
         c.require(l.clip.empty() || placed(layout, l.clip.substr(0, l.clip.find('.'))) != nullptr,
                   "no lamp \"" + l.clip + "\" in the layout");
     }
-    return finish<SequenceLockMc>(lib, layout, row, c);
+    return finish<SequenceLockMc>(lib, numberedButtons(layout, row.letter, std::min(row.buttons, 16)), row,
+                                  c);
 }
 
 RowCheck registerSwapPuzzle(platform::SymbolLibrary& lib, const Layout& layout, const SwapPuzzleRow& row) {
