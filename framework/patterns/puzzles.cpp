@@ -53,6 +53,16 @@ Layout numberedButtons(Layout layout, const std::string& prefix, int count) {
     return layout;
 }
 
+// The tiles of a layout read as their number in the row, unless the layout captions them.
+Layout numberedTiles(Layout layout, const std::vector<std::string>& tiles) {
+    for (auto& p : layout.children) {
+        auto it = std::find(tiles.begin(), tiles.end(), p.name);
+        if (it != tiles.end() && p.look.caption.empty())
+            p.look.caption = std::to_string(it - tiles.begin() + 1);
+    }
+    return layout;
+}
+
 void unwireClick(Clip* c, const char* key) {
     if (!c) return;
     c->off(EventType::Click, key);
@@ -705,7 +715,7 @@ RowCheck registerSwapPuzzle(platform::SymbolLibrary& lib, const Layout& layout, 
         if (k <= static_cast<int>(row.target.size())) need = std::max(need, row.target[k - 1]);
         requireChild(c, lib, layout, row.tiles[k - 1], need);
     }
-    return finish<SwapPuzzleMc>(lib, layout, row, c);
+    return finish<SwapPuzzleMc>(lib, numberedTiles(layout, row.tiles), row, c);
 }
 
 RowCheck registerRotationPuzzle(platform::SymbolLibrary& lib, const Layout& layout,
@@ -736,7 +746,7 @@ RowCheck registerRotationPuzzle(platform::SymbolLibrary& lib, const Layout& layo
         if (k <= static_cast<int>(row.target.size())) need = std::max(need, row.target[k - 1]);
         requireChild(c, lib, layout, row.tiles[k - 1], need);
     }
-    return finish<RotationPuzzleMc>(lib, layout, row, c);
+    return finish<RotationPuzzleMc>(lib, numberedTiles(layout, row.tiles), row, c);
 }
 
 RowCheck registerRotationStep(platform::SymbolLibrary& lib, const Layout& layout,
