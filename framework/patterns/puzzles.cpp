@@ -746,7 +746,11 @@ RowCheck registerRotationPuzzle(platform::SymbolLibrary& lib, const Layout& layo
         if (k <= static_cast<int>(row.target.size())) need = std::max(need, row.target[k - 1]);
         requireChild(c, lib, layout, row.tiles[k - 1], need);
     }
-    return finish<RotationPuzzleMc>(lib, numberedTiles(layout, row.tiles), row, c);
+    // Wheel buttons read as the number of their wheel.
+    std::vector<std::string> buttons;
+    if (row.form == RotationPuzzleRow::Form::WheelButtons)
+        for (const auto& w : row.wheels) buttons.push_back(w.by);
+    return finish<RotationPuzzleMc>(lib, numberedTiles(numberedTiles(layout, row.tiles), buttons), row, c);
 }
 
 RowCheck registerRotationStep(platform::SymbolLibrary& lib, const Layout& layout,

@@ -32,7 +32,7 @@ framework::PresentationTable presentation() {
         {"iner4", "Trumpet"},
         {"iner5", "Clue paper"},
     };
-    for (const char* view : {"zoom17", "zoom18", "zoom19"}) p.views[view] = "Empty corner";
+    for (const char* view : {"zoom17", "zoom18", "zoom19"}) p.views[view] = "Corner";
     for (const Lid& l : lids())
         p.views[l.view] = "Lid with " + framework::countWord(static_cast<int>(l.answer.size())) + " tiles";
     p.items = {

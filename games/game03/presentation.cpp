@@ -19,7 +19,7 @@ framework::PresentationTable presentation() {
         {"zoom6", "Lock with four dials"},
         {"zoom7", "Drawer"},
         {"zoom8", "Lock with four dials"},
-        {"zoom9", "Empty corner"},
+        {"zoom9", "Corner"},
         {"zoom10", "Hidden note"},
         {"zoom11", "Book lock"},
         {"zoom12", "Board for four pictures"},

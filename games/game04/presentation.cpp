@@ -20,7 +20,7 @@ framework::PresentationTable presentation() {
         {"iner4", "Clue papers"},
     };
     for (const char* view : {"zoom5", "zoom18", "zoom20", "zoom22", "zoom23", "zoom25", "zoom27", "zoom28"})
-        p.views[view] = "Empty corner";
+        p.views[view] = "Corner";
     const auto puzzles = dialPuzzles();
     for (const auto& d : puzzles)
         p.views[d.view] = "Lock with " + framework::countWord(d.row.dials) + " dials";
