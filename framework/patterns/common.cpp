@@ -530,6 +530,12 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
         return;
     }
     part->visible = true;
+    // An offer reads as the item it gives, unless its layout names it otherwise.
+    if (part->look.caption.empty())
+        if (Host* h = host()) {
+            part->look.caption = h->itemName(p.item);
+            if (part->look.kind == platform::Kind::Unset) part->look.kind = platform::Kind::Pickup;
+        }
     if (displayOnly) return;
     part->buttonMode = holds(p.guard);
     std::weak_ptr<Clip> wpart = part->weak_from_this();

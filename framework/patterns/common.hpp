@@ -193,6 +193,8 @@ public:
     virtual void removel() = 0;
     virtual void clearStore() = 0;
     virtual bool checkvariables(int count, const std::string& prefix) = 0;
+    // What a player calls the item ("Rope"); empty where the host has no names.
+    virtual std::string itemName(int) { return {}; }
     // Runs the end of the game after its wait; a host torn down during the wait runs it first.
     virtual void endAfter(double ms, std::function<void()> end) { gameClip().delay(ms, std::move(end)); }
 };

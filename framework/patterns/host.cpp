@@ -33,6 +33,7 @@ public:
     bool checkvariables(int count, const std::string& prefix) override {
         return g_.checkvariables(count, prefix);
     }
+    std::string itemName(int item) override { return framework::itemName(g_.tables(), item); }
     void endAfter(double ms, std::function<void()> end) override { g_.deferEnd(ms, std::move(end)); }
 
 private:

@@ -37,6 +37,32 @@ RowCheck finish(platform::SymbolLibrary& lib, const Layout& layout, const Row& r
     return r;
 }
 
+// The buttons `prefix` + 1 .. `prefix` + count of a layout read as their number, the way the
+// puzzle's clue names them, unless the layout gives them a caption of their own.
+Layout numberedButtons(Layout layout, const std::string& prefix, int count) {
+    for (auto& p : layout.children) {
+        if (p.name.size() <= prefix.size() || p.name.compare(0, prefix.size(), prefix) != 0 ||
+            !p.look.caption.empty())
+            continue;
+        const std::string number = p.name.substr(prefix.size());
+        if (number.size() > 2 || number[0] == '0' ||
+            number.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (std::stoi(number) <= count) p.look.caption = number;
+    }
+    return layout;
+}
+
+// The tiles of a layout read as their number in the row, unless the layout captions them.
+Layout numberedTiles(Layout layout, const std::vector<std::string>& tiles) {
+    for (auto& p : layout.children) {
+        auto it = std::find(tiles.begin(), tiles.end(), p.name);
+        if (it != tiles.end() && p.look.caption.empty())
+            p.look.caption = std::to_string(it - tiles.begin() + 1);
+    }
+    return layout;
+}
+
 void unwireClick(Clip* c, const char* key) {
     if (!c) return;
     c->off(EventType::Click, key);
@@ -634,6 +660,11 @@ RowCheck registerDialPuzzle(platform::SymbolLibrary& lib, const Layout& layout, 
             }
         }
     }
+    // A stepper's buttons are told apart by the number of the display each one turns.
+    if (row.stepper) {
+        const std::string letter = !row.letter.empty() ? row.letter : placed(layout, "n1") ? "n" : "N";
+        return finish<DialPuzzleMc>(lib, numberedButtons(layout, letter, row.dials), row, c);
+    }
     return finish<DialPuzzleMc>(lib, layout, row, c);
 }
 
@@ -656,7 +687,8 @@ RowCheck registerSequenceLock(platform::SymbolLibrary& lib, const Layout& layout
         c.require(l.clip.empty() || placed(layout, l.clip.substr(0, l.clip.find('.'))) != nullptr,
                   "no lamp \"" + l.clip + "\" in the layout");
     }
-    return finish<SequenceLockMc>(lib, layout, row, c);
+    return finish<SequenceLockMc>(lib, numberedButtons(layout, row.letter, std::min(row.buttons, 16)), row,
+                                  c);
 }
 
 RowCheck registerSwapPuzzle(platform::SymbolLibrary& lib, const Layout& layout, const SwapPuzzleRow& row) {
@@ -683,7 +715,7 @@ RowCheck registerSwapPuzzle(platform::SymbolLibrary& lib, const Layout& layout, 
         if (k <= static_cast<int>(row.target.size())) need = std::max(need, row.target[k - 1]);
         requireChild(c, lib, layout, row.tiles[k - 1], need);
     }
-    return finish<SwapPuzzleMc>(lib, layout, row, c);
+    return finish<SwapPuzzleMc>(lib, numberedTiles(layout, row.tiles), row, c);
 }
 
 RowCheck registerRotationPuzzle(platform::SymbolLibrary& lib, const Layout& layout,
@@ -714,7 +746,11 @@ RowCheck registerRotationPuzzle(platform::SymbolLibrary& lib, const Layout& layo
         if (k <= static_cast<int>(row.target.size())) need = std::max(need, row.target[k - 1]);
         requireChild(c, lib, layout, row.tiles[k - 1], need);
     }
-    return finish<RotationPuzzleMc>(lib, layout, row, c);
+    // Wheel buttons read as the number of their wheel.
+    std::vector<std::string> buttons;
+    if (row.form == RotationPuzzleRow::Form::WheelButtons)
+        for (const auto& w : row.wheels) buttons.push_back(w.by);
+    return finish<RotationPuzzleMc>(lib, numberedTiles(numberedTiles(layout, row.tiles), buttons), row, c);
 }
 
 RowCheck registerRotationStep(platform::SymbolLibrary& lib, const Layout& layout,

@@ -92,6 +92,7 @@ framework::PresentationTable presentation() {
         {"main1A", "main3", "", Kind::RoomLink, "Hall"},
         {"A", "zoom21", "", Kind::Door, "Door lock"},
         {"A", "zoom3", "", Kind::Unset, "Hand with a rope"},
+        {"cover", "zoom7", "", Kind::Unset, "Cover"},
     };
     // Each clue shows its dial puzzle's answer: whole on the paper, the rope and the soles, one
     // mark a view for puzzles 4 and 5.

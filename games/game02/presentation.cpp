@@ -32,6 +32,7 @@ framework::PresentationTable presentation() {
         {"iner4", "Trumpet"},
         {"iner5", "Clue paper"},
     };
+    for (const char* view : {"zoom17", "zoom18", "zoom19"}) p.views[view] = "Corner";
     for (const Lid& l : lids())
         p.views[l.view] = "Lid with " + framework::countWord(static_cast<int>(l.answer.size())) + " tiles";
     p.items = {
@@ -51,6 +52,17 @@ framework::PresentationTable presentation() {
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
         p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});
     p.clips.push_back(LookRow{.clip = "paper", .view = "iner4", .kind = Kind::Pickup, .item = 17});
+    // Each click clip opens the thing its view shows.
+    for (const Click& c : clicks()) {
+        const char* thing[] = {"", "drawer", "music player", "CD pouch", "drawer", "clue paper"};
+        if (c.number >= 1 && c.number <= 5)
+            p.clips.push_back({.clip = "mc",
+                               .in = "g2.click" + std::to_string(c.number),
+                               .caption = std::string("Open the ") + thing[c.number]});
+    }
+    for (int k = 1; k <= 6; ++k)
+        p.clips.push_back(
+            {.clip = "N" + std::to_string(k), .in = "g2.pens", .caption = "Pen " + std::to_string(k)});
     // Each lid's clue is its answer, one tile value per position.
     for (const Lid& l : lids())
         p.clues.push_back({.symbol = clueSymbol(l.number),

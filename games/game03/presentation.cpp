@@ -19,6 +19,7 @@ framework::PresentationTable presentation() {
         {"zoom6", "Lock with four dials"},
         {"zoom7", "Drawer"},
         {"zoom8", "Lock with four dials"},
+        {"zoom9", "Corner"},
         {"zoom10", "Hidden note"},
         {"zoom11", "Book lock"},
         {"zoom12", "Board for four pictures"},
@@ -55,6 +56,18 @@ framework::PresentationTable presentation() {
     p.clips = {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Room 1"},
         {.clip = "A", .view = "zoom22", .kind = Kind::Door, .caption = "Fan holder"},
+        {.clip = "A", .view = "iner2", .caption = "Book"},
+        {.clip = "moonSwitch", .caption = "Moon switch"},
+        {.clip = "arrowSwitch", .caption = "Arrow switch"},
+        {.clip = "starSwitch", .caption = "Star switch"},
+        {.clip = "clockSwitch", .caption = "Clock switch"},
+        {.clip = "oc", .in = "g3.showSwitch1", .caption = "Left switch"},
+        {.clip = "showSwitch2", .caption = "Right switch"},
+        {.clip = "bookDrawer", .caption = "Drawer"},
+        {.clip = "paperClue", .caption = "Unfold the paper"},
+        {.clip = "oc", .in = "g3.standClue", .caption = "Note"},
+        {.clip = "oc", .in = "g3.sprayClue", .caption = "Note"},
+        {.clip = "oc", .in = "g3.bookCover", .caption = "Button"},
     };
     for (const auto& [symbol, reward] : offers())
         for (LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);

@@ -19,6 +19,8 @@ framework::PresentationTable presentation() {
         {"iner1", "Box"},         {"iner2", "Kittar"},     {"iner3", "Circle"},
         {"iner4", "Clue papers"},
     };
+    for (const char* view : {"zoom5", "zoom18", "zoom20", "zoom22", "zoom23", "zoom25", "zoom27", "zoom28"})
+        p.views[view] = "Corner";
     const auto puzzles = dialPuzzles();
     for (const auto& d : puzzles)
         p.views[d.view] = "Lock with " + framework::countWord(d.row.dials) + " dials";
@@ -42,6 +44,7 @@ framework::PresentationTable presentation() {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Hall"},
         {.clip = "circle", .view = "iner3", .kind = Kind::Decor, .caption = "Circle"},
         {.clip = "A", .view = "iner4", .kind = Kind::PuzzleButton, .caption = "Assemble the papers"},
+        {.clip = "A", .view = "iner1", .caption = "Lid of the box"},
     };
     // The items the puzzles and openers offer on their child "mc".
     for (size_t i = 0; i < puzzles.size(); ++i)

@@ -53,7 +53,17 @@ framework::PresentationTable presentation() {
     };
     p.clips = {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Hall"},
+        {.clip = "drawer", .view = "zoom16", .caption = "Drawer"},
+        {.clip = "A", .view = "iner7", .caption = "Place for the liquid"},
+        {.clip = "A1", .in = "g5.liquidTarget", .caption = "Hole for the liquid"},
     };
+    // The clips opened by a click that gives their item read as that item.
+    const std::pair<const char*, int> givers[] = {
+        {"coin1", 1},     {"coin2", 2},  {"coin3", 3},       {"paper", 9},  {"chain1", 12},
+        {"matchbox", 14}, {"iron", 17},  {"liquid", 18},     {"ball1", 23}, {"ball2", 24},
+        {"ball3", 25},    {"ball4", 26}, {"matchstick", 27},
+    };
+    for (const auto& [clip, item] : givers) p.clips.push_back({.clip = clip, .item = item});
     for (const auto& [symbol, reward] : offers())
         for (framework::LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
     // Each clue shows its puzzle's answer: the levers up or down, the dials left to right, the

@@ -73,6 +73,12 @@ framework::PresentationTable presentation() {
         {"coke", "zoom4", "", Kind::Pickup, "", 3},
         {"lever", "zoom5", "", Kind::Pickup, "", 4},
         {"paper", "zoom11", "", Kind::Pickup, "", 12},
+        {.clip = "oc", .in = "g7.cokeTarget", .caption = "Opened bottle"},
+        {.clip = "jewelbox", .view = "iner4", .caption = "Open the box"},
+        {.clip = "reveal", .view = "iner5", .caption = "Unfold the paper"},
+        {.clip = "reveal", .view = "iner6", .caption = "Unfold the paper"},
+        {.clip = "reveal", .view = "iner7", .caption = "Unfold the paper"},
+        {.clip = "reveal", .view = "iner8", .caption = "Open the fan"},
     };
 
     // Each clue shows its puzzle's answer: dial values, or the buttons in the order pressed.

@@ -71,6 +71,8 @@ framework::PresentationTable presentation() {
         {"symbol", "zoom17", "", Kind::Pickup, "", 16},
         {"box", "zoom7", "", Kind::Pickup, "", 19},
         {"mc", "", "g8.mugInside", Kind::Pickup, "", 5},
+        {"A", "iner1", "", Kind::Unset, "Open the box"},
+        {"A", "iner2", "", Kind::Unset, "Open the book"},
     };
     // Each dial puzzle's clue shows its answer, dial by dial; the two copies of the ball puzzle
     // share one.

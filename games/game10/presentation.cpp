@@ -62,6 +62,13 @@ framework::PresentationTable presentation() {
         {"g10.dial", Kind::Dial},       {"g10.button", Kind::PuzzleButton},
     };
     p.clips = {
+        {.clip = "mc", .in = "g10.ironBox", .caption = "Open the iron box"},
+        {.clip = "mc1", .in = "g10.ironBox", .caption = "Open the inner lid"},
+        {.clip = "mc", .in = "g10.ironBoxLid", .caption = "Lift the lid"},
+        {.clip = "mc1", .in = "g10.ironBoxLid", .caption = "Open the lid"},
+        {.clip = "mc", .in = "g10.main4Lock", .caption = "Open the lock"},
+        {.clip = "mc", .in = "g10.burner", .caption = "Open the burner"},
+        {.clip = "mc", .in = "g10.mouth", .caption = "Open the mouth"},
         {.clip = "skull", .view = "zoom1", .item = 1},
         {.clip = "stone", .view = "zoom2", .item = 2},
         {.clip = "bowl", .view = "zoom4", .item = 5},

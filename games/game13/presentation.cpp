@@ -96,6 +96,10 @@ framework::PresentationTable presentation() {
         {.clip = "but1", .in = "g13.arrowClue", .kind = Kind::PuzzleButton, .caption = "Arrows"},
         {.clip = "mc1", .in = "g13.clicker", .kind = Kind::PuzzleButton, .caption = "Dice"},
     };
+    // The board's buttons run the chain links above them, one button a link.
+    for (int k = 1; k <= 4; ++k)
+        p.clips.push_back(
+            {.clip = "N" + std::to_string(k), .in = "g13.pieceBoard", .caption = std::to_string(k)});
     for (const auto& k : locks())
         p.clips.push_back({.clip = "pt" + std::to_string(k.item),
                            .in = "g13.lock" + std::to_string(k.step),

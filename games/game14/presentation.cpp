@@ -69,6 +69,13 @@ framework::PresentationTable presentation() {
                            .caption = "Picture"});
     p.clips.push_back(
         {.clip = "door", .view = "main1", .kind = Kind::Door, .caption = "Door to the workshop"});
+    // What the click clip opened in each view is.
+    const char* const opens[] = {
+        "", "Open the drawer", "Open the tray", "Unfold the paper", "Unfold the paper", "Unroll the tape"};
+    for (const Click& c : clicks())
+        if (c.number >= 1 && c.number <= 5)
+            p.clips.push_back(
+                {.clip = "mc", .in = "g14.click" + std::to_string(c.number), .caption = opens[c.number]});
 
     for (const Dial& d : dials())
         if (*d.needs) p.clues.push_back({.symbol = clueSymbol(d), .answer = d.answer, .caption = "Clue"});

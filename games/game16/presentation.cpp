@@ -66,6 +66,8 @@ framework::PresentationTable presentation() {
         p.clues.push_back({.symbol = clueSheetRow(k), .answer = {from, from + kGridRow}, .caption = "Clue"});
     }
     p.clues.push_back({.symbol = kClueScroll, .answer = swapPuzzle().target, .caption = "Clue"});
+    p.clips.push_back({.clip = "dr2", .in = "g16.medicine", .caption = "Fill the syringe"});
+    p.clips.push_back({.clip = "sheet", .in = "g16.treatment", .caption = "Pull back the sheet"});
     return p;
 }
 

@@ -55,6 +55,24 @@ framework::PresentationTable presentation() {
         {"g17.link", Kind::RoomLink},
         {"g17.item", Kind::Pickup},
         {"g17.hit", Kind::Decor},
+        // Dials, counters and sliding cells show the number of their frame.
+        {"g17.dial", Kind::Dial},
+        {"g17.counter", Kind::Dial},
+        {"g17.cell", Kind::Dial},
+    };
+    for (const char* view : {"zoom6", "zoom22", "zoom24", "zoom28", "zoom29", "zoom30", "zoom31", "zoom32",
+                             "zoom33", "zoom34", "zoom37", "zoom38", "zoom40", "zoom42"})
+        p.views[view] = "Corner";
+    p.clips = {
+        {.clip = "box", .view = "zoom2", .caption = "Orange box"},
+        {.clip = "box", .view = "zoom3", .caption = "Red box"},
+        {.clip = "box", .view = "zoom5", .caption = "Violet box"},
+        {.clip = "box", .view = "zoom7", .caption = "Box with a wire gauze"},
+        {.clip = "box", .view = "iner2", .caption = "Match box"},
+        {.clip = "hanim", .view = "zoom4", .caption = "Bars"},
+        {.clip = "t1", .in = "g17.secondCut", .caption = "Sawn bar"},
+        {.clip = "cut", .view = "zoom13", .caption = "Tub"},
+        {.clip = "lever", .view = "zoom19", .caption = "Lamp lever"},
     };
     const auto dials = dialPuzzles();
     for (size_t k = 0; k < dials.size(); ++k)

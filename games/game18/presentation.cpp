@@ -83,6 +83,10 @@ framework::PresentationTable presentation() {
             LookRow{.clip = "mc", .in = c.symbol, .kind = Kind::PuzzleButton, .caption = opens.at(c.symbol)});
         if (c.gift.item) p.clips.push_back(LookRow{.clip = "oc", .in = c.symbol, .item = c.gift.item});
     }
+    // The turning picture of each rotation tile reads as the tile's number.
+    for (int k = 1; k <= 5; ++k)
+        p.clips.push_back(
+            LookRow{.clip = "m", .in = "g18.tile" + std::to_string(k), .caption = std::to_string(k)});
     for (const Reveal& v : reveals())
         if (v.gift.item) p.clips.push_back(LookRow{.clip = "oc", .in = v.symbol, .item = v.gift.item});
     for (const Board& b : boards())

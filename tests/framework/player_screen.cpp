@@ -76,7 +76,56 @@ std::vector<std::string> walkthrough(int n) {
     return lines;
 }
 
+// Clips a player can tap but cannot tell apart: a hand over a clip with neither caption nor text
+// (a scroll thumb needs no word), and hotspots that only read "Close look".
+void unnamedClickables(const platform::Clip& c, double alpha, const std::string& view,
+                       std::set<std::string>& out) {
+    if (!c.visible || c.discarded()) return;
+    alpha *= c.alpha;
+    if (alpha <= 0) return;
+    if (c.w > 0 && c.h > 0) {
+        const platform::Shown s = platform::shown(c);
+        const bool thumb = c.name() == "thumb" || c.name() == "scroller_mc";
+        if (s.hand && s.caption.empty() && s.text.empty() && !thumb)
+            out.insert(view + ": " + c.path() + " (in " + (c.parent() ? c.parent()->symbolName() : "") +
+                       ") has no caption");
+        if (s.caption == "Close look") out.insert(view + ": " + c.path() + " reads \"Close look\"");
+    }
+    for (const auto& ch : c.children()) unnamedClickables(*ch, alpha, view, out);
+}
+
 }  // namespace
+
+// Along every game's walkthrough, after each line, every clip that gives the hand says what it is
+// and no hotspot reads only "Close look".
+TEST(Screen, EveryClickableNamedAlongEachWalkthrough) {
+    int games = 0;
+    for (int n = 1; n <= 18; ++n) {
+        const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
+        auto lines = walkthrough(n);
+        if (!std::filesystem::exists(module) || lines.empty()) continue;
+        SCOPED_TRACE("game " + std::to_string(n));
+        app::PlayerOptions o;
+        o.moduleFile = module;
+        app::Player p(o);
+        std::string err;
+        ASSERT_TRUE(p.start(err)) << err;
+        std::ostringstream out;
+        std::set<std::string> found;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (!p.runLine(lines[i], int(i + 1), out)) break;
+            if (!p.module()) break;
+            unnamedClickables(p.runtime().root(), 1.0, p.module()->viewLabel(), found);
+        }
+        EXPECT_TRUE(found.empty()) << [&] {
+            std::string s;
+            for (auto& e : found) s += e + "\n";
+            return s;
+        }();
+        ++games;
+    }
+    EXPECT_EQ(games, 18);
+}
 
 // Every game's title, instructions, rooms, close-ups and windows along its walkthrough, checked
 // after each change of view: nothing shows an instance name or frame number, every held slot
