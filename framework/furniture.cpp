@@ -225,7 +225,10 @@ void DragScrollMc::frameScript(int frame) {
     scrollerMinY = scroller ? scroller->y : 0;
     contentMaxY = content ? content->y : 0;
     padding = 40;
-    if (Clip* m = child("mask_mc")) m->visible = false;  // bounds the window only; never drawn
+    if (Clip* m = child("mask_mc")) {
+        m->visible = false;  // bounds the window only; never drawn
+        if (content) content->setMask(m);
+    }
     if (scroller) {
         scroller->buttonMode = true;
         scroller->on(EventType::Press, "dragIt", [this](Event&) { dragIt(); });
