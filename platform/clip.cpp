@@ -594,6 +594,8 @@ const char* kindName(Kind k) {
             return "view-name";
         case Kind::Progress:
             return "progress";
+        case Kind::Indicator:
+            return "indicator";
     }
     return "decor";
 }
@@ -642,6 +644,12 @@ Shown shown(const Clip& c) {
             s.text = std::to_string(n > 1 ? (f - 1) * 100 / (n - 1) : 100) + "%";
             break;
         }
+        case Kind::Indicator:
+            if (sym && f >= 1 && f <= static_cast<int>(sym->states.size()))
+                s.text = sym->states[static_cast<size_t>(f - 1)];
+            else
+                s.text = f == 1 ? "on" : "off";
+            break;
         case Kind::HeldItem:
             // A held slot is named by its item: the state caption of its frame.
             if (sym && f >= 1 && f <= static_cast<int>(sym->states.size()))

@@ -59,6 +59,7 @@ enum class Kind {
     Window,        // an inner window: a titled panel over the dimmed view
     ViewBar,       // the name of the view being shown
     Progress,      // a bar filling with its frames (the loading bar)
+    Indicator,     // a lamp beside a switch: lit on frame 1, unlit on frame 2; takes no click
 };
 
 // The kind's name as `screen` prints it ("room-link").

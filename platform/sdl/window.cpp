@@ -478,6 +478,8 @@ struct Window::Impl {
                 return {{16, 18, 24, 255}, {255, 255, 255, 255}};
             case Kind::Progress:
                 return {{40, 44, 52, 255}, {255, 255, 255, 255}};
+            case Kind::Indicator:
+                return {{60, 180, 90, 255}, {255, 255, 255, 255}};
             case Kind::Unset:
                 break;
         }
@@ -613,6 +615,20 @@ struct Window::Impl {
 
     Rect fromPixels(const SDL_Rect& r) const { return {r.x / kx, r.y / ky, r.w / kx, r.h / ky}; }
 
+    // A tick across the box.
+    void tick(const SDL_Rect& b, Colour c, double alpha) {
+        const float x = float(b.x), y = float(b.y), w = float(b.w), h = float(b.h);
+        const float t = std::max(1.5f, std::min(w, h) / 8);  // stroke half-width
+        const SDL_FPoint a{x + w * 0.15f, y + h * 0.55f}, m{x + w * 0.42f, y + h * 0.8f},
+            e{x + w * 0.85f, y + h * 0.2f};
+        auto stroke = [&](SDL_FPoint p, SDL_FPoint q) {
+            triangle({p.x, p.y - t}, {q.x, q.y - t}, {q.x, q.y + t}, c, alpha);
+            triangle({p.x, p.y - t}, {q.x, q.y + t}, {p.x, p.y + t}, c, alpha);
+        };
+        stroke(a, m);
+        stroke(m, e);
+    }
+
     // A magnifying glass in the corner: the look-closer mark.
     void lookCloserMark(const SDL_Rect& r, Colour c, double alpha) {
         const int d = std::max(6, std::min(r.w, r.h) / 4);
@@ -739,6 +755,18 @@ struct Window::Impl {
                 fitted(s.text, pill, kTextSize, {255, 255, 255, 255}, alpha, true, true);
                 SDL_Rect label{inner.x, inner.y, std::max(1, pill.x - inner.x - pad), inner.h};
                 fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
+                break;
+            }
+            case Kind::Indicator: {
+                // Lit: filled in the switch's "on" green with a tick. Unlit: a hollow ring.
+                const bool on = c.currentFrame() == 1;
+                if (on) {
+                    fill(r, look.fill, alpha);
+                    tick(inner, look.ink, alpha);
+                } else {
+                    fill(r, kBackground, alpha);
+                    outline(r, {150, 150, 160, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
+                }
                 break;
             }
             case Kind::Progress: {
