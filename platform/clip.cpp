@@ -463,17 +463,6 @@ bool hitWithin(const Clip& c, double sx, double sy, std::optional<Rect> area, co
     return false;
 }
 
-void visibleUnite(const Clip& c, std::optional<Rect> area, const Clip* dragged, Rect& acc, bool& any) {
-    area = areaUnder(c, area, dragged);
-    if (area && area->empty() && !c.holds(dragged)) return;
-    if (c.w > 0 && c.h > 0) {
-        Point a = c.localToGlobal({0, 0}), b = c.localToGlobal({c.w, c.h});
-        Rect own{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-        unite(acc, any, area ? own.intersection(*area) : own);
-    }
-    for (auto& ch : c.children())
-        if (ch->visible) visibleUnite(*ch, area, dragged, acc, any);
-}
 }  // namespace
 
 bool Clip::hitTestPoint(double sx, double sy) const {
@@ -481,20 +470,6 @@ bool Clip::hitTestPoint(double sx, double sy) const {
     std::optional<Rect> above;
     if (parent_) above = parent_->visibleArea();
     return hitWithin(*this, sx, sy, above, dragged);
-}
-
-Rect Clip::visibleBounds() const {
-    const Clip* dragged = rt_ ? rt_->dragged() : nullptr;
-    std::optional<Rect> above;
-    if (parent_) above = parent_->visibleArea();
-    Rect acc;
-    bool any = false;
-    visibleUnite(*this, above, dragged, acc, any);
-    if (!any) {
-        Point a = localToGlobal({0, 0});
-        return {a.x, a.y, 0, 0};
-    }
-    return acc;
 }
 
 // ---------------------------------------------------------------- drag

@@ -229,6 +229,9 @@ public:
     Point globalToLocal(Point p) const;
     // Bounding box of own shape and visible children, drawing-area coordinates; masks aside.
     Rect bounds() const;
+    // Box against box, masks aside: a drop lands where the item is let go, even when it was
+    // dragged out of a scrolled panel.
+    bool hitTestObject(const Clip& other) const { return bounds().intersects(other.bounds()); }
     // Own shape or any visible child, drawing-area coords, inside the masks over it.
     bool hitTestPoint(double sx, double sy) const;
 
@@ -245,10 +248,6 @@ public:
     // Where this clip can show: its own mask and those of its ancestors, intersected, in
     // drawing-area coordinates; nullopt: nothing limits it.
     std::optional<Rect> visibleArea() const;
-    // The bounds as far as they lie inside the masks: what a player can see and touch of it.
-    Rect visibleBounds() const;
-    // Bounding-box hit test of what shows of the two clips.
-    bool hitTestObject(const Clip& other) const { return visibleBounds().intersects(other.visibleBounds()); }
 
     // --- dragging
     void startDrag(std::optional<Rect> bounds = std::nullopt);  // follows the pointer from the grab point

@@ -350,16 +350,6 @@ TEST(Mask, ScrolledContentShowsAndTakesClicksOnlyInsideItsWindow) {
             EXPECT_EQ(m.clicks, c.row ? Rows{c.row} : Rows{});
             EXPECT_EQ(m.content->hitTestPoint(c.x, c.y), c.row != nullptr);
         }
-        // Touching by box: only what shows of the rows counts.
-        m.w.lib.define("probe");
-        Clip* probe = m.w.show("probe", "probe");
-        probe->x = 150;
-        probe->y = 230;
-        probe->w = probe->h = 10;
-        EXPECT_FALSE(probe->hitTestObject(*m.content->child("row4")));
-        EXPECT_FALSE(m.content->child("row3")->hitTestObject(*probe));
-        probe->y = 190;
-        EXPECT_TRUE(m.content->child("row3")->hitTestObject(*probe));
         // Unmasked, everything shows and takes clicks again.
         m.content->clearMask();
         m.panel->clearMask();
