@@ -42,6 +42,8 @@ void SoundPanelMc::born() {
     if (knob) trackX = knob->x;
     for (const char* n : {"effectsoundBtn", "bgsoundBtn"})
         if (Clip* b = child(n)) b->buttonMode = true;
+    for (const char* n : {"musicMc", "effectMc"})  // frame 1 on, frame 2 off
+        if (Clip* c = child(n)) c->look.kind = platform::Kind::Indicator;
     if (Clip* b = child("effectsoundBtn"))
         b->on(EventType::Click, "effectcontrol", [this](Event&) { effectcontrol(); });
     if (Clip* b = child("bgsoundBtn")) b->on(EventType::Click, "bgcontrol", [this](Event&) { bgcontrol(); });
@@ -225,7 +227,10 @@ void DragScrollMc::frameScript(int frame) {
     scrollerMinY = scroller ? scroller->y : 0;
     contentMaxY = content ? content->y : 0;
     padding = 40;
-    if (Clip* m = child("mask_mc")) m->visible = false;  // bounds the window only; never drawn
+    if (Clip* m = child("mask_mc")) {
+        m->visible = false;  // bounds the window only; never drawn
+        if (content) content->setMask(m);
+    }
     if (scroller) {
         scroller->buttonMode = true;
         scroller->on(EventType::Press, "dragIt", [this](Event&) { dragIt(); });

@@ -251,6 +251,10 @@ std::string GameMc::stageReleaseKey() const {
 // ---------------------------------------------------------------- scrolling and captions
 
 void GameMc::ScrollbarContentExampleView() {
+    // The held slots scroll under a fixed window: only what is inside it shows and takes input.
+    if (Clip* content = child("mcContent"))
+        if (Clip* container = content->child("mcContainer"))
+            content->setMask(platform::Rect{0, 0, container->w, config_.scrollWindow});
     if (auto* bar = dynamic_cast<platform::ScrollBar*>(child("mcScrollbar")))
         bar->onChange([this](double f) { update(f); });
 }

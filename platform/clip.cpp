@@ -338,6 +338,12 @@ bool Clip::onStage() const {
     return top == &rt_->root();
 }
 
+bool Clip::holds(const Clip* c) const {
+    for (; c; c = c->parent_)
+        if (c == this) return true;
+    return false;
+}
+
 std::string Clip::path() const {
     std::vector<const Clip*> chain;
     for (const Clip* c = this; c && c->parent_; c = c->parent_) chain.push_back(c);
@@ -400,15 +406,87 @@ Rect Clip::bounds() const {
     return acc;
 }
 
-bool Clip::hitTestPoint(double sx, double sy) const {
-    if (!visible) return false;
-    if (w > 0 && h > 0) {
-        Point l = globalToLocal({sx, sy});
-        if (l.x >= 0 && l.x < w && l.y >= 0 && l.y < h) return true;
+// ---------------------------------------------------------------- masks
+
+void Clip::setMask(Rect local) {
+    maskRect_ = local;
+    maskClip_.reset();
+    hasMaskClip_ = false;
+    changed();
+}
+
+void Clip::setMask(Clip* maskClip) {
+    if (!maskClip) {
+        clearMask();
+        return;
     }
-    for (auto& c : children_)
-        if (c->hitTestPoint(sx, sy)) return true;
+    maskRect_.reset();
+    maskClip_ = maskClip->weak_from_this();
+    hasMaskClip_ = true;
+    changed();
+}
+
+void Clip::clearMask() {
+    maskRect_.reset();
+    maskClip_.reset();
+    hasMaskClip_ = false;
+    changed();
+}
+
+std::optional<Rect> Clip::maskBounds() const {
+    if (maskRect_) {
+        const Rect& r = *maskRect_;
+        Point a = localToGlobal({r.x, r.y}),
+              b = localToGlobal({r.x + std::max(0.0, r.w), r.y + std::max(0.0, r.h)});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    if (hasMaskClip_)
+        if (auto m = maskClip_.lock(); m && !m->discarded()) return m->bounds();
+    return std::nullopt;
+}
+
+std::optional<Rect> areaUnder(const Clip& c, const std::optional<Rect>& area, const Clip* dragged) {
+    std::optional<Rect> out = &c == dragged ? std::nullopt : area;
+    if (!c.masked()) return out;
+    std::optional<Rect> own = c.maskBounds();
+    if (!own) return out;
+    return out ? out->intersection(*own) : *own;
+}
+
+std::optional<Rect> Clip::visibleArea() const {
+    std::vector<const Clip*> chain;
+    for (const Clip* c = this; c; c = c->parent_) chain.push_back(c);
+    const Clip* dragged = rt_ ? rt_->dragged() : nullptr;
+    std::optional<Rect> area;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) area = areaUnder(**it, area, dragged);
+    return area;
+}
+
+namespace {
+bool ownShapeContains(const Clip& c, double sx, double sy) {
+    if (c.w <= 0 || c.h <= 0) return false;
+    Point l = c.globalToLocal({sx, sy});
+    return l.x >= 0 && l.x < c.w && l.y >= 0 && l.y < c.h;
+}
+
+bool hitWithin(const Clip& c, double sx, double sy, std::optional<Rect> area, const Clip* dragged) {
+    if (!c.visible) return false;
+    area = areaUnder(c, area, dragged);
+    // Everything under a mask lies inside it, but for a clip being dragged out of it.
+    if (area && !area->contains(sx, sy) && !c.holds(dragged)) return false;
+    if (ownShapeContains(c, sx, sy)) return true;
+    for (auto& ch : c.children())
+        if (hitWithin(*ch, sx, sy, area, dragged)) return true;
     return false;
+}
+
+}  // namespace
+
+bool Clip::hitTestPoint(double sx, double sy) const {
+    const Clip* dragged = rt_ ? rt_->dragged() : nullptr;
+    std::optional<Rect> above;
+    if (parent_) above = parent_->visibleArea();
+    return hitWithin(*this, sx, sy, above, dragged);
 }
 
 // ---------------------------------------------------------------- drag
@@ -508,6 +586,8 @@ const char* kindName(Kind k) {
             return "view-name";
         case Kind::Progress:
             return "progress";
+        case Kind::Indicator:
+            return "indicator";
     }
     return "decor";
 }
@@ -556,6 +636,12 @@ Shown shown(const Clip& c) {
             s.text = std::to_string(n > 1 ? (f - 1) * 100 / (n - 1) : 100) + "%";
             break;
         }
+        case Kind::Indicator:
+            if (sym && f >= 1 && f <= static_cast<int>(sym->states.size()))
+                s.text = sym->states[static_cast<size_t>(f - 1)];
+            else
+                s.text = f == 1 ? "on" : "off";
+            break;
         case Kind::HeldItem:
             // A held slot is named by its item: the state caption of its frame.
             if (sym && f >= 1 && f <= static_cast<int>(sym->states.size()))
@@ -591,24 +677,34 @@ std::string oneLine(const std::string& s) {
     return out;
 }
 
-void collectShown(const Clip& c, double alpha, bool debug, std::vector<std::string>& out) {
+void collectShown(const Clip& c, double alpha, std::optional<Rect> area, const Clip* dragged, bool debug,
+                  std::vector<std::string>& out) {
     if (!c.visible || c.discarded()) return;
     alpha *= c.alpha;
     if (alpha <= 0) return;
+    area = areaUnder(c, area, dragged);
+    if (area && area->empty() && !c.holds(dragged)) return;  // nothing under an empty mask shows
     if (c.w > 0 && c.h > 0) {
-        Shown s = shown(c);
-        std::string line = std::string(kindName(s.kind)) + "\t" + oneLine(s.caption) + "\t" +
-                           oneLine(s.text) + "\t" + (s.hand ? "hand" : "arrow");
-        if (debug) line += "\t" + debugLabel(c);
-        out.push_back(std::move(line));
+        Point a = c.localToGlobal({0, 0}), b = c.localToGlobal({c.w, c.h});
+        const Rect own{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        if (!area || own.intersects(*area)) {
+            Shown s = shown(c);
+            std::string line = std::string(kindName(s.kind)) + "\t" + oneLine(s.caption) + "\t" +
+                               oneLine(s.text) + "\t" + (s.hand ? "hand" : "arrow");
+            if (debug) line += "\t" + debugLabel(c);
+            out.push_back(std::move(line));
+        }
     }
-    for (const auto& ch : c.children()) collectShown(*ch, alpha, debug, out);
+    for (const auto& ch : c.children()) collectShown(*ch, alpha, area, dragged, debug, out);
 }
 }  // namespace
 
 std::vector<std::string> screenLines(const Clip& root, bool debug) {
     std::vector<std::string> out;
-    collectShown(root, 1.0, debug, out);
+    const Clip* dragged = root.hasRuntime() ? root.runtime().dragged() : nullptr;
+    std::optional<Rect> above;
+    if (root.parent()) above = root.parent()->visibleArea();
+    collectShown(root, 1.0, above, dragged, debug, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Timeline clips: frames, labels, frame scripts, child placements, input switches.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,12 @@ struct Rect {
     }
     bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     bool empty() const { return w <= 0 || h <= 0; }
+    // The part of this rectangle inside `o` (empty when they do not meet).
+    Rect intersection(const Rect& o) const {
+        const double x1 = std::max(x, o.x), y1 = std::max(y, o.y);
+        const double x2 = std::min(x + w, o.x + o.w), y2 = std::min(y + h, o.y + o.h);
+        return {x1, y1, std::max(0.0, x2 - x1), std::max(0.0, y2 - y1)};
+    }
 };
 
 // How the placeholder renderer colours a clip.
@@ -52,6 +59,7 @@ enum class Kind {
     Window,        // an inner window: a titled panel over the dimmed view
     ViewBar,       // the name of the view being shown
     Progress,      // a bar filling with its frames (the loading bar)
+    Indicator,     // a lamp beside a switch: lit on frame 1, unlit on frame 2; takes no click
 };
 
 // The kind's name as `screen` prints it ("room-link").
@@ -219,15 +227,34 @@ public:
     void bringToFront(Clip* c);
     size_t childIndex(const Clip* c) const;
     bool discarded() const { return discarded_; }
-    bool onStage() const;      // reachable from the runtime's root
-    std::string path() const;  // dotted instance path from the root
+    bool onStage() const;             // reachable from the runtime's root
+    bool holds(const Clip* c) const;  // c is this clip or below it
+    std::string path() const;         // dotted instance path from the root
 
     // --- geometry
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
-    Rect bounds() const;  // bounding box of own shape and visible children, drawing-area coordinates
+    // Bounding box of own shape and visible children, drawing-area coordinates; masks aside.
+    Rect bounds() const;
+    // Box against box, masks aside: a drop lands where the item is let go, even when it was
+    // dragged out of a scrolled panel.
     bool hitTestObject(const Clip& other) const { return bounds().intersects(other.bounds()); }
-    bool hitTestPoint(double sx, double sy) const;  // own shape or any visible child, drawing-area coords
+    // Own shape or any visible child, drawing-area coords, inside the masks over it.
+    bool hitTestPoint(double sx, double sy) const;
+
+    // --- mask: drawing and hit-testing of this clip and everything under it are limited to it.
+    // Either a rectangle in the clip's own coordinates, or a clip whose drawing-area bounds are
+    // taken at each use (it need not be drawn itself). A mask clip that is gone masks nothing.
+    // A clip being dragged, with its subtree, follows the pointer out of the masks above it.
+    void setMask(Rect local);
+    void setMask(Clip* maskClip);
+    void clearMask();
+    bool masked() const { return maskRect_.has_value() || hasMaskClip_; }
+    // This clip's own mask in drawing-area coordinates; nullopt: none.
+    std::optional<Rect> maskBounds() const;
+    // Where this clip can show: its own mask and those of its ancestors, intersected, in
+    // drawing-area coordinates; nullopt: nothing limits it.
+    std::optional<Rect> visibleArea() const;
 
     // --- dragging
     void startDrag(std::optional<Rect> bounds = std::nullopt);  // follows the pointer from the grab point
@@ -280,6 +307,9 @@ private:
         Handler fn;
     };
     std::vector<Listener> listeners_;
+    std::optional<Rect> maskRect_;  // own coordinates
+    std::weak_ptr<Clip> maskClip_;
+    bool hasMaskClip_ = false;
 };
 
 // What a player sees of one clip: its kind (Role-derived when unset), caption, the text or
@@ -296,6 +326,11 @@ Shown shown(const Clip& c);
 // "kind<TAB>caption<TAB>text<TAB>hand|arrow" (line breaks in texts as " / "). `debug` appends
 // the debug overlay's label.
 std::vector<std::string> screenLines(const Clip& root, bool debug = false);
+
+// The area left by `area` (nullopt: unlimited) once the mask of `c` applies; `dragged` is the
+// clip being dragged, which masks above it do not limit. Walks of the display tree use it to pass
+// the visible area down.
+std::optional<Rect> areaUnder(const Clip& c, const std::optional<Rect>& area, const Clip* dragged);
 
 // The debug label of a clip: instance name and label or frame ("pauseMc #2").
 std::string debugLabel(const Clip& c);

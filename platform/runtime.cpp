@@ -283,18 +283,22 @@ bool ownShapeHit(const Clip& c, double x, double y) {
     return l.x >= 0 && l.x < c.w && l.y >= 0 && l.y < c.h;
 }
 
-Clip* findTarget(Clip* c, double x, double y) {
+// `area`: where the masks above `c` let it be touched (nullopt: anywhere).
+Clip* findTarget(Clip* c, double x, double y, std::optional<Rect> area, const Clip* dragged) {
     if (!c->visible || c->discarded()) return nullptr;
+    area = areaUnder(*c, area, dragged);
+    // The whole subtree lies inside the mask, but for a clip being dragged out of it.
+    if (area && !area->contains(x, y) && !c->holds(dragged)) return nullptr;
     if (!c->mouseChildren) return c->mouseEnabled && c->hitTestPoint(x, y) ? c : nullptr;
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (Clip* t = findTarget(it->get(), x, y)) return t;
+        if (Clip* t = findTarget(it->get(), x, y, area, dragged)) return t;
     return c->mouseEnabled && ownShapeHit(*c, x, y) ? c : nullptr;
 }
 }  // namespace
 
 Clip* Runtime::hitTarget(double x, double y) const {
-    Clip* t = findTarget(root_.get(), x, y);
+    Clip* t = findTarget(root_.get(), x, y, std::nullopt, dragged());
     return t == root_.get() ? nullptr : t;
 }
 

@@ -100,6 +100,7 @@ public:
     Clip* hitTarget(double x, double y) const;
     bool handCursorAt(double x, double y) const;
     bool dragging(const Clip* c) const { return drag_.clip.lock().get() == c; }
+    Clip* dragged() const { return drag_.clip.lock().get(); }
 
     // --- turns: every store write of a turn is committed at its end.
     void endTurn();

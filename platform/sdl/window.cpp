@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/sdl/assets.hpp"
@@ -81,6 +82,9 @@ struct Window::Impl {
     std::vector<SDL_Rect> pendingFills;
     uint32_t pendingColour = 0;
     std::vector<std::pair<SDL_Rect, std::string>> debugLabels;
+    // The masks over the clip being drawn: in drawing-area units and as the renderer's clip.
+    std::optional<Rect> clipArea;
+    std::optional<SDL_Rect> clipPx;
 
     // Output scale: drawing area -> renderer pixels.
     double kx = 1, ky = 1;
@@ -288,6 +292,8 @@ struct Window::Impl {
             mix(std::hash<std::string>()(c->name()));
             mix(reinterpret_cast<uintptr_t>(c->symbol()));
             mix(c->children().size());
+            if (auto m = c->maskBounds())  // a mask clip need not be drawn: its place counts here
+                for (double d : {m->x, m->y, m->w, m->h}) mixd(d);
             for (const auto& ch : c->children()) stack.push_back(ch.get());
         }
         mix(std::hash<std::string>()(rt.stores().notice()));  // the bar across the top
@@ -472,6 +478,8 @@ struct Window::Impl {
                 return {{16, 18, 24, 255}, {255, 255, 255, 255}};
             case Kind::Progress:
                 return {{40, 44, 52, 255}, {255, 255, 255, 255}};
+            case Kind::Indicator:
+                return {{60, 180, 90, 255}, {255, 255, 255, 255}};
             case Kind::Unset:
                 break;
         }
@@ -507,7 +515,8 @@ struct Window::Impl {
         SDL_RenderFlush(ren);
         const Uint32 px = SDL_MapRGB(surface->format, uint8_t(pendingColour >> 24),
                                      uint8_t(pendingColour >> 16), uint8_t(pendingColour >> 8));
-        const SDL_Rect all{0, 0, surface->w, surface->h};
+        SDL_Rect all{0, 0, surface->w, surface->h};
+        if (clipPx && !SDL_IntersectRect(&*clipPx, &all, &all)) return true;
         for (const SDL_Rect& r : pendingFills) {
             SDL_Rect d;
             if (!SDL_IntersectRect(&r, &all, &d)) continue;
@@ -587,15 +596,38 @@ struct Window::Impl {
         } else {
             flushFills();
             SDL_Rect clip = box;
-            SDL_RenderSetClipRect(ren, &clip);
-            drawText(t, x, y, alpha);
-            SDL_RenderSetClipRect(ren, nullptr);
+            if (!clipPx || SDL_IntersectRect(&box, &*clipPx, &clip)) {
+                SDL_RenderSetClipRect(ren, &clip);
+                drawText(t, x, y, alpha);
+            }
+            SDL_RenderSetClipRect(ren, clipPx ? &*clipPx : nullptr);
         }
-        drawn.push_back({s, fromPixels(box), fromPixels({x, y, t->w, t->h}), order});
+        // What shows of it: a text scrolled out of a mask is not drawn.
+        Rect inkShown = fromPixels({x, y, t->w, t->h}), boxShown = fromPixels(box);
+        if (clipArea) {
+            if (!inkShown.intersects(*clipArea)) return 0;
+            inkShown = inkShown.intersection(*clipArea);
+            boxShown = boxShown.intersection(*clipArea);
+        }
+        drawn.push_back({s, boxShown, inkShown, order});
         return std::min(t->h, box.h);
     }
 
     Rect fromPixels(const SDL_Rect& r) const { return {r.x / kx, r.y / ky, r.w / kx, r.h / ky}; }
+
+    // A tick across the box.
+    void tick(const SDL_Rect& b, Colour c, double alpha) {
+        const float x = float(b.x), y = float(b.y), w = float(b.w), h = float(b.h);
+        const float t = std::max(1.5f, std::min(w, h) / 8);  // stroke half-width
+        const SDL_FPoint a{x + w * 0.15f, y + h * 0.55f}, m{x + w * 0.42f, y + h * 0.8f},
+            e{x + w * 0.85f, y + h * 0.2f};
+        auto stroke = [&](SDL_FPoint p, SDL_FPoint q) {
+            triangle({p.x, p.y - t}, {q.x, q.y - t}, {q.x, q.y + t}, c, alpha);
+            triangle({p.x, p.y - t}, {q.x, q.y + t}, {p.x, p.y + t}, c, alpha);
+        };
+        stroke(a, m);
+        stroke(m, e);
+    }
 
     // A magnifying glass in the corner: the look-closer mark.
     void lookCloserMark(const SDL_Rect& r, Colour c, double alpha) {
@@ -725,6 +757,18 @@ struct Window::Impl {
                 fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
                 break;
             }
+            case Kind::Indicator: {
+                // Lit: filled in the switch's "on" green with a tick. Unlit: a hollow ring.
+                const bool on = c.currentFrame() == 1;
+                if (on) {
+                    fill(r, look.fill, alpha);
+                    tick(inner, look.ink, alpha);
+                } else {
+                    fill(r, kBackground, alpha);
+                    outline(r, {150, 150, 160, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
+                }
+                break;
+            }
             case Kind::Progress: {
                 fill(r, look.fill, alpha);
                 const int n = c.totalFrames();
@@ -760,13 +804,54 @@ struct Window::Impl {
                 captionThenText(kTextSize, kTextSize);
                 break;
         }
-        if (debug) debugLabels.push_back({r, debugLabel(c)});
+        if (debug) {
+            SDL_Rect shownPart = r;
+            if (!clipPx || SDL_IntersectRect(&r, &*clipPx, &shownPart))
+                debugLabels.push_back({shownPart, debugLabel(c)});
+        }
     }
 
-    void drawClip(const Clip& c, const Transform& t, double alpha) {
+    // Limits the renderer to `area` (drawing-area units; nullopt: the whole window).
+    void setClip(const std::optional<Rect>& area) {
+        flushFills();
+        clipArea = area;
+        if (area) {
+            const int x0 = int(std::lround(area->x * kx)), y0 = int(std::lround(area->y * ky));
+            const int x1 = int(std::lround((area->x + area->w) * kx));
+            const int y1 = int(std::lround((area->y + area->h) * ky));
+            clipPx = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        } else {
+            clipPx.reset();
+        }
+        SDL_RenderSetClipRect(ren, clipPx ? &*clipPx : nullptr);
+    }
+
+    void drawClip(const Clip& c, const Transform& t, double alpha, const Clip* dragged) {
         if (!c.visible) return;
         alpha *= c.alpha;
         if (alpha <= 0) return;
+        // A mask (or a drag out of one) changes where this subtree may draw.
+        const bool reclip = c.masked() || &c == dragged;
+        const std::optional<Rect> outer = clipArea;
+        if (reclip) {
+            const std::optional<Rect> area = areaUnder(c, clipArea, dragged);
+            if (area) {
+                setClip(area);
+                // Nothing under an empty mask shows, but for a clip being dragged out of it.
+                if ((clipPx->w <= 0 || clipPx->h <= 0) && !c.holds(dragged)) {
+                    setClip(outer);
+                    return;
+                }
+            } else {
+                setClip(std::nullopt);
+            }
+        }
+        drawOwn(c, t, alpha);
+        for (const auto& ch : c.children()) drawClip(*ch, t.child(*ch), alpha, dragged);
+        if (reclip) setClip(outer);
+    }
+
+    void drawOwn(const Clip& c, const Transform& t, double alpha) {
         Tex* pic = picture(c);
         double w = c.w, h = c.h;
         if (pic && (w <= 0 || h <= 0)) {
@@ -774,8 +859,14 @@ struct Window::Impl {
             h = pic->h;
         }
         if (w > 0 && h > 0) {
+            if (clipArea) {  // wholly outside the masks over it: not drawn
+                const double x0 = std::min(t.ox, t.ox + w * t.sx), y0 = std::min(t.oy, t.oy + h * t.sy);
+                if (!Rect{x0, y0, std::abs(w * t.sx), std::abs(h * t.sy)}.intersects(*clipArea)) return;
+            }
             SDL_Rect r = toPixels(t.ox, t.oy, w * t.sx, h * t.sy);
-            boxes.push_back({fromPixels(r), ++order, shown(c).kind == Kind::Window});
+            Rect shownPart = fromPixels(r);
+            if (clipArea) shownPart = shownPart.intersection(*clipArea);
+            boxes.push_back({shownPart, ++order, shown(c).kind == Kind::Window});
             if (c.glow) {
                 // A halo round a drop target under a dragged item.
                 const int g = std::max(3, int(std::lround(4 * ky)));
@@ -791,7 +882,6 @@ struct Window::Impl {
             }
             if (c.glow) outline(r, kGlow, alpha, 2);
         }
-        for (const auto& ch : c.children()) drawClip(*ch, t.child(*ch), alpha);
     }
 
     void drawDebugOverlay() {
@@ -823,7 +913,8 @@ struct Window::Impl {
         boxes.clear();
         order = 0;
         debugLabels.clear();
-        drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0);
+        setClip(std::nullopt);
+        drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0, rt.dragged());
         if (debug) drawDebugOverlay();
         flushFills();
         drawSaveNotice(ow);

@@ -227,6 +227,34 @@ TEST(DragScroll, ScrollerMovesTheTextUntilReleased) {
     EXPECT_EQ(content->y, shown);
 }
 
+// The text is seen and touched only through the panel's window, however far it is scrolled.
+TEST(DragScroll, TextShowsAndTakesPressesOnlyInsideTheWindow) {
+    World w;
+    started(w);
+    platform::ClipPtr panel = w.root->library().create("DragScrollMc", "panel");
+    w.g().addChild(panel);
+    panel->x = 400;
+    panel->y = 40;
+    Clip* content = panel->child("content_mc");
+    ASSERT_NE(content, nullptr);
+    content->text = "Long instructions";
+    // The window is 260 x 384 at (400, 40); the text 800 high.
+    for (double scrolled : {0.0, -228.0}) {
+        SCOPED_TRACE("scrolled " + std::to_string(scrolled));
+        content->y = scrolled;
+        EXPECT_EQ(w.rt.hitTarget(450, 100), content);
+        EXPECT_EQ(w.rt.hitTarget(450, 420), content);
+        EXPECT_NE(w.rt.hitTarget(450, 430), content);  // the text goes on below the window
+        int texts = 0;
+        for (const auto& l : platform::screenLines(*panel))
+            texts += l.find("Long instructions") != std::string::npos;
+        EXPECT_EQ(texts, 1);
+    }
+    content->y = -800;  // wholly above the window: not shown
+    for (const auto& l : platform::screenLines(*panel))
+        EXPECT_EQ(l.find("Long instructions"), std::string::npos);
+}
+
 // Instructions a game shows in a scroll panel: the how-to lines go into the panel's text, the
 // panel's mask is not drawn over them, and nothing lies on top of the panel.
 TEST(DragScroll, InstructionsInAScrollPanelShowTheHowToInsideIt) {

@@ -147,6 +147,52 @@ TEST(Inventory, PickupAimsAtTheFirstFreeSlotWhileScrolled) {
     EXPECT_EQ(g3.g().nums, -(kSlots * 70.0 - 450));
 }
 
+// The column shows its slots through a fixed window: a slot scrolled out of it is neither shown
+// nor pressed, one dragged out of it still follows the pointer.
+TEST(Inventory, OnlySlotsInsideTheColumnsWindowShowAndTakePresses) {
+    for (double window : {410.0, 450.0}) {
+        SCOPED_TRACE("window " + std::to_string(window));
+        World w;
+        GameTables t = tables(Family::A, 1);
+        t.tweaks.scrollWindow = window;
+        w.load(std::move(t));
+        w.newGame();
+        fill(w, {1, 2, 3, 4, 5, 6, 7, 8});
+        Clip* content = w.at("mcContent");
+        auto shownSlots = [&] {
+            int n = 0;
+            for (const auto& l : platform::screenLines(*content)) n += l.rfind("held-item", 0) == 0;
+            return n;
+        };
+        auto reached = [&](int k) {
+            Clip* s = w.at("mcContent.mcContainer.i" + std::to_string(k));
+            const platform::Point c = World::centre(*s);
+            return w.rt.hitTarget(c.x, c.y) == s;
+        };
+        // Slot k spans 70 (k - 1) + 5 to + 65 of the column; 6 lies partly in the shorter window,
+        // 7 partly in the longer one.
+        EXPECT_EQ(shownSlots(), window == 410 ? 6 : 7);
+        EXPECT_TRUE(reached(1));
+        EXPECT_FALSE(reached(8));
+        w.g().update(290 / (kSlots * 70.0 - window));  // slots 6 to 10 in view
+        w.rt.advance(500);
+        EXPECT_FALSE(reached(1));
+        EXPECT_TRUE(reached(8));
+        EXPECT_EQ(shownSlots(), 4);  // 5 partly, 6 to 8
+        // Dragged out into the room, the slot is still what the pointer holds.
+        Clip* s8 = w.at("mcContent.mcContainer.i8");
+        const platform::Point from = World::centre(*s8);
+        w.rt.pointerMove(from.x, from.y);
+        w.rt.pointerDown(from.x, from.y);
+        w.rt.pointerMove(300, 200);
+        EXPECT_EQ(w.rt.hitTarget(300, 200), s8);
+        EXPECT_EQ(shownSlots(), 4);
+        w.rt.pointerUp(300, 200);
+        EXPECT_FALSE(w.rt.dragging(s8));
+        EXPECT_TRUE(reached(8));  // back in its place
+    }
+}
+
 TEST(DropRules, MatchOnViewItemGuardsTargetStateAndHitBox) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -276,6 +277,112 @@ TEST(Geometry, BoundsAndHitTestInDrawingAreaCoordinates) {
     Point l = ch->globalToLocal({130, 10});
     EXPECT_DOUBLE_EQ(l.x, 5);
     EXPECT_DOUBLE_EQ(l.y, 5);
+}
+
+// A panel at (100, 100) showing a 200 x 100 window onto a column of four 100-high rows.
+struct MaskedPanel {
+    World w;
+    Clip* panel = nullptr;
+    Clip* content = nullptr;
+    std::vector<std::string> clicks;
+
+    explicit MaskedPanel(bool maskClip) {
+        w.lib.define("row").role = Role::Button;
+        Symbol& col = w.lib.define("column");
+        for (int k = 1; k <= 4; ++k)
+            col.place("row" + std::to_string(k), "row", {0, (k - 1) * 100.0, 200, 100});
+        w.lib.define("window");
+        w.lib.define("panel")
+            .place("content", "column", {0, 0, 0, 0})
+            .place("win", "window", {0, 0, 200, 100});
+        panel = w.show("panel", "panel");
+        panel->x = panel->y = 100;
+        content = panel->child("content");
+        for (int k = 1; k <= 4; ++k) {
+            Clip* r = content->child("row" + std::to_string(k));
+            r->text = "row " + std::to_string(k);
+            r->on(EventType::Click, "log", [this, r](Event&) { clicks.push_back(r->name()); });
+        }
+        Clip* win = panel->child("win");
+        win->visible = false;  // bounds the window, never drawn
+        if (maskClip)
+            content->setMask(win);
+        else
+            panel->setMask(Rect{0, 0, 200, 100});
+    }
+    std::vector<std::string> rowsShown() const {
+        std::vector<std::string> out;
+        for (const auto& l : screenLines(*panel))
+            if (auto at = l.find("row "); at != std::string::npos) out.push_back(l.substr(at, 5));
+        return out;
+    }
+    void click(double x, double y) {
+        w.rt.pointerDown(x, y);
+        w.rt.pointerUp(x, y);
+    }
+};
+
+TEST(Mask, ScrolledContentShowsAndTakesClicksOnlyInsideItsWindow) {
+    for (bool maskClip : {true, false}) {
+        SCOPED_TRACE(maskClip ? "mask clip" : "mask rectangle");
+        MaskedPanel m(maskClip);
+        using Rows = std::vector<std::string>;
+        // Rows wholly below the window are not shown.
+        EXPECT_EQ(m.rowsShown(), Rows{"row 1"});
+        m.content->y = -150;  // scrolled: row 2 partly, row 3 half inside
+        EXPECT_EQ(m.rowsShown(), (Rows{"row 2", "row 3"}));
+        struct Case {
+            double x, y;
+            const char* row;  // what a press there reaches; null: nothing of the panel
+        } cases[] = {
+            {150, 110, "row2"},  {150, 199, "row3"},
+            {299, 160, "row3"},  {150, 90, nullptr},  // above the window, where row 2 lies scrolled out
+            {150, 201, nullptr},                      // below it, over row 3's lower half
+            {150, 260, nullptr},                      // row 4, wholly outside
+            {310, 150, nullptr},                      // beside it
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+            Clip* t = m.w.rt.hitTarget(c.x, c.y);
+            EXPECT_EQ(t ? t->name() : std::string(), c.row ? c.row : "");
+            m.clicks.clear();
+            m.click(c.x, c.y);
+            EXPECT_EQ(m.clicks, c.row ? Rows{c.row} : Rows{});
+            EXPECT_EQ(m.content->hitTestPoint(c.x, c.y), c.row != nullptr);
+        }
+        // Unmasked, everything shows and takes clicks again.
+        m.content->clearMask();
+        m.panel->clearMask();
+        EXPECT_EQ(m.rowsShown(), (Rows{"row 1", "row 2", "row 3", "row 4"}));
+        EXPECT_EQ(m.w.rt.hitTarget(150, 260), m.content->child("row4"));
+    }
+}
+
+TEST(Mask, NestedMasksIntersectAndADraggedClipLeavesThemBehind) {
+    MaskedPanel m(true);
+    m.panel->setMask(Rect{0, 0, 100, 100});  // the left half of the window
+    EXPECT_EQ(m.w.rt.hitTarget(150, 150), m.content->child("row1"));
+    EXPECT_EQ(m.w.rt.hitTarget(250, 150), nullptr);
+    ASSERT_TRUE(m.content->visibleArea().has_value());
+    const Rect a = *m.content->visibleArea();
+    EXPECT_DOUBLE_EQ(a.x, 100);
+    EXPECT_DOUBLE_EQ(a.w, 100);
+    EXPECT_DOUBLE_EQ(a.h, 100);
+    // Dragged out of the window, a row still shows and is hit where the pointer takes it.
+    Clip* row = m.content->child("row1");
+    row->on(EventType::Press, "drag", [row](Event&) { row->startDrag(); });
+    m.w.rt.pointerMove(150, 150);
+    m.w.rt.pointerDown(150, 150);
+    m.w.rt.pointerMove(450, 350);
+    EXPECT_EQ(m.w.rt.hitTarget(450, 350), row);
+    EXPECT_EQ(m.rowsShown(), std::vector<std::string>{"row 1"});
+    row->stopDrag();
+    EXPECT_EQ(m.w.rt.hitTarget(450, 350), nullptr);
+    EXPECT_TRUE(m.rowsShown().empty());
+    // A mask clip that is gone masks nothing.
+    m.panel->clearMask();
+    m.panel->removeChild(m.panel->child("win"));
+    EXPECT_EQ(m.w.rt.hitTarget(150, 260), m.content->child("row2"));
 }
 
 TEST(Time, TimersOfADiscardedClipNeverFireAndOrderIsKept) {

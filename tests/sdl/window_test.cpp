@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -428,6 +430,114 @@ TEST_F(WindowTest, TurnsDrawOnlyWhenSomethingMayHaveChangedThePicture) {
     }
     EXPECT_EQ(idle, 1);
     EXPECT_FALSE(boxB->visible);
+}
+
+// A 300 x 120 window at (450, 20) onto a column scrolled up by 50: the top box shows its lower
+// half, the middle box its upper part, the text below it nothing.
+TEST_F(WindowTest, MaskedContentIsDrawnAndClickedOnlyInsideItsWindow) {
+    world.lib.define("column")
+        .place("row1", "box", {0, 0, 300, 100})
+        .place("row2", "box", {0, 100, 300, 100})
+        .place("row3", "field", {0, 200, 300, 60});
+    world.lib.define("holder")
+        .place("column", "column", {0, -50, 0, 0})
+        .place("win", "box", {0, 0, 300, 120});
+    Clip* holder = world.rt.root().addChild(world.lib.create("holder", "holder"));
+    holder->x = 450;
+    holder->y = 20;
+    Clip* win = holder->child("win");
+    win->visible = false;
+    holder->child("column")->setMask(win);
+    int clicks = 0;
+    holder->find("column.row2")->on(EventType::Click, "test", [&](Event&) { ++clicks; });
+    for (Size s : kSizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        window->resize(s.w, s.h);
+        ASSERT_TRUE(window->step());
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        ASSERT_EQ(w, s.w);
+        auto at = [&](double sx, double sy) {
+            SDL_Point p = toWindow(sx, sy);
+            return px[size_t(p.y) * size_t(w) + size_t(p.x)];
+        };
+        const uint32_t background = at(780, 470);
+        EXPECT_NE(at(700, 60), background);   // row 1, inside
+        EXPECT_NE(at(700, 120), background);  // row 2, inside
+        EXPECT_EQ(at(700, 10), background);   // row 1 above the window
+        EXPECT_EQ(at(700, 150), background);  // row 2 below it
+        EXPECT_EQ(at(700, 190), background);  // the text, wholly below
+        // The text scrolled out is not drawn; the same text in view is.
+        int hello = 0;
+        for (const auto& t : window->drawnTexts()) hello += t.text == "Hello there";
+        EXPECT_EQ(hello, 1);
+        // What was drawn of the column lies inside the window.
+        for (const auto& b : window->drawnBoxes())
+            if (b.rect.x >= 449 && b.rect.y < 250) {
+                EXPECT_GE(b.rect.y, 19);
+                EXPECT_LE(b.rect.y + b.rect.h, 141);
+            }
+        for (auto [sy, expected] : {std::pair{120.0, 1}, {150.0, 0}}) {
+            clicks = 0;
+            SDL_Point p = toWindow(700, sy);
+            pushMouse(SDL_MOUSEBUTTONDOWN, window->windowId(), p.x, p.y);
+            pushMouse(SDL_MOUSEBUTTONUP, window->windowId(), p.x, p.y);
+            ASSERT_TRUE(window->step());
+            EXPECT_EQ(clicks, expected) << "at y " << sy;
+        }
+    }
+    // Moving the window, though it is not drawn, draws the picture again.
+    ASSERT_TRUE(window->step());
+    const int drawn = window->framesDrawn();
+    ASSERT_TRUE(window->step());
+    EXPECT_EQ(window->framesDrawn(), drawn);
+    win->y = 60;
+    ASSERT_TRUE(window->step());
+    EXPECT_GT(window->framesDrawn(), drawn);
+}
+
+// A lamp is lit (filled, with a tick) on frame 1 and unlit (a hollow ring) on frame 2.
+TEST_F(WindowTest, IndicatorShowsItsFrameAsOnOrOff) {
+    world.lib.define("lamp", 2).look.kind = Kind::Indicator;
+    Clip* lamp = world.rt.root().addChild(world.lib.create("lamp", "lamp"));
+    const Rect r{700, 400, 40, 40};
+    lamp->x = r.x;
+    lamp->y = r.y;
+    lamp->w = r.w;
+    lamp->h = r.h;
+    window->resize(1600, 960);
+    auto look = [&] {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        std::map<uint32_t, int> colours;
+        for (double y = r.y + 1; y < r.y + r.h - 1; y += 0.5)
+            for (double x = r.x + 1; x < r.x + r.w - 1; x += 0.5) {
+                SDL_Point p = toWindow(x, y);
+                ++colours[px[size_t(p.y) * size_t(w) + size_t(p.x)]];
+            }
+        SDL_Point edge = toWindow(r.x + 0.5, r.y + r.h / 2);
+        return std::pair{colours, px[size_t(edge.y) * size_t(w) + size_t(edge.x)]};
+    };
+    const auto [on, onEdge] = look();
+    lamp->gotoAndStop(2);
+    const auto [off, offEdge] = look();
+    SDL_Point bg = toWindow(790, 470);
+    int w = 0, h = 0;
+    const uint32_t background = window->readPixels(w, h)[size_t(bg.y) * size_t(w) + size_t(bg.x)];
+    // Lit: mostly one fill colour, with a light tick on it. Unlit: the inside is the background,
+    // framed by a ring that stands out from it.
+    auto most = [](const std::map<uint32_t, int>& m) {
+        return std::max_element(m.begin(), m.end(), [](auto& a, auto& b) { return a.second < b.second; })
+            ->first;
+    };
+    EXPECT_NE(most(on), background);
+    EXPECT_GT(on.size(), 1u);
+    EXPECT_EQ(most(off), background);
+    EXPECT_NE(offEdge, background);
+    EXPECT_NE(most(on), most(off));
+    EXPECT_EQ(shown(*lamp).text, "off");
+    lamp->gotoAndStop(1);
+    EXPECT_EQ(shown(*lamp).text, "on");
 }
 
 TEST(MixerSound, PlaysLoopsAndStopsTonesOnTheDummyDevice) {
