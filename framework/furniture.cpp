@@ -42,8 +42,6 @@ void SoundPanelMc::born() {
     if (knob) trackX = knob->x;
     for (const char* n : {"effectsoundBtn", "bgsoundBtn"})
         if (Clip* b = child(n)) b->buttonMode = true;
-    for (const char* n : {"musicMc", "effectMc"})  // frame 1 on, frame 2 off
-        if (Clip* c = child(n)) c->look.kind = platform::Kind::Indicator;
     if (Clip* b = child("effectsoundBtn"))
         b->on(EventType::Click, "effectcontrol", [this](Event&) { effectcontrol(); });
     if (Clip* b = child("bgsoundBtn")) b->on(EventType::Click, "bgcontrol", [this](Event&) { bgcontrol(); });

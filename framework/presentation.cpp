@@ -118,8 +118,8 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
         {"soundmc", {Kind::Window, "Sound"}},
         {"bgsoundBtn", {Kind::Switch, "Music"}},
         {"effectsoundBtn", {Kind::Switch, "Effects"}},
-        {"musicMc", {Kind::Decor, ""}},
-        {"effectMc", {Kind::Decor, ""}},
+        {"musicMc", {Kind::Indicator, ""}},  // frame 1 on, frame 2 off
+        {"effectMc", {Kind::Indicator, ""}},
         {"volumeslider", {Kind::Panel, "Volume"}},
         {"_closeBtn", {Kind::Furniture, "Close"}},
         {"pauseMc", {Kind::Window, "Paused"}},
