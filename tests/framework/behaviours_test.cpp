@@ -202,13 +202,19 @@ TEST(FamilySounds, ClosingAWindowPlaysTheNavigationSound) {
 
 // ---------------------------------------------------------------- drag-scroll panel
 
-TEST(DragScroll, ScrollerMovesTheTextUntilReleased) {
-    World w;
+// A drag-scroll panel placed in the game clip of a started game.
+platform::ClipPtr dragScrollPanel(World& w) {
     started(w);
     platform::ClipPtr panel = w.root->library().create("DragScrollMc", "panel");
     w.g().addChild(panel);
     panel->x = 400;
     panel->y = 40;
+    return panel;
+}
+
+TEST(DragScroll, ScrollerMovesTheTextUntilReleased) {
+    World w;
+    platform::ClipPtr panel = dragScrollPanel(w);
     Clip* scroller = panel->find("scrollbar_mc.scroller_mc");
     Clip* content = panel->child("content_mc");
     ASSERT_TRUE(scroller && content);
@@ -230,11 +236,7 @@ TEST(DragScroll, ScrollerMovesTheTextUntilReleased) {
 // The text is seen and touched only through the panel's window, however far it is scrolled.
 TEST(DragScroll, TextShowsAndTakesPressesOnlyInsideTheWindow) {
     World w;
-    started(w);
-    platform::ClipPtr panel = w.root->library().create("DragScrollMc", "panel");
-    w.g().addChild(panel);
-    panel->x = 400;
-    panel->y = 40;
+    platform::ClipPtr panel = dragScrollPanel(w);
     Clip* content = panel->child("content_mc");
     ASSERT_NE(content, nullptr);
     content->text = "Long instructions";

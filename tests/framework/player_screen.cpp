@@ -1,8 +1,10 @@
 // What a player sees of every game, from `screen`, along each game's walkthrough.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -94,11 +96,11 @@ void unnamedClickables(const platform::Clip& c, double alpha, const std::string&
     for (const auto& ch : c.children()) unnamedClickables(*ch, alpha, view, out);
 }
 
-}  // namespace
-
-// Along every game's walkthrough, after each line, every clip that gives the hand says what it is
-// and no hotspot reads only "Close look".
-TEST(Screen, EveryClickableNamedAlongEachWalkthrough) {
+// Plays every built game's walkthrough in the headless player and calls `after` after each line
+// that ran (stopping at a line that fails or ends the game); `after` returns false to stop that
+// game early. `problems` collects what to report per game. Returns the number of games played.
+int alongEveryWalkthrough(const std::function<bool(app::Player&, std::vector<std::string>& problems)>& after,
+                          const std::function<void(std::vector<std::string>& problems)>& atEnd = {}) {
     int games = 0;
     for (int n = 1; n <= 18; ++n) {
         const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
@@ -109,14 +111,15 @@ TEST(Screen, EveryClickableNamedAlongEachWalkthrough) {
         o.moduleFile = module;
         app::Player p(o);
         std::string err;
-        ASSERT_TRUE(p.start(err)) << err;
+        EXPECT_TRUE(p.start(err)) << err;
+        if (!err.empty()) continue;
         std::ostringstream out;
-        std::set<std::string> found;
+        std::vector<std::string> found;
         for (size_t i = 0; i < lines.size(); ++i) {
-            if (!p.runLine(lines[i], int(i + 1), out)) break;
-            if (!p.module()) break;
-            unnamedClickables(p.runtime().root(), 1.0, p.module()->viewLabel(), found);
+            if (!p.runLine(lines[i], int(i + 1), out) || !p.module()) break;
+            if (!after(p, found)) break;
         }
+        if (atEnd) atEnd(found);
         EXPECT_TRUE(found.empty()) << [&] {
             std::string s;
             for (auto& e : found) s += e + "\n";
@@ -124,6 +127,21 @@ TEST(Screen, EveryClickableNamedAlongEachWalkthrough) {
         }();
         ++games;
     }
+    return games;
+}
+
+}  // namespace
+
+// Along every game's walkthrough, after each line, every clip that gives the hand says what it is
+// and no hotspot reads only "Close look".
+TEST(Screen, EveryClickableNamedAlongEachWalkthrough) {
+    const int games = alongEveryWalkthrough([](app::Player& p, std::vector<std::string>& found) {
+        std::set<std::string> unnamed;
+        unnamedClickables(p.runtime().root(), 1.0, p.module()->viewLabel(), unnamed);
+        for (const auto& e : unnamed)
+            if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+        return true;
+    });
     EXPECT_EQ(games, 18);
 }
 
@@ -131,38 +149,23 @@ TEST(Screen, EveryClickableNamedAlongEachWalkthrough) {
 // after each change of view: nothing shows an instance name or frame number, every held slot
 // names its item. The debug overlay does show them.
 TEST(Screen, NoInstanceNameOrFrameNumberAndEveryHeldSlotNamedAlongEachWalkthrough) {
-    int games = 0;
-    for (int n = 1; n <= 18; ++n) {
-        const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
-        auto lines = walkthrough(n);
-        if (!std::filesystem::exists(module) || lines.empty()) continue;
-        SCOPED_TRACE("game " + std::to_string(n));
-        app::PlayerOptions o;
-        o.moduleFile = module;
-        app::Player p(o);
-        std::string err;
-        ASSERT_TRUE(p.start(err)) << err;
-        std::ostringstream out;
-        std::string last;
-        std::vector<std::string> found;
-        int views = 0;
-        for (size_t i = 0; i < lines.size() && found.size() < 20; ++i) {
-            if (!p.runLine(lines[i], int(i + 1), out)) break;
-            if (!p.module()) break;
+    std::string last;
+    int views = 0;
+    const int games = alongEveryWalkthrough(
+        [&](app::Player& p, std::vector<std::string>& found) {
             const std::string v = p.module()->viewLabel();
-            if (v == last) continue;
-            last = v;
-            ++views;
-            for (auto& e : problems(p, "view " + v)) found.push_back(e);
-        }
-        EXPECT_GE(views, 3);
-        EXPECT_TRUE(found.empty()) << [&] {
-            std::string s;
-            for (auto& e : found) s += e + "\n";
-            return s;
-        }();
-        ++games;
-    }
+            if (v != last) {
+                last = v;
+                ++views;
+                for (auto& e : problems(p, "view " + v)) found.push_back(e);
+            }
+            return found.size() < 20;
+        },
+        [&](std::vector<std::string>&) {
+            EXPECT_GE(views, 3);
+            last.clear();
+            views = 0;
+        });
     EXPECT_GE(games, 2);
 }
 
