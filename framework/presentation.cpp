@@ -146,6 +146,20 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
 
 namespace {
 
+// The kind a game's own symbol takes from the last part of its name ("g6.hotspot"), unless the
+// game's table or the symbol gives one.
+Kind kindByName(const std::string& symbol) {
+    static const std::unordered_map<std::string, Kind> kinds = {
+        {"hotspot", Kind::Hotspot}, {"link", Kind::RoomLink}, {"item", Kind::Pickup},
+        {"hit", Kind::Decor},       {"dial", Kind::Dial},     {"button", Kind::PuzzleButton},
+        {"door", Kind::Door},
+    };
+    const size_t dot = symbol.rfind('.');
+    if (dot == std::string::npos) return Kind::Unset;
+    auto it = kinds.find(symbol.substr(dot + 1));
+    return it == kinds.end() ? Kind::Unset : it->second;
+}
+
 struct Applier {
     const GameTables& tables;
     SymbolLibrary& lib;
@@ -256,7 +270,9 @@ void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
                                                            "MenuConfirmMc", "HintPanelMc", "DragScrollMc"};
     for (const auto& name : names) {
         const bool furniture = furnitureSymbols.count(name) > 0 || startsWith(name, "fw.");
-        for (auto& p : edit(name).placements) a.derive(p, name, furniture);
+        Symbol& s = edit(name);
+        if (!furniture && s.look.kind == Kind::Unset) s.look.kind = kindByName(name);
+        for (auto& p : s.placements) a.derive(p, name, furniture);
     }
 }
 

@@ -292,10 +292,12 @@ struct LookRow {
 // placement named after a view (a link or a routed hotspot) takes that view's caption, "downbtn"
 // names the view it leads back to, pickups and held items take the item's name.
 struct PresentationTable {
-    std::string title;                              // default "Game <catalogue number>"
-    std::map<std::string, std::string> views;       // view label -> caption ("Balance")
-    std::map<int, std::string> items;               // item id -> name ("Rope")
-    std::map<std::string, platform::Kind> symbols;  // the game's own symbols -> kind
+    std::string title;                         // default "Game <catalogue number>"
+    std::map<std::string, std::string> views;  // view label -> caption ("Balance")
+    std::map<int, std::string> items;          // item id -> name ("Rope")
+    // The game's own symbols -> kind; a symbol named "<game>.hotspot", ".link", ".item", ".hit",
+    // ".dial", ".button" or ".door" has that kind without a row.
+    std::map<std::string, platform::Kind> symbols;
     std::vector<LookRow> clips;
     std::vector<ClueRow> clues;
 };

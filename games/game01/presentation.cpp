@@ -73,8 +73,7 @@ framework::PresentationTable presentation() {
         {23, "Rectangle piece 4"},
     };
     p.symbols = {
-        {"g1.hotspot", Kind::Hotspot}, {"g1.link", Kind::RoomLink}, {"g1.item", Kind::Pickup},
-        {"g1.hit", Kind::Decor},       {"g1.dial", Kind::Dial},     {"g1.exitDoor", Kind::Door},
+        {"g1.exitDoor", Kind::Door},
         {"g1.doorLock", Kind::Door},
     };
     p.clips = {

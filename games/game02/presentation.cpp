@@ -44,10 +44,9 @@ framework::PresentationTable presentation() {
         {16, "Trumpet"},     {17, "Clue paper"},
     };
     p.symbols = {
-        {"g2.hotspot", Kind::Hotspot},  {"g2.hit", Kind::Decor},     {"g2.item", Kind::Pickup},
         {"g2.mc", Kind::PuzzleButton},  {"g2.tile", Kind::Dial},     {"g2.tile26", Kind::Dial},
-        {"g2.pen", Kind::PuzzleButton}, {"g2.exitLock", Kind::Door}, {"g2.door", Kind::Door},
-        {"g2.nook1", Kind::Decor},      {"g2.nook4", Kind::Decor},
+        {"g2.pen", Kind::PuzzleButton}, {"g2.exitLock", Kind::Door}, {"g2.nook1", Kind::Decor},
+        {"g2.nook4", Kind::Decor},
     };
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
         p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});

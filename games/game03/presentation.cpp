@@ -44,13 +44,17 @@ framework::PresentationTable presentation() {
         {11, "Book"}, {13, "Clue paper"}, {14, "Paper"},
     };
     p.symbols = {
-        {"g3.hotspot", Kind::Hotspot},          {"g3.part", Kind::Pickup},
-        {"g3.button", Kind::PuzzleButton},      {"g3.dial", Kind::Dial},
-        {"g3.pressButton", Kind::PuzzleButton}, {"g3.exitDoor", Kind::Door},
-        {"g3.bookCover", Kind::Door},           {"g3.starSwitch", Kind::PuzzleButton},
-        {"g3.clockSwitch", Kind::PuzzleButton}, {"g3.moonSwitch", Kind::PuzzleButton},
-        {"g3.arrowSwitch", Kind::PuzzleButton}, {"g3.showSwitch1", Kind::PuzzleButton},
-        {"g3.showSwitch2", Kind::PuzzleButton}, {"g3.bookDrawer", Kind::PuzzleButton},
+        {"g3.part", Kind::Pickup},
+        {"g3.pressButton", Kind::PuzzleButton},
+        {"g3.exitDoor", Kind::Door},
+        {"g3.bookCover", Kind::Door},
+        {"g3.starSwitch", Kind::PuzzleButton},
+        {"g3.clockSwitch", Kind::PuzzleButton},
+        {"g3.moonSwitch", Kind::PuzzleButton},
+        {"g3.arrowSwitch", Kind::PuzzleButton},
+        {"g3.showSwitch1", Kind::PuzzleButton},
+        {"g3.showSwitch2", Kind::PuzzleButton},
+        {"g3.bookDrawer", Kind::PuzzleButton},
         {"g3.paperClue", Kind::PuzzleButton},
     };
     p.clips = {

@@ -31,10 +31,7 @@ framework::PresentationTable presentation() {
         {9, "Door key"},     {10, "Exit key"},    {11, "Circle"},
     };
     p.symbols = {
-        {"g4.hotspot", Kind::Hotspot},     {"g4.link", Kind::RoomLink},
-        {"g4.item", Kind::Pickup},         {"g4.hit", Kind::Decor},
-        {"g4.picture", Kind::Decor},       {"g4.dial", Kind::Dial},
-        {"g4.button", Kind::PuzzleButton}, {"g4.keyDoor", Kind::Door},
+        {"g4.picture", Kind::Decor},       {"g4.keyDoor", Kind::Door},
         {"g4.keyDoorTwin", Kind::Door},    {"g4.exitLock", Kind::Door},
         {"g4.exitDoor", Kind::Door},       {"g4.cabinet", Kind::Door},
         {"g4.boxLid", Kind::PuzzleButton}, {"g4.assembly", Kind::PuzzleButton},

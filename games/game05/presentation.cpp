@@ -45,11 +45,10 @@ framework::PresentationTable presentation() {
     };
     for (const char* view : {"zoom13", "zoom17", "zoom18"}) p.views[view] = "Lock with four dials";
     p.symbols = {
-        {"g5.hotspot", Kind::Hotspot},     {"g5.link", Kind::RoomLink},
-        {"g5.item", Kind::Pickup},         {"g5.hit", Kind::Decor},
-        {"g5.dial", Kind::Dial},           {"g5.lever", Kind::Dial},
-        {"g5.button", Kind::PuzzleButton}, {"g5.latch1", Kind::PuzzleButton},
-        {"g5.latch2", Kind::PuzzleButton}, {"g5.bird", Kind::Decor},
+        {"g5.lever", Kind::Dial},
+        {"g5.latch1", Kind::PuzzleButton},
+        {"g5.latch2", Kind::PuzzleButton},
+        {"g5.bird", Kind::Decor},
     };
     p.clips = {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Hall"},

@@ -58,10 +58,9 @@ framework::PresentationTable presentation() {
         {"iner2", "Tablet"},
     };
     p.symbols = {
-        {"g6.hotspot", Kind::Hotspot},     {"g6.item", Kind::Pickup},
-        {"g6.hit", Kind::Decor},           {"g6.dial", Kind::Dial},
-        {"g6.button", Kind::PuzzleButton}, {"g6.switch", Kind::PuzzleButton},
-        {"g6.cover", Kind::PuzzleButton},  {"g6.mc", Kind::PuzzleButton},
+        {"g6.switch", Kind::PuzzleButton},
+        {"g6.cover", Kind::PuzzleButton},
+        {"g6.mc", Kind::PuzzleButton},
     };
     p.clips = {
         {"mc", "", "g6.drawer", Kind::PuzzleButton, "Drawer handle"},

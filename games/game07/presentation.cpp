@@ -56,9 +56,9 @@ framework::PresentationTable presentation() {
         {"iner8", "Fan"},
     };
     p.symbols = {
-        {"g7.hotspot", Kind::Hotspot},   {"g7.link", Kind::RoomLink},       {"g7.item", Kind::Pickup},
-        {"g7.hit", Kind::Decor},         {"g7.button", Kind::PuzzleButton}, {"g7.dial", Kind::Dial},
-        {"g7.display", Kind::Dial},      {"g7.hand", Kind::Dial},           {"g7.lamp", Kind::PuzzleButton},
+        {"g7.display", Kind::Dial},
+        {"g7.hand", Kind::Dial},
+        {"g7.lamp", Kind::PuzzleButton},
         {"g7.tile", Kind::PuzzleButton},
     };
     p.clips = {

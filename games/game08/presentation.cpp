@@ -49,10 +49,6 @@ framework::PresentationTable presentation() {
         {"iner2", "Book"},
         {"iner3", "Mug"},
     };
-    p.symbols = {
-        {"g8.hotspot", Kind::Hotspot}, {"g8.link", Kind::RoomLink}, {"g8.item", Kind::Pickup},
-        {"g8.hit", Kind::Decor},       {"g8.dial", Kind::Dial},
-    };
     p.clips = {
         {"main2A", "main3", "", Kind::RoomLink, "Second room"},
         {"door", "main1", "", Kind::Door, "Door to the second room"},

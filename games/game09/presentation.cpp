@@ -53,8 +53,6 @@ framework::PresentationTable presentation() {
         {"iner8", "Bag"},
     };
     p.symbols = {
-        {"g9.hotspot", Kind::Hotspot},   {"g9.link", Kind::RoomLink},       {"g9.item", Kind::Pickup},
-        {"g9.hit", Kind::Decor},         {"g9.button", Kind::PuzzleButton}, {"g9.dial", Kind::Dial},
         {"g9.dialPicture", Kind::Decor},
     };
     p.clips = {

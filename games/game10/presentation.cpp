@@ -57,10 +57,6 @@ framework::PresentationTable presentation() {
         {"iner8", "Fruits"},
         {"iner9", "Stone"},
     };
-    p.symbols = {
-        {"g10.hotspot", Kind::Hotspot}, {"g10.item", Kind::Pickup},         {"g10.hit", Kind::Decor},
-        {"g10.dial", Kind::Dial},       {"g10.button", Kind::PuzzleButton},
-    };
     p.clips = {
         {.clip = "mc", .in = "g10.ironBox", .caption = "Open the iron box"},
         {.clip = "mc1", .in = "g10.ironBox", .caption = "Open the inner lid"},

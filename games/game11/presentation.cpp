@@ -54,9 +54,7 @@ framework::PresentationTable presentation() {
         {"iner5", "Detective Batch"},
     };
     p.symbols = {
-        {"g11.hotspot", Kind::Hotspot}, {"g11.item", Kind::Pickup},         {"g11.hit", Kind::Decor},
-        {"g11.dial", Kind::Dial},       {"g11.button", Kind::PuzzleButton}, {"g11.mc", Kind::PuzzleButton},
-        {"g11.door", Kind::Door},
+        {"g11.mc", Kind::PuzzleButton},
     };
     p.clips = {
         {.clip = "oc", .in = "g11.phone", .item = 6},

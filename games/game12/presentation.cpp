@@ -48,8 +48,9 @@ framework::PresentationTable presentation() {
         {"iner5", "Scroll"},
     };
     p.symbols = {
-        {"g12.hotspot", Kind::Hotspot}, {"g12.item", Kind::Pickup}, {"g12.hit", Kind::Decor},
-        {"g12.dialFace", Kind::Dial},   {"g12.tile", Kind::Dial},   {"g12.mc", Kind::PuzzleButton},
+        {"g12.dialFace", Kind::Dial},
+        {"g12.tile", Kind::Dial},
+        {"g12.mc", Kind::PuzzleButton},
         {"g12.slotPart", Kind::Decor},
     };
     p.clips = {

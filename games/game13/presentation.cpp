@@ -75,9 +75,9 @@ framework::PresentationTable presentation() {
         {"iner9", "Box"},
     };
     p.symbols = {
-        {"g13.hotspot", Kind::Hotspot}, {"g13.item", Kind::Pickup},      {"g13.hit", Kind::Decor},
-        {"g13.dial", Kind::Dial},       {"g13.key", Kind::PuzzleButton}, {"g13.button", Kind::PuzzleButton},
-        {"g13.picture", Kind::Decor},   {"g13.paddle", Kind::Decor},
+        {"g13.key", Kind::PuzzleButton},
+        {"g13.picture", Kind::Decor},
+        {"g13.paddle", Kind::Decor},
     };
     p.clips = {
         {.clip = "lbut1", .view = "main3", .kind = Kind::PuzzleButton, .caption = "Row back"},

@@ -55,12 +55,9 @@ framework::PresentationTable presentation() {
         {"iner6", "Cloth"},
     };
     p.symbols = {
-        {"g14.hotspot", Kind::Hotspot},     {"g14.link", Kind::RoomLink},   {"g14.hit", Kind::Decor},
-        {"g14.item", Kind::Pickup},         {"g14.mc", Kind::PuzzleButton}, {"g14.dial", Kind::Dial},
-        {"g14.button", Kind::PuzzleButton}, {"g14.lamp", Kind::Decor},      {"g14.door", Kind::Door},
-        {"g14.doorTwin", Kind::Door},       {"g14.cupboard", Kind::Door},   {"g14.symbolLock", Kind::Door},
-        {"g14.symbolLockTwin", Kind::Door}, {"g14.cupLock", Kind::Door},    {"g14.cupLockTwin", Kind::Door},
-        {"g14.exit", Kind::Door},
+        {"g14.mc", Kind::PuzzleButton}, {"g14.lamp", Kind::Decor},       {"g14.doorTwin", Kind::Door},
+        {"g14.cupboard", Kind::Door},   {"g14.symbolLock", Kind::Door},  {"g14.symbolLockTwin", Kind::Door},
+        {"g14.cupLock", Kind::Door},    {"g14.cupLockTwin", Kind::Door}, {"g14.exit", Kind::Door},
     };
     for (const Pickup& k : pickups())
         p.clips.push_back({.clip = "prop" + std::to_string(k.item),

@@ -73,9 +73,9 @@ framework::PresentationTable presentation() {
         {"iner4", "Bench for the boat"},
     };
     p.symbols = {
-        {"g15.hotspot", Kind::Hotspot},   {"g15.link", Kind::RoomLink}, {"g15.item", Kind::Pickup},
-        {"g15.hit", Kind::Decor},         {"g15.dial", Kind::Dial},     {"g15.cell", Kind::Dial},
-        {"g15.crossing", Kind::RoomLink}, {"g15.vd", Kind::Decor},      {"g15.door", Kind::Door},
+        {"g15.cell", Kind::Dial},
+        {"g15.crossing", Kind::RoomLink},
+        {"g15.vd", Kind::Decor},
         {"g15.cutWay", Kind::Hotspot},
     };
     p.clips = {

@@ -50,11 +50,10 @@ framework::PresentationTable presentation() {
         {"iner6", "Medicine"},
     };
     p.symbols = {
-        {"g16.hotspot", Kind::Hotspot},    {"g16.link", Kind::RoomLink},
-        {"g16.item", Kind::Pickup},        {"g16.hit", Kind::Decor},
-        {"g16.dial", Kind::Dial},          {"g16.button", Kind::PuzzleButton},
-        {"g16.tile5", Kind::PuzzleButton}, {"g16.tile9", Kind::PuzzleButton},
-        {"g16.door1", Kind::Door},         {"g16.door2", Kind::Door},
+        {"g16.tile5", Kind::PuzzleButton},
+        {"g16.tile9", Kind::PuzzleButton},
+        {"g16.door1", Kind::Door},
+        {"g16.door2", Kind::Door},
     };
     for (const auto& d : dialPuzzles())
         if (d.clue) p.clues.push_back({.symbol = d.clue, .answer = d.row.answer, .caption = "Clue"});

@@ -51,12 +51,8 @@ framework::PresentationTable presentation() {
         {"iner5", "Spirit lamp"},
     };
     p.symbols = {
-        {"g17.hotspot", Kind::Hotspot},
-        {"g17.link", Kind::RoomLink},
-        {"g17.item", Kind::Pickup},
-        {"g17.hit", Kind::Decor},
+        {"g17.button", Kind::Furniture},  // drawn as the screen's own buttons
         // Dials, counters and sliding cells show the number of their frame.
-        {"g17.dial", Kind::Dial},
         {"g17.counter", Kind::Dial},
         {"g17.cell", Kind::Dial},
     };

@@ -55,7 +55,6 @@ framework::PresentationTable presentation() {
         p.views[w.label] = all[static_cast<size_t>(std::stoi(w.tags.front().substr(1)) - 1)].caption;
 
     p.symbols = {
-        {"g18.hotspot", Kind::Hotspot}, {"g18.hit", Kind::Decor},     {"g18.item", Kind::Pickup},
         {"g18.mc", Kind::PuzzleButton}, {"g18.dialFace", Kind::Dial}, {"g18.switch", Kind::Switch},
         {"g18.bulb", Kind::Dial},       {"g18.picture", Kind::Decor}, {"g18.finale", Kind::Door},
     };
