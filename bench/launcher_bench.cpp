@@ -75,6 +75,22 @@ void BM_DlopenGameModule(benchmark::State& state) {
 }
 BENCHMARK(BM_DlopenGameModule)->Arg(0)->Arg(1);
 
+// The module file through the platform's checks (ELF pass, interface note, entry points), no root.
+void BM_OpenModuleFile(benchmark::State& state) {
+    keepFramework(state);
+    const platform::ModuleEntry entry{VANDREL_MODULE_ABI_SYMBOL, VANDREL_MODULE_CREATE_SYMBOL,
+                                      framework::kModuleAbi};
+    for (auto _ : state) {
+        std::string err;
+        auto file = platform::ModuleFile::open(GAME_MODULE, entry, err, platform::Residence::Unload);
+        if (!file) {
+            state.SkipWithError(err.c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenModuleFile)->Arg(1);
+
 // range(0) 0: every open loads the file afresh and the module builds its tables (the first open
 // of a game in a run); 1: the file stays loaded between opens, as the launcher keeps it (every
 // later open of that game).
