@@ -668,9 +668,15 @@ struct Window::Impl {
         SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
         // A clip that holds other clips (a door with its lock, a drawer with what lies in it) keeps
         // its caption in the band above them, when there is room for a line.
-        const std::optional<double> held = c.h > 0 ? topOfHeld(c) : std::nullopt;
-        const int band = held ? int(std::lround(*held * r.h / c.h)) - pad : 0;
+        // Looked up only by the kinds that draw a caption over their own box.
+        std::optional<std::optional<double>> heldTop;
+        auto held = [&]() -> const std::optional<double>& {
+            if (!heldTop) heldTop = c.h > 0 ? topOfHeld(c) : std::nullopt;
+            return *heldTop;
+        };
         auto clearOfHeld = [&](SDL_Rect& label) {
+            if (!held()) return;
+            const int band = int(std::lround(*held() * r.h / c.h)) - pad;
             if (band >= int(std::lround(kMinText * 1.3 * ky))) label.h = std::min(label.h, band);
         };
         // Caption on top (a third of the box at most), text or state below; alone in a box that
@@ -678,8 +684,8 @@ struct Window::Impl {
         auto captionThenText = [&](int captionSize, int textSize) {
             SDL_Rect top = inner;
             if (!s.text.empty()) top.h = std::max(1, inner.h / 3);
-            if (held) clearOfHeld(top);
-            int used = fitted(s.caption, top, captionSize, look.ink, alpha, true, s.text.empty() && !held);
+            clearOfHeld(top);
+            int used = fitted(s.caption, top, captionSize, look.ink, alpha, true, s.text.empty() && !held());
             SDL_Rect rest = inner;
             if (used > 0) {
                 rest.y += used + pad;
