@@ -74,8 +74,8 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 // The layout faults of the window's last drawing: a text outside its box, a box drawn later over
-// a caption (but for what lies under a dimming panel). `names` describes each drawn box, in
-// drawing order, for the messages.
+// a caption. A panel meant to cover dims the whole view: what was drawn before it lies under it.
+// `names` describes each drawn box, in drawing order, for the messages.
 std::vector<std::string> layoutFaults(const platform::sdl::Window& win,
                                       const std::vector<std::string>& names) {
     std::vector<std::string> out;
@@ -156,6 +156,8 @@ TEST(Screens, TextsFitTheirBoxesAndNoBoxCoversAnotherCaption) {
             ASSERT_NE(p.module(), nullptr);
             ASSERT_EQ(p.module()->viewLabel(), shot.view) << out.str();
         }
+        std::vector<std::string> names;
+        for (const auto& l : platform::screenLines(p.runtime().root(), true)) names.push_back(describe(l));
         platform::sdl::WindowOptions wo;
         wo.hidden = true;
         platform::sdl::Window win(p.runtime(), p.application(), wo);
@@ -165,18 +167,8 @@ TEST(Screens, TextsFitTheirBoxesAndNoBoxCoversAnotherCaption) {
             win.resize(s.w, s.h);
             int w = 0, h = 0;
             ASSERT_FALSE(win.readPixels(w, h).empty());
-            const auto& texts = win.drawnTexts();
-            const auto& boxes = win.drawnBoxes();
-            EXPECT_GE(texts.size(), 3u);
-            for (const auto& t : texts) EXPECT_TRUE(inside(t.ink, t.box)) << "clipped: \"" << t.text << "\"";
-            // A panel meant to cover dims the whole view: what was drawn before it lies under it.
-            int dimmed = 0;
-            for (const auto& b : boxes)
-                if (b.covers) dimmed = std::max(dimmed, b.order);
-            for (const auto& t : texts)
-                for (const auto& b : boxes)
-                    if (t.order > dimmed && b.order > t.order && !b.covers && overlaps(b.rect, t.ink))
-                        ADD_FAILURE() << "a box covers \"" << t.text << "\"";
+            EXPECT_GE(win.drawnTexts().size(), 3u);
+            for (const auto& f : layoutFaults(win, names)) ADD_FAILURE() << f;
             if (std::string(shot.name) == "room" && s.w == 800)
                 win.saveScreenshot(testing::TempDir() + "room.png");
         }
