@@ -57,14 +57,14 @@ Layout withHit(const std::string& symbol, int frames) {
 }
 
 // The rest frame offers an item on `oc`.
-Layout withReward(Layout s) {
-    s.place("oc", "g18.item", kReward, s.frames);
+Layout withReward(Layout s, const Rect& at = kReward) {
+    s.place("oc", "g18.item", at, s.frames);
     return s;
 }
 
 // The rest frame offers the gift's item or shows its clue.
-Layout withGift(Layout s, const Gift& g) {
-    if (g.item) s = withReward(s);
+Layout withGift(Layout s, const Gift& g, const Rect& reward = kReward) {
+    if (g.item) s = withReward(s, reward);
     if (*g.clue) s.place("clue", clueSymbol(g.clue), kClueOnClip, s.frames);
     return s;
 }
@@ -122,15 +122,11 @@ std::vector<Layout> buildLayouts() {
 
     for (const Click& c : clicks()) {
         Layout s{c.symbol, c.lastFrame};
-        if (isCard(c.symbol)) {
-            s.place("mc", "g18.mc", kCardClickPart, 1, 1);
-            if (c.gift.item) s.place("oc", "g18.item", kCardReward, s.frames);
-            all.push_back(s);
-            continue;
-        }
-        s.place("mc", "g18.mc", kClickPart, 1, 1);
-        if (*c.leadsTo) s.place(c.leadsTo, "g18.hotspot", kClickPart, c.lastFrame);
-        all.push_back(withGift(s, c.gift));
+        const bool card = isCard(c.symbol);
+        const Rect part = card ? kCardClickPart : kClickPart;
+        s.place("mc", "g18.mc", part, 1, 1);
+        if (*c.leadsTo) s.place(c.leadsTo, "g18.hotspot", part, c.lastFrame);
+        all.push_back(withGift(s, c.gift, card ? kCardReward : kReward));
     }
 
     // Locks and puzzles.
