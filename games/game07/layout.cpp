@@ -133,7 +133,7 @@ Layout lock(const char* symbol, int frames) {
 Layout firstDoor() {
     Layout l{"g7.firstDoor", 17};
     l.place("zoom20", "g7.hotspot", {30, 110, 80, 70}, 1, 16);
-    l.place("main3", "g7.hotspot", {20, 20, 100, 250}, 17);
+    l.place("main3", "g7.hotspot", {20, 50, 100, 220}, 17);
     return l;
 }
 

@@ -86,7 +86,7 @@ Layout lock(const char* symbol, int frames) {
 Layout door(const char* symbol, int frames, const char* lockHotspot, const char* passage) {
     Layout l{symbol, frames};
     if (*lockHotspot) l.place(lockHotspot, "g8.hotspot", {30, 110, 80, 70}, 1, 1);
-    if (*passage) l.place(passage, "g8.hotspot", {20, 20, 100, 250}, frames);
+    if (*passage) l.place(passage, "g8.hotspot", {20, 50, 100, 220}, frames);
     return l;
 }
 

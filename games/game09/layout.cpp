@@ -42,7 +42,7 @@ Layout doorHandle() {
 
 Layout door1() {
     Layout l{"g9.door1", 13};
-    l.place("zoom7", "g9.hotspot", {20, 20, 100, 70});
+    l.place("zoom7", "g9.hotspot", {20, 50, 100, 70});
     l.place("main2", "g9.hotspot", {20, 140, 100, 120}, 13);
     return l;
 }
@@ -127,13 +127,13 @@ Layout clickClip(const char* symbol, int frames, bool reward, bool button, const
 Layout clueTexts(const char* symbol, const std::vector<std::string>& clues) {
     Layout l{symbol, 1};
     for (size_t k = 0; k < clues.size(); ++k)
-        l.place("clue" + std::to_string(k + 1), clues[k], {0, 50.0 * k, 200, 40});
+        l.place("clue" + std::to_string(k + 1), clues[k], {0, 20 + 45.0 * k, 200, 40});
     return l;
 }
 
 Layout repeatClue(const char* symbol, int frames, const char* seen, const std::vector<std::string>& clues) {
     Layout l{symbol, frames};
-    const Rect texts{150, 120, 200, 90};
+    const Rect texts{150, 120, 200, 110};
     l.place("seen", seen, texts, 1, 1);
     for (size_t k = 0; k < clues.size(); ++k)
         l.place("clue" + std::to_string(k + 1), clues[k], {texts.x, texts.y + 50.0 * k, 200, 40}, 2, frames);
@@ -145,10 +145,10 @@ Layout dialPuzzle(const char* symbol, int dials, int endFrame, bool reward, bool
     l.label(endFrame, "end");
     if (hotspots) {  // a small lock in a room: the dials, the reward, then the two hotspots
         for (int k = 1; k <= dials; ++k)
-            l.place("n" + std::to_string(k), "g9.dial", {5.0 + (k - 1) * 50, 15, 45, 55});
-        if (reward) l.place("mc", "g9.item", {205, 15, 55, 55}, endFrame);
-        l.place("zoom20", "g9.hotspot", {270, 15, 95, 55});
-        l.place("zoom21", "g9.hotspot", {375, 15, 95, 55});
+            l.place("n" + std::to_string(k), "g9.dial", {5.0 + (k - 1) * 50, 25, 45, 55});
+        if (reward) l.place("mc", "g9.item", {205, 25, 55, 55}, endFrame);
+        l.place("zoom20", "g9.hotspot", {270, 25, 95, 55});
+        l.place("zoom21", "g9.hotspot", {375, 25, 95, 55});
         return l;
     }
     for (int k = 1; k <= dials; ++k)

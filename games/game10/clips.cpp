@@ -24,7 +24,7 @@ const Rect kHit2{20, 190, 180, 100};  // a second hit child, clear of the first 
 const Rect kItem{420, 110, 70, 70};   // an offered item
 const Rect kMc{260, 20, 100, 80};     // a clicked child
 const Rect kMc1{380, 20, 100, 80};    // a second clicked child
-const Rect kPart{10, 5, 80, 70};      // the clickable part of a small pickup clip
+const Rect kPart{10, 26, 80, 50};     // the clickable part of a small pickup clip, below its caption
 const Rect kHotspot{260, 110, 110, 70};
 const Rect kClue{220, 130, 190, 30};  // a clue picture, clear of the children above
 const Rect kDial{220, 200, 55, 70};   // the first of a lock's four dials
@@ -274,7 +274,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     Layout bottles = clip("g10.bottleBreak", 19, {{"f", kHit}});
     for (int k = 1; k <= 4; ++k)
         bottles.place("b" + std::to_string(k), "g10.pick" + std::to_string(29 + k),
-                      {240.0 + (k - 1) * 60, 200, 55, 80}, 19);
+                      {200.0 + (k - 1) * 105, 200, 100, 80}, 19);
     Layout ladder = clip("g10.ladder", 15, {{"f", kHit}});
     ladder.place("bmain3", "g10.hotspot", kHotspot, 15);
     Layout smokeTwin{"g10.smokeTwin", 19};

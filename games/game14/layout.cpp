@@ -110,8 +110,8 @@ std::vector<Layout> buildLayouts() {
     door.place("main2", "g14.hotspot", {250, 40, 120, 200}, 26, 26);
     all.push_back(door);
     Layout twin{"g14.doorTwin", 26};
-    twin.place("zoom4", "g14.hotspot", {10, 10, 100, 75}, 1, 26);
-    twin.place("main2", "g14.hotspot", {130, 10, 100, 75}, 26, 26);
+    twin.place("zoom4", "g14.hotspot", {10, 28, 100, 60}, 1, 26);
+    twin.place("main2", "g14.hotspot", {130, 28, 100, 60}, 26, 26);
     all.push_back(twin);
 
     Layout cupboard = target("g14.cupboard", 16);

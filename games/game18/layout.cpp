@@ -36,8 +36,17 @@ constexpr Grid kBulbs{{20, 20, 60, 60}, 80, 80, 4};
 constexpr Grid kTiles{{20, 40, 70, 70}, 80, 0, 5};
 // The gaps between slots are wider than an inventory slot, so a dropped item overlaps one slot.
 constexpr Grid kSlots{{20, 20, 50, 80}, 115, 0, 4};
-// The cards in their window, side by side.
+// The cards in their window, side by side; a card's parts lie one above the other inside it.
 constexpr Grid kCards{{40, 100, 150, 260}, 160, 0, 4};
+constexpr Rect kCardClickPart{15, 20, 120, 100};
+constexpr Rect kCardReward{35, 150, 80, 70};
+constexpr int kCardCount = 4;
+std::string cardSymbol(int k) { return "g18.card" + std::to_string(k); }
+bool isCard(const std::string& symbol) {
+    for (int k = 1; k <= kCardCount; ++k)
+        if (symbol == cardSymbol(k)) return true;
+    return false;
+}
 // The props in the third room, under its full grid.
 constexpr Grid kPropRow{{70, 392, 100, 36}, 114, 0, 2};
 
@@ -48,14 +57,14 @@ Layout withHit(const std::string& symbol, int frames) {
 }
 
 // The rest frame offers an item on `oc`.
-Layout withReward(Layout s) {
-    s.place("oc", "g18.item", kReward, s.frames);
+Layout withReward(Layout s, const Rect& at = kReward) {
+    s.place("oc", "g18.item", at, s.frames);
     return s;
 }
 
 // The rest frame offers the gift's item or shows its clue.
-Layout withGift(Layout s, const Gift& g) {
-    if (g.item) s = withReward(s);
+Layout withGift(Layout s, const Gift& g, const Rect& reward = kReward) {
+    if (g.item) s = withReward(s, reward);
     if (*g.clue) s.place("clue", clueSymbol(g.clue), kClueOnClip, s.frames);
     return s;
 }
@@ -113,9 +122,11 @@ std::vector<Layout> buildLayouts() {
 
     for (const Click& c : clicks()) {
         Layout s{c.symbol, c.lastFrame};
-        s.place("mc", "g18.mc", kClickPart, 1, 1);
-        if (*c.leadsTo) s.place(c.leadsTo, "g18.hotspot", kClickPart, c.lastFrame);
-        all.push_back(withGift(s, c.gift));
+        const bool card = isCard(c.symbol);
+        const Rect part = card ? kCardClickPart : kClickPart;
+        s.place("mc", "g18.mc", part, 1, 1);
+        if (*c.leadsTo) s.place(c.leadsTo, "g18.hotspot", part, c.lastFrame);
+        all.push_back(withGift(s, c.gift, card ? kCardReward : kReward));
     }
 
     // Locks and puzzles.
@@ -155,12 +166,13 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     sw.states = {switchPositions().begin() + 1, switchPositions().end()};
     defineAs(lib, "g18.bulb", Role::Button, LightsPuzzleMc::kStates);
     defineAs(lib, "g18.picture", Role::Scene);
-    // Tiles show their pictures and hold their step animation `m`.
+    // Tiles show their pictures and hold their step animation `m`, in a strip under the tile.
     const int stepOf[] = {1, 2, 3, 4, 6};
     for (size_t k = 1; k <= rotationStart().size(); ++k) {
         platform::Symbol& t = lib.define("g18.tile" + std::to_string(k), kTileFrames);
         t.role = Role::Button;
-        t.place("m", "g18.step" + std::to_string(stepOf[k - 1]), {0, 0, 10, 10}, 1, kTileFrames);
+        t.place("m", "g18.step" + std::to_string(stepOf[k - 1]), {0, kTiles.first.h + 4, kTiles.first.w, 20},
+                1, kTileFrames);
     }
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const Dial& d : dials()) framework::defineText(lib, clueSymbol(d.clue), "");
@@ -238,8 +250,8 @@ std::vector<LayoutClip> viewLayout() {
     place.at("CAnim", "g18.glass", kScene, {"iner2"});
     place.at("paperClue", clueSymbol("Clue_saw4"), kClueBox, {"iner3"});
     place.at("envelope", "g18.picture", {200, 150, 200, 120}, {"iner4"});
-    for (int k = 1; k <= 4; ++k)
-        place.at("card" + std::to_string(k), "g18.card" + std::to_string(k), kCards.cell(k - 1), {"iner5"});
+    for (int k = 1; k <= kCardCount; ++k)
+        place.at("card" + std::to_string(k), cardSymbol(k), kCards.cell(k - 1), {"iner5"});
     place.at("BAnim", "g18.gun", kScene, {"iner6"});
     place.at("RAnim", "g18.anchor", kScene, {"iner7"});
     return v;

@@ -645,16 +645,47 @@ struct Window::Impl {
             SDL_RenderDrawLine(ren, cx + rad - 1 + k, cy + rad - 1, cx + rad + d / 2 + k, cy + rad + d / 2);
     }
 
+    // The top edge, in the clip's own coordinates, of the highest box drawn inside it (a door's
+    // lock, what lies in a drawer); nullopt when it holds none.
+    static std::optional<double> topOfHeld(const Clip& c) {
+        std::optional<double> top;
+        for (const auto& ch : c.children()) {
+            if (!ch->visible || ch->alpha <= 0) continue;
+            std::optional<double> local;  // in the child's coordinates
+            if (ch->w > 0 && ch->h > 0) local = 0.0;
+            if (auto below = topOfHeld(*ch)) local = std::min(local.value_or(*below), *below);
+            if (!local) continue;
+            const double y = ch->y + *local * ch->scaleY;
+            top = std::min(top.value_or(y), y);
+        }
+        return top;
+    }
+
     void drawPlaceholder(const Clip& c, const SDL_Rect& r, double alpha) {
         const Shown s = shown(c);
         const Look look = lookOf(s.kind);
         const int pad = std::max(1, int(std::lround(3 * ky)));
         SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
-        // Caption on top (a third of the box at most), text or state below.
+        // A clip that holds other clips (a door with its lock, a drawer with what lies in it) keeps
+        // its caption in the band above them, when there is room for a line.
+        // Looked up only by the kinds that draw a caption over their own box.
+        std::optional<std::optional<double>> heldTop;
+        auto held = [&]() -> const std::optional<double>& {
+            if (!heldTop) heldTop = c.h > 0 ? topOfHeld(c) : std::nullopt;
+            return *heldTop;
+        };
+        auto clearOfHeld = [&](SDL_Rect& label) {
+            if (!held()) return;
+            const int band = int(std::lround(*held() * r.h / c.h)) - pad;
+            if (band >= int(std::lround(kMinText * 1.3 * ky))) label.h = std::min(label.h, band);
+        };
+        // Caption on top (a third of the box at most), text or state below; alone in a box that
+        // holds nothing, it is centred.
         auto captionThenText = [&](int captionSize, int textSize) {
             SDL_Rect top = inner;
             if (!s.text.empty()) top.h = std::max(1, inner.h / 3);
-            int used = fitted(s.caption, top, captionSize, look.ink, alpha, true, s.text.empty());
+            clearOfHeld(top);
+            int used = fitted(s.caption, top, captionSize, look.ink, alpha, true, s.text.empty() && !held());
             SDL_Rect rest = inner;
             if (used > 0) {
                 rest.y += used + pad;
@@ -691,11 +722,13 @@ struct Window::Impl {
                 const float h = float(r.h), aw = float(std::min(r.h, r.w / 3));
                 SDL_Rect label = inner;
                 if (s.kind == Kind::BackLink) {
-                    const float cx = float(r.x + pad) + aw / 2, top = float(r.y) + h * 0.25f;
-                    triangle({cx - aw / 2, top}, {cx + aw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink,
+                    // A short box: the arrow stays as wide as it is tall, leaving its words the room.
+                    const float bw = std::min(aw, h * 0.6f);
+                    const float cx = float(r.x + pad) + bw / 2, top = float(r.y) + h * 0.25f;
+                    triangle({cx - bw / 2, top}, {cx + bw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink,
                              alpha);
-                    label.x += int(aw) + pad;
-                    label.w -= int(aw) + pad;
+                    label.x += int(bw) + pad;
+                    label.w -= int(bw) + pad;
                 } else if (mid < kStageWidth / 2) {
                     const float x0 = float(r.x + pad);
                     triangle({x0, float(r.y) + h / 2}, {x0 + aw, float(r.y) + h * 0.15f},
@@ -720,6 +753,7 @@ struct Window::Impl {
                 const int mark = std::max(6, std::min(r.w, r.h) / 4);
                 SDL_Rect label = inner;
                 label.w = std::max(1, label.w - mark - mark / 2 - pad);
+                clearOfHeld(label);
                 fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
                 break;
             }
@@ -733,14 +767,18 @@ struct Window::Impl {
                 triangle({cx - d, cy}, {cx, cy + d}, {cx + d, cy}, {255, 240, 120, 255}, alpha);
                 SDL_Rect label = inner;
                 label.w = std::max(1, label.w - int(2 * d) - pad);
+                clearOfHeld(label);
                 fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
                 break;
             }
-            case Kind::HeldItem:
+            case Kind::HeldItem: {
                 fill(r, look.fill, alpha);
                 outline(r, {60, 120, 60, 255}, alpha, 2);
-                fitted(s.caption, inner, kTextSize, look.ink, alpha, true, true);
+                SDL_Rect label = inner;
+                clearOfHeld(label);  // the item's picture in the slot's corner
+                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
                 break;
+            }
             case Kind::Dial: {
                 fill(r, look.fill, alpha);
                 outline(r, look.ink, alpha, 2);

@@ -12,8 +12,11 @@
 #include "app/player.hpp"
 #include "framework/module.hpp"
 #include "platform/runtime.hpp"
+#include "tests/framework/walkthroughs.hpp"
 
 namespace {
+
+using walkthroughs::alongEveryWalkthrough;
 
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> f;
@@ -69,15 +72,6 @@ std::vector<std::string> problems(app::Player& p, const std::string& where) {
     return out;
 }
 
-std::vector<std::string> walkthrough(int n) {
-    char dir[16];
-    std::snprintf(dir, sizeof dir, "game%02d", n);
-    std::ifstream in(std::string(GAME_TESTS) + "/" + dir + "/walkthrough.play");
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
 // Clips a player can tap but cannot tell apart: a hand over a clip with neither caption nor text
 // (a scroll thumb needs no word), and hotspots that only read "Close look".
 void unnamedClickables(const platform::Clip& c, double alpha, const std::string& view,
@@ -94,40 +88,6 @@ void unnamedClickables(const platform::Clip& c, double alpha, const std::string&
         if (s.caption == "Close look") out.insert(view + ": " + c.path() + " reads \"Close look\"");
     }
     for (const auto& ch : c.children()) unnamedClickables(*ch, alpha, view, out);
-}
-
-// Plays every built game's walkthrough in the headless player and calls `after` after each line
-// that ran (stopping at a line that fails or ends the game); `after` returns false to stop that
-// game early. `problems` collects what to report per game. Returns the number of games played.
-int alongEveryWalkthrough(const std::function<bool(app::Player&, std::vector<std::string>& problems)>& after,
-                          const std::function<void(std::vector<std::string>& problems)>& atEnd = {}) {
-    int games = 0;
-    for (int n = 1; n <= 18; ++n) {
-        const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
-        auto lines = walkthrough(n);
-        if (!std::filesystem::exists(module) || lines.empty()) continue;
-        SCOPED_TRACE("game " + std::to_string(n));
-        app::PlayerOptions o;
-        o.moduleFile = module;
-        app::Player p(o);
-        std::string err;
-        EXPECT_TRUE(p.start(err)) << err;
-        if (!err.empty()) continue;
-        std::ostringstream out;
-        std::vector<std::string> found;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (!p.runLine(lines[i], int(i + 1), out) || !p.module()) break;
-            if (!after(p, found)) break;
-        }
-        if (atEnd) atEnd(found);
-        EXPECT_TRUE(found.empty()) << [&] {
-            std::string s;
-            for (auto& e : found) s += e + "\n";
-            return s;
-        }();
-        ++games;
-    }
-    return games;
 }
 
 }  // namespace

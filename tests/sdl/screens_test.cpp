@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <sstream>
 
 #include "app/player.hpp"
 #include "framework/module.hpp"
 #include "platform/sdl/window.hpp"
+#include "tests/framework/walkthroughs.hpp"
 
 namespace {
 
@@ -70,6 +73,61 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
 }
 
+// The layout faults of the window's last drawing: a text outside its box, a box drawn later over
+// a caption. A panel meant to cover dims the whole view: what was drawn before it lies under it.
+// `names` describes each drawn box, in drawing order, for the messages.
+std::vector<std::string> layoutFaults(const platform::sdl::Window& win,
+                                      const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    const auto& texts = win.drawnTexts();
+    const auto& boxes = win.drawnBoxes();
+    auto name = [&](int order) {
+        return boxes.size() == names.size() && order >= 1 && size_t(order) <= names.size()
+                   ? names[size_t(order - 1)]
+                   : "box " + std::to_string(order);
+    };
+    for (const auto& t : texts)
+        if (!inside(t.ink, t.box)) out.push_back("\"" + t.text + "\" does not fit " + name(t.order));
+    int dimmed = 0;
+    for (const auto& b : boxes)
+        if (b.covers) dimmed = std::max(dimmed, b.order);
+    for (const auto& t : texts)
+        for (const auto& b : boxes)
+            if (t.order > dimmed && b.order > t.order && !b.covers && overlaps(b.rect, t.ink))
+                out.push_back("\"" + t.text + "\" of " + name(t.order) + " is covered by " + name(b.order));
+    return out;
+}
+
+// "kind caption (instance)" of a line of `screen debug`.
+std::string describe(const std::string& line) {
+    std::vector<std::string> f{""};
+    for (char c : line) {
+        if (c == '\t')
+            f.emplace_back();
+        else
+            f.back() += c;
+    }
+    if (f.size() < 5) return line;
+    return f[0] + " \"" + f[1] + "\" (" + f[4] + ")";
+}
+
+// What a view's layout depends on: the view and every drawn clip's kind, caption and name, not
+// the values it shows.
+std::string layoutKey(const std::string& view, const std::vector<std::string>& debugLines) {
+    std::string key = view;
+    for (const auto& l : debugLines) {
+        std::string kept;
+        int field = 0;
+        for (char c : l) {
+            if (c == '\t') ++field;
+            if (field != 2 && field != 3) kept += c;
+        }
+        // The frame part of the debug label changes with the values too.
+        key += "\n" + kept.substr(0, kept.find(" #"));
+    }
+    return key;
+}
+
 }  // namespace
 
 // A room, a close-up with a dial puzzle, an inner window, the menu question, the sound panel and
@@ -98,6 +156,8 @@ TEST(Screens, TextsFitTheirBoxesAndNoBoxCoversAnotherCaption) {
             ASSERT_NE(p.module(), nullptr);
             ASSERT_EQ(p.module()->viewLabel(), shot.view) << out.str();
         }
+        std::vector<std::string> names;
+        for (const auto& l : platform::screenLines(p.runtime().root(), true)) names.push_back(describe(l));
         platform::sdl::WindowOptions wo;
         wo.hidden = true;
         platform::sdl::Window win(p.runtime(), p.application(), wo);
@@ -107,22 +167,67 @@ TEST(Screens, TextsFitTheirBoxesAndNoBoxCoversAnotherCaption) {
             win.resize(s.w, s.h);
             int w = 0, h = 0;
             ASSERT_FALSE(win.readPixels(w, h).empty());
-            const auto& texts = win.drawnTexts();
-            const auto& boxes = win.drawnBoxes();
-            EXPECT_GE(texts.size(), 3u);
-            for (const auto& t : texts) EXPECT_TRUE(inside(t.ink, t.box)) << "clipped: \"" << t.text << "\"";
-            // A panel meant to cover dims the whole view: what was drawn before it lies under it.
-            int dimmed = 0;
-            for (const auto& b : boxes)
-                if (b.covers) dimmed = std::max(dimmed, b.order);
-            for (const auto& t : texts)
-                for (const auto& b : boxes)
-                    if (t.order > dimmed && b.order > t.order && !b.covers && overlaps(b.rect, t.ink))
-                        ADD_FAILURE() << "a box covers \"" << t.text << "\"";
+            EXPECT_GE(win.drawnTexts().size(), 3u);
+            for (const auto& f : layoutFaults(win, names)) ADD_FAILURE() << f;
             if (std::string(shot.name) == "room" && s.w == 800)
                 win.saveScreenshot(testing::TempDir() + "room.png");
         }
     }
+}
+
+// Every view every game's walkthrough reaches, drawn once per window size (800x480 and the
+// tightest, 640x400): every text lies inside its box and no box drawn later covers a caption.
+TEST(Screens, EveryViewAlongEveryWalkthroughReadsCleanly) {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const Size sizes[] = {{800, 480}, {640, 400}};
+    app::Player* playing = nullptr;
+    std::vector<std::unique_ptr<platform::sdl::Window>> windows;
+    std::set<std::string> checked;
+    std::string noDisplay;
+    int views = 0;
+    const int games = walkthroughs::alongEveryWalkthrough(
+        [&](app::Player& p, std::vector<std::string>& found) {
+            if (&p != playing) {
+                playing = &p;
+                for (Size s : sizes) {
+                    platform::sdl::WindowOptions wo;
+                    wo.hidden = true;
+                    wo.width = s.w;
+                    wo.height = s.h;
+                    windows.push_back(
+                        std::make_unique<platform::sdl::Window>(p.runtime(), p.application(), wo));
+                    if (!windows.back()->open(noDisplay)) return false;
+                }
+            }
+            if (p.runtime().runningTweens() > 0) return true;  // in motion: checked once it settles
+            const std::string view = p.module()->viewLabel();
+            const auto lines = platform::screenLines(p.runtime().root(), true);
+            if (!checked.insert(layoutKey(view, lines)).second) return true;
+            ++views;
+            std::vector<std::string> names;
+            for (const auto& l : lines) names.push_back(describe(l));
+            for (auto& win : windows) {
+                int w = 0, h = 0;
+                if (win->readPixels(w, h).empty()) {
+                    found.push_back("view " + view + ": nothing drawn");
+                    continue;
+                }
+                const std::string where =
+                    "view " + view + " at " + std::to_string(w) + "x" + std::to_string(h) + ": ";
+                for (const auto& f : layoutFaults(*win, names))
+                    if (std::find(found.begin(), found.end(), where + f) == found.end())
+                        found.push_back(where + f);
+            }
+            return found.size() < 2000;
+        },
+        [&](std::vector<std::string>&) {
+            windows.clear();
+            checked.clear();
+            playing = nullptr;
+        });
+    if (!noDisplay.empty()) GTEST_SKIP() << "no display: " << noDisplay;
+    EXPECT_EQ(games, 18);
+    EXPECT_GE(views, 18 * 10);
 }
 
 // Everything that answers a press or a click gives the hand cursor: the launcher's icons, arrows

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -538,6 +539,70 @@ TEST_F(WindowTest, IndicatorShowsItsFrameAsOnOrOff) {
     EXPECT_EQ(shown(*lamp).text, "off");
     lamp->gotoAndStop(1);
     EXPECT_EQ(shown(*lamp).text, "on");
+}
+
+// A box that holds other clips keeps its caption above them, at every window size; alone, a
+// door's caption is centred in it.
+TEST_F(WindowTest, CaptionKeepsClearOfTheClipsABoxHolds) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* caption;
+        Rect box;
+        std::optional<Rect> held;  // in the box
+    } cases[] = {
+        {"door with its lock",
+         Kind::Door,
+         "Door to the second room",
+         {30, 90, 140, 290},
+         Rect{30, 110, 80, 70}},
+        {"door with a way through",
+         Kind::Door,
+         "Door to the second room",
+         {30, 90, 140, 290},
+         Rect{20, 50, 100, 220}},
+        {"door alone", Kind::Door, "Door to the second room", {30, 90, 140, 290}, std::nullopt},
+        {"pickup with its part", Kind::Pickup, "Tender Coconut", {300, 200, 100, 80}, Rect{10, 26, 80, 50}},
+        {"hotspot over a hit part", Kind::Hotspot, "Cabinet", {300, 200, 120, 90}, Rect{10, 40, 100, 45}},
+        {"held slot with its picture",
+         Kind::HeldItem,
+         "First Aid Box",
+         {720, 60, 60, 60},
+         Rect{44, 44, 14, 14}},
+    };
+    world.rt.root().child("top")->visible = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Symbol& sym = world.lib.define(std::string("holder ") + c.name);
+        sym.look = {c.kind, c.kind == Kind::HeldItem ? "" : c.caption};
+        if (c.kind == Kind::HeldItem) sym.states = {c.caption};
+        if (c.held) sym.place("part", "box", *c.held);
+        Clip* holder = world.rt.root().addChild(world.lib.create(sym.name, "holder"));
+        holder->x = c.box.x;
+        holder->y = c.box.y;
+        holder->w = c.box.w;
+        holder->h = c.box.h;
+        for (Size s : {Size{800, 480}, Size{640, 400}, Size{1280, 800}}) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+            window->resize(s.w, s.h);
+            int w = 0, h = 0;
+            ASSERT_FALSE(window->readPixels(w, h).empty());
+            const auto& texts = window->drawnTexts();
+            auto t =
+                std::find_if(texts.begin(), texts.end(), [&](const auto& d) { return d.text == c.caption; });
+            ASSERT_NE(t, texts.end());
+            const Rect& ink = t->ink;
+            EXPECT_GE(ink.x, c.box.x - 1);
+            EXPECT_LE(ink.x + ink.w, c.box.x + c.box.w + 1);
+            if (c.held) {
+                const Rect part{c.box.x + c.held->x, c.box.y + c.held->y, c.held->w, c.held->h};
+                EXPECT_LE(ink.y + ink.h, part.y + 1) << "the caption runs into the clip it holds";
+            } else {
+                EXPECT_NEAR(ink.y + ink.h / 2, c.box.y + c.box.h / 2, 2) << "a caption alone is centred";
+            }
+        }
+        holder->parent()->removeChild(holder);
+    }
 }
 
 TEST(MixerSound, PlaysLoopsAndStopsTonesOnTheDummyDevice) {
