@@ -559,35 +559,38 @@ struct Window::Impl {
         return true;
     }
 
+    // The largest size, down to a readable minimum, at which `s` fits `box`, and whether it is
+    // wrapped to the box's width there; found once per text and box.
+    Fit fitOf(const std::string& s, const SDL_Rect& box, int maxSize, Colour ink, bool centred) {
+        FitKey key{s, maxSize, box.w, box.h, uint32_t(ink.r) << 16 | uint32_t(ink.g) << 8 | ink.b, centred};
+        if (auto it = fits.find(key); it != fits.end()) return it->second;
+        const int wrap = std::max(1, int(box.w * ky / kx));
+        const bool oneLine = s.find('\n') == std::string::npos;
+        Fit fit{kMinText, true};
+        for (int size = maxSize; size >= kMinText; --size) {
+            Tex* one = oneLine ? text(s, size, 0, ink, centred) : nullptr;
+            if (one && one->w <= box.w && one->h <= box.h) {
+                fit = {size, false};
+                break;
+            }
+            Tex* w = text(s, size, wrap, ink, centred);
+            if (w && w->w <= box.w && w->h <= box.h && wordsFit(s, size, wrap)) {
+                fit = {size, true};
+                break;
+            }
+        }
+        fits[key] = fit;
+        return fit;
+    }
+
     // Draws `s` as large as fits `box` (up to `maxSize`, down to a readable minimum), wrapped to its
     // width; records it for the layout checks. Returns the drawn height.
     int fitted(const std::string& s, const SDL_Rect& box, int maxSize, Colour ink, double alpha, bool centred,
                bool vcentre) {
         if (s.empty() || box.w <= 2 || box.h <= 2) return 0;
         const int wrap = std::max(1, int(box.w * ky / kx));
-        // The size that fits is found once per text and box.
-        FitKey key{s, maxSize, box.w, box.h, uint32_t(ink.r) << 16 | uint32_t(ink.g) << 8 | ink.b, centred};
-        Tex* t = nullptr;
-        if (auto it = fits.find(key); it != fits.end()) {
-            t = text(s, it->second.size, it->second.wrapped ? wrap : 0, ink, centred);
-        } else {
-            const bool oneLine = s.find('\n') == std::string::npos;
-            Fit fit{kMinText, true};
-            for (int size = maxSize; size >= kMinText; --size) {
-                Tex* one = oneLine ? text(s, size, 0, ink, centred) : nullptr;
-                if (one && one->w <= box.w && one->h <= box.h) {
-                    fit = {size, false};
-                    break;
-                }
-                Tex* w = text(s, size, wrap, ink, centred);
-                if (w && w->w <= box.w && w->h <= box.h && wordsFit(s, size, wrap)) {
-                    fit = {size, true};
-                    break;
-                }
-            }
-            fits[key] = fit;
-            t = text(s, fit.size, fit.wrapped ? wrap : 0, ink, centred);
-        }
+        const Fit fit = fitOf(s, box, maxSize, ink, centred);
+        Tex* t = text(s, fit.size, fit.wrapped ? wrap : 0, ink, centred);
         if (!t) return 0;
         const int x = centred ? box.x + (box.w - t->w) / 2 : box.x;
         const int y = vcentre ? box.y + (box.h - t->h) / 2 : box.y;
@@ -729,6 +732,17 @@ struct Window::Impl {
                              alpha);
                     label.x += int(bw) + pad;
                     label.w -= int(bw) + pad;
+                } else if (r.h >= 2 * r.w) {
+                    // A tall, narrow link: the arrow across its top, its words under it at the
+                    // box's full width.
+                    const float side = float(std::max(1, r.w - 2 * pad)), top = float(r.y + pad);
+                    const float x0 = float(r.x + pad), x1 = x0 + side;
+                    if (mid < kStageWidth / 2)
+                        triangle({x0, top + side / 2}, {x1, top}, {x1, top + side}, look.ink, alpha);
+                    else
+                        triangle({x1, top + side / 2}, {x0, top}, {x0, top + side}, look.ink, alpha);
+                    label.y = int(top + side) + pad;
+                    label.h = std::max(1, inner.y + inner.h - label.y);
                 } else if (mid < kStageWidth / 2) {
                     const float x0 = float(r.x + pad);
                     triangle({x0, float(r.y) + h / 2}, {x0 + aw, float(r.y) + h * 0.15f},
@@ -749,11 +763,19 @@ struct Window::Impl {
                 fill(r, look.fill, alpha);
                 outline(r, {255, 170, 80, 255}, alpha, 2);
                 lookCloserMark(r, look.ink, alpha);
-                // The caption keeps clear of the whole mark, lens and handle.
+                // The caption keeps clear of the whole mark, lens and handle: beside it, or across
+                // the box under it when a long word reads larger there.
                 const int mark = std::max(6, std::min(r.w, r.h) / 4);
                 SDL_Rect label = inner;
                 label.w = std::max(1, label.w - mark - mark / 2 - pad);
                 clearOfHeld(label);
+                // Under the mark's handle, across the whole box (not where the box holds clips).
+                const int markBottom = r.y + 3 + 3 * mark / 2 + pad;
+                const SDL_Rect under{inner.x, markBottom, inner.w, inner.y + inner.h - markBottom};
+                if (!held() && !s.caption.empty() && under.h > 2 && under.w > 2 &&
+                    fitOf(s.caption, under, kTextSize, look.ink, false).size >
+                        fitOf(s.caption, label, kTextSize, look.ink, false).size)
+                    label = under;
                 fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
                 break;
             }

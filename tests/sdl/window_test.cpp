@@ -605,6 +605,51 @@ TEST_F(WindowTest, CaptionKeepsClearOfTheClipsABoxHolds) {
     }
 }
 
+// A long word in a hotspot, or the words of a tall, narrow room link, read at the size of a
+// short caption in the same box, not shrunk to fit beside the mark or the arrow.
+TEST_F(WindowTest, CaptionsOfNarrowPlacesReadAtTheSizeOfShortOnes) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        Rect box;
+        const char* shortCaption;
+        const char* longCaption;
+        int lines;  // of the long caption
+    } cases[] = {
+        {"hotspot", Kind::Hotspot, {200, 90, 80, 80}, "Bolt", "Cupboard", 1},
+        {"tall room link", Kind::RoomLink, {646, 180, 44, 120}, "Far", "First room, far wall", 4},
+    };
+    world.rt.root().child("top")->visible = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int lineHeight[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const char* caption = k ? c.longCaption : c.shortCaption;
+            Symbol& sym = world.lib.define(std::string("narrow ") + c.name + caption);
+            sym.look = {c.kind, caption};
+            Clip* clip = world.rt.root().addChild(world.lib.create(sym.name, "narrow"));
+            clip->x = c.box.x;
+            clip->y = c.box.y;
+            clip->w = c.box.w;
+            clip->h = c.box.h;
+            window->resize(800, 480);
+            int w = 0, h = 0;
+            ASSERT_FALSE(window->readPixels(w, h).empty());
+            const auto& texts = window->drawnTexts();
+            auto t =
+                std::find_if(texts.begin(), texts.end(), [&](const auto& d) { return d.text == caption; });
+            ASSERT_NE(t, texts.end()) << caption;
+            EXPECT_TRUE(c.box.contains(t->ink.x + 1, t->ink.y + 1) &&
+                        c.box.contains(t->ink.x + t->ink.w - 1, t->ink.y + t->ink.h - 1))
+                << caption << " leaves its box";
+            lineHeight[k] = int(t->ink.h) / (k ? c.lines : 1);
+            clip->parent()->removeChild(clip);
+        }
+        EXPECT_GE(lineHeight[1], lineHeight[0] - 1)
+            << c.longCaption << " is drawn smaller than " << c.shortCaption;
+    }
+}
+
 TEST(MixerSound, PlaysLoopsAndStopsTonesOnTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     sdl::MixerSound m(testing::TempDir() + "no-assets");
