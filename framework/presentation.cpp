@@ -151,7 +151,7 @@ namespace {
 Kind kindByName(const std::string& symbol) {
     static const std::unordered_map<std::string, Kind> kinds = {
         {"hotspot", Kind::Hotspot}, {"link", Kind::RoomLink}, {"item", Kind::Pickup},
-        {"hit", Kind::Decor},       {"dial", Kind::Dial},     {"button", Kind::PuzzleButton},
+        {"hit", Kind::Place},       {"dial", Kind::Dial},     {"button", Kind::PuzzleButton},
         {"door", Kind::Door},
     };
     const size_t dot = symbol.rfind('.');
@@ -273,6 +273,47 @@ void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
         Symbol& s = edit(name);
         if (!furniture && s.look.kind == Kind::Unset) s.look.kind = kindByName(name);
         for (auto& p : s.placements) a.derive(p, name, furniture);
+    }
+
+    // Where a drop rule takes an item, the player sees a place: a hit area that would show as a
+    // backdrop or a decoration is drawn as one. Only the symbols of this pass are changed.
+    const std::set<std::string> editing(names.begin(), names.end());
+    for (const auto& d : tables.drops) {
+        auto frame = a.frameOf.find(d.view);
+        if (frame == a.frameOf.end()) continue;
+        const std::string path = d.hit.empty() ? d.target : d.hit;
+        std::string in = "GameMc";
+        for (size_t start = 0; !path.empty();) {
+            const size_t dot = path.find('.', start);
+            const std::string part =
+                path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            const Symbol* sym = lib.find(in);
+            if (!sym) break;
+            const Placement* found = nullptr;
+            for (const auto& p : sym->placements)
+                if (p.name == part &&
+                    (in != "GameMc" || (frame->second >= p.first && frame->second <= p.last)))
+                    found = &p;
+            if (!found) break;
+            if (dot == std::string::npos) {
+                const Symbol* of = lib.find(found->symbol);
+                Kind k = found->look.kind;
+                if (k == Kind::Unset && of) k = of->look.kind;
+                if (k == Kind::Unset && of && !of->isText && of->role == platform::Role::Scene)
+                    k = Kind::Scene;
+                const bool unseen = k == Kind::Scene || k == Kind::Decor;
+                if (unseen && editing.count(in)) {
+                    const auto index = static_cast<size_t>(found - sym->placements.data());
+                    edit(in).placements[index].look.kind = Kind::Place;
+                } else if (unseen && found->look.kind == Kind::Unset && editing.count(found->symbol)) {
+                    // Placed on the shared game clip: its symbol, made for this place, shows it.
+                    edit(found->symbol).look.kind = Kind::Place;
+                }
+                break;
+            }
+            in = found->symbol;
+            start = dot + 1;
+        }
     }
 }
 

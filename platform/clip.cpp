@@ -588,6 +588,8 @@ const char* kindName(Kind k) {
             return "progress";
         case Kind::Indicator:
             return "indicator";
+        case Kind::Place:
+            return "place";
     }
     return "decor";
 }

@@ -60,6 +60,7 @@ enum class Kind {
     ViewBar,       // the name of the view being shown
     Progress,      // a bar filling with its frames (the loading bar)
     Indicator,     // a lamp beside a switch: lit on frame 1, unlit on frame 2; takes no click
+    Place,         // where an item is dropped (a slot on a board, a keyhole)
 };
 
 // The kind's name as `screen` prints it ("room-link").

@@ -480,6 +480,8 @@ struct Window::Impl {
                 return {{40, 44, 52, 255}, {255, 255, 255, 255}};
             case Kind::Indicator:
                 return {{60, 180, 90, 255}, {255, 255, 255, 255}};
+            case Kind::Place:
+                return {{58, 66, 86, 255}, {225, 228, 236, 255}};
             case Kind::Unset:
                 break;
         }
@@ -532,6 +534,20 @@ struct Window::Impl {
         for (int i = 0; i < width && r.w > 2 * i && r.h > 2 * i; ++i) {
             SDL_Rect in{r.x + i, r.y + i, r.w - 2 * i, r.h - 2 * i};
             SDL_RenderDrawRect(ren, &in);
+        }
+    }
+
+    void dashedOutline(const SDL_Rect& r, Colour c, double alpha, int width) {
+        const int dash = std::max(3, int(std::lround(6 * ky)));
+        for (int x = r.x; x < r.x + r.w; x += 2 * dash) {
+            const int w = std::min(dash, r.x + r.w - x);
+            fill({x, r.y, w, width}, c, alpha);
+            fill({x, r.y + r.h - width, w, width}, c, alpha);
+        }
+        for (int y = r.y; y < r.y + r.h; y += 2 * dash) {
+            const int h = std::min(dash, r.y + r.h - y);
+            fill({r.x, y, width, h}, c, alpha);
+            fill({r.x + r.w - width, y, width, h}, c, alpha);
         }
     }
 
@@ -698,6 +714,17 @@ struct Window::Impl {
         };
         switch (s.kind) {
             case Kind::Scene:
+                if (c.buttonMode) {
+                    // A scene that takes clicks is a thing to act on (a box to open, a book to
+                    // leaf through), not a backdrop: it shows as one, its caption over it.
+                    const Look thing = lookOf(Kind::Door);
+                    fill(r, thing.fill, alpha);
+                    outline(r, {255, 170, 80, 255}, alpha, 2);
+                    SDL_Rect top = inner;
+                    clearOfHeld(top);
+                    fitted(s.caption, top, kTextSize, thing.ink, alpha, true, !held());
+                    break;
+                }
                 fill(r, look.fill, alpha);
                 fitted(s.caption, inner, kLabelSize, look.ink, alpha, false, false);
                 break;
@@ -853,6 +880,15 @@ struct Window::Impl {
             case Kind::Decor:
                 fill(r, look.fill, alpha);
                 break;
+            case Kind::Place: {
+                // A recess with a dashed rim: something goes here.
+                fill(r, look.fill, alpha);
+                dashedOutline(r, {200, 204, 150, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
+                SDL_Rect top = inner;
+                clearOfHeld(top);
+                fitted(s.caption, top, kTextSize, look.ink, alpha, true, !held());
+                break;
+            }
             case Kind::Panel:
                 fill(r, look.fill, alpha);
                 outline(r, {170, 160, 210, 255}, alpha);

@@ -99,6 +99,39 @@ TEST(Presentation, DefaultsDerivedFromTheTables) {
     EXPECT_EQ(w.at("fw_viewName"), nullptr);  // the window's title names it
 }
 
+// Where a drop rule takes an item the player sees a place: hit areas that would show as backdrops
+// (on the game clip or inside a game clip) are drawn as places; parts no rule names, and targets
+// with a look of their own, keep theirs.
+TEST(Presentation, DropTargetsShowAsPlaces) {
+    GameTables s = presented();
+    DropRule part = s.drops[2];
+    part.hit = "B.a2";
+    DropRule door = s.drops[0];
+    door.view = "main2";
+    door.target = "exit";
+    door.hit.clear();
+    s.drops.push_back(part);
+    s.drops.push_back(door);
+    s.presentation.symbols = {{"t.exit", Kind::Door}};
+    World w;
+    w.load(s);
+    w.newGame();
+    struct Case {
+        const char* view;
+        const char* path;
+        Kind kind;
+    } cases[] = {
+        {"zoom1", "A", Kind::Place},       {"main1", "C", Kind::Place},    {"main2", "B", Kind::Place},
+        {"main2", "B.a2", Kind::Place},    {"main2", "B.a1", Kind::Scene}, {"main2", "exit", Kind::Door},
+        {"main1", "zoom1", Kind::Hotspot},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.path);
+        w.g().showView(c.view);
+        EXPECT_EQ(shownAt(w, c.path).kind, c.kind);
+    }
+}
+
 // A held slot names its item in every family; a press shows its caption as hover does; a caption
 // that belongs to no item any more is cleared.
 TEST(Presentation, HeldSlotsNameTheirItemAndPressShowsTheCaption) {
