@@ -866,12 +866,17 @@ struct Window::Impl {
                 fitted(s.caption + " " + s.text, inner, kTextSize, look.ink, alpha, true, true);
                 break;
             }
-            case Kind::Text:
+            case Kind::Text: {
                 fill(r, look.fill, alpha);
-                // A captioned value ("Score", "Time") names what it is.
-                fitted(s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text, inner,
-                       kTextSize, look.ink, alpha, false, false);
+                // A captioned value ("Score", "Time") names what it is. A few lines in a box of
+                // several (a title, "You escaped", the instructions) stand large in its middle.
+                const std::string shownText =
+                    s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text;
+                const bool headline = c.h >= 40 && std::count(shownText.begin(), shownText.end(), '\n') < 3;
+                fitted(shownText, inner, headline ? kValueSize : kTextSize, look.ink, alpha, headline,
+                       headline);
                 break;
+            }
             case Kind::Clue:
                 fill(r, look.fill, alpha);
                 outline(r, {160, 130, 70, 255}, alpha);
