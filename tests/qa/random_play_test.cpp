@@ -35,6 +35,8 @@ using platform::Clip;
 //               outside an inner window, or was lost by quitting while it flew to the column
 //   "records":  a slot record in the save store disagrees with the column
 //   "continue": leave, reload and Continue do not resume the view, slots, flags and seconds
+//               (a view or flag differs only where staying would have led there too: a view
+//               that passes on by itself, a clip that completes its step from stored flags)
 //   "newgame":  New game over a saved game starts with flags or items left over
 const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {};
 
@@ -157,6 +159,7 @@ private:
 
     void advance(double ms) {
         player_.runtime().advance(ms);
+        log_.push_back("wait " + std::to_string(static_cast<int>(ms)));
         targets_.reset();
     }
 
@@ -164,6 +167,7 @@ private:
         targets_.reset();
         std::ostringstream out;
         bool ok = player_.runLine(line, step_, out);
+        log_.push_back(line);
         targets_.reset();
         history_.push_back("#" + std::to_string(step_) + " [" + view() + "] " + line);
         if (history_.size() > 20) history_.pop_front();
@@ -481,6 +485,44 @@ private:
 
     // ---------------------------------------------------------------- leave and continue
 
+    // What the game comes to had the player stayed instead of leaving: the walk's commands up to
+    // the one that left (`upTo` of them) replayed on a module of its own, then time left to run
+    // until the input lock is off and the view has not changed for 2 s (at most 10 s).
+    struct Stayed {
+        std::string leftAt;
+        std::vector<std::string> views;  // the views it passes through, in order
+        std::set<std::string> flags;     // true at any point of the wait
+        bool passes(const std::string& v) const {
+            return std::find(views.begin(), views.end(), v) != views.end();
+        }
+    };
+    std::optional<Stayed> stayed(size_t upTo) {
+        app::Player twin(app::PlayerOptions{.moduleFile = std::string(QA_MODULE_DIR) + "/" +
+                                                          std::to_string(game_) + ".so"});
+        std::string err;
+        if (!twin.start(err)) return std::nullopt;
+        std::ostringstream out;
+        for (size_t i = 0; i < upTo && i < log_.size(); ++i) twin.runLine(log_[i], 0, out);
+        auto* r = dynamic_cast<framework::GameRootMc*>(twin.module());
+        if (!r) return std::nullopt;
+        Stayed st;
+        st.leftAt = r->viewLabel();
+        auto note = [&] {
+            for (auto& [k, v] : r->flags())
+                if (v == "true") st.flags.insert(k);
+        };
+        note();
+        st.views.push_back(st.leftAt);
+        double still = 0;
+        for (double w = 0; w < kStrandedMs && (r->locked() || still < 2000); w += 100) {
+            twin.runtime().advance(100);
+            note();
+            still = r->viewLabel() == st.views.back() ? still + 100 : 0;
+            if (still == 0) st.views.push_back(r->viewLabel());
+        }
+        return st;
+    }
+
     Snapshot snapshot() {
         Snapshot s;
         auto st = store();
@@ -500,6 +542,8 @@ private:
 
     // Leaves the game (by quitting, or by the menu confirm), loads it again and continues.
     void leaveAndContinue(bool byMenu, bool alreadyLeft = false) {
+        // The commands before the one that left the game.
+        size_t stayUpTo = alreadyLeft ? log_.size() - 1 : log_.size();
         if (byMenu && !alreadyLeft) {
             cmd("click gameMc.menuMc.MainMeneumc");
             auto t = targets();
@@ -507,9 +551,12 @@ private:
                 cmd("click gameMc.menuMc.noBtn");
                 byMenu = false;
             } else {
+                stayUpTo = log_.size();
                 cmd("click gameMc.menuMc.yesBtn");
             }
         }
+        if (!byMenu) stayUpTo = log_.size();
+        const std::string leftAt = view();
         noteView();
         Snapshot s = snapshot();
         // An item on its way to the column when the game is left, and the "taken" flags that
@@ -564,9 +611,28 @@ private:
             advance(10);
             w += 10;
         }
+        // Where the game would have gone by itself: a view that passes on at once when shown with
+        // the stored flags, or a clip that completes a step begun before leaving, takes Continue
+        // to the same place; anything else is a fault.
+        std::optional<Stayed> stay;
+        bool stayTried = false;
+        auto staying = [&]() -> const Stayed* {
+            if (!stayTried) {
+                stayTried = true;
+                stay = stayed(stayUpTo);
+                if (stay && stay->leftAt != leftAt) stay.reset();  // the replay went elsewhere
+            }
+            return stay ? &*stay : nullptr;
+        };
         if (view() != s.labelname) {
-            fail("continue", "resumed at " + view() + ", stored labelname was " + s.labelname);
-            return;
+            const Stayed* st = staying();
+            if (!st || !st->passes(view())) {
+                std::string path;
+                for (auto& v : st ? st->views : std::vector<std::string>{}) path += " " + v;
+                fail("continue", "resumed at " + view() + ", stored labelname was " + s.labelname +
+                                     (st ? ", staying would have led through" + path : std::string()));
+                return;
+            }
         }
         if (!recorded.empty() && recorded != s.labelname)
             fail("continue",
@@ -606,6 +672,8 @@ private:
             // A step cut short under the input lock may be completed by the restored scene
             // clip (a click clip restored open gives its clue): a flag may turn true then.
             if (now.flags[k] == v || (midStep && v == "false" && now.flags[k] == "true")) continue;
+            if (v == "false" && now.flags[k] == "true")
+                if (const Stayed* st = staying(); st && st->flags.count(k)) continue;
             fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
         }
         lastRecording_ = view();
@@ -618,6 +686,7 @@ private:
     bool trace_;
     std::set<std::string> off_, offSeen_;
     std::deque<std::string> history_;
+    std::vector<std::string> log_;  // every command run on the player, for a replay
     int step_ = 0;
     bool failed_ = false;
     std::string prevView_, lastRecording_;

@@ -552,6 +552,37 @@ TEST(Game18Navigation, LocksHoldAndEveryViewHasAWayBack) {
 namespace {
 
 // Each lock's and puzzle's clue shows its answer where the play reveals it, before it is solved.
+// A clue box stores its opened flag at the click and lifts the input lock one frame before its
+// last frame gives the clue: a player who leaves in that frame finds the clue given on
+// Continue, the box shown open as on any later visit.
+TEST(Game18Clues, ABoxLeftJustBeforeItsClueFrameGivesTheClueOnContinue) {
+    struct Case {
+        const char* view;
+        const char* box;
+        const char* clue;
+        int lastFrame;
+    };
+    for (const Case& c :
+         {Case{"zoom13", "clueBox", "Clue_saw1", 22}, Case{"zoom7", "letterBox", "Clue_saw5", 27}}) {
+        SCOPED_TRACE(c.box);
+        Game g;
+        g.resume(c.view, {}, {});
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::string box = std::string("gameMc.") + c.box;
+        g.must("click " + box + ".mc");
+        ASSERT_TRUE(g.locked());
+        for (int f = 0; f < 100 && g.locked(); ++f) g.must("frames 1");
+        ASSERT_FALSE(g.locked());
+        ASSERT_EQ(g.frame(box), c.lastFrame - 1);
+        EXPECT_FALSE(g.flag(c.clue));
+        g.mustAll({"leave", "reload", "continue", "wait 250"});
+        EXPECT_EQ(g.view(), c.view);
+        EXPECT_EQ(g.frame(box), c.lastFrame);
+        EXPECT_TRUE(g.flag(c.clue));
+        EXPECT_EQ(g.store().getBool(c.clue), std::optional<bool>(true));
+    }
+}
+
 TEST(Game18Screen, EveryCluedPuzzlesClueShowsBeforeItIsNeeded) {
     gametest::expectCluesAlongWalkthrough(
         [] { return std::make_unique<Game>(); },
