@@ -487,39 +487,61 @@ private:
 
     // What the game comes to had the player stayed instead of leaving: the walk's commands up to
     // the one that left (`upTo` of them) replayed on a module of its own, then time left to run
-    // until the input lock is off and the view has not changed for 2 s (at most 10 s).
-    struct Stayed {
+    // until the input lock is off and the view has not changed for 2 s (at most 10 s). Where
+    // Continue resumes at another view than the one left (a view that records nothing was
+    // left), the stayer goes there too, as a player who stayed would.
+    class Stayed {
+    public:
         std::string leftAt;
-        std::vector<std::string> views;  // the views it passes through, in order
-        std::set<std::string> flags;     // true at any point of the wait
+        std::vector<std::string> views;  // the views passed through, in order
+        std::set<std::string> flags;     // true at any point
+
         bool passes(const std::string& v) const {
             return std::find(views.begin(), views.end(), v) != views.end();
         }
-    };
-    std::optional<Stayed> stayed(size_t upTo) {
-        app::Player twin(app::PlayerOptions{.moduleFile = std::string(QA_MODULE_DIR) + "/" +
-                                                          std::to_string(game_) + ".so"});
-        std::string err;
-        if (!twin.start(err)) return std::nullopt;
-        std::ostringstream out;
-        for (size_t i = 0; i < upTo && i < log_.size(); ++i) twin.runLine(log_[i], 0, out);
-        auto* r = dynamic_cast<framework::GameRootMc*>(twin.module());
-        if (!r) return std::nullopt;
-        Stayed st;
-        st.leftAt = r->viewLabel();
-        auto note = [&] {
-            for (auto& [k, v] : r->flags())
-                if (v == "true") st.flags.insert(k);
-        };
-        note();
-        st.views.push_back(st.leftAt);
-        double still = 0;
-        for (double w = 0; w < kStrandedMs && (r->locked() || still < 2000); w += 100) {
-            twin.runtime().advance(100);
-            note();
-            still = r->viewLabel() == st.views.back() ? still + 100 : 0;
-            if (still == 0) st.views.push_back(r->viewLabel());
+        bool start(const std::string& module, const std::vector<std::string>& lines) {
+            twin_ = std::make_unique<app::Player>(app::PlayerOptions{.moduleFile = module});
+            std::string err;
+            if (!twin_->start(err)) return false;
+            std::ostringstream out;
+            for (auto& l : lines) twin_->runLine(l, 0, out);
+            if (!root()) return false;
+            leftAt = root()->viewLabel();
+            views.push_back(leftAt);
+            settle();
+            return true;
         }
+        // Goes to `view` (unless already there) and lets it settle.
+        void visit(const std::string& view) {
+            if (!root() || !root()->gameMc || views.back() == view) return;
+            root()->gameMc->showView(view);
+            views.push_back(root()->viewLabel());
+            settle();
+        }
+
+    private:
+        framework::GameRootMc* root() { return dynamic_cast<framework::GameRootMc*>(twin_->module()); }
+        void note() {
+            for (auto& [k, v] : root()->flags())
+                if (v == "true") flags.insert(k);
+        }
+        void settle() {
+            note();
+            double still = 0;
+            for (double w = 0; w < kStrandedMs && (root()->locked() || still < 2000); w += 100) {
+                twin_->runtime().advance(100);
+                note();
+                still = root()->viewLabel() == views.back() ? still + 100 : 0;
+                if (still == 0) views.push_back(root()->viewLabel());
+            }
+        }
+        std::unique_ptr<app::Player> twin_;
+    };
+    std::unique_ptr<Stayed> stayed(size_t upTo) {
+        auto st = std::make_unique<Stayed>();
+        const std::vector<std::string> lines(log_.begin(), log_.begin() + std::min(upTo, log_.size()));
+        if (!st->start(std::string(QA_MODULE_DIR) + "/" + std::to_string(game_) + ".so", lines))
+            return nullptr;
         return st;
     }
 
@@ -614,18 +636,18 @@ private:
         // Where the game would have gone by itself: a view that passes on at once when shown with
         // the stored flags, or a clip that completes a step begun before leaving, takes Continue
         // to the same place; anything else is a fault.
-        std::optional<Stayed> stay;
+        std::unique_ptr<Stayed> stay;
         bool stayTried = false;
-        auto staying = [&]() -> const Stayed* {
+        auto staying = [&]() -> Stayed* {
             if (!stayTried) {
                 stayTried = true;
                 stay = stayed(stayUpTo);
                 if (stay && stay->leftAt != leftAt) stay.reset();  // the replay went elsewhere
             }
-            return stay ? &*stay : nullptr;
+            return stay.get();
         };
         if (view() != s.labelname) {
-            const Stayed* st = staying();
+            Stayed* st = staying();
             if (!st || !st->passes(view())) {
                 std::string path;
                 for (auto& v : st ? st->views : std::vector<std::string>{}) path += " " + v;
@@ -673,7 +695,10 @@ private:
             // clip (a click clip restored open gives its clue): a flag may turn true then.
             if (now.flags[k] == v || (midStep && v == "false" && now.flags[k] == "true")) continue;
             if (v == "false" && now.flags[k] == "true")
-                if (const Stayed* st = staying(); st && st->flags.count(k)) continue;
+                if (Stayed* st = staying()) {
+                    if (!st->flags.count(k)) st->visit(view());
+                    if (st->flags.count(k)) continue;
+                }
             fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
         }
         lastRecording_ = view();
