@@ -511,12 +511,15 @@ private:
             settle();
             return true;
         }
-        // Goes to `view` (unless already there) and lets it settle.
-        void visit(const std::string& view) {
-            if (!root() || !root()->gameMc || views.back() == view) return;
+        // Goes to `view` (unless already there) and lets it settle; true when it then passes
+        // through `through`.
+        bool visit(const std::string& view, const std::string& through = "") {
+            if (!root() || !root()->gameMc || views.back() == view) return through == view;
+            const size_t from = views.size();
             root()->gameMc->showView(view);
             views.push_back(root()->viewLabel());
             settle();
+            return std::find(views.begin() + from, views.end(), through) != views.end();
         }
 
     private:
@@ -648,7 +651,10 @@ private:
         };
         if (view() != s.labelname) {
             Stayed* st = staying();
-            if (!st || !st->passes(view())) {
+            // Continue shows the stored view: the stayer, left elsewhere, goes there as well.
+            const bool same =
+                st && (leftAt == s.labelname ? st->passes(view()) : st->visit(s.labelname, view()));
+            if (!same) {
                 std::string path;
                 for (auto& v : st ? st->views : std::vector<std::string>{}) path += " " + v;
                 fail("continue", "resumed at " + view() + ", stored labelname was " + s.labelname +
