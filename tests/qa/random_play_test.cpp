@@ -44,6 +44,15 @@ const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {};
 // with a taken flag of its own.
 const std::map<int, std::set<int>> kItemsHeldTwice = {{10, {11}}};
 
+// Items a game keeps lent past the input lock, from the flag of the drop that lent them until the
+// flag of the step that gives them back: game 10's burner holds the firestick until its coal is
+// taken, in its view or not.
+struct Lent {
+    int item;
+    std::string from, until;
+};
+const std::map<int, std::vector<Lent>> kItemsLentPastTheLock = {{10, {{23, "fire_hit1", "black_taken1"}}}};
+
 // Controls of a game's own that lead out of a view (beyond the router's names): game 13's
 // rowing buttons.
 const std::map<int, std::set<std::string>> kOwnNavigation = {{13, {"lbut", "rbut", "lbut1", "rbut1"}}};
@@ -425,9 +434,16 @@ private:
         }
         checkItems(reloaded);
         // Outside an inner window every held item shows (a lent item comes back with the lock).
+        auto lentStill = [&](int item) {
+            auto it = kItemsLentPastTheLock.find(game_);
+            if (it != kItemsLentPastTheLock.end())
+                for (auto& l : it->second)
+                    if (l.item == item && gameMc()->flag(l.from) && !gameMc()->flag(l.until)) return true;
+            return false;
+        };
         if (!failed_ && inPlayView() && view().rfind("iner", 0) != 0)
             for (auto& s : root()->slots())
-                if (!s.visible && !failed_)
+                if (!s.visible && !failed_ && !lentStill(s.item))
                     fail("items", "item " + std::to_string(s.item) + " is held in slot " +
                                       std::to_string(s.slot) + " but hidden outside an inner window");
         if (!failed_ && gameMc() && gameMc()->inPlay()) checkRecords();
