@@ -365,6 +365,13 @@ void GameMc::setupFrame() {
     ScrollbarContentExampleView();
     posXarray.clear();
     posYarray.clear();
+    // The column is empty until the start of play builds it from the records: nothing of an
+    // ended game, and no fresh slot's first picture, shows meanwhile.
+    slotCache_.clear();
+    for (int k = 1; k <= kSlots; ++k) {
+        setPlaced(k, false);
+        if (ContainerMc* s = slot(k)) s->visible = false;
+    }
     const int frame = currentFrame();
     delay(5, [this, frame] {
         if (currentFrame() == frame) startgame();

@@ -154,7 +154,9 @@ std::vector<DropRule> drops() {
     DropRule torch = useUp("zoom26", "i21", "dmc", "torch_hitted")
                          .whileOn("a2")
                          .hitOn("dmc.thit")
-                         .then({"dmc", Step::PlayOn, 0, {}})
+                         // Straight into the light animation's first frame, whose input lock
+                         // then holds at once: no Back can leave the torch lent and hidden.
+                         .then(playFrom("dmc", 17))
                          .lend();
     torch.flagsFalse.clear();
     d.push_back(torch);

@@ -79,6 +79,41 @@ TEST(Inventory, CompactionMovesLaterItemsUpAndRewritesRecords) {
     }
 }
 
+// The set-up frame comes before the start of play builds the column: it shows no slot, neither
+// the items of a game that ended nor a fresh slot's first picture, in every family.
+TEST(Inventory, TheColumnIsEmptyUntilPlayStartsEvenAfterAnEndedGame) {
+    for (Family f : {Family::A, Family::B, Family::C, Family::CPrime}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        World w;
+        w.load(tables(f));
+        auto atSetUp = [&] {
+            w.click("playbtn");
+            w.click("backbtn");
+            w.rt.advance(w.g().config().instDelayMs);
+            ASSERT_EQ(w.view(), "game");
+            EXPECT_EQ(held(w), std::vector<int>{});
+            EXPECT_TRUE(w.root->slots().empty());
+            for (int k = 1; k <= kSlots; ++k) {
+                ContainerMc* s = w.g().slot(k);
+                EXPECT_TRUE(s && !s->visible) << k;
+            }
+            w.rt.advance(5);
+            EXPECT_EQ(w.view(), "main1");
+        };
+        atSetUp();
+        fill(w, {1, 2});
+        ASSERT_EQ(held(w), (std::vector<int>{1, 2}));
+        w.click("main2");
+        w.click("exit");
+        ASSERT_EQ(w.view(), "cong");
+        w.click("playagnbtn");
+        ASSERT_EQ(w.view(), "start");
+        atSetUp();
+        EXPECT_EQ(held(w), std::vector<int>{});
+        expectRecordsMatch(w);
+    }
+}
+
 TEST(Inventory, RemovalAndGiveBackGuards) {
     World w;
     started(w);

@@ -35,12 +35,23 @@ using platform::Clip;
 //               outside an inner window, or was lost by quitting while it flew to the column
 //   "records":  a slot record in the save store disagrees with the column
 //   "continue": leave, reload and Continue do not resume the view, slots, flags and seconds
+//               (a view or flag differs only where staying would have led there too: a view
+//               that passes on by itself, a clip that completes its step from stored flags)
 //   "newgame":  New game over a saved game starts with flags or items left over
 const std::map<int, std::set<std::string>> kChecksOffWhileFaultOpen = {};
 
 // Items a game lets the player hold twice: game 10 offers item 11 from two pickups, each
 // with a taken flag of its own.
 const std::map<int, std::set<int>> kItemsHeldTwice = {{10, {11}}};
+
+// Items a game keeps lent past the input lock, from the flag of the drop that lent them until the
+// flag of the step that gives them back: game 10's burner holds the firestick until its coal is
+// taken, in its view or not.
+struct Lent {
+    int item;
+    std::string from, until;
+};
+const std::map<int, std::vector<Lent>> kItemsLentPastTheLock = {{10, {{23, "fire_hit1", "black_taken1"}}}};
 
 // Controls of a game's own that lead out of a view (beyond the router's names): game 13's
 // rowing buttons.
@@ -157,6 +168,7 @@ private:
 
     void advance(double ms) {
         player_.runtime().advance(ms);
+        log_.push_back("wait " + std::to_string(static_cast<int>(ms)));
         targets_.reset();
     }
 
@@ -164,6 +176,7 @@ private:
         targets_.reset();
         std::ostringstream out;
         bool ok = player_.runLine(line, step_, out);
+        log_.push_back(line);
         targets_.reset();
         history_.push_back("#" + std::to_string(step_) + " [" + view() + "] " + line);
         if (history_.size() > 20) history_.pop_front();
@@ -421,9 +434,16 @@ private:
         }
         checkItems(reloaded);
         // Outside an inner window every held item shows (a lent item comes back with the lock).
+        auto lentStill = [&](int item) {
+            auto it = kItemsLentPastTheLock.find(game_);
+            if (it != kItemsLentPastTheLock.end())
+                for (auto& l : it->second)
+                    if (l.item == item && gameMc()->flag(l.from) && !gameMc()->flag(l.until)) return true;
+            return false;
+        };
         if (!failed_ && inPlayView() && view().rfind("iner", 0) != 0)
             for (auto& s : root()->slots())
-                if (!s.visible && !failed_)
+                if (!s.visible && !failed_ && !lentStill(s.item))
                     fail("items", "item " + std::to_string(s.item) + " is held in slot " +
                                       std::to_string(s.slot) + " but hidden outside an inner window");
         if (!failed_ && gameMc() && gameMc()->inPlay()) checkRecords();
@@ -481,6 +501,69 @@ private:
 
     // ---------------------------------------------------------------- leave and continue
 
+    // What the game comes to had the player stayed instead of leaving: the walk's commands up to
+    // the one that left (`upTo` of them) replayed on a module of its own, then time left to run
+    // until the input lock is off and the view has not changed for 2 s (at most 10 s). Where
+    // Continue resumes at another view than the one left (a view that records nothing was
+    // left), the stayer goes there too, as a player who stayed would.
+    class Stayed {
+    public:
+        std::string leftAt;
+        std::vector<std::string> views;  // the views passed through, in order
+        std::set<std::string> flags;     // true at any point
+
+        bool passes(const std::string& v) const {
+            return std::find(views.begin(), views.end(), v) != views.end();
+        }
+        bool start(const std::string& module, const std::vector<std::string>& lines) {
+            twin_ = std::make_unique<app::Player>(app::PlayerOptions{.moduleFile = module});
+            std::string err;
+            if (!twin_->start(err)) return false;
+            std::ostringstream out;
+            for (auto& l : lines) twin_->runLine(l, 0, out);
+            if (!root()) return false;
+            leftAt = root()->viewLabel();
+            views.push_back(leftAt);
+            settle();
+            return true;
+        }
+        // Goes to `view` (unless already there) and lets it settle; true when it then passes
+        // through `through`.
+        bool visit(const std::string& view, const std::string& through = "") {
+            if (!root() || !root()->gameMc || views.back() == view) return through == view;
+            const size_t from = views.size();
+            root()->gameMc->showView(view);
+            views.push_back(root()->viewLabel());
+            settle();
+            return std::find(views.begin() + from, views.end(), through) != views.end();
+        }
+
+    private:
+        framework::GameRootMc* root() { return dynamic_cast<framework::GameRootMc*>(twin_->module()); }
+        void note() {
+            for (auto& [k, v] : root()->flags())
+                if (v == "true") flags.insert(k);
+        }
+        void settle() {
+            note();
+            double still = 0;
+            for (double w = 0; w < kStrandedMs && (root()->locked() || still < 2000); w += 100) {
+                twin_->runtime().advance(100);
+                note();
+                still = root()->viewLabel() == views.back() ? still + 100 : 0;
+                if (still == 0) views.push_back(root()->viewLabel());
+            }
+        }
+        std::unique_ptr<app::Player> twin_;
+    };
+    std::unique_ptr<Stayed> stayed(size_t upTo) {
+        auto st = std::make_unique<Stayed>();
+        const std::vector<std::string> lines(log_.begin(), log_.begin() + std::min(upTo, log_.size()));
+        if (!st->start(std::string(QA_MODULE_DIR) + "/" + std::to_string(game_) + ".so", lines))
+            return nullptr;
+        return st;
+    }
+
     Snapshot snapshot() {
         Snapshot s;
         auto st = store();
@@ -500,6 +583,8 @@ private:
 
     // Leaves the game (by quitting, or by the menu confirm), loads it again and continues.
     void leaveAndContinue(bool byMenu, bool alreadyLeft = false) {
+        // The commands before the one that left the game.
+        size_t stayUpTo = alreadyLeft ? log_.size() - 1 : log_.size();
         if (byMenu && !alreadyLeft) {
             cmd("click gameMc.menuMc.MainMeneumc");
             auto t = targets();
@@ -507,9 +592,12 @@ private:
                 cmd("click gameMc.menuMc.noBtn");
                 byMenu = false;
             } else {
+                stayUpTo = log_.size();
                 cmd("click gameMc.menuMc.yesBtn");
             }
         }
+        if (!byMenu) stayUpTo = log_.size();
+        const std::string leftAt = view();
         noteView();
         Snapshot s = snapshot();
         // An item on its way to the column when the game is left, and the "taken" flags that
@@ -564,9 +652,31 @@ private:
             advance(10);
             w += 10;
         }
+        // Where the game would have gone by itself: a view that passes on at once when shown with
+        // the stored flags, or a clip that completes a step begun before leaving, takes Continue
+        // to the same place; anything else is a fault.
+        std::unique_ptr<Stayed> stay;
+        bool stayTried = false;
+        auto staying = [&]() -> Stayed* {
+            if (!stayTried) {
+                stayTried = true;
+                stay = stayed(stayUpTo);
+                if (stay && stay->leftAt != leftAt) stay.reset();  // the replay went elsewhere
+            }
+            return stay.get();
+        };
         if (view() != s.labelname) {
-            fail("continue", "resumed at " + view() + ", stored labelname was " + s.labelname);
-            return;
+            Stayed* st = staying();
+            // Continue shows the stored view: the stayer, left elsewhere, goes there as well.
+            const bool same =
+                st && (leftAt == s.labelname ? st->passes(view()) : st->visit(s.labelname, view()));
+            if (!same) {
+                std::string path;
+                for (auto& v : st ? st->views : std::vector<std::string>{}) path += " " + v;
+                fail("continue", "resumed at " + view() + ", stored labelname was " + s.labelname +
+                                     (st ? ", staying would have led through" + path : std::string()));
+                return;
+            }
         }
         if (!recorded.empty() && recorded != s.labelname)
             fail("continue",
@@ -606,6 +716,11 @@ private:
             // A step cut short under the input lock may be completed by the restored scene
             // clip (a click clip restored open gives its clue): a flag may turn true then.
             if (now.flags[k] == v || (midStep && v == "false" && now.flags[k] == "true")) continue;
+            if (v == "false" && now.flags[k] == "true")
+                if (Stayed* st = staying()) {
+                    if (!st->flags.count(k)) st->visit(view());
+                    if (st->flags.count(k)) continue;
+                }
             fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
         }
         lastRecording_ = view();
@@ -618,6 +733,7 @@ private:
     bool trace_;
     std::set<std::string> off_, offSeen_;
     std::deque<std::string> history_;
+    std::vector<std::string> log_;  // every command run on the player, for a replay
     int step_ = 0;
     bool failed_ = false;
     std::string prevView_, lastRecording_;

@@ -427,7 +427,10 @@ TEST(Game16Drops, TheTorchIsLentAgainOnEveryDropAndItsRecordNeverChanges) {
     const std::string torchRecord = g.records()[1];
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        g.must(drag(2, "dmc.thit") + "\nwait 100");
+        // The lock holds from the drop on: Back at once would leave the torch hidden for good.
+        g.must(drag(2, "dmc.thit"));
+        EXPECT_TRUE(g.locked());
+        g.must("click gameMc.downbtn\nexpect view zoom26\nwait 100");
         EXPECT_FALSE(g.visible(kSlot + "2"));
         EXPECT_TRUE(g.locked());
         EXPECT_EQ(g.held(), (std::vector<int>{20, 21}));

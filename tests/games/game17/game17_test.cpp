@@ -514,6 +514,13 @@ TEST(Game17Locks, HalfSetDialsStartAgainOnReturn) {
 }
 
 TEST(Game17Locks, TheSolvedCounterLockSendsOnUntilZoom12WasSeen) {
+    // The counters set to 8 and 9 (the lock solved), then the lines given.
+    auto solvedThen = [](std::vector<std::string> then) {
+        std::vector<std::string> l(7, "click gameMc.lock.n1");
+        l.insert(l.end(), 8, "click gameMc.lock.n2");
+        l.insert(l.end(), then.begin(), then.end());
+        return l;
+    };
     const std::vector<PlayCase> cases = {
         {"before zoom12 was seen",
          "zoom11",
@@ -528,26 +535,16 @@ TEST(Game17Locks, TheSolvedCounterLockSendsOnUntilZoom12WasSeen) {
          "zoom11",
          {},
          {"puzzlesolved15"},
-         {"click gameMc.lock.n1",
-          "click gameMc.lock.n1",
-          "click gameMc.lock.n1",
-          "click gameMc.lock.n1",
-          "click gameMc.lock.n1",
-          "click gameMc.lock.n1",
-          "click gameMc.lock.n1",
-          "click gameMc.lock.n2",
-          "click gameMc.lock.n2",
-          "click gameMc.lock.n2",
-          "click gameMc.lock.n2",
-          "click gameMc.lock.n2",
-          "click gameMc.lock.n2",
-          "click gameMc.lock.n2",
-          "click gameMc.lock.n2",
-          "click gameMc.downbtn",
-          "wait 400",
-          "expect view main2",
-          "click gameMc.zoom11",
-          "expect view zoom12"},
+         solvedThen({"click gameMc.downbtn", "wait 400", "expect view main2", "click gameMc.zoom11",
+                     "expect view zoom12"}),
+         {"puzzlesolved6", "puzzlesolved17"},
+         {}},
+        {"left during the 300 ms and continued",
+         "zoom11",
+         {},
+         {"puzzlesolved15"},
+         solvedThen({"expect view zoom11", "expect store labelname zoom11", "leave", "reload", "continue",
+                     "wait 6", "expect view zoom12", "expect store labelname zoom12"}),
          {"puzzlesolved6", "puzzlesolved17"},
          {}},
     };

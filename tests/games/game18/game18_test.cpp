@@ -552,6 +552,49 @@ TEST(Game18Navigation, LocksHoldAndEveryViewHasAWayBack) {
 namespace {
 
 // Each lock's and puzzle's clue shows its answer where the play reveals it, before it is solved.
+// A clue box stores its opened flag at the click and lifts the input lock one frame before its
+// last frame gives the clue. A player who leaves in that frame, at once or after Back to a room
+// view that records nothing, continues at the box's view, which shows the box open and gives the
+// clue, as any later visit would; Back to "main1", which records, continues there without it.
+TEST(Game18Clues, ABoxLeftJustBeforeItsClueFrameGivesTheClueWhereContinueShowsIt) {
+    struct Case {
+        const char* view;
+        const char* box;
+        const char* clue;
+        int lastFrame;
+        bool back;  // Back before leaving
+        const char* resumes;
+    };
+    const Case cases[] = {
+        {"zoom13", "clueBox", "Clue_saw1", 22, false, "zoom13"},
+        {"zoom7", "letterBox", "Clue_saw5", 27, false, "zoom7"},
+        {"zoom7", "letterBox", "Clue_saw5", 27, true, "zoom7"},  // back to "main2"
+        {"zoom13", "clueBox", "Clue_saw1", 22, true, "main1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + (c.back ? " after Back" : ""));
+        Game g;
+        g.resume(c.view, {}, {});
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::string box = std::string("gameMc.") + c.box;
+        g.must("click " + box + ".mc");
+        ASSERT_TRUE(g.locked());
+        for (int f = 0; f < 100 && g.locked(); ++f) g.must("frames 1");
+        ASSERT_FALSE(g.locked());
+        ASSERT_EQ(g.frame(box), c.lastFrame - 1);
+        if (c.back) g.must("click gameMc.downbtn");
+        EXPECT_FALSE(g.flag(c.clue));
+        g.mustAll({"leave", "reload", "continue", "wait 250"});
+        ASSERT_EQ(g.view(), c.resumes);
+        const bool given = c.view == std::string(c.resumes);
+        EXPECT_EQ(g.flag(c.clue), given);
+        EXPECT_EQ(g.store().getBool(c.clue).value_or(false), given);
+        if (given) {
+            EXPECT_EQ(g.frame(box), c.lastFrame);
+        }
+    }
+}
+
 TEST(Game18Screen, EveryCluedPuzzlesClueShowsBeforeItIsNeeded) {
     gametest::expectCluesAlongWalkthrough(
         [] { return std::make_unique<Game>(); },
