@@ -341,6 +341,26 @@ TEST(Game10Crafting, TheBurnerHandsTheFirestickBackHalfASecondAfterTheCoal) {
     EXPECT_FALSE(g.at("gameMc.dor8.fc")->visible);
 }
 
+// The lent firestick stays hidden, input free, while the coal waits in the burner; the coal is
+// offered again after a walk away, and taking it hands the firestick back.
+TEST(Game10Crafting, TheLentFirestickWaitsForTheCoalEvenAfterAWalkAway) {
+    Game g;
+    ASSERT_EQ(g.continueAt("zoom18", {11, 18, 23}, {"open1"}), "zoom18");
+    g.must("drag " + kSlot + "3 gameMc.dor8.ss\nwait 1500");
+    EXPECT_EQ(g.frame("gameMc.dor8"), 33);
+    EXPECT_FALSE(g.locked());
+    EXPECT_EQ(g.slot(3), 23);
+    EXPECT_FALSE(g.at(kSlot + "3")->visible);
+    g.must("click gameMc.downbtn\nexpect view main4\nclick gameMc.zoom18\nexpect view zoom18");
+    EXPECT_EQ(g.frame("gameMc.dor8"), 33);
+    EXPECT_FALSE(g.at(kSlot + "3")->visible);
+    ASSERT_TRUE(g.at("gameMc.dor8.pt1")->visible);
+    g.must("click gameMc.dor8.pt1\nwait 800");
+    EXPECT_FALSE(g.locked());
+    EXPECT_EQ(g.held(), (std::vector<int>{11, 18, 23, 24}));
+    EXPECT_TRUE(g.at(kSlot + "3")->visible);
+}
+
 TEST(Game10Crafting, TheFirePlaceTakesOneBurnAtATime) {
     Game g;
     ASSERT_EQ(g.continueAt("main2", {13, 10, 17}, {}), "main2");

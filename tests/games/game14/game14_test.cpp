@@ -564,6 +564,34 @@ TEST(Game14Routes, BackTargetsPassingLocksAndRouteNames) {
     EXPECT_EQ(g.at("gameMc.door.main2"), nullptr);
 }
 
+// A key used on a lock that leads on, and the game left while the lock still opens: the key is
+// spent, so Continue passes the lock to the view behind it with input free.
+TEST(Game14Routes, LeavingWhileALockOpensContinuesBehindIt) {
+    struct Case {
+        const char* view;
+        int item;
+        const char* onto;
+        const char* behind;
+    };
+    const Case cases[] = {
+        {"zoom21", 17, "SAnim.f", "zoom22"},
+        {"zoom25", 19, "KAnim.f", "zoom26"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        Game g;
+        ASSERT_EQ(g.continueAt(c.view, {6, c.item}, {}), c.view);
+        g.must(std::string("drag ") + kSlot + "2 gameMc." + c.onto);
+        ASSERT_TRUE(g.locked());
+        EXPECT_EQ(g.view(), c.view);
+        g.must("leave\nreload\ncontinue\nwait 2000");
+        EXPECT_EQ(g.view(), c.behind);
+        EXPECT_EQ(g.store().getText("labelname"), std::optional<std::string>(c.behind));
+        EXPECT_EQ(g.held(), std::vector<int>{6});
+        EXPECT_FALSE(g.locked());
+    }
+}
+
 // ---------------------------------------------------------------- the compartment and the exit
 
 TEST(Game14End, CompartmentOpensOnceAfterTheSymbolLock) {
