@@ -335,6 +335,10 @@ bool SlotBoardMc::groupDone() { return row_->groupFlag.empty() ? filled() : flag
 
 void SlotBoardMc::check() {
     if (!filled()) return;
+    // A slot still playing on to its rest asks again there. Opening now would take it off the
+    // stage before it releases the input lock it holds.
+    for (const auto& c : children())
+        if (auto* slot = dynamic_cast<const SlotMc*>(c.get()); slot && slot->willAsk()) return;
     setFlag(row_->groupFlag);
     if (opening_ || currentFrame() != 1 || isPlaying()) return;
     opening_ = true;

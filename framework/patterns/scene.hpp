@@ -288,6 +288,8 @@ class SlotMc : public PatternClip {
 public:
     explicit SlotMc(std::shared_ptr<const SlotRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    // Filled and still playing on to its rest, where it asks its board.
+    bool willAsk() const { return row_->asksBoard && isPlaying(); }
 
 private:
     SlotBoardMc* board();

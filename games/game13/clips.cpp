@@ -128,6 +128,9 @@ public:
 // ---------------------------------------------------------------- piece board and chain
 
 // The board: four pieces placed by drops (frame 1), then four chain links run by buttons (frame 2).
+// The frame of a piece slot's way in at which it asks the board; its input lock is off by then.
+constexpr int kPieceAsks = 5;
+
 class PieceBoardMc : public PatternClip {
 public:
     void frameScript(int frame) override {
@@ -157,6 +160,12 @@ private:
     void checkpiecefun() {
         for (const auto& f : numberedFlags("piece_hitted", 4))
             if (!flag(f)) return;
+        // A piece still on its way in asks again when it gets there: the board's frame 2 would
+        // take it off the stage with the input lock it holds.
+        for (int k = 1; k <= 4; ++k)
+            if (Clip* p = child("p" + std::to_string(k));
+                p && p->isPlaying() && p->currentFrame() < kPieceAsks)
+                return;
         setFlag("allpieces_hitted");
         if (!discarded() && currentFrame() == 1) gotoAndStop(2);
     }
@@ -596,7 +605,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             r.positionFlag = "piece_hitted" + std::to_string(k);
             r.restoreTo = Target::label("a2");
             r.timeline = frames().lock(2, 4);
-            r.timeline.effects = {{5, Effect::call("parent", "checkpiecefun")}};
+            r.timeline.effects = {{kPieceAsks, Effect::call("parent", "checkpiecefun")}};
             keep(registerSlot(lib, l, r));
         }
         Layout link{"g13.chainLink", 10};

@@ -617,6 +617,44 @@ TEST(SlotBoard, SelfCheckingBoardOpensWhenItsLastSlotEnds) {
     EXPECT_EQ(w.frame("box"), 10);
 }
 
+// Two slots filled one soon after the other: the first to rest finds every position flag set,
+// yet the board waits for the second, which holds the input lock until it is in; opening at once
+// would take it off the stage with the lock still on.
+TEST(SlotBoard, OpensOnlyOnceEverySlotHasComeToRest) {
+    World w;
+    for (int k = 1; k <= 2; ++k) {
+        SlotRow s;
+        s.positionFlag = "pos" + std::to_string(k);
+        s.asksBoard = true;
+        s.timeline.lockOn = {2};
+        s.timeline.lockOff = std::vector<int>{6};
+        ASSERT_TRUE(registerSlot(w.lib, Layout{"slot" + std::to_string(k), 8, {}, {}}, s));
+    }
+    SlotBoardRow b;
+    b.positionFlags = numberedFlags("pos", 2);
+    b.groupFlag = "done";
+    Layout l{"board", 10, {}, {}};
+    l.place("i1", "slot1", {0, 0, 40, 40}, 1, 1).place("i2", "slot2", {50, 0, 40, 40}, 1, 1);
+    ASSERT_TRUE(registerSlotBoard(w.lib, l, b));
+    w.view("zoom4", {at("box", "board", 0, 0, 0, 0)});
+    FakeGame& g = w.start(Family::CPrime);
+    w.show("zoom4");
+    g.setFlag("pos1");
+    w.at("box.i1")->gotoAndPlay(2);
+    w.rt.advanceFrames(4);
+    g.setFlag("pos2");
+    w.at("box.i2")->gotoAndPlay(2);
+    w.rt.advanceFrames(3);  // the first slot rests and asks
+    EXPECT_EQ(w.frame("box.i1"), 8);
+    EXPECT_EQ(w.frame("box"), 1);
+    EXPECT_FALSE(w.stored("done"));
+    EXPECT_TRUE(g.locked());
+    w.rt.advanceFrames(4);  // the second rests and asks
+    EXPECT_TRUE(w.stored("done"));
+    EXPECT_GT(w.frame("box"), 1);
+    EXPECT_FALSE(g.locked());
+}
+
 TEST(SlotBoard, RestoresFromItsGroupFlagOrAllPositionFlags) {
     struct Case {
         const char* what;

@@ -298,6 +298,26 @@ TEST(Game13Drops, ButtonsFillThePiecesInNumberOrder) {
     EXPECT_FALSE(g.flag("allchain"));
 }
 
+// A piece dropped while the one before is still on its way in: the first to arrive finds all
+// four in place, but the board waits for the last, which holds the input lock until it is in.
+TEST(Game13Drops, ThePieceBoardWaitsForItsLastPieceToComeIn) {
+    for (const char* gap : {"wait 90", "wait 110"}) {  // the third is unlocked but not yet in
+        SCOPED_TRACE(gap);
+        Game g;
+        g.resume("zoom20", {16, 14, 15, 13}, {});
+        g.must("drag gameMc.mcContent.mcContainer.i1 gameMc.cmc.chit\nwait 400");
+        g.must("drag gameMc.mcContent.mcContainer.i1 gameMc.cmc.chit\nwait 400");
+        g.must("drag gameMc.mcContent.mcContainer.i1 gameMc.cmc.chit\n" + std::string(gap));
+        ASSERT_FALSE(g.locked());
+        g.must("drag gameMc.mcContent.mcContainer.i1 gameMc.cmc.chit");
+        g.must("wait 1000");
+        EXPECT_FALSE(g.locked());
+        EXPECT_TRUE(g.flag("piece_hitted4"));
+        EXPECT_TRUE(g.flag("allpieces_hitted"));
+        EXPECT_EQ(g.frame("gameMc.cmc"), 2);
+    }
+}
+
 // ---------------------------------------------------------------- state restore
 
 TEST(Game13Restore, EveryClipShowsItsStateFromTheFlagsAtOnce) {
