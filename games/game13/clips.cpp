@@ -127,10 +127,10 @@ public:
 
 // ---------------------------------------------------------------- piece board and chain
 
-// The board: four pieces placed by drops (frame 1), then four chain links run by buttons (frame 2).
 // The frame of a piece slot's way in at which it asks the board; its input lock is off by then.
 constexpr int kPieceAsks = 5;
 
+// The board: four pieces placed by drops (frame 1), then four chain links run by buttons (frame 2).
 class PieceBoardMc : public PatternClip {
 public:
     void frameScript(int frame) override {
