@@ -176,6 +176,16 @@ protected:
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
+    // A clip of `symbol` on the stage at `box` (drawing-area units).
+    Clip* placeAt(const std::string& symbol, const std::string& name, const Rect& box) {
+        Clip* c = world.rt.root().addChild(world.lib.create(symbol, name));
+        c->x = box.x;
+        c->y = box.y;
+        c->w = box.w;
+        c->h = box.h;
+        return c;
+    }
+
     // Window pixel of a drawing-area point at the current window size.
     SDL_Point toWindow(double sx, double sy) const {
         return {int(sx * window->width() / kStageWidth), int(sy * window->height() / kStageHeight)};
@@ -577,11 +587,7 @@ TEST_F(WindowTest, CaptionKeepsClearOfTheClipsABoxHolds) {
         sym.look = {c.kind, c.kind == Kind::HeldItem ? "" : c.caption};
         if (c.kind == Kind::HeldItem) sym.states = {c.caption};
         if (c.held) sym.place("part", "box", *c.held);
-        Clip* holder = world.rt.root().addChild(world.lib.create(sym.name, "holder"));
-        holder->x = c.box.x;
-        holder->y = c.box.y;
-        holder->w = c.box.w;
-        holder->h = c.box.h;
+        Clip* holder = placeAt(sym.name, "holder", c.box);
         for (Size s : {Size{800, 480}, Size{640, 400}, Size{1280, 800}}) {
             SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
             window->resize(s.w, s.h);
@@ -627,11 +633,7 @@ TEST_F(WindowTest, CaptionsOfNarrowPlacesReadAtTheSizeOfShortOnes) {
             const char* caption = k ? c.longCaption : c.shortCaption;
             Symbol& sym = world.lib.define(std::string("narrow ") + c.name + caption);
             sym.look = {c.kind, caption};
-            Clip* clip = world.rt.root().addChild(world.lib.create(sym.name, "narrow"));
-            clip->x = c.box.x;
-            clip->y = c.box.y;
-            clip->w = c.box.w;
-            clip->h = c.box.h;
+            Clip* clip = placeAt(sym.name, "narrow", c.box);
             window->resize(800, 480);
             int w = 0, h = 0;
             ASSERT_FALSE(window->readPixels(w, h).empty());

@@ -593,6 +593,15 @@ void buildBoard(World& w, bool self, std::string group) {
     w.view("zoom5", {});
 }
 
+// An 8-frame slot for position flag "pos<k>" that asks its board at its rest.
+RowCheck askingSlot(World& w, const std::string& symbol, int k, Timeline timeline = {}) {
+    SlotRow s;
+    s.positionFlag = "pos" + std::to_string(k);
+    s.asksBoard = true;
+    s.timeline = std::move(timeline);
+    return registerSlot(w.lib, Layout{symbol, 8, {}, {}}, s);
+}
+
 TEST(SlotBoard, SelfCheckingBoardOpensWhenItsLastSlotEnds) {
     World w;
     buildBoard(w, true, "boxdone");
@@ -622,14 +631,10 @@ TEST(SlotBoard, SelfCheckingBoardOpensWhenItsLastSlotEnds) {
 // would take it off the stage with the lock still on.
 TEST(SlotBoard, OpensOnlyOnceEverySlotHasComeToRest) {
     World w;
-    for (int k = 1; k <= 2; ++k) {
-        SlotRow s;
-        s.positionFlag = "pos" + std::to_string(k);
-        s.asksBoard = true;
-        s.timeline.lockOn = {2};
-        s.timeline.lockOff = std::vector<int>{6};
-        ASSERT_TRUE(registerSlot(w.lib, Layout{"slot" + std::to_string(k), 8, {}, {}}, s));
-    }
+    Timeline locking;
+    locking.lockOn = {2};
+    locking.lockOff = std::vector<int>{6};
+    for (int k = 1; k <= 2; ++k) ASSERT_TRUE(askingSlot(w, "slot" + std::to_string(k), k, locking));
     SlotBoardRow b;
     b.positionFlags = numberedFlags("pos", 2);
     b.groupFlag = "done";
@@ -685,12 +690,7 @@ TEST(SlotBoard, RestoresFromItsGroupFlagOrAllPositionFlags) {
 
 TEST(SlotBoard, SelfCheckingBoardOpensFromItsFrameOneCheck) {
     World w;
-    for (int k = 1; k <= 2; ++k) {
-        SlotRow s;
-        s.positionFlag = "pos" + std::to_string(k);
-        s.asksBoard = true;
-        ASSERT_TRUE(registerSlot(w.lib, Layout{"slot", 8, {}, {}}, s));
-    }
+    for (int k = 1; k <= 2; ++k) ASSERT_TRUE(askingSlot(w, "slot", k));
     SlotBoardRow b;
     b.positionFlags = numberedFlags("pos", 2);
     b.groupFlag = "done";
