@@ -420,10 +420,6 @@ struct Checker {
     }
 };
 
-bool hasItem(const GameTables& s, int id) {
-    return std::any_of(s.items.begin(), s.items.end(), [id](const ItemDef& i) { return i.id == id; });
-}
-
 bool tagIsItem(const GameTables& s, const std::string& tag) {
     if (tag.size() < 2 || tag[0] != 'i') return false;
     for (size_t i = 1; i < tag.size(); ++i)

@@ -88,6 +88,11 @@ std::string viewCaption(const GameTables& tables, const std::string& view) {
     return "Close look";
 }
 
+bool hasItem(const GameTables& tables, int id) {
+    return std::any_of(tables.items.begin(), tables.items.end(),
+                       [id](const ItemDef& i) { return i.id == id; });
+}
+
 std::string itemName(const GameTables& tables, int id) {
     auto it = tables.presentation.items.find(id);
     if (it != tables.presentation.items.end()) return it->second;
@@ -221,10 +226,16 @@ struct Applier {
                     : Presentation{Kind::BackLink, "Back"};
             return;
         }
-        if (onGame && startsWith(p.name, "pt")) {
-            std::string n = numberAfter(p.name, 2);
-            if (!n.empty() && n.size() == p.name.size() - 2) {
-                p.look = {Kind::Pickup, itemName(tables, std::stoi(n))};
+        if (onGame) {
+            // "pt<id>" takes item <id>; "prop<id>" pictures it in the scene until it is taken.
+            for (auto [prefix, kind] : {std::pair{"pt", Kind::Pickup}, std::pair{"prop", Kind::Decor}}) {
+                const size_t at = std::char_traits<char>::length(prefix);
+                if (!startsWith(p.name, prefix)) continue;
+                const std::string n = numberAfter(p.name, at);
+                if (n.empty() || n.size() != p.name.size() - at || n.size() > 6) continue;
+                const int id = std::stoi(n);
+                if (kind == Kind::Decor && !hasItem(tables, id)) continue;
+                p.look = {kind, itemName(tables, id)};
                 return;
             }
         }

@@ -349,6 +349,8 @@ struct GameTables {
 std::string gameTitle(const GameTables& tables);
 std::string viewCaption(const GameTables& tables, const std::string& view);
 std::string itemName(const GameTables& tables, int id);
+// The item table has an item of this id.
+bool hasItem(const GameTables& tables, int id);
 
 // Builds every symbol of the game (generic and the game's own) into the library.
 void buildLibrary(platform::SymbolLibrary& lib, const GameTables& tables);

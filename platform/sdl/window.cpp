@@ -82,6 +82,16 @@ struct Window::Impl {
     std::vector<SDL_Rect> pendingFills;
     uint32_t pendingColour = 0;
     std::vector<std::pair<SDL_Rect, std::string>> debugLabels;
+    // Captions of decorations, drawn once the whole tree is: only where nothing drawn after
+    // the decoration lies over them (a nested backdrop or a thing placed on it hides it).
+    struct DecorCaption {
+        std::string caption;
+        SDL_Rect box;
+        double alpha;
+        int order;
+        std::optional<Rect> area;
+    };
+    std::vector<DecorCaption> decorCaptions;
     // The masks over the clip being drawn: in drawing-area units and as the renderer's clip.
     std::optional<Rect> clipArea;
     std::optional<SDL_Rect> clipPx;
@@ -884,6 +894,7 @@ struct Window::Impl {
                 break;
             case Kind::Decor:
                 fill(r, look.fill, alpha);
+                if (!s.caption.empty()) decorCaptions.push_back({s.caption, inner, alpha, order, clipArea});
                 break;
             case Kind::Place: {
                 // A recess with a dashed rim: something goes here.
@@ -985,6 +996,30 @@ struct Window::Impl {
         }
     }
 
+    void drawDecorCaptions() {
+        const Colour ink = lookOf(Kind::Decor).ink;
+        const int drawnOrder = order;
+        for (const auto& d : decorCaptions) {
+            const Fit fit = fitOf(d.caption, d.box, kLabelSize, ink, false);
+            const int wrap = std::max(1, int(d.box.w * ky / kx));
+            Tex* t = text(d.caption, fit.size, fit.wrapped ? wrap : 0, ink, false);
+            if (!t || t->w > d.box.w || t->h > d.box.h) continue;  // a decoration's name is no must
+            Rect shownInk = fromPixels({d.box.x, d.box.y, t->w, t->h});
+            if (d.area) shownInk = shownInk.intersection(*d.area);
+            if (shownInk.empty()) continue;
+            const bool hidden = std::any_of(boxes.begin(), boxes.end(), [&](const DrawnBox& b) {
+                return b.order > d.order && b.rect.intersects(shownInk);
+            });
+            if (hidden) continue;
+            setClip(d.area);
+            order = d.order;
+            fitted(d.caption, d.box, kLabelSize, ink, d.alpha, false, false);
+        }
+        order = drawnOrder;
+        setClip(std::nullopt);
+        decorCaptions.clear();
+    }
+
     void drawDebugOverlay() {
         for (const auto& [r, label] : debugLabels) {
             outline(r, {255, 0, 255, 255}, 1.0);
@@ -1014,8 +1049,10 @@ struct Window::Impl {
         boxes.clear();
         order = 0;
         debugLabels.clear();
+        decorCaptions.clear();
         setClip(std::nullopt);
         drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0, rt.dragged());
+        drawDecorCaptions();
         if (debug) drawDebugOverlay();
         flushFills();
         drawSaveNotice(ow);

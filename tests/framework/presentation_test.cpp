@@ -62,10 +62,14 @@ TEST(Presentation, ClueTextIsFormattedFromTheAnswer) {
 }
 
 // Kinds and captions come from the tables: links and hotspots from their target view, Back from
-// the back view, the title from the catalogue number, clues from the puzzle's answer.
+// the back view, an item's picture in the scene from the item, the title from the catalogue
+// number, clues from the puzzle's answer.
 TEST(Presentation, DefaultsDerivedFromTheTables) {
+    GameTables s = presented();
+    s.layout.push_back({"prop1", "t.pos", {600, 100, 40, 40}, {"main1"}, false});
+    s.layout.push_back({"prop9", "t.pos", {650, 100, 40, 40}, {"main1"}, false});  // no item 9
     World w;
-    w.load(presented());
+    w.load(s);
     EXPECT_EQ(shownAt(w, "fw_title").text, "Game 1");
     w.newGame();
     w.g().showView("main1");
@@ -78,6 +82,8 @@ TEST(Presentation, DefaultsDerivedFromTheTables) {
         {"main1", "zoom1", Kind::Hotspot, "Desk"},
         {"main1", "main2", Kind::RoomLink, "Library"},
         {"main1", "fw_viewName", Kind::ViewBar, "Room 1"},
+        {"main1", "prop1", Kind::Decor, "Brass key"},
+        {"main1", "prop9", Kind::Scene, ""},
         {"main1", "pausebut", Kind::Furniture, "Pause"},
         {"main2", "main1", Kind::RoomLink, "Room 1"},
         {"zoom1", "downbtn", Kind::BackLink, "Back to Room 1"},

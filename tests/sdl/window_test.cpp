@@ -611,6 +611,49 @@ TEST_F(WindowTest, CaptionKeepsClearOfTheClipsABoxHolds) {
     }
 }
 
+// A decoration shows its name where it can be read: not where a box drawn after it lies over the
+// name, nor where the name does not fit.
+TEST_F(WindowTest, DecorationsNameThemselvesWhereNothingCoversTheName) {
+    struct Case {
+        const char* name;
+        Rect box;
+        const char* caption;
+        std::optional<Rect> over;  // a box drawn after the decoration
+        bool named;
+    } cases[] = {
+        {"alone", {300, 200, 80, 50}, "Trophy", std::nullopt, true},
+        {"under a box beside its name", {300, 200, 80, 50}, "Trophy", Rect{300, 235, 80, 15}, true},
+        {"under a box over its name", {300, 200, 80, 50}, "Trophy", Rect{290, 195, 60, 20}, false},
+        {"too small for its name", {300, 200, 14, 10}, "Picture of the item", std::nullopt, false},
+    };
+    world.rt.root().child("top")->visible = false;
+    Symbol& cover = world.lib.define("decor cover");
+    cover.look = {Kind::Scene, ""};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Symbol& sym = world.lib.define(std::string("decor ") + c.name);
+        sym.look = {Kind::Decor, c.caption};
+        Clip* decor = placeAt(sym.name, "decor", c.box);
+        Clip* over = c.over ? placeAt("decor cover", "cover", *c.over) : nullptr;
+        for (Size s : {Size{800, 480}, Size{640, 400}}) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+            window->resize(s.w, s.h);
+            int w = 0, h = 0;
+            ASSERT_FALSE(window->readPixels(w, h).empty());
+            const auto& texts = window->drawnTexts();
+            auto t =
+                std::find_if(texts.begin(), texts.end(), [&](const auto& d) { return d.text == c.caption; });
+            EXPECT_EQ(t != texts.end(), c.named);
+            if (t != texts.end()) {
+                EXPECT_GE(t->ink.x, c.box.x - 1);
+                EXPECT_LE(t->ink.y + t->ink.h, c.box.y + c.box.h + 1);
+            }
+        }
+        if (over) over->parent()->removeChild(over);
+        decor->parent()->removeChild(decor);
+    }
+}
+
 // A long word in a hotspot, or the words of a tall, narrow room link, read at the size of a
 // short caption in the same box, not shrunk to fit beside the mark or the arrow.
 TEST_F(WindowTest, CaptionsOfNarrowPlacesReadAtTheSizeOfShortOnes) {
