@@ -1,6 +1,7 @@
 // Game 5's layout, within the play regions of framework/screen.hpp.
 #include "games/game05/layout.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "framework/screen.hpp"
@@ -29,7 +30,9 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g5.item", Role::Item);
     defineAs(lib, "g5.hit", Role::Scene);
     defineAs(lib, "g5.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g5.lever", Role::Button, kLeverFrames);
+    platform::Symbol& lever = lib.define("g5.lever", kLeverFrames);
+    lever.role = Role::Button;
+    lever.states = {std::begin(kLeverPositions), std::end(kLeverPositions)};
     // The clue pictures; their texts are the puzzles' answers (presentation.cpp).
     for (const char* clue : kClueSymbols) defineText(lib, clue, "");
 }

@@ -28,5 +28,7 @@ Layout bottleStand();  // "zoom26" A, holding the bottle lock clip `A1`
 // Frames of a dial and of a lever (every dial answer is 4 or less, every lever answer 2 or less).
 constexpr int kDialFrames = 6;
 constexpr int kLeverFrames = 2;
+// What a lever shows on each of its frames; its clue is written in the same words.
+inline const char* const kLeverPositions[kLeverFrames] = {"up", "down"};
 
 }  // namespace game05::art

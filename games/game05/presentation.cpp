@@ -3,6 +3,7 @@
 
 #include "framework/vocab.hpp"
 #include "games/game05/game05.hpp"
+#include "games/game05/layout.hpp"
 
 namespace game05 {
 
@@ -45,7 +46,7 @@ framework::PresentationTable presentation() {
     };
     for (const char* view : {"zoom13", "zoom17", "zoom18"}) p.views[view] = "Lock with four dials";
     p.symbols = {
-        {"g5.lever", Kind::Dial},
+        {"g5.lever", Kind::Switch},
         {"g5.latch1", Kind::PuzzleButton},
         {"g5.latch2", Kind::PuzzleButton},
         {"g5.bird", Kind::Decor},
@@ -86,7 +87,7 @@ framework::PresentationTable presentation() {
     p.clues.push_back({.symbol = kClueSymbols[0],
                        .answer = dials[0].answer,
                        .caption = "Clue",
-                       .words = {"", "up", "down"}});
+                       .words = {"", art::kLeverPositions[0], art::kLeverPositions[1]}});
     for (size_t i = 1; i < dials.size(); ++i)
         p.clues.push_back({.symbol = kClueSymbols[i], .answer = dials[i].answer, .caption = "Clue"});
     p.clues.push_back(ClueRow{.symbol = kClueSymbols[dials.size()],

@@ -511,6 +511,20 @@ TEST(Game5Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
         });
 }
 
+// The levers read up or down, the words their clue is written in, not frame numbers.
+TEST(Game5Screen, LeversReadInTheWordsOfTheirClue) {
+    Game g;
+    g.mustAll({"click gameMc.playbtn", "click gameMc.backbtn", "wait 600", "click gameMc.main2",
+               "click gameMc.zoom11", "click gameMc.Squrriel_Leaver_Puzzle.n2",
+               "click gameMc.Squrriel_Leaver_Puzzle.n4"});
+    std::vector<std::string> levers;
+    for (const auto& [clip, s] : gametest::onScreen(g))
+        if (clip->name().size() == 2 && clip->name()[0] == 'n' && clip->parent() &&
+            clip->parent()->name() == "Squrriel_Leaver_Puzzle")
+            levers.push_back(s.text);
+    EXPECT_EQ(levers, (std::vector<std::string>{"up", "down", "up", "down"}));
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
