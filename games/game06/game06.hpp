@@ -59,6 +59,14 @@ std::vector<framework::LayoutClip> viewLayout();
 const framework::patterns::Layout& clipLayout(const std::string& symbol);
 // The text symbol showing lock K's clue; K = 0: the order lock's.
 std::string clueSymbol(int lock);
+// An item's picture in a view, where a close-up of the same place offers the item; placed as
+// "prop" (symbol "g6.prop<item>").
+struct Prop {
+    int item;
+    const char* view;
+    platform::Rect rect;
+};
+const std::vector<Prop>& props();
 // Plain symbols the layouts place (hotspots, hit areas, dials, buttons, clue texts, corners).
 void definePlainSymbols(platform::SymbolLibrary& lib);
 // What the player is shown: view captions, item names, the clips' kinds, the clues

@@ -148,6 +148,12 @@ void corner(platform::SymbolLibrary& lib, const std::string& symbol, std::vector
 
 }  // namespace
 
+const std::vector<Prop>& props() {
+    static const std::vector<Prop> all = {
+        {2, "main1", {450, 290, 40, 40}}, {5, "zoom6", {580, 100, 40, 40}}, {9, "main4", {140, 180, 40, 40}}};
+    return all;
+}
+
 std::string clueSymbol(int lock) { return lock ? "g6.clue.lock" + std::to_string(lock) : "g6.clue.order"; }
 
 const Layout& clipLayout(const std::string& symbol) {
@@ -201,10 +207,7 @@ std::vector<LayoutClip> viewLayout() {
     place.at("corner", "g6.corner.main3", kCornerRight.cell(0, 0), {"main3"});
     place.at("corner", "g6.corner.main4", kWideRoomGrid.cell(0, 0), {"main4"});
     place.at("corner", "g6.corner.zoom6", {480, 300, 165, 95}, {"zoom6"});
-    // Pictures of items that a close-up of the same place offers.
-    place.at("prop", "g6.prop2", {450, 290, 40, 40}, {"main1"});
-    place.at("prop", "g6.prop5", {580, 100, 40, 40}, {"zoom6"});
-    place.at("prop", "g6.prop9", {140, 180, 40, 40}, {"main4"});
+    for (const Prop& p : props()) place.at("prop", "g6.prop" + std::to_string(p.item), p.rect, {p.view});
 
     // Close-ups.
     for (const Lock& l : locks()) place.at("lock", "g6.lock" + std::to_string(l.number), kScene, {l.view});

@@ -78,6 +78,8 @@ framework::PresentationTable presentation() {
     for (const Cupboard& c : cupboards())
         if (c.item)
             p.clips.push_back({.clip = "oc", .in = "g6.cup" + std::to_string(c.number), .item = c.item});
+    for (const Prop& prop : props())
+        p.clips.push_back({.clip = "prop", .view = prop.view, .kind = Kind::Decor, .item = prop.item});
     for (int item : {2, 4, 5, 6, 8, 9})
         p.clips.push_back({.clip = "oc", .in = "g6.pickup" + std::to_string(item), .item = item});
 
