@@ -560,11 +560,12 @@ void registerBoats(platform::SymbolLibrary& lib, const std::function<void(const 
     FlagShowRow back;
     back.shownIf = "back_move";
     back.stops = false;
-    keep(registerFlagShow(lib, Layout{"g13.facingBack", 1}, back));
+    // Two frames, so that the loop passes frame 1 again and the picture follows each move.
+    keep(registerFlagShow(lib, Layout{"g13.facingBack", 2}, back));
     FlagShowRow front;
     front.shownIf = "front_move | !back_move";
     front.stops = false;
-    keep(registerFlagShow(lib, Layout{"g13.facingFront", 1}, front));
+    keep(registerFlagShow(lib, Layout{"g13.facingFront", 2}, front));
     auto withFacing = [](Layout l) {
         l.place("fwd", "g13.facingFront", {10, 10, 40, 30});
         l.place("bwd", "g13.facingBack", {10, 10, 40, 30});

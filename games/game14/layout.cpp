@@ -92,13 +92,16 @@ std::vector<Layout> buildLayouts() {
     compartment.place("oc", "g14.item", kOpenItem, 10, 10);
     all.push_back(compartment);
 
-    // Box slots stand closer than an item is wide, so one item can touch two slots.
+    // Slots that take any of the box's items stand closer than an item is wide, so one item can
+    // touch two slots; slots that take one item each stand farther apart than an item is wide, so
+    // an item brought onto another item's slot, from any side, never touches its own.
     for (const Box& b : boxes()) {
         Layout board{b.symbol, b.openFrame};
+        const double pitch = b.slotItems[0].size() == 1 ? 140 : 70;
         for (int k = 1; k <= 3; ++k) {
             const std::string n = std::to_string(k), slot = std::string(b.symbol) + ".slot" + n;
             all.push_back(Layout{slot, b.slotFrames});
-            board.place("i" + n, slot, {20.0 + (k - 1) * 70, 30, 50, 50}, 1, 1);
+            board.place("i" + n, slot, {20.0 + (k - 1) * pitch, 30, 50, 50}, 1, 1);
         }
         board.place("oc", "g14.item", {180, 180, 80, 70}, b.openFrame, b.openFrame);
         all.push_back(board);

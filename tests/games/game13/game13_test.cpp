@@ -243,6 +243,33 @@ TEST(Game13Boat, RowingBackFromTheSecondPositionCrossesTheWater) {
     EXPECT_FALSE(g.flag("direct"));
 }
 
+// Both boats' direction pictures follow every move while their view stays shown.
+TEST(Game13Boat, DirectionPicturesFollowEachMove) {
+    Game g;
+    g.resume("main3", {}, {"boat_click"}, "a3");
+    struct Step {
+        const char* line;
+        const char* boat;  // the boat whose pictures are checked
+        bool back;
+    };
+    const Step steps[] = {
+        {"press gameMc.lbut1\nrelease gameMc.lbut1", "gameMc.boat1.bmc", true},
+        {"press gameMc.rbut1\nrelease gameMc.rbut1", "gameMc.boat1.bmc", false},
+        {"press gameMc.lbut1\nrelease gameMc.lbut1\npress gameMc.lbut1\nrelease gameMc.lbut", "gameMc.boat",
+         true},
+        {"click gameMc.rbut\nclick gameMc.lbut1\nclick gameMc.lbut", "gameMc.boat", true},
+        {"click gameMc.rbut", "gameMc.boat", false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.line);
+        g.must(s.line);
+        g.must("frames 3");
+        const std::string boat = s.boat;
+        EXPECT_EQ(g.at(boat + ".bwd")->visible, s.back);
+        EXPECT_EQ(g.at(boat + ".fwd")->visible, !s.back);
+    }
+}
+
 // ---------------------------------------------------------------- drop rules
 
 TEST(Game13Drops, ItemsMissingTheirTargetOrStateStayHeld) {

@@ -356,6 +356,28 @@ TEST(Game14Drops, OnlyTheRightItemOnTheRightTargetMatches) {
     }
 }
 
+// A scissor that touches another scissor's slot, from whichever side it comes, or is dragged
+// there by the script's drag (which lets go at the first touch), never touches its own slot.
+TEST(Game14Drops, AScissorOnAnotherScissorsSlotNeverReachesItsOwn) {
+    struct Case {
+        int item;
+        const char* onto;
+    };
+    const Case cases[] = {{13, "i1"}, {13, "i3"}, {15, "i2"}, {14, "i2"}, {15, "i3"}, {14, "i1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + " onto " + c.onto);
+        Game g;
+        ASSERT_EQ(g.continueAt("zoom17", {c.item}, {}), "zoom17");
+        const std::string onto = std::string("gameMc.pinkAnim.") + c.onto;
+        const platform::Rect r = g.at(onto)->bounds();
+        const double half = g.at(kSlot + "1")->bounds().w / 2;
+        for (double x : {r.x - half + 1, r.x + r.w + half - 1}) g.dropAt(1, x, r.y + r.h / 2);
+        g.must("drag " + kSlot + "1 " + onto);
+        EXPECT_EQ(g.held(), std::vector<int>{c.item});
+        for (const char* f : {"sinkhit1", "sinkhit2", "sinkhit3"}) EXPECT_FALSE(g.flag(f)) << f;
+    }
+}
+
 TEST(Game14Drops, AnyOrderBoxesFillTheLowestFreeSlotTheItemTouches) {
     Game g;
     ASSERT_EQ(g.continueAt("zoom12", {8, 9}, {}), "zoom12");
