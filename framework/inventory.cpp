@@ -255,8 +255,20 @@ void GameMc::ScrollbarContentExampleView() {
     if (Clip* content = child("mcContent"))
         if (Clip* container = content->child("mcContainer"))
             content->setMask(platform::Rect{0, 0, container->w, config_.scrollWindow});
-    if (auto* bar = dynamic_cast<platform::ScrollBar*>(child("mcScrollbar")))
-        bar->onChange([this](double f) { update(f); });
+    auto* bar = dynamic_cast<platform::ScrollBar*>(child("mcScrollbar"));
+    if (!bar) return;
+    bar->onChange([this](double f) { update(f); });
+    // A wheel notch, over the bar or over the column, moves the column by one slot.
+    Clip* container = find("mcContent.mcContainer");
+    const Clip* first = container ? container->child("i1") : nullptr;
+    const Clip* second = container ? container->child("i2") : nullptr;
+    const double span = container ? container->h - config_.scrollWindow : 0;
+    if (first && second && span > 0) bar->setStep(std::abs(second->y - first->y) / span);
+    if (Clip* content = child("mcContent"))
+        content->on(platform::EventType::Wheel, "scroll", [this](platform::Event& e) {
+            if (auto* b = dynamic_cast<platform::ScrollBar*>(child("mcScrollbar"))) b->scrollBy(e.wheel);
+            e.stopped = true;
+        });
 }
 
 void GameMc::update(double fraction) {

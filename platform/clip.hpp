@@ -74,7 +74,7 @@ struct Presentation {
     bool set() const { return kind != Kind::Unset || !caption.empty(); }
 };
 
-enum class EventType { Press, Release, Click, HoverIn, HoverOut, Added, Removed, EnterFrame };
+enum class EventType { Press, Release, Click, HoverIn, HoverOut, Added, Removed, EnterFrame, Wheel };
 
 struct Event {
     EventType type{};
@@ -82,6 +82,7 @@ struct Event {
     Clip* currentTarget = nullptr;  // the clip whose handler runs
     double stageX = 0, stageY = 0;  // pointer in drawing-area coordinates
     bool stopped = false;           // set by a handler: the clips further up get no turn
+    double wheel = 0;               // Wheel: notches turned, positive away from the user (up)
 };
 
 using Handler = std::function<void(Event&)>;

@@ -308,7 +308,7 @@ bool Runtime::handCursorAt(double x, double y) const {
     return false;
 }
 
-void Runtime::dispatchBubbling(Clip* target, EventType type, double x, double y) {
+void Runtime::dispatchBubbling(Clip* target, EventType type, double x, double y, double wheel) {
     if (!target) return;
     std::vector<ClipPtr> path;
     for (Clip* c = target; c; c = c->parent()) {
@@ -316,6 +316,7 @@ void Runtime::dispatchBubbling(Clip* target, EventType type, double x, double y)
         if (p) path.push_back(p);
     }
     Event e{type, target, target, x, y};
+    e.wheel = wheel;
     for (auto& c : path) {
         if (c->discarded()) continue;
         c->dispatch(e);
@@ -401,6 +402,14 @@ void Runtime::pointerMove(double x, double y) {
     ++changes_;
     moveDrag(x, y);
     updateHover(x, y);
+    endTurn();
+}
+
+void Runtime::pointerWheel(double x, double y, double notches) {
+    pointer_ = {x, y};
+    ++changes_;
+    // While something is dragged the wheel moves nothing under it.
+    if (Clip* t = dragged() ? nullptr : hitTarget(x, y)) dispatchBubbling(t, EventType::Wheel, x, y, notches);
     endTurn();
 }
 

@@ -95,6 +95,9 @@ public:
     void pointerDown(double x, double y);
     void pointerUp(double x, double y);
     void pointerMove(double x, double y);
+    // A mouse wheel turned by `notches` (positive: up) with the pointer at (x, y): a Wheel event
+    // bubbles from the clip a press there would reach; nothing while a clip is being dragged.
+    void pointerWheel(double x, double y, double notches);
     Point pointer() const { return pointer_; }
     // The clip that a press at (x, y) would reach, or null.
     Clip* hitTarget(double x, double y) const;
@@ -162,7 +165,7 @@ private:
     void frameTick();
     void applyTween(Tween& t, int64_t now);
     void finishTween(size_t index);
-    void dispatchBubbling(Clip* target, EventType type, double x, double y);
+    void dispatchBubbling(Clip* target, EventType type, double x, double y, double wheel = 0);
     void updateHover(double x, double y);
     void moveDrag(double x, double y);
     static double easeValue(Ease e, double t);

@@ -1,6 +1,7 @@
 #include "platform/scrollbar.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime.hpp"
 
@@ -25,6 +26,10 @@ std::shared_ptr<ScrollBar> ScrollBar::create(Runtime& rt, double width, double h
     bar->thumb_->on(EventType::Press, "scrollbar", [self](Event&) {
         self->dragging_ = true;
         self->thumb_->startDrag(Rect{0, 0, 0, self->h - self->thumb_->h});
+    });
+    bar->on(EventType::Wheel, "scrollbar", [self](Event& e) {
+        self->scrollBy(e.wheel);
+        e.stopped = true;
     });
     bar->on(EventType::EnterFrame, "scrollbar", [self](Event&) {
         if (self->dragging_) self->report();
@@ -55,6 +60,13 @@ double ScrollBar::position() const {
 
 void ScrollBar::setPosition(double fraction) {
     thumb_->y = std::clamp(fraction, 0.0, 1.0) * std::max(0.0, h - thumb_->h);
+}
+
+void ScrollBar::scrollBy(double notches) {
+    if (dragging_ || !std::isfinite(notches) || !std::isfinite(step_)) return;
+    const double before = position();
+    setPosition(before - notches * step_);
+    if (position() != before) report();
 }
 
 void ScrollBar::report() {

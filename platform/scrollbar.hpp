@@ -17,6 +17,10 @@ public:
     void onChange(std::function<void(double)> f) { change_ = std::move(f); }
     double position() const;            // 0 at the top, 1 at the bottom
     void setPosition(double fraction);  // moves the thumb; no change callback
+    // What one wheel notch moves (a fraction of the track, 0.1 unless set); the wheel over the
+    // bar moves it, as does scrollBy, which reports a change as a drag does.
+    void setStep(double fraction) { step_ = fraction; }
+    void scrollBy(double notches);
     Clip* thumb() const { return thumb_; }
 
 private:
@@ -25,6 +29,7 @@ private:
     Clip* thumb_ = nullptr;
     std::function<void(double)> change_;
     bool dragging_ = false;
+    double step_ = 0.1;
 };
 
 }  // namespace platform

@@ -220,6 +220,16 @@ struct Window::Impl {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 pointer(e.type, toStage(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                app.inputSeen(now());
+                if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                const Point p = toStage(mx, my);
+                const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                rt.pointerWheel(p.x, p.y, notches);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

@@ -182,6 +182,35 @@ TEST(Inventory, PickupAimsAtTheFirstFreeSlotWhileScrolled) {
     EXPECT_EQ(g3.g().nums, -(kSlots * 70.0 - 450));
 }
 
+// A wheel notch over the column or its bar scrolls it by one slot; under the input lock, or
+// while an item is dragged, the wheel moves nothing.
+TEST(Inventory, TheWheelScrollsTheColumnSlotBySlot) {
+    World w;
+    started(w);
+    fill(w, {1, 2, 3, 4, 5});
+    const platform::Point column = World::centre(*w.at("mcContent.mcContainer.i2"));
+    const platform::Point bar = World::centre(*w.at("mcScrollbar"));
+    w.rt.pointerWheel(column.x, column.y, -1);
+    EXPECT_EQ(w.g().nums, -70);
+    w.rt.pointerWheel(bar.x, bar.y, -2);
+    EXPECT_EQ(w.g().nums, -210);
+    w.rt.pointerWheel(column.x, column.y, 5);  // past the top
+    EXPECT_EQ(w.g().nums, 0);
+    w.data().enablefalse();
+    w.rt.pointerWheel(column.x, column.y, -1);
+    EXPECT_EQ(w.g().nums, 0);
+    w.data().enabletrue();
+    w.rt.advance(500);
+    Clip* slot = w.at("mcContent.mcContainer.i1");
+    const platform::Point held = World::centre(*slot);
+    w.rt.pointerMove(held.x, held.y);
+    w.rt.pointerDown(held.x, held.y);
+    ASSERT_TRUE(w.rt.dragging(slot));
+    w.rt.pointerWheel(held.x, held.y, -1);
+    EXPECT_EQ(w.g().nums, 0);
+    w.rt.pointerUp(held.x, held.y);
+}
+
 // The column shows its slots through a fixed window: a slot scrolled out of it is neither shown
 // nor pressed, one dragged out of it still follows the pointer.
 TEST(Inventory, OnlySlotsInsideTheColumnsWindowShowAndTakePresses) {

@@ -669,4 +669,32 @@ TEST(ScrollBar, ReportsFractionWhileDragged) {
     EXPECT_DOUBLE_EQ(last, 1.0);
 }
 
+// A wheel notch over the bar moves the thumb by its step and reports it; at an end, or while
+// the thumb is held, the wheel changes nothing.
+TEST(ScrollBar, WheelMovesTheThumbByItsStep) {
+    World w;
+    auto bar = ScrollBar::create(w.rt, 20, 200, 50);
+    w.rt.root().addChild(bar);
+    std::vector<double> reported;
+    bar->onChange([&](double f) { reported.push_back(f); });
+    bar->setStep(0.25);
+    w.rt.pointerWheel(10, 100, -1);  // down
+    w.rt.pointerWheel(10, 100, -2);
+    EXPECT_DOUBLE_EQ(bar->position(), 0.75);
+    w.rt.pointerWheel(10, 100, -3);  // past the bottom: held there
+    w.rt.pointerWheel(10, 100, -1);  // at the bottom: no change to report
+    EXPECT_EQ(reported, (std::vector<double>{0.25, 0.75, 1.0}));
+    w.rt.pointerWheel(10, 100, 1);
+    EXPECT_DOUBLE_EQ(bar->position(), 0.75);
+    w.rt.pointerWheel(300, 100, 1);  // not over the bar
+    EXPECT_DOUBLE_EQ(bar->position(), 0.75);
+    const double thumbY = bar->thumb()->y + 10;
+    w.rt.pointerMove(10, thumbY);
+    w.rt.pointerDown(10, thumbY);
+    w.rt.pointerWheel(10, thumbY, 1);
+    EXPECT_DOUBLE_EQ(bar->position(), 0.75);
+    w.rt.pointerUp(10, thumbY);
+    EXPECT_DOUBLE_EQ(bar->position(), 0.75);
+}
+
 }  // namespace
