@@ -223,9 +223,11 @@ struct Window::Impl {
             case SDL_MOUSEWHEEL: {
                 app.inputSeen(now());
                 if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
-                int mx = 0, my = 0;
-                SDL_GetMouseState(&mx, &my);
-                const Point p = toStage(mx, my);
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+                const Point p = toStage(e.wheel.mouseX, e.wheel.mouseY);
+#else
+                const Point p = rt.pointer();
+#endif
                 const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
                 rt.pointerWheel(p.x, p.y, notches);
                 break;

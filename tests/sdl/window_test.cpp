@@ -18,9 +18,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/runtime.hpp"
+#include "platform/scrollbar.hpp"
 #include "platform/services.hpp"
 #include "platform/sound.hpp"
 #include "platform/store.hpp"
@@ -445,6 +447,35 @@ TEST_F(WindowTest, TurnsDrawOnlyWhenSomethingMayHaveChangedThePicture) {
 
 // A 300 x 120 window at (450, 20) onto a column scrolled up by 50: the top box shows its lower
 // half, the middle box its upper part, the text below it nothing.
+// The mouse wheel reaches what lies under the pointer, at every window size, either way round.
+TEST_F(WindowTest, TheWheelTurnsWhatLiesUnderThePointer) {
+    auto bar = platform::ScrollBar::create(world.rt, 20, 200, 50);
+    bar->x = 400;
+    bar->y = 100;
+    bar->setStep(0.25);
+    world.rt.root().addChild(bar);
+    for (Size s : {Size{800, 480}, Size{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        window->resize(s.w, s.h);
+        bar->setPosition(0.5);
+        const SDL_Point at = toWindow(410, 200), beside = toWindow(300, 200);
+        for (auto [where, y, flipped, expected] :
+             {std::tuple{at, -1, false, 0.75}, std::tuple{at, -1, true, 0.5},
+              std::tuple{beside, 1, false, 0.5}}) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.windowID = window->windowId();
+            e.wheel.y = y;
+            e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+            e.wheel.mouseX = where.x;
+            e.wheel.mouseY = where.y;
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+            window->step();
+            EXPECT_DOUBLE_EQ(bar->position(), expected);
+        }
+    }
+}
+
 TEST_F(WindowTest, MaskedContentIsDrawnAndClickedOnlyInsideItsWindow) {
     world.lib.define("column")
         .place("row1", "box", {0, 0, 300, 100})
