@@ -154,7 +154,7 @@ void LauncherMc::defineSymbols() {
 
     // Catalogue.
     Symbol& mark = L.define("CompletedMc", 2);
-    mark.role = Role::Item;
+    mark.role = Role::Text;  // a label on the icon: the click goes to the icon
     Symbol& icon = L.define("CatalogueIconMc", kGames);
     icon.role = Role::Button;
     icon.script(1, [](Clip& c) { c.buttonMode = true; });

@@ -111,6 +111,9 @@ TEST(LauncherCatalogue, FirstRunWritesFalseKeysAndCompletionSurvivesRestart) {
     for (int n = 1; n <= 34; ++n) EXPECT_EQ(s.getBool("Game" + std::to_string(n)), n == 5) << n;
     EXPECT_EQ(markFrame(h, 5), 2);
     EXPECT_EQ(markFrame(h, 4), 1);
+    const platform::Shown mark = platform::shown(*h.at("TotalLevel.L5.Mc"));
+    EXPECT_EQ(mark.kind, platform::Kind::Text);  // a label, not a thing to pick up
+    EXPECT_EQ(mark.text, "Completed");
     EXPECT_EQ(h.L().Fframe, 1);  // every run starts on page 1
 }
 
