@@ -43,7 +43,7 @@ framework::PresentationTable presentation() {
         {"zoom28", "Fourth mark"},
         {"iner1", "Pouch"},
         {"iner2", "Clue paper"},
-        {"iner3", "Hammer"},
+        {"iner3", "Stick"},
         {"iner4", "Shoes"},
         {"iner5", "Rectangle"},
     };
