@@ -32,8 +32,13 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g7.dial", Role::Button, kDialFrames);
     defineAs(lib, "g7.display", Role::Scene, kDialFrames);
     defineAs(lib, "g7.hand", Role::Scene, kHandFrames);
-    defineAs(lib, "g7.lamp", Role::Button, 2);
-    defineAs(lib, "g7.tile", Role::Button, 2);
+    // A lamp shows whether it is lit; a tile whether it carries the path piece.
+    platform::Symbol& lamp = lib.define("g7.lamp", 2);
+    lamp.role = Role::Button;
+    lamp.states = {"off", "lit"};
+    platform::Symbol& tile = lib.define("g7.tile", 2);
+    tile.role = Role::Button;
+    tile.states = {"path", ""};
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }

@@ -84,6 +84,7 @@ Layout boardSlot(const char* symbol, int frames) { return Layout{symbol, frames}
 
 Layout cabinet() {
     Layout l{"g9.cabinet", 22};
+    l.label(22, "end");
     for (int k = 1; k <= 4; ++k)
         l.place("n" + std::to_string(k), "g9.dialPicture", {30.0 + (k - 1) * 70, 20, 50, 50});
     l.place("mc", "g9.item", {210, 160, 80, 70}, 22);

@@ -451,6 +451,33 @@ TEST(Game07Puzzles, PathTilesExchangeOnlyWithNeighbours) {
     for (const auto& c : cases) play(c);
 }
 
+// A player reads the lamps and the path piece off the screen, not off frame numbers.
+TEST(Game07Puzzles, LampsAndTilesShowTheirState) {
+    auto text = [](Game& g, const std::string& path) {
+        platform::Clip* c = g.at(path);
+        return c ? platform::shown(*c).text : std::string("(no clip)");
+    };
+    {
+        Game g;
+        g.enter("zoom7", {}, {});
+        g.mustAll({"click gameMc.A.n1", "click gameMc.A.n2"});
+        EXPECT_EQ(text(g, "gameMc.A.n1"), "lit");
+        EXPECT_EQ(text(g, "gameMc.A.n2"), "lit");
+        EXPECT_EQ(text(g, "gameMc.A.n3"), "off");
+        g.must("click gameMc.A.n8");
+        EXPECT_EQ(text(g, "gameMc.A.n1"), "off");
+    }
+    {
+        Game g;
+        g.enter("zoom30", {}, {});
+        EXPECT_EQ(text(g, "gameMc.A.n1"), "path");
+        EXPECT_EQ(text(g, "gameMc.A.n2"), "");
+        g.mustAll({"click gameMc.A.n1", "click gameMc.A.n2"});
+        EXPECT_EQ(text(g, "gameMc.A.n1"), "");
+        EXPECT_EQ(text(g, "gameMc.A.n2"), "path");
+    }
+}
+
 TEST(Game07Puzzles, WallClockOpensThroughTheLockOrTheTwin) {
     const std::vector<std::string> lockHands = presses("wallclock", {1, 9});
     const std::vector<std::string> twinHands = presses("clock", {1, 9});
