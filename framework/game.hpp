@@ -239,6 +239,8 @@ private:
     GameRootMc* root_;
     FamilyConfig config_;
     bool placed_[kSlots + 1] = {};
+    // Slots that a pickup in flight will fill: no other pickup or hand-back takes them meanwhile.
+    bool flying_[kSlots + 1] = {};
     uint64_t visit_ = 0;
     bool goingToGame_ = false;  // Continue / instructions: first press only
     bool tornDown_ = false;     // `removel` ran: the view scripts of this play write nothing more

@@ -60,7 +60,7 @@ std::optional<List> GameMc::slotRecord(int k) const {
 int GameMc::checkEmpyplace() const {
     const int n = std::min(inventaryitemcount, kSlots);
     for (int k = 1; k <= n; ++k)
-        if (!placed(k)) return k;
+        if (!placed(k) && !flying_[k]) return k;
     return 0;
 }
 
@@ -82,6 +82,7 @@ void GameMc::clickFunction(int itemId, const std::string& flagName) {
         return;
     }
     d.enablefalse();
+    flying_[k] = true;
     platform::ClipPtr flyer = library()->create("tweenMc", "tweenMc");
     flyer->gotoAndStop(itemId);
     flyer->w = 60;
@@ -104,6 +105,16 @@ void GameMc::clickFunction(int itemId, const std::string& flagName) {
 }
 
 void GameMc::OncompleteFunction(int place, int itemId, Clip* flyer, const std::string& flagName) {
+    // Something else may have taken the lock off during the flight, and the column changed: the
+    // item goes to the first free slot now, never over another item nor past a gap.
+    if (place >= 1 && place <= kSlots) flying_[place] = false;
+    if (const int first = checkEmpyplace(); first != 0 && (first < place || placed(place))) place = first;
+    if (placed(place)) {
+        platform::trace("pickup of item " + std::to_string(itemId) + " lost its slot: the column is full");
+        if (flyer && flyer->parent()) flyer->parent()->removeChild(flyer);
+        OncompleteFunction1();
+        return;
+    }
     ContainerMc* s = slot(place);
     setPlaced(place, true);
     if (s) {

@@ -182,6 +182,37 @@ TEST(Inventory, PickupAimsAtTheFirstFreeSlotWhileScrolled) {
     EXPECT_EQ(g3.g().nums, -(kSlots * 70.0 - 450));
 }
 
+// A pickup's flight holds its slot: when something else takes the lock off mid-flight, a second
+// pickup flies to the next slot, and a removal meanwhile closes the gap before the item lands.
+TEST(Inventory, AFlightInProgressKeepsItsSlotAndLandsWithoutAGap) {
+    {
+        SCOPED_TRACE("second pickup during the flight");
+        World w;
+        started(w);
+        w.g().clickFunction(1, "key_taken");
+        w.rt.advance(100);
+        w.data().enabletrue();  // a clip's own frame lets go of the lock
+        w.g().clickFunction(2, "box_taken");
+        w.rt.advance(1000);
+        EXPECT_EQ(held(w), (std::vector<int>{1, 2}));
+        EXPECT_FALSE(w.data().locked());
+        expectRecordsMatch(w);
+    }
+    {
+        SCOPED_TRACE("removal during the flight");
+        World w;
+        started(w);
+        fill(w, {1, 2, 3});
+        w.g().clickFunction(4, "gem_taken");
+        w.rt.advance(100);
+        w.g().visiblefalse(2);
+        w.rt.advance(1000);
+        EXPECT_EQ(held(w), (std::vector<int>{1, 3, 4}));
+        EXPECT_TRUE(w.g().placed(3));
+        expectRecordsMatch(w);
+    }
+}
+
 // A wheel notch over the column or its bar scrolls it by one slot; under the input lock, or
 // while an item is dragged, the wheel moves nothing.
 TEST(Inventory, TheWheelScrollsTheColumnSlotBySlot) {
