@@ -50,8 +50,9 @@ framework::PresentationTable presentation() {
         {"iner6", "Medicine"},
     };
     p.symbols = {
-        {"g16.tile5", Kind::PuzzleButton},
-        {"g16.tile9", Kind::PuzzleButton},
+        // A tile shows which picture it holds: the clues name the pictures by number.
+        {"g16.tile5", Kind::Dial},
+        {"g16.tile9", Kind::Dial},
         {"g16.door1", Kind::Door},
         {"g16.door2", Kind::Door},
     };

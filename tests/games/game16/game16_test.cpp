@@ -321,6 +321,34 @@ TEST(Game16Puzzles, SwapPuzzleSwapsPairsNeedsTheScrollAndUsesItUp) {
     }
 }
 
+// The clues name the tiles' pictures by number, so every tile shows the picture it holds, also
+// after a turn or a swap has moved it.
+TEST(Game16Puzzles, EveryTileShowsThePictureItHolds) {
+    auto unreadable = [](Game& g, const std::string& puzzle, int tiles) {
+        std::vector<std::string> bad;
+        for (int k = 1; k <= tiles; ++k) {
+            const std::string path = puzzle + ".i" + std::to_string(k);
+            platform::Clip* t = g.at(path);
+            if (!t || platform::shown(*t).text != std::to_string(t->currentFrame())) bad.push_back(path);
+        }
+        return bad;
+    };
+    Game g;
+    ASSERT_EQ(g.continueAt("zoom12", {}, {}), "zoom12");
+    EXPECT_EQ(unreadable(g, "gameMc.grid", 9), std::vector<std::string>{});
+    g.must("click gameMc.grid.n1");
+    EXPECT_EQ(unreadable(g, "gameMc.grid", 9), std::vector<std::string>{});
+
+    Game box;
+    ASSERT_EQ(box.continueAt("zoom19", {9},
+                             {"allobjects_hitted", "object_hitted1", "object_hitted2", "object_hitted3",
+                              "object_hitted4", "object_hitted5"}),
+              "zoom19");
+    EXPECT_EQ(unreadable(box, "gameMc.bmc.sw", 5), std::vector<std::string>{});
+    box.must("click gameMc.bmc.sw.i1\nclick gameMc.bmc.sw.i5\nwait 200");
+    EXPECT_EQ(unreadable(box, "gameMc.bmc.sw", 5), std::vector<std::string>{});
+}
+
 TEST(Game16Boards, BoardsOpenAfterTheirLastSlotInAnyOrder) {
     struct Case {
         const char* view;
