@@ -349,6 +349,27 @@ TEST(Game16Puzzles, EveryTileShowsThePictureItHolds) {
     EXPECT_EQ(unreadable(box, "gameMc.bmc.sw", 5), std::vector<std::string>{});
 }
 
+// The rooms show the items still lying in them as pictures that take no click: nothing there
+// looks like a pickup, and each picture keeps its item's name.
+TEST(Game16Views, RoomPicturesOfItemsAreNoPickups) {
+    const std::map<std::string, std::vector<std::string>> pictures = {
+        {"main1", {"Symbol", "Symbol", "Symbol", "Symbol", "Light"}},
+        {"main2", {"Clue Paper", "First Aid Bag", "Torch", "Nurse Symbol"}},
+        {"main3", {"Symbol", "Symbol", "Symbol", "Cotton"}},
+    };
+    for (const auto& [view, names] : pictures) {
+        SCOPED_TRACE(view);
+        Game g;
+        ASSERT_EQ(g.continueAt(view, {}, {"roomkey_hitted", "key_hitted1"}), view);
+        std::vector<std::string> shownNames;
+        for (const auto& [clip, s] : gametest::onScreen(g)) {
+            EXPECT_NE(s.kind, platform::Kind::Pickup) << clip->name();
+            if (clip->name().rfind("pt", 0) == 0) shownNames.push_back(s.caption);
+        }
+        EXPECT_EQ(shownNames, names);
+    }
+}
+
 TEST(Game16Boards, BoardsOpenAfterTheirLastSlotInAnyOrder) {
     struct Case {
         const char* view;
