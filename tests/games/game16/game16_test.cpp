@@ -291,7 +291,7 @@ TEST(Game16Puzzles, SwapPuzzleSwapsPairsNeedsTheScrollAndUsesItUp) {
                                              "object_hitted3",    "object_hitted4", "object_hitted5"};
     auto tiles = [](Game& g) {
         std::vector<int> v;
-        for (int k = 1; k <= 5; ++k) v.push_back(g.frame("gameMc.bmc.sw.i" + std::to_string(k)));
+        for (int k = 1; k <= 5; ++k) v.push_back(g.frame("gameMc.bmc.i" + std::to_string(k)));
         return v;
     };
     for (bool scroll : {false, true}) {
@@ -303,16 +303,16 @@ TEST(Game16Puzzles, SwapPuzzleSwapsPairsNeedsTheScrollAndUsesItUp) {
         EXPECT_EQ(g.frame("gameMc.bmc"), 2);
         EXPECT_EQ(tiles(g), (std::vector<int>{4, 2, 5, 3, 1}));
         // A third tile clicked during the wait is not swapped.
-        g.must("click gameMc.bmc.sw.i1\nclick gameMc.bmc.sw.i5\nclick gameMc.bmc.sw.i4\nwait 200");
+        g.must("click gameMc.bmc.i1\nclick gameMc.bmc.i5\nclick gameMc.bmc.i4\nwait 200");
         EXPECT_EQ(tiles(g), (std::vector<int>{1, 2, 5, 3, 4}));
-        EXPECT_TRUE(g.at("gameMc.bmc.sw.i4")->glow);  // lit, not swapped, until swapped or shown again
-        EXPECT_FALSE(g.at("gameMc.bmc.sw.i1")->glow || g.at("gameMc.bmc.sw.i5")->glow);
-        g.must("click gameMc.bmc.sw.i2\nclick gameMc.bmc.sw.i3\nwait 200");
+        EXPECT_TRUE(g.at("gameMc.bmc.i4")->glow);  // lit, not swapped, until swapped or shown again
+        EXPECT_FALSE(g.at("gameMc.bmc.i1")->glow || g.at("gameMc.bmc.i5")->glow);
+        g.must("click gameMc.bmc.i2\nclick gameMc.bmc.i3\nwait 200");
         EXPECT_EQ(tiles(g), (std::vector<int>{1, 5, 2, 3, 4}));
         EXPECT_EQ(g.flag("puzzlesolved4"), scroll);
         EXPECT_EQ(g.held(), scroll ? std::vector<int>{} : std::vector<int>{9});
         g.must("wait 800");
-        EXPECT_EQ(g.frame("gameMc.bmc.sw"), scroll ? 11 : 1);
+        EXPECT_EQ(g.frame("gameMc.bmc"), scroll ? 12 : 2);
         EXPECT_FALSE(g.locked());
         if (!scroll) {  // shown again, the puzzle starts from its start frames
             g.must("click gameMc.downbtn\nclick gameMc.zoom19");
@@ -344,9 +344,9 @@ TEST(Game16Puzzles, EveryTileShowsThePictureItHolds) {
                              {"allobjects_hitted", "object_hitted1", "object_hitted2", "object_hitted3",
                               "object_hitted4", "object_hitted5"}),
               "zoom19");
-    EXPECT_EQ(unreadable(box, "gameMc.bmc.sw", 5), std::vector<std::string>{});
-    box.must("click gameMc.bmc.sw.i1\nclick gameMc.bmc.sw.i5\nwait 200");
-    EXPECT_EQ(unreadable(box, "gameMc.bmc.sw", 5), std::vector<std::string>{});
+    EXPECT_EQ(unreadable(box, "gameMc.bmc", 5), std::vector<std::string>{});
+    box.must("click gameMc.bmc.i1\nclick gameMc.bmc.i5\nwait 200");
+    EXPECT_EQ(unreadable(box, "gameMc.bmc", 5), std::vector<std::string>{});
 }
 
 // The rooms show the items still lying in them as pictures that take no click: nothing there
@@ -413,6 +413,33 @@ TEST(Game16Boards, BoardsOpenAfterTheirLastSlotInAnyOrder) {
 }
 
 // ---------------------------------------------------------------- drop rules and the torch
+
+// The five-object box is one clip: its slots on frame 1, its swap puzzle from frame 2, the key on
+// frame 12; a display completes a box whose last slot was filled but whose group flag was not
+// stored, and a solved box shows its key until it is taken.
+TEST(Game16Boards, TheBoxIsOneClipFromItsSlotsToItsKey) {
+    const std::vector<std::string> objects = {"object_hitted1", "object_hitted2", "object_hitted3",
+                                              "object_hitted4", "object_hitted5"};
+    {
+        Game g;
+        ASSERT_EQ(g.continueAt("zoom19", {}, objects), "zoom19");
+        EXPECT_TRUE(g.flag("allobjects_hitted"));
+        EXPECT_EQ(g.frame("gameMc.bmc"), 2);
+        EXPECT_EQ(g.frame("gameMc.bmc.i1"), 4);
+        EXPECT_EQ(g.frame("gameMc.bmc.b1"), 13);  // the filled slots stay in the box
+    }
+    for (bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "key taken" : "key not taken");
+        auto flags = objects;
+        flags.insert(flags.end(), {"allobjects_hitted", "puzzlesolved4"});
+        if (taken) flags.push_back("key_taken1");
+        Game g;
+        ASSERT_EQ(g.continueAt("zoom19", {}, flags), "zoom19");
+        EXPECT_EQ(g.frame("gameMc.bmc"), 12);
+        EXPECT_EQ(g.visible("gameMc.bmc.pt16"), !taken);
+        EXPECT_FALSE(g.locked());
+    }
+}
 
 TEST(Game16Drops, RulesActOnlyWhereTheirTargetRests) {
     struct Case {
