@@ -370,6 +370,21 @@ TEST(Game16Views, RoomPicturesOfItemsAreNoPickups) {
     }
 }
 
+// With effects switched off on the sound panel, play is silent: navigation, a dial's click and a
+// pickup play nothing, and the views, dials and pickups work all the same.
+TEST(Game16Sound, EffectsOffKeepNavigationDialsAndPickupsSilent) {
+    Game g;
+    g.must("click gameMc.playbtn\nclick gameMc.backbtn\nwait 100");
+    ASSERT_EQ(g.view(), "main1");
+    g.must("click gameMc.btnMute\nclick gameMc.soundmc.effectsoundBtn\nclick gameMc.soundmc._closeBtn");
+    ASSERT_FALSE(g.flag("effctsound"));
+    g.must("click gameMc.zoom2\nclick gameMc.lock1.N1\nclick gameMc.downbtn\nclick gameMc.zoom3");
+    g.must("click gameMc.pt2\nwait 1000\nclick gameMc.downbtn");
+    EXPECT_EQ(g.view(), "main1");
+    EXPECT_EQ(g.held(), std::vector<int>{2});
+    for (const char* s : {"arrowsnd", "click", "itemcollect"}) EXPECT_FALSE(g.sound().wasPlayed(s)) << s;
+}
+
 TEST(Game16Boards, BoardsOpenAfterTheirLastSlotInAnyOrder) {
     struct Case {
         const char* view;
