@@ -128,13 +128,14 @@ private:
     }
 };
 
-// A slot of the five-object box: filled, it asks the box at its rest frame.
+// A slot of the five-object box: filled, it asks the box at its rest frame while the box is
+// not yet complete.
 class ObjectSlotMc : public SlotMc {
 public:
     using SlotMc::SlotMc;
     void frameScript(int frame) override {
         SlotMc::frameScript(frame);
-        if (discarded() || frame != frameOf(Target::label("a2"))) return;
+        if (discarded() || frame != frameOf(Target::label("a2")) || flag(ObjectSwapBoxMc::kGroup)) return;
         if (auto* box = dynamic_cast<ObjectSwapBoxMc*>(parent())) box->invoke("checkobjfun");
     }
 };
