@@ -21,6 +21,7 @@ const Rect kButton{260, 20, 120, 90};  // a clicked child
 const Rect kHotspot{260, 150, 120, 80};
 const Rect kClue{120, 230, 260, 40};  // a clue text below the clicked child
 constexpr int kDialFrames = 20;
+constexpr int kBoxFrames = 12;  // the five-object box: the board, the swap puzzle, the key
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
@@ -90,6 +91,54 @@ template <class Mc>
 void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
     defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
 }
+
+// The five-object box: a slot board on frame 1 that its filled slots ask, and from frame 2 on
+// the swap puzzle of the same clip (its set-up on frame 2, its opening on 3 to 11, the key on 12).
+class ObjectSwapBoxMc : public SwapPuzzleMc {
+public:
+    static constexpr const char* kGroup = "allobjects_hitted";
+    static constexpr int kObjects = 5;
+
+    using SwapPuzzleMc::SwapPuzzleMc;
+    void frameScript(int frame) override {
+        if (frame == 1) {
+            stop();
+            if (flag(kGroup))
+                restoreTo(Target::frameNo(2));
+            else
+                checkobjfun();
+            return;
+        }
+        SwapPuzzleMc::frameScript(frame == 2 ? 1 : frame);
+    }
+    bool invoke(const std::string& op) override {
+        if (op != "checkobjfun") return SwapPuzzleMc::invoke(op);
+        checkobjfun();
+        return true;
+    }
+
+private:
+    // Every object in: the group flag is stored and the swap puzzle shown at once.
+    void checkobjfun() {
+        if (currentFrame() != 1 || isPlaying()) return;
+        for (const auto& f : numberedFlags("object_hitted", kObjects))
+            if (!flag(f)) return;
+        setFlag(kGroup);
+        gotoAndStop(2);
+    }
+};
+
+// A slot of the five-object box: filled, it asks the box at its rest frame while the box is
+// not yet complete.
+class ObjectSlotMc : public SlotMc {
+public:
+    using SlotMc::SlotMc;
+    void frameScript(int frame) override {
+        SlotMc::frameScript(frame);
+        if (discarded() || frame != frameOf(Target::label("a2")) || flag(ObjectSwapBoxMc::kGroup)) return;
+        if (auto* box = dynamic_cast<ObjectSwapBoxMc*>(parent())) box->invoke("checkobjfun");
+    }
+};
 
 // ---------------------------------------------------------------- dial puzzles
 
@@ -188,7 +237,8 @@ SwapPuzzleRow swapPuzzle() {
     r.glowDuringWait = true;
     r.opens = Goto::playOn();
     r.restoreTo = Target::last();
-    r.timeline = framework::frames().lockFrom(2).unlockAt(10).sound(2, "copen");
+    // The box's frames: the opening from 3, input back on 11, the key on 12.
+    r.timeline = framework::frames().lockFrom(3).unlockAt(kBoxFrames - 1).sound(3, "copen");
     r.reward = framework::pickup(16, takenFlags()[16], "pt16");
     return r;
 }
@@ -343,21 +393,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
          "allsymbols_hitted",
          "symbolcheckfun",
          {{"s1", "symbol_hitted1", 11}, {"s2", "symbol_hitted2", 12}, {"s3", "symbol_hitted3", 11}}},
-        {"g16.objectBox",
-         "bhit",
-         "allobjects_hitted",
-         "checkobjfun",
-         {{"b1", "object_hitted1", 13},
-          {"b2", "object_hitted2", 12},
-          {"b3", "object_hitted3", 12},
-          {"b4", "object_hitted4", 12},
-          {"b5", "object_hitted5", 11}}},
     };
-    for (const auto& b : boards) {
-        const bool box = std::string(b.symbol) == "g16.objectBox";
-        const int frames = box ? 2 : b.slots.size() == 4 ? 10 : 8;
-        Layout l{b.symbol, frames};
-        SlotBoardRow r;
+    // A board's slots side by side at its top. A symbol board's slots ask their board; the box's
+    // ask the box, which is a board only on its frame 1.
+    auto placeSlots = [&](Layout& l, const BoardDef& b, bool box) {
         for (size_t i = 0; i < b.slots.size(); ++i) {
             const SlotDef& s = b.slots[i];
             const std::string sym = std::string(b.symbol) + "." + s.name;
@@ -367,41 +406,59 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             row.positionFlag = s.flag;
             row.restoreTo = Target::label("a2");
             row.timeline = framework::frames().lockFrom(2).unlockAt(s.rest - 1);
-            row.asksBoard = true;
-            keep(registerSlot(lib, sl, row));
+            row.asksBoard = !box;
+            RowCheck c = registerSlot(lib, sl, row);
+            keep(c);
+            if (c && box) attachFactory<ObjectSlotMc>(lib.define(sym, s.rest), row);
             l.place(s.name, sym, {20.0 + i * 92, 20, 84, 70});
+        }
+    };
+    for (const auto& b : boards) {
+        const bool four = b.slots.size() == 4;
+        const int frames = four ? 10 : 8;
+        Layout l{b.symbol, frames};
+        placeSlots(l, b, false);
+        l.place(b.hit, "g16.hit", {20, 110, 300, 170}, 1, 1);
+        SlotBoardRow r;
+        for (const auto& s : b.slots) {
             r.slots.push_back(s.name);
             r.positionFlags.push_back(s.flag);
         }
-        l.place(b.hit, "g16.hit", {20, 110, 300, 170}, 1, 1);
         r.groupFlag = b.group;
         r.checkName = b.check;
         r.completion = BoardCompletion::SelfCheck;
-        if (box) {
-            // Filled, the box shows its swap puzzle at once.
-            l.place("sw", "g16.swapPuzzle", {20, 100, 460, 190}, 2, 2);
-            r.restoreTo = Target::frameNo(2);
-            r.opens = Goto::show(2);
-        } else {
-            const bool four = b.slots.size() == 4;
-            l.label(frames, "a2");
-            l.place("pt" + std::to_string(four ? 6 : 20), "g16.item", kItem, frames, frames);
-            r.restoreTo = Target::label("a2");
-            r.opens = Goto::playOn();
-            // A restored four-symbol board releases any input lock at once.
-            r.timeline = four ? framework::frames().lockFrom(2).unlockAt(1).unlockAt(9).sound(2, "dopen")
-                              : framework::frames().lockFrom(2).unlockAt(7).sound(2, "slide");
-            r.reward = framework::pickup(four ? 6 : 20, takenFlags()[four ? 6 : 20],
-                                         "pt" + std::to_string(four ? 6 : 20));
-        }
-        if (box) {
-            Layout sw{"g16.swapPuzzle", 11};
-            for (int k = 1; k <= 5; ++k)
-                sw.place("i" + std::to_string(k), "g16.tile5", {10.0 + (k - 1) * 88, 10, 80, 80}, 1, 10);
-            sw.place("pt16", "g16.item", {190, 100, 80, 80}, 11, 11);
-            keep(registerSwapPuzzle(lib, sw, swapPuzzle()));
-        }
+        l.label(frames, "a2");
+        const int item = four ? 6 : 20;
+        l.place("pt" + std::to_string(item), "g16.item", kItem, frames, frames);
+        r.restoreTo = Target::label("a2");
+        r.opens = Goto::playOn();
+        // A restored four-symbol board releases any input lock at once.
+        r.timeline = four ? framework::frames().lockFrom(2).unlockAt(1).unlockAt(9).sound(2, "dopen")
+                          : framework::frames().lockFrom(2).unlockAt(7).sound(2, "slide");
+        r.reward = framework::pickup(item, takenFlags()[item], "pt" + std::to_string(item));
         keep(registerSlotBoard(lib, l, r));
+    }
+    {  // The five-object box: its slots on every frame, the swap puzzle's tiles on frames 2 to
+       // 11, the key on the last frame.
+        const BoardDef box = {"g16.objectBox",
+                              "bhit",
+                              ObjectSwapBoxMc::kGroup,
+                              "checkobjfun",
+                              {{"b1", "object_hitted1", 13},
+                               {"b2", "object_hitted2", 12},
+                               {"b3", "object_hitted3", 12},
+                               {"b4", "object_hitted4", 12},
+                               {"b5", "object_hitted5", 11}}};
+        Layout l{box.symbol, kBoxFrames};
+        placeSlots(l, box, true);
+        l.place(box.hit, "g16.hit", {20, 110, 300, 170}, 1, 1);
+        for (int k = 1; k <= ObjectSwapBoxMc::kObjects; ++k)
+            l.place("i" + std::to_string(k), "g16.tile5", {30.0 + (k - 1) * 88, 110, 80, 80}, 2,
+                    kBoxFrames - 1);
+        l.place("pt16", "g16.item", kItem, kBoxFrames, kBoxFrames);
+        RowCheck c = registerSwapPuzzle(lib, l, swapPuzzle());
+        keep(c);
+        if (c) attachFactory<ObjectSwapBoxMc>(lib.define(box.symbol, kBoxFrames), swapPuzzle());
     }
 
     {  // The rotation grid.

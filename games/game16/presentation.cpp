@@ -50,8 +50,9 @@ framework::PresentationTable presentation() {
         {"iner6", "Medicine"},
     };
     p.symbols = {
-        {"g16.tile5", Kind::PuzzleButton},
-        {"g16.tile9", Kind::PuzzleButton},
+        // A tile shows which picture it holds: the clues name the pictures by number.
+        {"g16.tile5", Kind::Dial},
+        {"g16.tile9", Kind::Dial},
         {"g16.door1", Kind::Door},
         {"g16.door2", Kind::Door},
     };
@@ -65,6 +66,17 @@ framework::PresentationTable presentation() {
         p.clues.push_back({.symbol = clueSheetRow(k), .answer = {from, from + kGridRow}, .caption = "Clue"});
     }
     p.clues.push_back({.symbol = kClueScroll, .answer = swapPuzzle().target, .caption = "Clue"});
+    // The items' pictures in the rooms (and beside the patient) take no click: they are drawn as
+    // pictures, not as pickups.
+    for (const auto& c : viewLayout()) {
+        if (c.symbol.rfind("g16.pic", 0) != 0) continue;
+        for (const auto& view : c.views)
+            p.clips.push_back({.clip = c.name,
+                               .view = view,
+                               .in = "GameMc",
+                               .kind = Kind::Decor,
+                               .item = std::stoi(c.symbol.substr(7))});
+    }
     p.clips.push_back({.clip = "dr2", .in = "g16.medicine", .caption = "Fill the syringe"});
     p.clips.push_back({.clip = "sheet", .in = "g16.treatment", .caption = "Pull back the sheet"});
     return p;

@@ -291,7 +291,7 @@ TEST(Game16Puzzles, SwapPuzzleSwapsPairsNeedsTheScrollAndUsesItUp) {
                                              "object_hitted3",    "object_hitted4", "object_hitted5"};
     auto tiles = [](Game& g) {
         std::vector<int> v;
-        for (int k = 1; k <= 5; ++k) v.push_back(g.frame("gameMc.bmc.sw.i" + std::to_string(k)));
+        for (int k = 1; k <= 5; ++k) v.push_back(g.frame("gameMc.bmc.i" + std::to_string(k)));
         return v;
     };
     for (bool scroll : {false, true}) {
@@ -303,22 +303,86 @@ TEST(Game16Puzzles, SwapPuzzleSwapsPairsNeedsTheScrollAndUsesItUp) {
         EXPECT_EQ(g.frame("gameMc.bmc"), 2);
         EXPECT_EQ(tiles(g), (std::vector<int>{4, 2, 5, 3, 1}));
         // A third tile clicked during the wait is not swapped.
-        g.must("click gameMc.bmc.sw.i1\nclick gameMc.bmc.sw.i5\nclick gameMc.bmc.sw.i4\nwait 200");
+        g.must("click gameMc.bmc.i1\nclick gameMc.bmc.i5\nclick gameMc.bmc.i4\nwait 200");
         EXPECT_EQ(tiles(g), (std::vector<int>{1, 2, 5, 3, 4}));
-        EXPECT_TRUE(g.at("gameMc.bmc.sw.i4")->glow);  // lit, not swapped, until swapped or shown again
-        EXPECT_FALSE(g.at("gameMc.bmc.sw.i1")->glow || g.at("gameMc.bmc.sw.i5")->glow);
-        g.must("click gameMc.bmc.sw.i2\nclick gameMc.bmc.sw.i3\nwait 200");
+        EXPECT_TRUE(g.at("gameMc.bmc.i4")->glow);  // lit, not swapped, until swapped or shown again
+        EXPECT_FALSE(g.at("gameMc.bmc.i1")->glow || g.at("gameMc.bmc.i5")->glow);
+        g.must("click gameMc.bmc.i2\nclick gameMc.bmc.i3\nwait 200");
         EXPECT_EQ(tiles(g), (std::vector<int>{1, 5, 2, 3, 4}));
         EXPECT_EQ(g.flag("puzzlesolved4"), scroll);
         EXPECT_EQ(g.held(), scroll ? std::vector<int>{} : std::vector<int>{9});
         g.must("wait 800");
-        EXPECT_EQ(g.frame("gameMc.bmc.sw"), scroll ? 11 : 1);
+        EXPECT_EQ(g.frame("gameMc.bmc"), scroll ? 12 : 2);
         EXPECT_FALSE(g.locked());
         if (!scroll) {  // shown again, the puzzle starts from its start frames
             g.must("click gameMc.downbtn\nclick gameMc.zoom19");
             EXPECT_EQ(tiles(g), (std::vector<int>{4, 2, 5, 3, 1}));
         }
     }
+}
+
+// The clues name the tiles' pictures by number, so every tile shows the picture it holds, also
+// after a turn or a swap has moved it.
+TEST(Game16Puzzles, EveryTileShowsThePictureItHolds) {
+    auto unreadable = [](Game& g, const std::string& puzzle, int tiles) {
+        std::vector<std::string> bad;
+        for (int k = 1; k <= tiles; ++k) {
+            const std::string path = puzzle + ".i" + std::to_string(k);
+            platform::Clip* t = g.at(path);
+            if (!t || platform::shown(*t).text != std::to_string(t->currentFrame())) bad.push_back(path);
+        }
+        return bad;
+    };
+    Game g;
+    ASSERT_EQ(g.continueAt("zoom12", {}, {}), "zoom12");
+    EXPECT_EQ(unreadable(g, "gameMc.grid", 9), std::vector<std::string>{});
+    g.must("click gameMc.grid.n1");
+    EXPECT_EQ(unreadable(g, "gameMc.grid", 9), std::vector<std::string>{});
+
+    Game box;
+    ASSERT_EQ(box.continueAt("zoom19", {9},
+                             {"allobjects_hitted", "object_hitted1", "object_hitted2", "object_hitted3",
+                              "object_hitted4", "object_hitted5"}),
+              "zoom19");
+    EXPECT_EQ(unreadable(box, "gameMc.bmc", 5), std::vector<std::string>{});
+    box.must("click gameMc.bmc.i1\nclick gameMc.bmc.i5\nwait 200");
+    EXPECT_EQ(unreadable(box, "gameMc.bmc", 5), std::vector<std::string>{});
+}
+
+// The rooms show the items still lying in them as pictures that take no click: nothing there
+// looks like a pickup, and each picture keeps its item's name.
+TEST(Game16Views, RoomPicturesOfItemsAreNoPickups) {
+    const std::map<std::string, std::vector<std::string>> pictures = {
+        {"main1", {"Symbol", "Symbol", "Symbol", "Symbol", "Light"}},
+        {"main2", {"Clue Paper", "First Aid Bag", "Torch", "Nurse Symbol"}},
+        {"main3", {"Symbol", "Symbol", "Symbol", "Cotton"}},
+    };
+    for (const auto& [view, names] : pictures) {
+        SCOPED_TRACE(view);
+        Game g;
+        ASSERT_EQ(g.continueAt(view, {}, {"roomkey_hitted", "key_hitted1"}), view);
+        std::vector<std::string> shownNames;
+        for (const auto& [clip, s] : gametest::onScreen(g)) {
+            EXPECT_NE(s.kind, platform::Kind::Pickup) << clip->name();
+            if (clip->name().rfind("pt", 0) == 0) shownNames.push_back(s.caption);
+        }
+        EXPECT_EQ(shownNames, names);
+    }
+}
+
+// With effects switched off on the sound panel, play is silent: navigation, a dial's click and a
+// pickup play nothing, and the views, dials and pickups work all the same.
+TEST(Game16Sound, EffectsOffKeepNavigationDialsAndPickupsSilent) {
+    Game g;
+    g.must("click gameMc.playbtn\nclick gameMc.backbtn\nwait 100");
+    ASSERT_EQ(g.view(), "main1");
+    g.must("click gameMc.btnMute\nclick gameMc.soundmc.effectsoundBtn\nclick gameMc.soundmc._closeBtn");
+    ASSERT_FALSE(g.flag("effctsound"));
+    g.must("click gameMc.zoom2\nclick gameMc.lock1.N1\nclick gameMc.downbtn\nclick gameMc.zoom3");
+    g.must("click gameMc.pt2\nwait 1000\nclick gameMc.downbtn");
+    EXPECT_EQ(g.view(), "main1");
+    EXPECT_EQ(g.held(), std::vector<int>{2});
+    for (const char* s : {"arrowsnd", "click", "itemcollect"}) EXPECT_FALSE(g.sound().wasPlayed(s)) << s;
 }
 
 TEST(Game16Boards, BoardsOpenAfterTheirLastSlotInAnyOrder) {
@@ -364,6 +428,33 @@ TEST(Game16Boards, BoardsOpenAfterTheirLastSlotInAnyOrder) {
 }
 
 // ---------------------------------------------------------------- drop rules and the torch
+
+// The five-object box is one clip: its slots on frame 1, its swap puzzle from frame 2, the key on
+// frame 12; a display completes a box whose last slot was filled but whose group flag was not
+// stored, and a solved box shows its key until it is taken.
+TEST(Game16Boards, TheBoxIsOneClipFromItsSlotsToItsKey) {
+    const std::vector<std::string> objects = {"object_hitted1", "object_hitted2", "object_hitted3",
+                                              "object_hitted4", "object_hitted5"};
+    {
+        Game g;
+        ASSERT_EQ(g.continueAt("zoom19", {}, objects), "zoom19");
+        EXPECT_TRUE(g.flag("allobjects_hitted"));
+        EXPECT_EQ(g.frame("gameMc.bmc"), 2);
+        EXPECT_EQ(g.frame("gameMc.bmc.i1"), 4);
+        EXPECT_EQ(g.frame("gameMc.bmc.b1"), 13);  // the filled slots stay in the box
+    }
+    for (bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "key taken" : "key not taken");
+        auto flags = objects;
+        flags.insert(flags.end(), {"allobjects_hitted", "puzzlesolved4"});
+        if (taken) flags.push_back("key_taken1");
+        Game g;
+        ASSERT_EQ(g.continueAt("zoom19", {}, flags), "zoom19");
+        EXPECT_EQ(g.frame("gameMc.bmc"), 12);
+        EXPECT_EQ(g.visible("gameMc.bmc.pt16"), !taken);
+        EXPECT_FALSE(g.locked());
+    }
+}
 
 TEST(Game16Drops, RulesActOnlyWhereTheirTargetRests) {
     struct Case {
