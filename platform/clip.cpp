@@ -657,12 +657,14 @@ Shown shown(const Clip& c) {
                 s.text = c.text;
             break;
     }
-    for (const Clip* p = &c; p; p = p->parent())
-        if (p->buttonMode) {
-            s.hand = true;
-            break;
-        }
+    s.hand = takesClick(c);
+    for (const Clip* p = &c; p && !s.hand; p = p->parent()) s.hand = p->buttonMode;
     return s;
+}
+
+bool takesClick(const Clip& c) {
+    return c.mouseEnabled && (!c.mouseChildren || c.children().empty()) &&
+           (c.hasListener(EventType::Click) || c.hasListener(EventType::Press));
 }
 
 namespace {

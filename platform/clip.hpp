@@ -323,6 +323,9 @@ struct Shown {
     bool hand = false;
 };
 Shown shown(const Clip& c);
+// The clip acts on a click or a press itself (it is not a container routing its children's):
+// it gives the hand cursor, as does a clip in hand-cursor mode and everything inside one.
+bool takesClick(const Clip& c);
 
 // What a player sees under `root`, one line per drawn clip in drawing order:
 // "kind<TAB>caption<TAB>text<TAB>hand|arrow" (line breaks in texts as " / "). `debug` appends

@@ -303,7 +303,9 @@ Clip* Runtime::hitTarget(double x, double y) const {
 }
 
 bool Runtime::handCursorAt(double x, double y) const {
-    for (Clip* c = hitTarget(x, y); c; c = c->parent())
+    Clip* t = hitTarget(x, y);
+    if (t && takesClick(*t)) return true;
+    for (Clip* c = t; c; c = c->parent())
         if (c->buttonMode) return true;
     return false;
 }

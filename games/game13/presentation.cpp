@@ -95,6 +95,16 @@ framework::PresentationTable presentation() {
         {.clip = "needle", .in = "g13.batteryHolder", .kind = Kind::PuzzleButton, .caption = "Needle"},
         {.clip = "but1", .in = "g13.arrowClue", .kind = Kind::PuzzleButton, .caption = "Arrows"},
         {.clip = "mc1", .in = "g13.clicker", .kind = Kind::PuzzleButton, .caption = "Dice"},
+        {.clip = "wood", .in = "g13.wood", .caption = "Wood"},
+        {.clip = "shell", .in = "g13.shell", .caption = "Shell"},
+        {.clip = "cap", .in = "g13.cap", .caption = "Cap"},
+        {.clip = "dr1", .in = "g13.drawer1", .caption = "Drawer"},
+        {.clip = "dr2", .in = "g13.drawer2", .caption = "Drawer"},
+        {.clip = "brace", .in = "g13.bracelet", .caption = "Bracelet"},
+        {.clip = "drum", .in = "g13.drum", .caption = "Drum"},
+        {.clip = "door1", .in = "g13.door1a", .caption = "Door"},
+        {.clip = "door1", .in = "g13.door1b", .caption = "Door"},
+        {.clip = "door2", .in = "g13.door2", .caption = "Door"},
     };
     // The board's buttons run the chain links above them, one button a link.
     for (int k = 1; k <= 4; ++k)

@@ -1,6 +1,8 @@
 // Game 16 as the player sees it: view captions, clues and the clips' kinds.
 #include "games/game16/game16.hpp"
 
+#include <array>
+
 namespace game16 {
 
 using framework::ClueFormat;
@@ -77,6 +79,16 @@ framework::PresentationTable presentation() {
                                .kind = Kind::Decor,
                                .item = std::stoi(c.symbol.substr(7))});
     }
+    // What a tap opens or turns.
+    const std::array<std::array<const char*, 3>, 7> parts = {{{"scrl1", "g16.scroll1", "Scroll"},
+                                                              {"scrl2", "g16.scroll2", "Scroll"},
+                                                              {"pillow", "g16.pillow", "Pillow"},
+                                                              {"pillow1", "g16.pillow1", "Pillow"},
+                                                              {"dr1", "g16.drawer", "Drawer"},
+                                                              {"swi1", "g16.switch", "Switch"},
+                                                              {"swi2", "g16.switch", "Switch"}}};
+    for (const auto& [clip, in, caption] : parts)
+        p.clips.push_back({.clip = clip, .in = in, .caption = caption});
     p.clips.push_back({.clip = "dr2", .in = "g16.medicine", .caption = "Fill the syringe"});
     p.clips.push_back({.clip = "sheet", .in = "g16.treatment", .caption = "Pull back the sheet"});
     return p;

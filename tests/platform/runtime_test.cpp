@@ -177,6 +177,43 @@ TEST(Input, ClickBubblesWithTargetAndRespectsSwitchesAndVisibility) {
     EXPECT_EQ(seen, (std::vector<std::string>{"panel:btn/panel"}));
 }
 
+// The hand shows over whatever acts on a click or a press itself, with or without hand-cursor
+// mode; over a panel that only routes its children's clicks, or a release-only clip, it does not.
+TEST(Input, TheHandShowsOverWhatTakesAClick) {
+    World w;
+    w.lib.define("box").role = Role::Scene;
+    Symbol& panel = w.lib.define("routing panel");
+    panel.place("clicked", "box", {10, 10, 40, 40});
+    panel.place("pressed", "box", {60, 10, 40, 40});
+    panel.place("released", "box", {110, 10, 40, 40});
+    panel.place("plain", "box", {160, 10, 40, 40});
+    Clip* p = w.show("routing panel", "panel");
+    p->w = 300;
+    p->h = 100;
+    p->on(EventType::Click, "route", [](Event&) {});
+    p->child("clicked")->on(EventType::Click, "k", [](Event&) {});
+    p->child("pressed")->on(EventType::Press, "k", [](Event&) {});
+    p->child("released")->on(EventType::Release, "k", [](Event&) {});
+    struct Case {
+        const char* what;
+        double x;
+        bool hand;
+    } cases[] = {{"clicked", 30, true},
+                 {"pressed", 80, true},
+                 {"released", 130, false},
+                 {"plain", 180, false},
+                 {"the panel between", 250, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(w.rt.handCursorAt(c.x, 30), c.hand) << c.what;
+        if (Clip* k = p->child(c.what)) {
+            EXPECT_EQ(shown(*k).hand, c.hand) << c.what;
+        }
+    }
+    p->buttonMode = true;  // hand-cursor mode covers everything inside
+    EXPECT_TRUE(w.rt.handCursorAt(180, 30));
+    EXPECT_TRUE(shown(*p->child("plain")).hand);
+}
+
 TEST(Input, ClickNeedsPressAndReleaseOnTheSameTarget) {
     World w;
     Symbol& s = w.lib.define("two");

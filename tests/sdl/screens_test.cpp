@@ -98,6 +98,23 @@ std::vector<std::string> layoutFaults(const platform::sdl::Window& win,
     return out;
 }
 
+// The clips that take a click but show the arrow, as "where: path".
+std::vector<std::string> clicksWithoutTheHand(app::Player& p, const std::string& where) {
+    std::vector<std::string> out;
+    for (const auto& path : p.clickables()) {
+        platform::Clip* c = p.resolve(path);
+        if (!c) {
+            out.push_back(where + ": " + path + " does not resolve");
+            continue;
+        }
+        if (!c->hasListener(platform::EventType::Click) && !c->hasListener(platform::EventType::Press))
+            continue;  // a release alone ends a drag, it takes no click
+        if (c->mouseChildren && !c->children().empty()) continue;  // routes its children's clicks
+        if (!platform::shown(*c).hand) out.push_back(where + ": " + path);
+    }
+    return out;
+}
+
 // "kind caption (instance)" of a line of `screen debug`.
 std::string describe(const std::string& line) {
     std::vector<std::string> f{""};
@@ -230,6 +247,19 @@ TEST(Screens, EveryViewAlongEveryWalkthroughReadsCleanly) {
     EXPECT_GE(views, 18 * 10);
 }
 
+// Along every walkthrough, in every view it reaches, whatever takes a click shows the hand.
+TEST(Screens, EveryClipThatTakesAClickAlongEveryWalkthroughGivesTheHand) {
+    std::set<std::string> seen;
+    const int games = walkthroughs::alongEveryWalkthrough(
+        [&](app::Player& p, std::vector<std::string>& found) {
+            for (const auto& f : clicksWithoutTheHand(p, "view " + p.module()->viewLabel()))
+                if (seen.insert(f).second) found.push_back(f);
+            return found.size() < 200;
+        },
+        [&](std::vector<std::string>&) { seen.clear(); });
+    EXPECT_EQ(games, 18);
+}
+
 // Everything that answers a press or a click gives the hand cursor: the launcher's icons, arrows
 // and buttons, and in every game the title's links and buttons, the room's hotspots, links and
 // furniture, and the panels the furniture opens.
@@ -237,16 +267,7 @@ TEST(Screens, EveryClipThatTakesAClickGivesTheHand) {
     const std::string modules = MODULE_DIR;
     if (!std::filesystem::exists(modules + "/1.so")) GTEST_SKIP() << "no game 1 module";
     auto check = [](app::Player& p, const std::string& where) {
-        for (const auto& path : p.clickables()) {
-            platform::Clip* c = p.resolve(path);
-            ASSERT_NE(c, nullptr) << path;
-            if (!c->hasListener(platform::EventType::Click) && !c->hasListener(platform::EventType::Press))
-                continue;  // a release alone ends a drag, it takes no click
-            if (c->mouseChildren && !c->children().empty()) continue;  // routes its children's clicks
-            bool hand = false;
-            for (platform::Clip* a = c; a && !hand; a = a->parent()) hand = a->buttonMode;
-            EXPECT_TRUE(hand) << where << ": " << path;
-        }
+        for (const auto& f : clicksWithoutTheHand(p, where)) ADD_FAILURE() << f;
     };
     auto run = [](app::Player& p, const std::string& lines) {
         std::istringstream in(lines);
