@@ -472,6 +472,15 @@ bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
         app_.inputSeen(static_cast<double>(rt_->nowUs()) / 1e6);
         return ok("drag " + w[1] + " " + w[2]);
     }
+    if (cmd == "wheel") {
+        double n;
+        if (!need(2) || !parseNumber(w[1], n) || !std::isfinite(n))
+            return bad("wheel needs N (notches, up > 0)");
+        const Point at = rt_->pointer();
+        rt_->pointerWheel(at.x, at.y, n);
+        app_.inputSeen(static_cast<double>(rt_->nowUs()) / 1e6);
+        return ok("wheel " + w[1]);
+    }
     if (cmd == "move") {
         double x, y;
         if (!need(3) || !parseNumber(w[1], x) || !parseNumber(w[2], y)) return bad("move needs X Y");

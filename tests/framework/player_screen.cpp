@@ -18,6 +18,13 @@ namespace {
 
 using walkthroughs::alongEveryWalkthrough;
 
+std::string run(app::Player& p, const std::string& script, int* status) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    *status = p.run(in, out, false);
+    return out.str();
+}
+
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> f;
     std::string cur;
@@ -127,6 +134,31 @@ TEST(Screen, NoInstanceNameOrFrameNumberAndEveryHeldSlotNamedAlongEachWalkthroug
             views = 0;
         });
     EXPECT_GE(games, 2);
+}
+
+// `wheel N` turns the wheel where the pointer is: over the inventory column it scrolls it a slot
+// a notch; a count that is no number is a bad line.
+TEST(Screen, TheWheelScrollsTheColumnUnderThePointer) {
+    const std::string module = std::string(MODULE_DIR) + "/1.so";
+    if (!std::filesystem::exists(module)) GTEST_SKIP() << "no game 1 module";
+    app::PlayerOptions o;
+    o.moduleFile = module;
+    app::Player p(o);
+    std::string err;
+    ASSERT_TRUE(p.start(err)) << err;
+    int status = 0;
+    std::string out =
+        run(p,
+            "click gameMc.playbtn\nclick gameMc.backbtn\nwait 1000\nmove 750 200\nwheel -2\nwait "
+            "600\nmove 300 200\nwheel -1\nwait 600\n",
+            &status);
+    EXPECT_EQ(status, 0) << out;
+    platform::Clip* column = p.resolve("gameMc.mcContent.mcContainer");
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->y, -140);  // the second turn was not over the column
+    out = run(p, "wheel up\n", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("error line 1: wheel needs N"), std::string::npos) << out;
 }
 
 TEST(Screen, DebugOverlayShowsInstanceNamesAndFrames) {
