@@ -18,6 +18,8 @@ namespace {
 
 using walkthroughs::alongEveryWalkthrough;
 
+const std::string kGameOne = std::string(MODULE_DIR) + "/1.so";
+
 std::string run(app::Player& p, const std::string& script, int* status) {
     std::istringstream in(script);
     std::ostringstream out;
@@ -139,11 +141,8 @@ TEST(Screen, NoInstanceNameOrFrameNumberAndEveryHeldSlotNamedAlongEachWalkthroug
 // `wheel N` turns the wheel where the pointer is: over the inventory column it scrolls it a slot
 // a notch; a count that is no number is a bad line.
 TEST(Screen, TheWheelScrollsTheColumnUnderThePointer) {
-    const std::string module = std::string(MODULE_DIR) + "/1.so";
-    if (!std::filesystem::exists(module)) GTEST_SKIP() << "no game 1 module";
-    app::PlayerOptions o;
-    o.moduleFile = module;
-    app::Player p(o);
+    if (!std::filesystem::exists(kGameOne)) GTEST_SKIP() << "no game 1 module";
+    app::Player p(app::PlayerOptions{.moduleFile = kGameOne});
     std::string err;
     ASSERT_TRUE(p.start(err)) << err;
     int status = 0;
@@ -162,11 +161,8 @@ TEST(Screen, TheWheelScrollsTheColumnUnderThePointer) {
 }
 
 TEST(Screen, DebugOverlayShowsInstanceNamesAndFrames) {
-    const std::string module = std::string(MODULE_DIR) + "/1.so";
-    if (!std::filesystem::exists(module)) GTEST_SKIP() << "no game 1 module";
-    app::PlayerOptions o;
-    o.moduleFile = module;
-    app::Player p(o);
+    if (!std::filesystem::exists(kGameOne)) GTEST_SKIP() << "no game 1 module";
+    app::Player p(app::PlayerOptions{.moduleFile = kGameOne});
     std::string err;
     ASSERT_TRUE(p.start(err)) << err;
     std::ostringstream out;

@@ -188,6 +188,15 @@ protected:
         return c;
     }
 
+    // Draws the window and returns the drawn text that reads `text`, or null.
+    const sdl::DrawnText* drawnText(const std::string& text) {
+        int w = 0, h = 0;
+        if (window->readPixels(w, h).empty()) return nullptr;
+        const auto& texts = window->drawnTexts();
+        auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& d) { return d.text == text; });
+        return t == texts.end() ? nullptr : &*t;
+    }
+
     // Window pixel of a drawing-area point at the current window size.
     SDL_Point toWindow(double sx, double sy) const {
         return {int(sx * window->width() / kStageWidth), int(sy * window->height() / kStageHeight)};
@@ -622,12 +631,8 @@ TEST_F(WindowTest, CaptionKeepsClearOfTheClipsABoxHolds) {
         for (Size s : {Size{800, 480}, Size{640, 400}, Size{1280, 800}}) {
             SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
             window->resize(s.w, s.h);
-            int w = 0, h = 0;
-            ASSERT_FALSE(window->readPixels(w, h).empty());
-            const auto& texts = window->drawnTexts();
-            auto t =
-                std::find_if(texts.begin(), texts.end(), [&](const auto& d) { return d.text == c.caption; });
-            ASSERT_NE(t, texts.end());
+            const sdl::DrawnText* t = drawnText(c.caption);
+            ASSERT_NE(t, nullptr);
             const Rect& ink = t->ink;
             EXPECT_GE(ink.x, c.box.x - 1);
             EXPECT_LE(ink.x + ink.w, c.box.x + c.box.w + 1);
@@ -669,13 +674,9 @@ TEST_F(WindowTest, DecorationsNameThemselvesWhereNothingCoversTheName) {
         for (Size s : {Size{800, 480}, Size{640, 400}}) {
             SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
             window->resize(s.w, s.h);
-            int w = 0, h = 0;
-            ASSERT_FALSE(window->readPixels(w, h).empty());
-            const auto& texts = window->drawnTexts();
-            auto t =
-                std::find_if(texts.begin(), texts.end(), [&](const auto& d) { return d.text == c.caption; });
-            EXPECT_EQ(t != texts.end(), c.named);
-            if (t != texts.end()) {
+            const sdl::DrawnText* t = drawnText(c.caption);
+            EXPECT_EQ(t != nullptr, c.named);
+            if (t) {
                 EXPECT_GE(t->ink.x, c.box.x - 1);
                 EXPECT_LE(t->ink.y + t->ink.h, c.box.y + c.box.h + 1);
             }
