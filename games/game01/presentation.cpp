@@ -92,6 +92,22 @@ framework::PresentationTable presentation() {
         {"A", "zoom21", "", Kind::Door, "Door lock"},
         {"A", "zoom3", "", Kind::Unset, "Hand with a rope"},
         {"cover", "zoom7", "", Kind::Unset, "Cover"},
+        // The places a drop takes an item say which item goes there.
+        {.clip = "A", .view = "zoom5", .caption = "Place for the wood"},
+        {.clip = "A", .view = "zoom11", .caption = "Place for the balance"},
+        {.clip = "A1", .in = "g1.doorLock", .caption = "Keyhole"},
+        {.clip = "A", .view = "iner3", .caption = "Place for the hammer head"},
+        {.clip = "A", .view = "iner4", .caption = "Shoe"},
+        {.clip = "B", .view = "iner4", .caption = "Second shoe"},
+        {.clip = "A1", .in = "g1.shoe1", .caption = "Place for the hammer"},
+        {.clip = "A", .view = "iner5", .caption = "Place for the savol"},
+        {.clip = "a1", .in = "g1.rectangleBoard", .caption = "Place for piece 1 or 2"},
+        {.clip = "a2", .in = "g1.rectangleBoard", .caption = "Place for piece 1 or 2"},
+        {.clip = "a3", .in = "g1.rectangleBoard", .caption = "Place for piece 3 or 4"},
+        {.clip = "a4", .in = "g1.rectangleBoard", .caption = "Place for piece 3 or 4"},
+        {.clip = "a1", .in = "g1.scaleBoard", .caption = "Place for a scale"},
+        {.clip = "a2", .in = "g1.scaleBoard", .caption = "Place for a scale"},
+        {.clip = "A1", .in = "g1.chiselBoard", .caption = "Place for the chisels"},
     };
     // Each clue shows its dial puzzle's answer: whole on the paper, the rope and the soles, one
     // mark a view for puzzles 4 and 5.

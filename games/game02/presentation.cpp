@@ -51,6 +51,20 @@ framework::PresentationTable presentation() {
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
         p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});
     p.clips.push_back(LookRow{.clip = "paper", .view = "iner4", .kind = Kind::Pickup, .item = 17});
+    // The hit child of each drop target says which item goes there.
+    const std::pair<const char*, const char*> places[] = {
+        {"g2.state3", "Place for the symbol tile"}, {"g2.reveal4", "Place for the second symbol tile"},
+        {"g2.reveal6", "Place for the remote"},     {"g2.reveal8", "Keyhole for the small key"},
+        {"g2.reveal10", "Place for the stick"},     {"g2.reveal14", "Keyhole for the brass key"},
+        {"g2.shelf", "Place for the trophies"},     {"g2.exitLock", "Keyhole for the exit key"},
+    };
+    for (const auto& [target, caption] : places)
+        p.clips.push_back({.clip = "f", .in = target, .caption = caption});
+    p.clips.push_back({.clip = "KAnim", .view = "zoom21", .caption = "Exit lock"});
+    p.clips.push_back({.clip = "door", .view = "zoom22", .caption = "Exit door"});
+    p.clips.push_back({.clip = "nook", .caption = "Nook"});
+    // The second drawing of the exit lock takes nothing: its hit child is no place.
+    p.clips.push_back({.clip = "f", .in = "g2.lockAnim", .kind = Kind::Decor});
     // Each click clip opens the thing its view shows.
     for (const Click& c : clicks()) {
         const char* thing[] = {"", "drawer", "music player", "CD pouch", "drawer", "clue paper"};

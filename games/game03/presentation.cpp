@@ -47,12 +47,10 @@ framework::PresentationTable presentation() {
         {"g3.part", Kind::Pickup},
         {"g3.pressButton", Kind::PuzzleButton},
         {"g3.exitDoor", Kind::Door},
-        {"g3.bookCover", Kind::Door},
         {"g3.starSwitch", Kind::PuzzleButton},
         {"g3.clockSwitch", Kind::PuzzleButton},
         {"g3.moonSwitch", Kind::PuzzleButton},
         {"g3.arrowSwitch", Kind::PuzzleButton},
-        {"g3.showSwitch1", Kind::PuzzleButton},
         {"g3.showSwitch2", Kind::PuzzleButton},
         {"g3.bookDrawer", Kind::PuzzleButton},
         {"g3.paperClue", Kind::PuzzleButton},
@@ -72,6 +70,14 @@ framework::PresentationTable presentation() {
         {.clip = "oc", .in = "g3.standClue", .caption = "Note"},
         {.clip = "oc", .in = "g3.sprayClue", .caption = "Note"},
         {.clip = "oc", .in = "g3.bookCover", .caption = "Button"},
+        {.clip = "bookCover", .kind = Kind::Decor, .caption = "Book cover"},
+        {.clip = "exitDoor", .caption = "Exit door"},
+        {.clip = "A", .view = "zoom20", .caption = "Place for the paper"},
+        // Each picture has its own place on the board.
+        {.clip = "a1", .in = "g3.board", .caption = "Place for the star"},
+        {.clip = "a2", .in = "g3.board", .caption = "Place for the clock"},
+        {.clip = "a3", .in = "g3.board", .caption = "Place for the moon"},
+        {.clip = "a4", .in = "g3.board", .caption = "Place for the arrow"},
     };
     for (const auto& [symbol, reward] : offers())
         for (LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);

@@ -42,6 +42,14 @@ framework::PresentationTable presentation() {
         {.clip = "circle", .view = "iner3", .kind = Kind::Decor, .caption = "Circle"},
         {.clip = "A", .view = "iner4", .kind = Kind::PuzzleButton, .caption = "Assemble the papers"},
         {.clip = "A", .view = "iner1", .caption = "Lid of the box"},
+        {.clip = "oc", .in = "g4.compartment", .caption = "Compartment"},
+        {.clip = "A", .view = "zoom6", .caption = "Slot for the lever"},
+        {.clip = "A", .view = "zoom8", .caption = "Locked door"},
+        {.clip = "A1", .in = "g4.keyDoor", .caption = "Keyhole"},
+        {.clip = "A", .view = "zoom21", .caption = "Door"},
+        {.clip = "A", .view = "zoom16", .caption = "Cabinet"},
+        {.clip = "A", .view = "zoom24", .caption = "Exit lock"},
+        {.clip = "A1", .in = "g4.exitLock", .caption = "Keyhole"},
     };
     // The items the puzzles and openers offer on their child "mc".
     for (size_t i = 0; i < puzzles.size(); ++i)

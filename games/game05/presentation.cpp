@@ -47,8 +47,8 @@ framework::PresentationTable presentation() {
     for (const char* view : {"zoom13", "zoom17", "zoom18"}) p.views[view] = "Lock with four dials";
     p.symbols = {
         {"g5.lever", Kind::Switch},
-        {"g5.latch1", Kind::PuzzleButton},
-        {"g5.latch2", Kind::PuzzleButton},
+        {"g5.latch1", Kind::Decor},
+        {"g5.latch2", Kind::Decor},
         {"g5.bird", Kind::Decor},
     };
     p.clips = {
@@ -56,7 +56,19 @@ framework::PresentationTable presentation() {
         {.clip = "drawer", .view = "zoom16", .caption = "Drawer"},
         {.clip = "A", .view = "iner7", .caption = "Place for the liquid"},
         {.clip = "A1", .in = "g5.liquidTarget", .caption = "Hole for the liquid"},
+        // The other places a drop takes an item say which item goes there.
+        {.clip = "A", .view = "zoom9", .caption = "Hook for chain 2"},
+        {.clip = "A", .view = "zoom15", .caption = "Place for the matchstick"},
+        {.clip = "A", .view = "zoom22", .caption = "Place for the iron"},
+        {.clip = "A1", .in = "g5.bottleStand", .caption = "Place for the bottle"},
+        {.clip = "A", .view = "iner2", .caption = "Lock for the key"},
+        {.clip = "A", .view = "iner4", .caption = "Holder for the balls"},
+        {.clip = "A", .view = "iner6", .caption = "Place for the glass"},
     };
+    for (int k = 1; k <= 8; ++k)
+        p.clips.push_back({.clip = "a" + std::to_string(k),
+                           .in = "g5.coinPanel",
+                           .caption = "Place for coin " + std::to_string(k)});
     // The clips opened by a click that gives their item read as that item.
     const std::pair<const char*, int> givers[] = {
         {"coin1", 1},     {"coin2", 2},  {"coin3", 3},       {"paper", 9},  {"chain1", 12},

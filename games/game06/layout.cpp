@@ -103,7 +103,8 @@ std::vector<Layout> buildLayouts() {
 
     Layout wheel = target("g6.wheelMount", 37);
     wheel.label(6, "a").label(7, "a1");
-    wheel.place("mc", "g6.cover", {20, 30, 220, 180}, 1, 1);
+    // The cover stands beside the place it opens, so that place reads while it is closed.
+    wheel.place("mc", "g6.cover", {250, 40, 150, 160}, 1, 1);
     all.push_back(wheel);
     Layout wheelTwin{"g6.wheelTwin", 37};
     wheelTwin.label(6, "a").label(7, "a1");

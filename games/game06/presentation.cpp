@@ -75,6 +75,27 @@ framework::PresentationTable presentation() {
         {"door", "zoom34", "", Kind::Door, "Open door"},
         {"GRT", "zoom34", "", Kind::Decor, "Way out"},
     };
+    // The hit child of each drop target says which item goes there.
+    const std::pair<const char*, const char*> places[] = {
+        {"g6.keyDoor", "Keyhole"},
+        {"g6.wireTarget", "Socket for the wire"},
+        {"g6.remoteTarget", "Place for the remote"},
+        {"g6.keyTarget", "Keyhole"},
+        {"g6.wheelMount", "Place for the wheel"},
+        {"g6.finalDoor", "Keyhole"},
+        {"g6.brushTarget", "Place for the brush"},
+    };
+    for (const auto& [target, caption] : places)
+        p.clips.push_back({.clip = "f", .in = target, .caption = caption});
+    for (int k = 1; k <= 3; ++k)
+        p.clips.push_back(
+            {.clip = "i" + std::to_string(k), .in = "g6.bowBoard", .caption = "Place for a bow"});
+    // Cupboard 8 is the door of the order lock: its buttons read as in the lock, and take no click.
+    for (int k = 1; k <= 12; ++k)
+        p.clips.push_back({.clip = "S" + std::to_string(k),
+                           .in = "g6.cup8",
+                           .kind = Kind::Decor,
+                           .caption = std::to_string(k)});
     for (const Cupboard& c : cupboards())
         if (c.item)
             p.clips.push_back({.clip = "oc", .in = "g6.cup" + std::to_string(c.number), .item = c.item});

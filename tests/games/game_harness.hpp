@@ -665,6 +665,33 @@ inline void expectNoArrivalLockReleasedByAnother(Game& g) {
     framework::patterns::watchLocks({});
 }
 
+// What a new player reads along the walkthrough: the caption of every drop place drawn, by
+// "view path", and every clip drawn in a look that asks to be used (a place, a button, a
+// hotspot, a link, a door, a pickup) with no caption to say what it is.
+struct SeenAlong {
+    std::map<std::string, std::string> places;
+    std::set<std::string> uncaptioned;
+};
+inline SeenAlong seenAlongWalkthrough(Game& g) {
+    using platform::Kind;
+    static const std::set<Kind> used = {Kind::Place,    Kind::PuzzleButton, Kind::Hotspot, Kind::RoomLink,
+                                        Kind::BackLink, Kind::Door,         Kind::Pickup};
+    SeenAlong seen;
+    for (const auto& line : scriptLines("walkthrough.play")) {
+        if (line.empty() || line[0] == '#') continue;
+        g.must(line);
+        if (::testing::Test::HasFatalFailure()) break;
+        for (const auto& [clip, s] : onScreen(g)) {
+            std::string path = clip->path();  // from the game clip, as the scripts name it
+            if (const size_t at = path.find("gameMc."); at != std::string::npos) path.erase(0, at);
+            const std::string where = g.view() + " " + path;
+            if (s.kind == Kind::Place) seen.places[where] = s.caption;
+            if (used.count(s.kind) && s.caption.empty()) seen.uncaptioned.insert(where);
+        }
+    }
+    return seen;
+}
+
 // The text a clue shows, as the presentation derives it from the puzzle's answer.
 inline std::string clueTextOf(const framework::GameTables& tables, const std::string& symbol) {
     for (const auto& c : tables.presentation.clues)

@@ -402,6 +402,24 @@ TEST(Game1Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
         });
 }
 
+// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
+TEST(Game1Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+    Game g;
+    const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
+    EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
+    const std::pair<std::string, std::string> places[] = {
+        {"zoom5 gameMc.A", "Place for the wood"},         {"zoom15 gameMc.A.a1", "Place for piece 1 or 2"},
+        {"zoom15 gameMc.A.a4", "Place for piece 3 or 4"}, {"zoom18 gameMc.A.a2", "Place for a scale"},
+        {"zoom20 gameMc.A.A1", "Place for the chisels"},  {"zoom21 gameMc.A.A1", "Keyhole"},
+        {"iner4 gameMc.A.A1", "Place for the hammer"},
+    };
+    for (const auto& [where, caption] : places) {
+        ASSERT_TRUE(seen.places.count(where)) << where << " never shown";
+        EXPECT_EQ(seen.places.at(where), caption) << where;
+    }
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.

@@ -434,4 +434,22 @@ TEST(Game2Screen, RoomLinksStandAtTheEdgesAndTheMiddle) {
     }
 }
 
+// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
+TEST(Game2Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+    gametest::Game g(gametest::Config{.storeName = "2", .storeKey = "music"});
+    const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
+    EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
+    const std::pair<std::string, std::string> places[] = {
+        {"zoom3 gameMc.KAnim.f", "Place for the symbol tile"},
+        {"zoom8 gameMc.KAnim.f", "Keyhole for the small key"},
+        {"zoom20 gameMc.pinkAnim.f", "Place for the trophies"},
+        {"zoom21 gameMc.KAnim.f", "Keyhole for the exit key"},
+    };
+    for (const auto& [where, caption] : places) {
+        ASSERT_TRUE(seen.places.count(where)) << where << " never shown";
+        EXPECT_EQ(seen.places.at(where), caption) << where;
+    }
+}
+
 }  // namespace

@@ -443,6 +443,23 @@ TEST(Game4Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
         });
 }
 
+// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
+TEST(Game4Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+    Game g;
+    const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
+    EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
+    const std::pair<std::string, std::string> places[] = {
+        {"zoom6 gameMc.A", "Slot for the lever"},
+        {"zoom8 gameMc.A.A1", "Keyhole"},
+        {"zoom24 gameMc.A.A1", "Keyhole"},
+    };
+    for (const auto& [where, caption] : places) {
+        ASSERT_TRUE(seen.places.count(where)) << where << " never shown";
+        EXPECT_EQ(seen.places.at(where), caption) << where;
+    }
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.

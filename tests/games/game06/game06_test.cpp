@@ -510,6 +510,24 @@ TEST(Game06Layout, EveryAddressedInstanceIsPlacedAndNoDoorIsBypassed) {
         EXPECT_TRUE(holders(cupboardView).empty()) << cupboardView;
 }
 
+// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
+TEST(Game6Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+    Game g;
+    const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
+    EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
+    const std::pair<std::string, std::string> places[] = {
+        {"zoom6 gameMc.WAnim.f", "Socket for the wire"},
+        {"zoom15 gameMc.KAnim.f", "Keyhole"},
+        {"zoom22 gameMc.pinkAnim.i1", "Place for a bow"},
+        {"zoom31 gameMc.CAnim.f", "Place for the wheel"},
+    };
+    for (const auto& [where, caption] : places) {
+        ASSERT_TRUE(seen.places.count(where)) << where << " never shown";
+        EXPECT_EQ(seen.places.at(where), caption) << where;
+    }
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
