@@ -58,7 +58,7 @@ framework::PresentationTable presentation() {
     p.clips = {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Room 1"},
         {.clip = "A", .view = "zoom22", .kind = Kind::Door, .caption = "Fan holder"},
-        {.clip = "A", .view = "iner2", .caption = "Book"},
+        {.clip = "A", .view = "iner2", .caption = "Book for the spray"},
         {.clip = "moonSwitch", .caption = "Moon switch"},
         {.clip = "arrowSwitch", .caption = "Arrow switch"},
         {.clip = "starSwitch", .caption = "Star switch"},

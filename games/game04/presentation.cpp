@@ -58,6 +58,9 @@ framework::PresentationTable presentation() {
             p.clips.push_back(look);
     for (const auto& [symbol, reward] : openerRewards())
         for (LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
+    // The cabinet pictures the circle lock's dials; they turn only in the lock's own view.
+    for (int k = 1; k <= 4; ++k)
+        p.clips.push_back(LookRow{.clip = "n" + std::to_string(k), .in = "g4.cabinet", .kind = Kind::Decor});
     for (int k = 1; k <= 5; ++k)
         p.clips.push_back(LookRow{.clip = "p" + std::to_string(k),
                                   .view = "iner4",

@@ -57,6 +57,11 @@ framework::PresentationTable presentation() {
         {"iner1", "Toothset"},
         {"iner2", "Tablet"},
     };
+    // The three bows and the three keys each go to their own place: their names tell them apart.
+    p.items = {
+        {1, "First bow"}, {2, "Second bow"}, {3, "Third bow"},
+        {6, "Door key"},  {7, "Second key"}, {12, "Last door key"},
+    };
     p.symbols = {
         {"g6.switch", Kind::PuzzleButton},
         {"g6.cover", Kind::PuzzleButton},
@@ -77,19 +82,25 @@ framework::PresentationTable presentation() {
     };
     // The hit child of each drop target says which item goes there.
     const std::pair<const char*, const char*> places[] = {
-        {"g6.keyDoor", "Keyhole"},
-        {"g6.wireTarget", "Socket for the wire"},
-        {"g6.remoteTarget", "Place for the remote"},
-        {"g6.keyTarget", "Keyhole"},
-        {"g6.wheelMount", "Place for the wheel"},
-        {"g6.finalDoor", "Keyhole"},
+        {"g6.keyDoor", "Keyhole for the door key"},  {"g6.wireTarget", "Socket for the wire"},
+        {"g6.remoteTarget", "Place for the remote"}, {"g6.keyTarget", "Keyhole for the second key"},
+        {"g6.wheelMount", "Place for the wheel"},    {"g6.finalDoor", "Keyhole for the last door key"},
         {"g6.brushTarget", "Place for the brush"},
     };
     for (const auto& [target, caption] : places)
         p.clips.push_back({.clip = "f", .in = target, .caption = caption});
+    const char* const bows[] = {"first", "second", "third"};
     for (int k = 1; k <= 3; ++k)
-        p.clips.push_back(
-            {.clip = "i" + std::to_string(k), .in = "g6.bowBoard", .caption = "Place for a bow"});
+        p.clips.push_back({.clip = "i" + std::to_string(k),
+                           .in = "g6.bowBoard",
+                           .caption = std::string("Place for the ") + bows[k - 1] + " bow"});
+    // An opened cupboard pictures its lock's dials; they turn no more and show no value.
+    for (const Cupboard& c : cupboards())
+        if (c.number != 7 && c.number != 8)
+            for (size_t k = 1; k <= locks()[c.number - 1].answer.size(); ++k)
+                p.clips.push_back({.clip = "N" + std::to_string(k),
+                                   .in = "g6.cup" + std::to_string(c.number),
+                                   .kind = Kind::Decor});
     // Cupboard 8 is the door of the order lock: its buttons read as in the lock, and take no click.
     for (int k = 1; k <= 12; ++k)
         p.clips.push_back({.clip = "S" + std::to_string(k),

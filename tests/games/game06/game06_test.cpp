@@ -518,8 +518,10 @@ TEST(Game6Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
     EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
     const std::pair<std::string, std::string> places[] = {
         {"zoom6 gameMc.WAnim.f", "Socket for the wire"},
-        {"zoom15 gameMc.KAnim.f", "Keyhole"},
-        {"zoom22 gameMc.pinkAnim.i1", "Place for a bow"},
+        {"zoom15 gameMc.KAnim.f", "Keyhole for the door key"},
+        {"zoom22 gameMc.pinkAnim.i1", "Place for the first bow"},
+        {"zoom22 gameMc.pinkAnim.i3", "Place for the third bow"},
+        {"zoom33 gameMc.KAnim.f", "Keyhole for the last door key"},
         {"zoom31 gameMc.CAnim.f", "Place for the wheel"},
     };
     for (const auto& [where, caption] : places) {
