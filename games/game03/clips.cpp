@@ -232,6 +232,10 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
     for (int k = 0; k < 4; ++k) {
         platform::Symbol& s = defineLayout(lib, clipLayout("g3.fanSocket" + std::to_string(k + 1)));
         attachFactory<FanSocketMc>(s, SocketRow{fills[k], clicksOf[k]});
+        // What the socket holds: nothing, a fan (filling, then filled), the fan clicked on.
+        s.states.assign(static_cast<size_t>(s.frames), "fan");
+        s.states.front() = "empty";
+        s.states.back() = "on";
     }
 
     // The exit door plays as soon as "zoom23" is shown.

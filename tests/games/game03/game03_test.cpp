@@ -493,6 +493,18 @@ TEST(Game03Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
     }
 }
 
+// Each fan socket reads what it holds: empty, a fan, the fan clicked on.
+TEST(Game03Screen, FanSocketsReadWhatTheyHold) {
+    gametest::Game g(gametest::Config{"3", "abcd", game03::progressFlags()});
+    // Fans 1 and 2 in (a1 clicked), fans 3 and 4 still to come.
+    ASSERT_EQ(g.continueAt("zoom22", {4, 5}, {"i2_Hit", "i3_Hit", "Chit5"}), "zoom22");
+    auto socketText = [&g](int k) { return platform::shown(*g.at("gameMc.A.a" + std::to_string(k))).text; };
+    const std::string expected[] = {"on", "fan", "empty", "empty"};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(socketText(k), expected[k - 1]) << "a" << k;
+    g.must("drag " + gametest::slotHolding(g, 4) + " gameMc.A\nwait 500");
+    EXPECT_EQ(socketText(3), "fan");
+}
+
 }  // namespace
 
 // No view behind a lock, a used item or a solved puzzle opens to clicks alone.
