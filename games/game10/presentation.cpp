@@ -87,6 +87,32 @@ framework::PresentationTable presentation() {
         {.clip = "zoom32", .in = "g10.smokeTwin", .kind = Kind::Hotspot, .caption = "Way out"},
         {.clip = "zoom31", .in = "g10.mouth", .kind = Kind::Hotspot, .caption = "Plate"},
     };
+    // Where items are dropped: the hit areas, by the clip that holds them.
+    const std::tuple<const char*, const char*, const char*> places[] = {
+        {"g10.dor1", "ss", "Place for the stone"},
+        {"g10.dor2", "ss", "Place for the scorpion"},
+        {"g10.dor3", "ss", "Place for the bowl"},
+        {"g10.dor4", "ss", "Place for the water"},
+        {"g10.dor4", "f", "Place for the shell"},
+        {"g10.dor5", "ss", "Place for the tender coconut"},
+        {"g10.dor6", "ss", "Place for the cloth"},
+        {"g10.dor11", "ss", "Place for the hot ironbox"},
+        {"g10.strike", "ss", "Place for the stones"},
+        {"g10.firePlace", "f", "Place for the rope and the firestick"},
+        {"g10.burner", "ss", "Place for the firestick"},
+        {"g10.ironBox", "ss", "Place for the coal"},
+        {"g10.ironBox", "ss1", "Place for the burning firestick"},
+        {"g10.ladder", "f", "Place for the ladder"},
+        {"g10.ladderMaking", "f", "Place for the sticks and the rope"},
+        {"g10.bottleBreak", "f", "Place for the bottles"},
+        {"g10.bottleBoard", "f", "Places for the four broken bottles"},
+        {"g10.smokeLock", "f", "Place for the plate"},
+        {"g10.smokeBomb", "f", "Place for the smoke bomb"},
+    };
+    for (const auto& [symbol, part, caption] : places)
+        p.clips.push_back({.clip = part, .in = symbol, .caption = caption});
+    // The smoke bomb's room copy takes nothing.
+    p.clips.push_back({.clip = "f", .in = "g10.smokeTwin", .kind = Kind::Scene});
     // The items that scene clips offer at their rest frames.
     const std::tuple<const char*, const char*, int> offered[] = {
         {"g10.dor1", "pt1", 3},           {"g10.dor2", "pt1", 4},
