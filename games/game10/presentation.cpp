@@ -65,21 +65,6 @@ framework::PresentationTable presentation() {
         {.clip = "mc", .in = "g10.main4Lock", .caption = "Open the lock"},
         {.clip = "mc", .in = "g10.burner", .caption = "Open the burner"},
         {.clip = "mc", .in = "g10.mouth", .caption = "Open the mouth"},
-        {.clip = "skull", .view = "zoom1", .item = 1},
-        {.clip = "stone", .view = "zoom2", .item = 2},
-        {.clip = "bowl", .view = "zoom4", .item = 5},
-        {.clip = "stones", .view = "zoom12", .item = 11},
-        {.clip = "sticks", .view = "zoom12", .item = 13},
-        {.clip = "stones", .view = "zoom17", .item = 12},
-        {.clip = "stones2", .view = "zoom17", .item = 11},
-        {.clip = "coconut", .view = "zoom7", .item = 8},
-        {.clip = "sticks", .view = "zoom9", .item = 14},
-        {.clip = "hook", .view = "zoom10", .item = 15},
-        {.clip = "firestick", .view = "zoom11", .item = 17},
-        {.clip = "ironbox", .view = "zoom24", .item = 18},
-        {.clip = "plate", .view = "zoom31", .item = 27},
-        {.clip = "cloth", .view = "zoom14", .item = 16},
-        {.clip = "stone", .view = "zoom19", .item = 21},
         {.clip = "final", .view = "zoom32", .kind = Kind::Door, .caption = "Way out"},
         {.clip = "overlay", .view = "main1", .kind = Kind::Decor, .caption = "Waves"},
         {.clip = "mc", .in = "g10.main4Link", .kind = Kind::RoomLink, .caption = "Cave"},
@@ -87,6 +72,15 @@ framework::PresentationTable presentation() {
         {.clip = "zoom32", .in = "g10.smokeTwin", .kind = Kind::Hotspot, .caption = "Way out"},
         {.clip = "zoom31", .in = "g10.mouth", .kind = Kind::Hotspot, .caption = "Plate"},
     };
+    // A pickup clip offers its item in its part `pt1` (or `oc`); the clip around it takes no click.
+    const std::pair<const char*, const char*> holders[] = {
+        {"skull", "zoom1"},   {"stone", "zoom2"},   {"bowl", "zoom4"},       {"stones", "zoom12"},
+        {"sticks", "zoom12"}, {"stones", "zoom17"}, {"stones2", "zoom17"},   {"coconut", "zoom7"},
+        {"sticks", "zoom9"},  {"hook", "zoom10"},   {"firestick", "zoom11"}, {"ironbox", "zoom24"},
+        {"plate", "zoom31"},  {"cloth", "zoom14"},  {"stone", "zoom19"},
+    };
+    for (const auto& [clip, view] : holders)
+        p.clips.push_back({.clip = clip, .view = view, .kind = Kind::Scene});
     // Where items are dropped: the hit areas, by the clip that holds them.
     const std::tuple<const char*, const char*, const char*> places[] = {
         {"g10.dor1", "ss", "Place for the stone"},

@@ -81,7 +81,7 @@ framework::PresentationTable presentation() {
          .caption = "Battery compartment"},
         {.clip = "HAnim", .view = "zoom21", .caption = "Last door"},
         // Where items are dropped.
-        {.clip = "f", .in = "g11.compartment", .caption = "Place for the batteries"},
+        {.clip = "f", .in = "g11.compartment", .caption = "Place for a battery"},
         {.clip = "f", .in = "g11.scissorTarget", .caption = "Slot for the scissor"},
         {.clip = "f", .in = "g11.starTarget", .caption = "Slot for the star"},
         {.clip = "f", .in = "g11.keyTarget", .caption = "Keyhole for a key"},
