@@ -73,13 +73,34 @@ framework::PresentationTable presentation() {
         {"coke", "zoom4", "", Kind::Pickup, "", 3},
         {"lever", "zoom5", "", Kind::Pickup, "", 4},
         {"paper", "zoom11", "", Kind::Pickup, "", 12},
-        {.clip = "oc", .in = "g7.cokeTarget", .caption = "Opened bottle"},
         {.clip = "jewelbox", .view = "iner4", .caption = "Open the box"},
         {.clip = "reveal", .view = "iner5", .caption = "Unfold the paper"},
         {.clip = "reveal", .view = "iner6", .caption = "Unfold the paper"},
         {.clip = "reveal", .view = "iner7", .caption = "Unfold the paper"},
         {.clip = "reveal", .view = "iner8", .caption = "Open the fan"},
+        {.clip = "oc", .in = "g7.cokeTarget", .kind = Kind::PuzzleButton, .caption = "Opened bottle"},
+        // The opened clock's buttons turn nothing.
+        {.clip = "n1", .in = "g7.openedClock", .kind = Kind::Decor},
+        {.clip = "n2", .in = "g7.openedClock", .kind = Kind::Decor},
     };
+    // The wall clock's buttons, on the lock and on its room twin, each turn one hand.
+    for (const char* clock : {"g7.clockLock", "g7.clockTwin"})
+        for (int k = 1; k <= 2; ++k)
+            p.clips.push_back(
+                {.clip = "n" + std::to_string(k), .in = clock, .caption = "Turn hand " + std::to_string(k)});
+    // Where each item is dropped.
+    const std::pair<const char*, const char*> places[] = {
+        {"iner1", "Place for the opener"},     {"iner2", "Place for the magnifier"},
+        {"iner3", "Place for the compass"},    {"zoom2", "Place for the duster, then the second paper"},
+        {"zoom8", "Keyhole for white key 1"},  {"zoom14", "Place for the spanner"},
+        {"zoom15", "Place for the net"},       {"zoom16", "Slot for the card"},
+        {"zoom25", "Keyhole for white key 2"}, {"zoom29", "Places for the four symbols"},
+    };
+    for (const auto& [view, caption] : places)
+        p.clips.push_back({.clip = "A", .view = view, .caption = caption});
+    p.clips.push_back({.clip = "A1", .in = "g7.leverDrawer", .caption = "Slot for the lever"});
+    p.clips.push_back({.clip = "A1", .in = "g7.firstDoorLock", .caption = "Keyhole for yellow key 1"});
+    p.clips.push_back({.clip = "A1", .in = "g7.exitLock", .caption = "Keyhole for yellow key 2"});
 
     // Each clue shows its puzzle's answer: dial values, or the buttons in the order pressed.
     struct Clued {

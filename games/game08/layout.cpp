@@ -53,7 +53,7 @@ Layout reveal(const char* symbol, int frames) {
 
 Layout roomReveal(const char* symbol, int frames) {
     Layout l{symbol, frames};
-    l.place("mc", "g8.item", {60, 10, 80, 70}, frames);
+    l.place("mc", "g8.item", {120, 34, 76, 54}, frames);  // below the caption
     return l;
 }
 

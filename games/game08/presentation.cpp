@@ -69,7 +69,24 @@ framework::PresentationTable presentation() {
         {"mc", "", "g8.mugInside", Kind::Pickup, "", 5},
         {"A", "iner1", "", Kind::Unset, "Open the box"},
         {"A", "iner2", "", Kind::Unset, "Open the book"},
+        {"slap", "main2", "", Kind::Unset, "Place for the food"},
+        {"A1", "", "g8.door1Lock", Kind::Unset, "Keyhole for key 1"},
+        {"A1", "", "g8.door2Lock", Kind::Unset, "Keyhole for key 3"},
+        {"A1", "", "g8.exitLock", Kind::Unset, "Keyhole for key 5"},
+        {"A1", "", "g8.circleTarget", Kind::Unset, "Slot for the circle"},
     };
+    // Where each item is dropped.
+    const std::pair<const char*, const char*> places[] = {
+        {"zoom6", "Keyhole for key 2"},
+        {"zoom14", "Place for the cat"},
+        {"zoom21", "Place for the ball"},
+        {"zoom27", "Slot for the symbol"},
+        {"zoom32", "Keyhole for key 4"},
+        {"zoom18", "Places for the three toys"},
+        {"zoom28", "Places for the three statues"},
+    };
+    for (const auto& [view, caption] : places)
+        p.clips.push_back({.clip = "A", .view = view, .caption = caption});
     // Each dial puzzle's clue shows its answer, dial by dial; the two copies of the ball puzzle
     // share one.
     for (const DialPuzzle& d : dialPuzzles())

@@ -73,7 +73,7 @@ framework::PresentationTable presentation() {
         {"A", "iner2", "", Kind::Unset, "Turn the card"},
         {"A", "iner4", "", Kind::Unset, "Open the book"},
         {"A", "iner5", "", Kind::Unset, "Look at the chain"},
-        {"A", "iner6", "", Kind::Unset, "Unfold the paper"},
+        {"A", "iner6", "", Kind::Unset, "Unfold the paper, then rub it with the eraser"},
         {"A", "iner7", "", Kind::Unset, "Look at the flask"},
         {"A", "iner8", "", Kind::Unset, "Open the bag"},
         {"card1", "zoom1", "", Kind::Pickup, "", 1},
@@ -82,6 +82,11 @@ framework::PresentationTable presentation() {
         {"pen3", "zoom5", "", Kind::Pickup, "", 5},
         {"cluepaper", "zoom13", "", Kind::Pickup, "", 10},
         {"shape3", "zoom14", "", Kind::Pickup, "", 14},
+        // Where items are dropped.
+        {"A", "zoom9", "", Kind::Unset, "Places for the three pens"},
+        {"A", "zoom23", "", Kind::Unset, "Place for the iron box"},
+        {"A", "zoom27", "", Kind::Unset, "Places for the four shapes"},
+        {"A1", "", "g9.exitLock", Kind::Unset, "Keyhole for the key"},
     };
     // Each dial puzzle's clue shows its answer where its prerequisite is met; dial puzzle 5's
     // two clue animations show two dials each.

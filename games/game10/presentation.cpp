@@ -65,21 +65,6 @@ framework::PresentationTable presentation() {
         {.clip = "mc", .in = "g10.main4Lock", .caption = "Open the lock"},
         {.clip = "mc", .in = "g10.burner", .caption = "Open the burner"},
         {.clip = "mc", .in = "g10.mouth", .caption = "Open the mouth"},
-        {.clip = "skull", .view = "zoom1", .item = 1},
-        {.clip = "stone", .view = "zoom2", .item = 2},
-        {.clip = "bowl", .view = "zoom4", .item = 5},
-        {.clip = "stones", .view = "zoom12", .item = 11},
-        {.clip = "sticks", .view = "zoom12", .item = 13},
-        {.clip = "stones", .view = "zoom17", .item = 12},
-        {.clip = "stones2", .view = "zoom17", .item = 11},
-        {.clip = "coconut", .view = "zoom7", .item = 8},
-        {.clip = "sticks", .view = "zoom9", .item = 14},
-        {.clip = "hook", .view = "zoom10", .item = 15},
-        {.clip = "firestick", .view = "zoom11", .item = 17},
-        {.clip = "ironbox", .view = "zoom24", .item = 18},
-        {.clip = "plate", .view = "zoom31", .item = 27},
-        {.clip = "cloth", .view = "zoom14", .item = 16},
-        {.clip = "stone", .view = "zoom19", .item = 21},
         {.clip = "final", .view = "zoom32", .kind = Kind::Door, .caption = "Way out"},
         {.clip = "overlay", .view = "main1", .kind = Kind::Decor, .caption = "Waves"},
         {.clip = "mc", .in = "g10.main4Link", .kind = Kind::RoomLink, .caption = "Cave"},
@@ -87,6 +72,41 @@ framework::PresentationTable presentation() {
         {.clip = "zoom32", .in = "g10.smokeTwin", .kind = Kind::Hotspot, .caption = "Way out"},
         {.clip = "zoom31", .in = "g10.mouth", .kind = Kind::Hotspot, .caption = "Plate"},
     };
+    // A pickup clip offers its item in its part `pt1` (or `oc`); the clip around it takes no click.
+    const std::pair<const char*, const char*> holders[] = {
+        {"skull", "zoom1"},   {"stone", "zoom2"},   {"bowl", "zoom4"},       {"stones", "zoom12"},
+        {"sticks", "zoom12"}, {"stones", "zoom17"}, {"stones2", "zoom17"},   {"coconut", "zoom7"},
+        {"sticks", "zoom9"},  {"hook", "zoom10"},   {"firestick", "zoom11"}, {"ironbox", "zoom24"},
+        {"plate", "zoom31"},  {"cloth", "zoom14"},  {"stone", "zoom19"},
+    };
+    for (const auto& [clip, view] : holders)
+        p.clips.push_back({.clip = clip, .view = view, .kind = Kind::Scene});
+    // Where items are dropped: the hit areas, by the clip that holds them.
+    const std::tuple<const char*, const char*, const char*> places[] = {
+        {"g10.dor1", "ss", "Place for the stone"},
+        {"g10.dor2", "ss", "Place for the scorpion"},
+        {"g10.dor3", "ss", "Place for the bowl"},
+        {"g10.dor4", "ss", "Place for the water"},
+        {"g10.dor4", "f", "Place for the shell"},
+        {"g10.dor5", "ss", "Place for the tender coconut"},
+        {"g10.dor6", "ss", "Place for the cloth"},
+        {"g10.dor11", "ss", "Place for the hot ironbox"},
+        {"g10.strike", "ss", "Place for the stones"},
+        {"g10.firePlace", "f", "Place for the rope and the firestick"},
+        {"g10.burner", "ss", "Place for the firestick"},
+        {"g10.ironBox", "ss", "Place for the coal"},
+        {"g10.ironBox", "ss1", "Place for the burning firestick"},
+        {"g10.ladder", "f", "Place for the ladder"},
+        {"g10.ladderMaking", "f", "Place for the sticks and the rope"},
+        {"g10.bottleBreak", "f", "Place for the bottles"},
+        {"g10.bottleBoard", "f", "Places for the four broken bottles"},
+        {"g10.smokeLock", "f", "Place for the plate"},
+        {"g10.smokeBomb", "f", "Place for the smoke bomb"},
+    };
+    for (const auto& [symbol, part, caption] : places)
+        p.clips.push_back({.clip = part, .in = symbol, .caption = caption});
+    // The smoke bomb's room copy takes nothing.
+    p.clips.push_back({.clip = "f", .in = "g10.smokeTwin", .kind = Kind::Scene});
     // The items that scene clips offer at their rest frames.
     const std::tuple<const char*, const char*, int> offered[] = {
         {"g10.dor1", "pt1", 3},           {"g10.dor2", "pt1", 4},

@@ -79,6 +79,14 @@ framework::PresentationTable presentation() {
          .in = "g11.compartment",
          .kind = Kind::PuzzleButton,
          .caption = "Battery compartment"},
+        {.clip = "HAnim", .view = "zoom21", .caption = "Last door"},
+        // Where items are dropped.
+        {.clip = "f", .in = "g11.compartment", .caption = "Place for a battery"},
+        {.clip = "f", .in = "g11.scissorTarget", .caption = "Slot for the scissor"},
+        {.clip = "f", .in = "g11.starTarget", .caption = "Slot for the star"},
+        {.clip = "f", .in = "g11.keyTarget", .caption = "Keyhole for a key"},
+        {.clip = "f", .in = "g11.secondKeyTarget", .caption = "Keyhole for a key"},
+        {.clip = "f", .in = "g11.door", .caption = "Place for the baton stick, then a key"},
     };
     for (const Lock& l : locks())
         if (l.reward)

@@ -71,7 +71,27 @@ framework::PresentationTable presentation() {
         {.clip = "oc", .in = "g12.medals", .item = 11},
         {.clip = "oc", .in = "g12.coins", .item = 14},
         {.clip = "oc", .in = "g12.swap", .item = 9},
+        // Where items are dropped.
+        {.clip = "f", .in = "g12.cart", .caption = "Place for the wheel, then the handle"},
+        {.clip = "f", .in = "g12.straw", .caption = "Place for three straw bundles"},
+        {.clip = "f", .in = "g12.rope", .caption = "Place for the rope"},
+        {.clip = "f", .in = "g12.keyDoor", .caption = "Keyhole for the key"},
+        {.clip = "f",
+         .in = "g12.treat",
+         .caption = "Place for the ointment, then the band aid, then the scissor"},
     };
+    for (int k = 1; k <= 4; ++k)
+        p.clips.push_back(
+            {.clip = "i" + std::to_string(k), .in = "g12.shoes", .caption = "Place for a horse shoe"});
+    // A medal fills its own slot wherever it meets the board.
+    for (int k = 1; k <= 4; ++k)
+        p.clips.push_back({.clip = "i" + std::to_string(k),
+                           .in = "g12.medals",
+                           .kind = Kind::Place,
+                           .caption = "Place for a medal"});
+    for (int k = 1; k <= 3; ++k)
+        p.clips.push_back(
+            {.clip = "i" + std::to_string(k), .in = "g12.coins", .caption = "Place for a coin"});
     for (int id : {1, 2, 8, 12, 13, 15, 16, 17, 20, 21, 24, 25, 26, 27, 28})
         p.clips.push_back({.clip = "oc", .in = "g12.pickup" + std::to_string(id), .item = id});
     for (const Dial& d : dials())

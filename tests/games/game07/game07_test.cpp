@@ -668,3 +668,11 @@ TEST(Game07Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
+
+TEST(Game07Presentation, EveryDropPlaceNamesItsItem) {
+    gametest::expectDropPlacesNameTheirItems(game07::tables(), [](const std::string& view) {
+        auto g = std::make_unique<Game>();
+        g->enter(view, {}, {});
+        return g;
+    });
+}

@@ -555,3 +555,11 @@ TEST(Game12Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
+
+TEST(Game12Presentation, EveryDropPlaceNamesItsItem) {
+    gametest::expectDropPlacesNameTheirItems(game12::tables(), [](const std::string& view) {
+        auto g = std::make_unique<Game>();
+        g->resume(view, {}, {});
+        return g;
+    });
+}
