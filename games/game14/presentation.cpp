@@ -80,12 +80,10 @@ framework::PresentationTable presentation() {
         p.clips.push_back({.clip = t.clip, .view = t.view, .caption = t.what});
         p.clips.push_back({.clip = "f", .in = t.symbol, .caption = t.where});
     }
-    const std::pair<const char*, const char*> slots[] = {{"g14.bobbinBox", "Slot for a bobbin case"},
-                                                         {"g14.scissorBox", "Slot for a scissor"},
-                                                         {"g14.penBox", "Slot for a pen"}};
-    for (const auto& [box, caption] : slots)
+    // A box's slots are too small for more than a word; the view names what the box takes.
+    for (const char* box : {"g14.bobbinBox", "g14.scissorBox", "g14.penBox"})
         for (int k = 1; k <= 3; ++k)
-            p.clips.push_back({.clip = "i" + std::to_string(k), .in = box, .caption = caption});
+            p.clips.push_back({.clip = "i" + std::to_string(k), .in = box, .caption = "Slot"});
     // The lamps of the twelve-button lock light as the entry grows.
     for (size_t k = 1; k < lampLockOrder().size(); ++k)
         p.clips.push_back({.clip = "L" + std::to_string(k), .in = "g14.lock12", .caption = "Lamp"});
