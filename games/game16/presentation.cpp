@@ -92,6 +92,11 @@ framework::PresentationTable presentation() {
     p.clips.push_back({.clip = "dr2", .in = "g16.medicine", .caption = "Fill the syringe"});
     p.clips.push_back({.clip = "dmc", .view = "zoom8", .caption = "Door to the office"});
     p.clips.push_back({.clip = "kmc", .view = "zoom20", .caption = "Door to the store room"});
+    // Each button of the grid turns the four tiles in its corner of the grid.
+    const char* const corners[] = {"Turn top left", "Turn top right", "Turn bottom left",
+                                   "Turn bottom right"};
+    for (int k = 1; k <= 4; ++k)
+        p.clips.push_back({.clip = "n" + std::to_string(k), .in = "g16.grid", .caption = corners[k - 1]});
     // Where each item is dropped.
     const std::array<std::array<const char*, 3>, 9> places = {{
         {"bhit", "g16.symbols4", "Places for the symbols"},

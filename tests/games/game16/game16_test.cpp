@@ -715,6 +715,8 @@ TEST(Game16Screen, DropPlacesAndDoorsSayWhatTheyAre) {
         {"zoom19", {}, "bhit", Kind::Place, "Places for the five objects"},
         {"zoom20", {}, "kmc", Kind::Door, "Door to the store room"},
         {"zoom24", {}, "shit", Kind::Place, "Places for the symbols"},
+        {"zoom12", {}, "n1", Kind::PuzzleButton, "Turn top left"},
+        {"zoom12", {}, "n4", Kind::PuzzleButton, "Turn bottom right"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.view) + " " + c.clip);
