@@ -80,6 +80,7 @@ framework::PresentationTable presentation() {
         {"g13.key", Kind::PuzzleButton},
         {"g13.picture", Kind::Decor},
         {"g13.paddle", Kind::Decor},
+        {"g13.boatPosition", Kind::Dial},  // shows the position the boat is rowed to
     };
     p.clips = {
         {.clip = "lbut1", .view = "main3", .kind = Kind::PuzzleButton, .caption = "Row back"},
@@ -107,6 +108,11 @@ framework::PresentationTable presentation() {
         {.clip = "door1", .in = "g13.door1a", .caption = "Door"},
         {.clip = "door1", .in = "g13.door1b", .caption = "Door"},
         {.clip = "door2", .in = "g13.door2", .caption = "Door"},
+        {.clip = "bmc", .in = "g13.shoreBoat", .caption = "Boat at"},
+        {.clip = "fwd", .in = "g13.boatPosition", .kind = Kind::Decor, .caption = "Rowing on"},
+        {.clip = "bwd", .in = "g13.boatPosition", .kind = Kind::Decor, .caption = "Rowing back"},
+        {.clip = "fwd", .in = "g13.travelBoat", .kind = Kind::Decor, .caption = "Rowing on"},
+        {.clip = "bwd", .in = "g13.travelBoat", .kind = Kind::Decor, .caption = "Rowing back"},
         {.clip = "p1", .in = "g13.boatPosition", .caption = "Paddle"},
         {.clip = "p2", .in = "g13.boatPosition", .caption = "Paddle"},
         // Where each item is dropped.

@@ -581,6 +581,8 @@ TEST(Game13Screen, DropPlacesAndRoomPropsSayWhatTheyAre) {
         {"zoom34", {}, "fhit", Kind::Place, "Place for the frame"},
         {"main3", {"readygun_taken"}, "ghit", Kind::Place, "Fish"},
         {"main3", {}, "p1", Kind::Decor, "Paddle"},
+        {"main3", {}, "bmc", Kind::Dial, "Boat at"},
+        {"main3", {}, "fwd", Kind::Decor, "Rowing on"},
         {"main1", {}, "pt2", Kind::Decor, "Coin"},
         {"main2", {}, "pt7", Kind::Decor, "Coin"},
         {"main5", {}, "pt13", Kind::Decor, "Button"},
@@ -596,4 +598,19 @@ TEST(Game13Screen, DropPlacesAndRoomPropsSayWhatTheyAre) {
         EXPECT_EQ(it->second.kind, c.kind);
         EXPECT_EQ(it->second.caption, c.caption);
     }
+}
+
+// The shore boat shows the position it is rowed to, so a player can find the two moorings.
+TEST(Game13Screen, TheShoreBoatShowsItsPosition) {
+    Game g;
+    ASSERT_EQ(g.resume("main3", {}, {}), "main3") << g.tail();
+    auto position = [&] {
+        for (const auto& [clip, shown] : gametest::onScreen(g))
+            if (clip->name() == "bmc") return shown.text;
+        return std::string("none");
+    };
+    EXPECT_EQ(position(), "1");
+    g.must(clicks("rbut1", 3));
+    EXPECT_EQ(position(), "4");
+    g.must("click gameMc.zoom13\nexpect view zoom13");
 }
