@@ -566,20 +566,21 @@ void registerBoats(platform::SymbolLibrary& lib, const std::function<void(const 
     front.shownIf = "front_move | !back_move";
     front.stops = false;
     keep(registerFlagShow(lib, Layout{"g13.facingFront", 2}, front));
-    auto withFacing = [](Layout l) {
-        l.place("fwd", "g13.facingFront", {10, 10, 40, 30});
-        l.place("bwd", "g13.facingBack", {10, 10, 40, 30});
+    auto withFacing = [](Layout l, platform::Rect r) {
+        l.place("fwd", "g13.facingFront", r);
+        l.place("bwd", "g13.facingBack", r);
         return l;
     };
-    defineLayout(lib, withFacing(Layout{"g13.travelBoat", 6}));
-    Layout pos = withFacing(Layout{"g13.boatPosition", 7});
+    defineLayout(lib, withFacing(Layout{"g13.travelBoat", 6}, {10, 10, 40, 30}));
+    // The shore boat shows its position on its left, its heading and paddles on its right.
+    Layout pos = withFacing(Layout{"g13.boatPosition", 7}, {126, 4, 50, 32});
     for (int k = 1; k <= 7; ++k) pos.label(k, "a" + std::to_string(k));
-    pos.place("p1", "g13.paddle", {0, 40, 30, 30});
-    pos.place("p2", "g13.paddle", {70, 40, 30, 30});
+    pos.place("p1", "g13.paddle", {126, 40, 24, 32});
+    pos.place("p2", "g13.paddle", {152, 40, 24, 32});
     defineOwn<BoatPositionMc>(lib, pos);
     Layout shore{"g13.shoreBoat", 2};
-    shore.place("bmc", "g13.boatPosition", {0, 0, 100, 76}, 1, 1);
-    shore.place("departure", "g13.departure", {0, 0, 100, 76}, 2, 2);
+    shore.place("bmc", "g13.boatPosition", {0, 0, 180, 76}, 1, 1);
+    shore.place("departure", "g13.departure", {0, 0, 180, 76}, 2, 2);
     defineOwn<ShoreBoatMc>(lib, shore);
 }
 

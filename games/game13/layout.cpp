@@ -40,8 +40,7 @@ std::vector<LayoutClip> viewLayout() {
          {13, 15},
          {{"door2mc", "g13.door2"}}},
         {"main6", {26, 28, 30, 31, 33, 35, 36}, {}, {{"door2mc", "g13.door2Back"}}},
-        // The shore with the boat (before the fish: a shot fish sends it off), and the water
-        // between the two shores.
+        // The far shore (its boat and fish are placed below), and the water between the shores.
         {"main3",
          {},
          {},
@@ -49,9 +48,7 @@ std::vector<LayoutClip> viewLayout() {
           {"rbut1", "g13.button"},
           {"zoom13", "g13.hotspot"},
           {"zoom14", "g13.hotspot"},
-          {"boy", "g13.picture"},
-          {"boat1", "g13.shoreBoat"},
-          {"fish", "g13.fish"}}},
+          {"boy", "g13.picture"}}},
         {"main4", {}, {}, {{"lbut", "g13.button"}, {"rbut", "g13.button"}, {"boat", "g13.travelBoat"}}},
     };
     for (const Room& r : rooms) {
@@ -62,6 +59,12 @@ std::vector<LayoutClip> viewLayout() {
                      {r.view});
         for (const auto& [name, symbol] : r.clips) place.at(name, symbol, kRooms.cell(cell++), {r.view});
     }
+    // The shore boat takes two cells beside the fish: its position, heading and paddles. It comes
+    // before the fish, whose shot, restored, sends the boat off.
+    const Rect boatCell = kRooms.cell(7);
+    place.at("boat1", "g13.shoreBoat", {boatCell.x, boatCell.y, boatCell.w + kRooms.stepX, boatCell.h},
+             {"main3"});
+    place.at("fish", "g13.fish", kRooms.cell(6), {"main3"});
     place.link("main2", kLinkRight, "main1");
     place.link("main1", kLinkLeft, "main2");
     place.link("main3", kLinkLeft, "main5");

@@ -10,8 +10,10 @@ using platform::Kind;
 
 namespace {
 
-// A clue text standing in a view: at the top of the play area, clear of the view's main clip.
-constexpr platform::Rect kClueTop{200, 56, 280, 34};
+// A clue text in an inner window: under its title bar, clear of the window's main clip, or across
+// the middle of a window that holds nothing else.
+constexpr platform::Rect kClueTop{200, 72, 280, 26};
+constexpr platform::Rect kClueMid{150, 190, 400, 44};
 
 }  // namespace
 
@@ -78,6 +80,7 @@ framework::PresentationTable presentation() {
         {"g13.key", Kind::PuzzleButton},
         {"g13.picture", Kind::Decor},
         {"g13.paddle", Kind::Decor},
+        {"g13.boatPosition", Kind::Dial},  // shows the position the boat is rowed to
     };
     p.clips = {
         {.clip = "lbut1", .view = "main3", .kind = Kind::PuzzleButton, .caption = "Row back"},
@@ -105,7 +108,29 @@ framework::PresentationTable presentation() {
         {.clip = "door1", .in = "g13.door1a", .caption = "Door"},
         {.clip = "door1", .in = "g13.door1b", .caption = "Door"},
         {.clip = "door2", .in = "g13.door2", .caption = "Door"},
+        {.clip = "bmc", .in = "g13.shoreBoat", .caption = "Boat at"},
+        {.clip = "fwd", .in = "g13.boatPosition", .kind = Kind::Decor, .caption = "Rowing on"},
+        {.clip = "bwd", .in = "g13.boatPosition", .kind = Kind::Decor, .caption = "Rowing back"},
+        {.clip = "fwd", .in = "g13.travelBoat", .kind = Kind::Decor, .caption = "Rowing on"},
+        {.clip = "bwd", .in = "g13.travelBoat", .kind = Kind::Decor, .caption = "Rowing back"},
+        {.clip = "p1", .in = "g13.boatPosition", .caption = "Paddle"},
+        {.clip = "p2", .in = "g13.boatPosition", .caption = "Paddle"},
+        // Where each item is dropped.
+        {.clip = "chit", .in = "g13.man", .caption = "Give the coins"},
+        {.clip = "khit", .in = "g13.chainedBoat", .caption = "Lock of the chain"},
+        {.clip = "chit", .in = "g13.pieceBoard", .caption = "Places for the buttons"},
+        {.clip = "bhit", .in = "g13.batteryHolder", .caption = "Place for the battery"},
+        {.clip = "fhit", .in = "g13.frameHolder", .caption = "Place for the frame"},
+        {.clip = "nhit", .in = "g13.gun", .caption = "Place for the needle"},
+        {.clip = "ghit", .in = "g13.shotFish", .caption = "Fish"},
     };
+    // The coins and buttons lying in a room are taken in its close-ups.
+    for (const auto& [view, ids] :
+         {std::pair{"main1", std::vector{2, 3, 4, 6}}, std::pair{"main2", std::vector{7, 8, 10}},
+          std::pair{"main5", std::vector{13, 15}}})
+        for (int id : ids)
+            p.clips.push_back(
+                {.clip = "pt" + std::to_string(id), .view = view, .kind = Kind::Decor, .item = id});
     // The board's buttons run the chain links above them, one button a link.
     for (int k = 1; k <= 4; ++k)
         p.clips.push_back(
@@ -122,26 +147,26 @@ framework::PresentationTable presentation() {
     const std::vector<int> lock7 = framework::pressOrder(lock(7).entry, "S", lock(7).controls);
     const std::vector<int> lock10 = framework::pressOrder(lock(10).entry, "S", lock(10).controls);
     p.clues = {
-        {.view = "iner1", .rect = kClueTop, .answer = lock(2).answer, .caption = "Clue paper"},
+        {.view = "iner1", .rect = kClueMid, .answer = lock(2).answer, .caption = "Clue paper"},
         {.view = "zoom22",
          .rect = framework::screen::kClueLine,
          .answer = lock(2).answer,
          .caption = "Marks"},
         {.view = "iner8",
-         .rect = kClueTop,
+         .rect = kClueMid,
          .answer = lock4,
          .format = ClueFormat::Order,
          .caption = "Clue board"},
         {.symbol = kClueBracelet, .answer = lock(5).answer, .caption = "Beads of the bracelet"},
         {.symbol = kClueClicker, .answer = lock(6).answer, .caption = "Faces of the dice"},
         {.view = "iner9", .rect = kClueTop, .answer = lock7, .caption = "Arrows"},
-        {.view = "iner4", .rect = kClueTop, .answer = lock(8).answer, .caption = "Links of the chain"},
+        {.view = "iner4", .rect = kClueMid, .answer = lock(8).answer, .caption = "Links of the chain"},
         {.view = "zoom30",
          .rect = framework::screen::kClueLine,
          .answer = lock(8).answer,
          .caption = "Marks"},
-        {.view = "iner5", .rect = kClueTop, .answer = lock(9).answer, .caption = "Clue frame"},
-        {.view = "iner6", .rect = kClueTop, .answer = lock10, .caption = "Clue paper"},
+        {.view = "iner5", .rect = kClueMid, .answer = lock(9).answer, .caption = "Clue frame"},
+        {.view = "iner6", .rect = kClueMid, .answer = lock10, .caption = "Clue paper"},
         {.symbol = kClueFrame, .answer = lock(11).answer, .caption = "Picture in the frame"},
     };
     return p;

@@ -62,7 +62,7 @@ std::vector<Layout> buildLayouts() {
     Layout lock12{"g14.lock12", 10};
     buttons(lock12, kTwelveButtons);
     for (size_t k = 1; k < lampLockOrder().size(); ++k)
-        lock12.place("L" + std::to_string(k), "g14.lamp", {300, 20.0 + (k - 1) * 40, 30, 30}, 1, 1);
+        lock12.place("L" + std::to_string(k), "g14.lamp", {300, 20.0 + (k - 1) * 40, 90, 30}, 1, 1);
     lock12.place("oc", "g14.item", kOpenItem, 10, 10);
     all.push_back(lock12);
     Layout lock8{"g14.lock8", 10};
@@ -167,6 +167,7 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g14.button", Role::Button, 2);
     platform::Symbol& lamp = lib.define("g14.lamp", 2);
     lamp.role = Role::Panel;
+    lamp.states = {"off", "on"};
     lamp.script(2, [](platform::Clip& c) { c.stop(); });  // a lit lamp stays lit
     // The clue texts; presentation.cpp writes them from the answers.
     for (const Dial& d : dials())

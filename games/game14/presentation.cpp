@@ -55,7 +55,7 @@ framework::PresentationTable presentation() {
         {"iner6", "Cloth"},
     };
     p.symbols = {
-        {"g14.mc", Kind::PuzzleButton}, {"g14.lamp", Kind::Decor},       {"g14.doorTwin", Kind::Door},
+        {"g14.mc", Kind::PuzzleButton}, {"g14.lamp", Kind::Switch},      {"g14.doorTwin", Kind::Door},
         {"g14.cupboard", Kind::Door},   {"g14.symbolLock", Kind::Door},  {"g14.symbolLockTwin", Kind::Door},
         {"g14.cupLock", Kind::Door},    {"g14.cupLockTwin", Kind::Door}, {"g14.exit", Kind::Door},
     };
@@ -63,7 +63,30 @@ framework::PresentationTable presentation() {
         p.clips.push_back({.clip = "prop" + std::to_string(k.item),
                            .view = k.propView,
                            .kind = Kind::Decor,
-                           .caption = "Picture"});
+                           .item = k.item});
+    // The drop targets, and where on each the item goes.
+    struct Target {
+        const char *view, *clip, *symbol, *what, *where;
+    };
+    const Target targets[] = {
+        {"zoom4", "KAnim", "g14.door", "Door to the workshop", "Keyhole"},
+        {"zoom18", "KAnim", "g14.cupboard", "Locked cupboard", "Keyhole"},
+        {"zoom21", "SAnim", "g14.symbolLock", "Symbol lock", "Place for the symbol"},
+        {"zoom25", "KAnim", "g14.cupLock", "Cupboard lock", "Keyhole"},
+        {"zoom27", "KAnim", "g14.exit", "Exit door", "Keyhole"},
+        {"iner5", "TAnim", "g14.tape", "Cloth", "Place for the tape"},
+    };
+    for (const Target& t : targets) {
+        p.clips.push_back({.clip = t.clip, .view = t.view, .caption = t.what});
+        p.clips.push_back({.clip = "f", .in = t.symbol, .caption = t.where});
+    }
+    // A box's slots are too small for more than a word; the view names what the box takes.
+    for (const char* box : {"g14.bobbinBox", "g14.scissorBox", "g14.penBox"})
+        for (int k = 1; k <= 3; ++k)
+            p.clips.push_back({.clip = "i" + std::to_string(k), .in = box, .caption = "Slot"});
+    // The lamps of the twelve-button lock light as the entry grows.
+    for (size_t k = 1; k < lampLockOrder().size(); ++k)
+        p.clips.push_back({.clip = "L" + std::to_string(k), .in = "g14.lock12", .caption = "Lamp"});
     p.clips.push_back(
         {.clip = "door", .view = "main1", .kind = Kind::Door, .caption = "Door to the workshop"});
     // What the click clip opened in each view is.

@@ -245,7 +245,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     state(framework::endClip("g15.ladderTarget", 2, 2), "ladder_hit", true, framework::frames().unlockAt(2));
     {
         Layout torch = framework::endClip("g15.torch", 43, 43);
-        torch.place("hit", "g15.hit", {20, 20, 100, 100});
+        torch.place("hit", "g15.hit", {10, 8, 120, 60});  // within the clip, clear of the hotspots under it
         Timeline t = framework::frames().lockFrom(2).unlockAt(43);
         t.effects = {{42, Effect::start("game.hole", Goto::show(2))}};
         state(torch, "firetorch_hit", true, t);

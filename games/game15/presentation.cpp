@@ -91,6 +91,19 @@ framework::PresentationTable presentation() {
         {.clip = "banim", .view = "zoom30", .caption = "Fuel can"},
         {.clip = "fanim", .view = "zoom31", .caption = "Fuel cap"},
         {.clip = "banim", .view = "iner4", .caption = "Boat"},
+        {.clip = "canim", .view = "zoom2", .caption = "Tall grass"},
+        {.clip = "kanim", .view = "zoom3", .caption = "Thicket"},
+        {.clip = "kanim", .view = "zoom9", .caption = "Door to the cave"},
+        {.clip = "hit", .in = "g15.door", .caption = "Keyhole"},
+        {.clip = "lanim", .view = "zoom14", .caption = "Place for a ladder"},
+        {.clip = "hit", .in = "g15.torch", .caption = "Place for the torch"},
+        {.clip = "hit", .in = "g15.wheel", .caption = "Hub"},
+        {.clip = "kanim", .view = "zoom33", .caption = "Ignition"},
+        {.clip = "manim", .view = "iner1", .caption = "Workbench"},
+        {.clip = "wanim", .view = "iner2", .caption = "Workbench"},
+        {.clip = "panim", .view = "iner3", .caption = "Workbench"},
+        {.clip = "w1", .in = "g15.boatBench", .kind = Kind::Place, .caption = "Place for a wood"},
+        {.clip = "w2", .in = "g15.boatBench", .kind = Kind::Place, .caption = "Place for a wood"},
     };
     // What the pickups offer, and the reveals, benches and targets on their end frames.
     const std::pair<const char*, int> offered[] = {

@@ -1,7 +1,7 @@
 // Game 16 as the player sees it: view captions, clues and the clips' kinds.
-#include "games/game16/game16.hpp"
-
 #include <array>
+
+#include "games/game16/game16.hpp"
 
 namespace game16 {
 
@@ -90,6 +90,27 @@ framework::PresentationTable presentation() {
     for (const auto& [clip, in, caption] : parts)
         p.clips.push_back({.clip = clip, .in = in, .caption = caption});
     p.clips.push_back({.clip = "dr2", .in = "g16.medicine", .caption = "Fill the syringe"});
+    p.clips.push_back({.clip = "dmc", .view = "zoom8", .caption = "Door to the office"});
+    p.clips.push_back({.clip = "kmc", .view = "zoom20", .caption = "Door to the store room"});
+    // Each button of the grid turns the four tiles in its corner of the grid.
+    const char* const corners[] = {"Turn top left", "Turn top right", "Turn bottom left",
+                                   "Turn bottom right"};
+    for (int k = 1; k <= 4; ++k)
+        p.clips.push_back({.clip = "n" + std::to_string(k), .in = "g16.grid", .caption = corners[k - 1]});
+    // Where each item is dropped.
+    const std::array<std::array<const char*, 3>, 9> places = {{
+        {"bhit", "g16.symbols4", "Places for the symbols"},
+        {"khit", "g16.door1", "Keyhole"},
+        {"shit", "g16.sheetBoard", "Place for the clue paper"},
+        {"bhit", "g16.objectBox", "Places for the five objects"},
+        {"khit", "g16.door2", "Keyhole"},
+        {"shit", "g16.symbols3", "Places for the symbols"},
+        {"thit", "g16.drawer", "Place for the torch"},
+        {"shit", "g16.medicine", "Place for the syringe"},
+        {"shit", "g16.treatment", "Patient's arm"},
+    }};
+    for (const auto& [clip, in, caption] : places)
+        p.clips.push_back({.clip = clip, .in = in, .caption = caption});
     p.clips.push_back({.clip = "sheet", .in = "g16.treatment", .caption = "Pull back the sheet"});
     return p;
 }

@@ -368,7 +368,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         Layout l = framework::endClip("g17.diamondFrame", 3, 3, "g17.item");
         for (int k = 1; k <= 4; ++k)
             l.place("d" + std::to_string(k), "g17.diamondSlot" + std::to_string(k),
-                    {160.0 + (k - 1) * 120, 20, 100, 80}, 1, 3);
+                    {20.0 + (k - 1) * 120, 150, 100, 80}, 1, 3);
         SlotBoardRow r;
         r.slots = {"d1", "d2", "d3", "d4"};
         r.positionFlags = numberedFlags("diamond_hit", 4);

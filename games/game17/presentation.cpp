@@ -69,7 +69,23 @@ framework::PresentationTable presentation() {
         {.clip = "t1", .in = "g17.secondCut", .caption = "Sawn bar"},
         {.clip = "cut", .view = "zoom13", .caption = "Tub"},
         {.clip = "lever", .view = "zoom19", .caption = "Lamp lever"},
+        {.clip = "n1", .in = "g17.counterLock", .caption = "Step"},
+        {.clip = "n2", .in = "g17.counterLock", .caption = "Step"},
+        // Where each item is dropped.
+        {.clip = "hit", .in = "g17.firstCut", .caption = "Bar to saw"},
+        {.clip = "hanim", .view = "zoom14", .caption = "Bars to saw"},
+        {.clip = "kanim", .view = "zoom9", .caption = "Keyhole"},
+        {.clip = "nanim", .view = "zoom17", .caption = "Burner"},
+        {.clip = "fanim", .view = "iner5", .caption = "Wick"},
+        {.clip = "l1", .in = "g17.apparatusHolder", .caption = "Apparatus"},
+        {.clip = "manim", .view = "iner3", .caption = "Wire gauze"},
+        {.clip = "danim", .view = "zoom8", .caption = "Frame for four diamonds"},
     };
+    for (int k = 1; k <= 4; ++k)
+        p.clips.push_back({.clip = "d" + std::to_string(k),
+                           .in = "g17.diamondFrame",
+                           .kind = Kind::Place,
+                           .caption = "Place for a diamond"});
     const auto dials = dialPuzzles();
     for (size_t k = 0; k < dials.size(); ++k)
         p.clues.push_back({.symbol = kDialClues[k], .answer = dials[k].answer, .caption = "Clue"});

@@ -31,7 +31,7 @@ constexpr Rect kItemMid{300, 200, 70, 60};
 constexpr Rect kItemRight{400, 200, 70, 60};
 // The children of the puzzles and collections, side by side.
 constexpr Grid kDials{{20, 20, 60, 60}, 70, 0, 4};
-constexpr Grid kSwitches{{20, 20, 40, 60}, 48, 0, 8};
+constexpr Grid kSwitches{{20, 20, 90, 60}, 100, 70, 4};  // two rows of four, wide enough to read
 constexpr Grid kBulbs{{20, 20, 60, 60}, 80, 80, 4};
 constexpr Grid kTiles{{20, 40, 70, 70}, 80, 0, 5};
 // The gaps between slots are wider than an inventory slot, so a dropped item overlaps one slot.

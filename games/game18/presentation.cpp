@@ -1,4 +1,6 @@
 // Game 18 as the player sees it: view captions, clue texts and the clips' kinds.
+#include <cctype>
+
 #include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "games/game18/lights.hpp"
@@ -104,6 +106,23 @@ framework::PresentationTable presentation() {
         LookRow{.clip = "mc", .in = "g18.finale", .kind = Kind::PuzzleButton, .caption = "Window"});
     p.clips.push_back(
         LookRow{.clip = "envelope", .view = "iner4", .kind = Kind::Decor, .caption = "Opened envelope"});
+    // Where each item is dropped: a target's hit child, a collection's slots.
+    const std::pair<const char*, const char*> places[] = {
+        {"g18.knifeDrawer", "Place for the knife"},   {"g18.cupboard", "Keyhole"},
+        {"g18.handleTarget", "Place for the handle"}, {"g18.darts", "Place for the darts"},
+        {"g18.deer", "Place for the rope"},           {"g18.finale", "Place for the gun, then the rope"},
+        {"g18.cigar", "Place for the magnifier"},     {"g18.glass", "Place for the bottle"},
+        {"g18.gun", "Place for the bullets"},         {"g18.anchor", "Place for the rope"},
+    };
+    for (const auto& [in, caption] : places)
+        p.clips.push_back(LookRow{.clip = "f", .in = in, .caption = caption});
+    for (const Board& b : boards()) {
+        std::string name = all[static_cast<size_t>(b.firstItem - 1)].caption;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (size_t k = 1; k <= b.slotFrames.size(); ++k)
+            p.clips.push_back(
+                LookRow{.clip = "i" + std::to_string(k), .in = b.symbol, .caption = "Place for a " + name});
+    }
 
     // Each lock's clue is its answer; the switch lock's names the switch positions.
     for (const Dial& d : dials()) {

@@ -559,3 +559,58 @@ TEST(Game13Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
+
+// ---------------------------------------------------------------- what the player sees
+
+// A drop place says what goes there; a coin or button lying in a room, taken only in its close-up,
+// is drawn as a thing in the room, not as a pickup.
+TEST(Game13Screen, DropPlacesAndRoomPropsSayWhatTheyAre) {
+    using platform::Kind;
+    struct Case {
+        const char* view;
+        std::vector<std::string> flags;
+        const char* clip;
+        Kind kind;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"zoom11", {}, "chit", Kind::Place, "Give the coins"},
+        {"zoom12", {}, "khit", Kind::Place, "Lock of the chain"},
+        {"zoom20", {}, "chit", Kind::Place, "Places for the buttons"},
+        {"zoom24", {}, "bhit", Kind::Place, "Place for the battery"},
+        {"zoom34", {}, "fhit", Kind::Place, "Place for the frame"},
+        {"main3", {"readygun_taken"}, "ghit", Kind::Place, "Fish"},
+        {"main3", {}, "p1", Kind::Decor, "Paddle"},
+        {"main3", {}, "bmc", Kind::Dial, "Boat at"},
+        {"main3", {}, "fwd", Kind::Decor, "Rowing on"},
+        {"main1", {}, "pt2", Kind::Decor, "Coin"},
+        {"main2", {}, "pt7", Kind::Decor, "Coin"},
+        {"main5", {}, "pt13", Kind::Decor, "Button"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
+        Game g;
+        ASSERT_EQ(g.resume(c.view, {}, c.flags), c.view) << g.tail();
+        const auto shown = gametest::onScreen(g);
+        const auto it = std::find_if(shown.begin(), shown.end(),
+                                     [&](const auto& s) { return s.first->name() == c.clip; });
+        ASSERT_NE(it, shown.end());
+        EXPECT_EQ(it->second.kind, c.kind);
+        EXPECT_EQ(it->second.caption, c.caption);
+    }
+}
+
+// The shore boat shows the position it is rowed to, so a player can find the two moorings.
+TEST(Game13Screen, TheShoreBoatShowsItsPosition) {
+    Game g;
+    ASSERT_EQ(g.resume("main3", {}, {}), "main3") << g.tail();
+    auto position = [&] {
+        for (const auto& [clip, shown] : gametest::onScreen(g))
+            if (clip->name() == "bmc") return shown.text;
+        return std::string("none");
+    };
+    EXPECT_EQ(position(), "1");
+    g.must(clicks("rbut1", 3));
+    EXPECT_EQ(position(), "4");
+    g.must("click gameMc.zoom13\nexpect view zoom13");
+}

@@ -745,3 +745,61 @@ TEST(Game14Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
+
+// ---------------------------------------------------------------- what the player sees
+
+// A drop place says what goes there, a target what it is; an item lying in a room is named as the
+// item; the lamps of the twelve-button lock read off or on.
+TEST(Game14Screen, DropPlacesPropsAndLampsSayWhatTheyAre) {
+    using platform::Kind;
+    struct Case {
+        const char* view;
+        std::vector<std::string> flags;
+        const char* clip;
+        Kind kind;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"zoom4", {}, "KAnim", Kind::Door, "Door to the workshop"},
+        {"zoom4", {}, "f", Kind::Place, "Keyhole"},
+        {"zoom21", {}, "f", Kind::Place, "Place for the symbol"},
+        {"zoom27", {}, "KAnim", Kind::Door, "Exit door"},
+        {"zoom12", {}, "i1", Kind::Place, "Slot"},
+        {"zoom17", {}, "i3", Kind::Place, "Slot"},
+        {"zoom23", {}, "i2", Kind::Place, "Slot"},
+        {"main1", {}, "prop6", Kind::Decor, "Scale"},
+        {"zoom6", {}, "L1", Kind::Switch, "Lamp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
+        Game g;
+        g.resume(c.view, {}, c.flags);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(g.view(), c.view) << g.tail();
+        const auto shown = gametest::onScreen(g);
+        const auto it = std::find_if(shown.begin(), shown.end(),
+                                     [&](const auto& s) { return s.first->name() == c.clip; });
+        ASSERT_NE(it, shown.end());
+        EXPECT_EQ(it->second.kind, c.kind);
+        EXPECT_EQ(it->second.caption, c.caption);
+    }
+}
+
+// A lamp reads "on" once the entry has grown to its length, and every lamp goes off again at a
+// wrong press.
+TEST(Game14Screen, TheLampsShowHowFarTheEntryHasGrown) {
+    Game g;
+    g.resume("zoom6", {}, {"order_saw2"});
+    if (::testing::Test::HasFatalFailure()) return;
+    auto lamps = [&] {
+        std::string s;
+        for (const auto& [clip, shown] : gametest::onScreen(g))
+            if (shown.kind == platform::Kind::Switch) s += clip->name() + "=" + shown.text + " ";
+        return s;
+    };
+    EXPECT_EQ(lamps(), "L1=off L2=off L3=off L4=off ");
+    g.must(presses({1, 2, 3}));
+    EXPECT_EQ(lamps(), "L1=on L2=on L3=off L4=off ");
+    g.must(presses({9}));
+    EXPECT_EQ(lamps(), "L1=off L2=off L3=off L4=off ");
+}
