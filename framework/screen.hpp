@@ -17,7 +17,7 @@ namespace framework::screen {
 using platform::Rect;
 
 inline constexpr Rect kPlay{20, 50, 670, 380};
-inline constexpr Rect kBack{10, 440, 90, 34};  // "downbtn", the same on every view
+inline constexpr Rect kBack{10, 440, 170, 34};  // "downbtn", the same on every view
 
 // Room links: arrows at the left and right edges of the play area, the same in every game, and
 // a third one at the middle of the bottom edge for a room with three ways out.
