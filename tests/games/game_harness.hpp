@@ -451,6 +451,38 @@ inline std::vector<std::pair<const platform::Clip*, platform::Shown>> onScreen(G
     return onScreen(g.runtime().root());
 }
 
+// A clip as the player sees it in a view that Continue reaches with the given flags set.
+struct ShownClip {
+    const char* view;
+    std::vector<std::string> flags;
+    const char* clip;
+    platform::Kind kind;
+    const char* caption;
+};
+
+// Resumes a fresh game G at each case's view (`rootOf` gives what the player sees of it) and
+// checks the named clip's kind and caption.
+template <class G, class RootOf>
+void expectShownClips(const std::vector<ShownClip>& cases, RootOf rootOf) {
+    for (const ShownClip& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
+        G g;
+        g.resume(c.view, {}, c.flags);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(g.view(), c.view) << g.tail();
+        const auto shown = onScreen(rootOf(g));
+        const auto it = std::find_if(shown.begin(), shown.end(),
+                                     [&](const auto& s) { return s.first->name() == c.clip; });
+        ASSERT_NE(it, shown.end());
+        EXPECT_EQ(it->second.kind, c.kind);
+        EXPECT_EQ(it->second.caption, c.caption);
+    }
+}
+template <class G>
+void expectShownClips(const std::vector<ShownClip>& cases) {
+    expectShownClips<G>(cases, [](G& g) -> const platform::Clip& { return g.runtime().root(); });
+}
+
 // The texts of the clues on the screen now, in drawing order.
 inline std::vector<std::string> cluesOnScreen(const platform::Clip& root) {
     std::vector<std::string> v;

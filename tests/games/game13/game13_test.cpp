@@ -566,14 +566,7 @@ TEST(Game13Navigation, LocksHoldAndEveryViewHasAWayBack) {
 // is drawn as a thing in the room, not as a pickup.
 TEST(Game13Screen, DropPlacesAndRoomPropsSayWhatTheyAre) {
     using platform::Kind;
-    struct Case {
-        const char* view;
-        std::vector<std::string> flags;
-        const char* clip;
-        Kind kind;
-        const char* caption;
-    };
-    const Case cases[] = {
+    gametest::expectShownClips<Game>({
         {"zoom11", {}, "chit", Kind::Place, "Give the coins"},
         {"zoom12", {}, "khit", Kind::Place, "Lock of the chain"},
         {"zoom20", {}, "chit", Kind::Place, "Places for the buttons"},
@@ -586,18 +579,7 @@ TEST(Game13Screen, DropPlacesAndRoomPropsSayWhatTheyAre) {
         {"main1", {}, "pt2", Kind::Decor, "Coin"},
         {"main2", {}, "pt7", Kind::Decor, "Coin"},
         {"main5", {}, "pt13", Kind::Decor, "Button"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
-        Game g;
-        ASSERT_EQ(g.resume(c.view, {}, c.flags), c.view) << g.tail();
-        const auto shown = gametest::onScreen(g);
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const auto& s) { return s.first->name() == c.clip; });
-        ASSERT_NE(it, shown.end());
-        EXPECT_EQ(it->second.kind, c.kind);
-        EXPECT_EQ(it->second.caption, c.caption);
-    }
+    });
 }
 
 // The shore boat shows the position it is rowed to, so a player can find the two moorings.

@@ -752,14 +752,7 @@ TEST(Game14Navigation, LocksHoldAndEveryViewHasAWayBack) {
 // item; the lamps of the twelve-button lock read off or on.
 TEST(Game14Screen, DropPlacesPropsAndLampsSayWhatTheyAre) {
     using platform::Kind;
-    struct Case {
-        const char* view;
-        std::vector<std::string> flags;
-        const char* clip;
-        Kind kind;
-        const char* caption;
-    };
-    const Case cases[] = {
+    gametest::expectShownClips<Game>({
         {"zoom4", {}, "KAnim", Kind::Door, "Door to the workshop"},
         {"zoom4", {}, "f", Kind::Place, "Keyhole"},
         {"zoom21", {}, "f", Kind::Place, "Place for the symbol"},
@@ -769,20 +762,7 @@ TEST(Game14Screen, DropPlacesPropsAndLampsSayWhatTheyAre) {
         {"zoom23", {}, "i2", Kind::Place, "Slot"},
         {"main1", {}, "prop6", Kind::Decor, "Scale"},
         {"zoom6", {}, "L1", Kind::Switch, "Lamp"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
-        Game g;
-        g.resume(c.view, {}, c.flags);
-        if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_EQ(g.view(), c.view) << g.tail();
-        const auto shown = gametest::onScreen(g);
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const auto& s) { return s.first->name() == c.clip; });
-        ASSERT_NE(it, shown.end());
-        EXPECT_EQ(it->second.kind, c.kind);
-        EXPECT_EQ(it->second.caption, c.caption);
-    }
+    });
 }
 
 // A lamp reads "on" once the entry has grown to its length, and every lamp goes off again at a

@@ -596,14 +596,7 @@ TEST(Game15Navigation, LocksHoldAndEveryViewHasAWayBack) {
 // Every drop target says what it is, and a hit part or a slot what goes there.
 TEST(Game15Screen, DropPlacesAndTargetsSayWhatTheyAre) {
     using platform::Kind;
-    struct Case {
-        const char* view;
-        std::vector<std::string> flags;
-        const char* clip;
-        Kind kind;
-        const char* caption;
-    };
-    const Case cases[] = {
+    gametest::expectShownClips<Game>({
         {"zoom2", {}, "canim", Kind::Place, "Tall grass"},
         {"zoom3", {"grasscutter_hit"}, "kanim", Kind::Place, "Thicket"},
         {"zoom9", {}, "hit", Kind::Place, "Keyhole"},
@@ -611,18 +604,5 @@ TEST(Game15Screen, DropPlacesAndTargetsSayWhatTheyAre) {
         {"main2", {}, "hit", Kind::Place, "Place for the torch"},
         {"zoom28", {}, "hit", Kind::Place, "Hub"},
         {"zoom33", {}, "kanim", Kind::Place, "Ignition"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
-        Game g;
-        g.resume(c.view, {}, c.flags);
-        if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_EQ(g.view(), c.view) << g.tail();
-        const auto shown = gametest::onScreen(g);
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const auto& s) { return s.first->name() == c.clip; });
-        ASSERT_NE(it, shown.end());
-        EXPECT_EQ(it->second.kind, c.kind);
-        EXPECT_EQ(it->second.caption, c.caption);
-    }
+    });
 }

@@ -700,14 +700,7 @@ TEST(Game16Navigation, LocksHoldAndEveryViewHasAWayBack) {
 // A drop place says what goes there; a door what it leads to.
 TEST(Game16Screen, DropPlacesAndDoorsSayWhatTheyAre) {
     using platform::Kind;
-    struct Case {
-        const char* view;
-        std::vector<std::string> flags;
-        const char* clip;
-        Kind kind;
-        const char* caption;
-    };
-    const Case cases[] = {
+    gametest::expectShownClips<Game>({
         {"zoom7", {}, "bhit", Kind::Place, "Places for the symbols"},
         {"zoom8", {}, "dmc", Kind::Door, "Door to the office"},
         {"zoom8", {}, "khit", Kind::Place, "Keyhole"},
@@ -717,18 +710,5 @@ TEST(Game16Screen, DropPlacesAndDoorsSayWhatTheyAre) {
         {"zoom24", {}, "shit", Kind::Place, "Places for the symbols"},
         {"zoom12", {}, "n1", Kind::PuzzleButton, "Turn top left"},
         {"zoom12", {}, "n4", Kind::PuzzleButton, "Turn bottom right"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
-        Game g;
-        g.resume(c.view, {}, c.flags);
-        if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_EQ(g.view(), c.view) << g.tail();
-        const auto shown = gametest::onScreen(g);
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const auto& s) { return s.first->name() == c.clip; });
-        ASSERT_NE(it, shown.end());
-        EXPECT_EQ(it->second.kind, c.kind);
-        EXPECT_EQ(it->second.caption, c.caption);
-    }
+    });
 }

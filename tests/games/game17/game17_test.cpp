@@ -785,32 +785,15 @@ TEST(Game17Navigation, LocksHoldAndEveryViewHasAWayBack) {
 // A drop place says what goes there; the counter lock's buttons say what they do.
 TEST(Game17Screen, DropPlacesAndCounterButtonsSayWhatTheyAre) {
     using platform::Kind;
-    struct Case {
-        const char* view;
-        std::vector<std::string> flags;
-        const char* clip;
-        Kind kind;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {"zoom4", {}, "hit", Kind::Place, "Bar to saw"},
-        {"zoom8", {}, "danim", Kind::Place, "Frame for four diamonds"},
-        {"zoom8", {}, "d4", Kind::Place, "Place for a diamond"},
-        {"zoom9", {}, "kanim", Kind::Place, "Keyhole"},
-        {"zoom17", {}, "nanim", Kind::Place, "Burner"},
-        {"zoom20", {}, "l1", Kind::Place, "Apparatus"},
-        {"zoom11", {}, "n1", Kind::Furniture, "Step"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
-        Game g;
-        g.resume(c.view, {}, c.flags);
-        ASSERT_EQ(g.view(), c.view) << g.tail();
-        const auto shown = gametest::onScreen(g.player().runtime().root());
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const auto& s) { return s.first->name() == c.clip; });
-        ASSERT_NE(it, shown.end());
-        EXPECT_EQ(it->second.kind, c.kind);
-        EXPECT_EQ(it->second.caption, c.caption);
-    }
+    gametest::expectShownClips<Game>(
+        {
+            {"zoom4", {}, "hit", Kind::Place, "Bar to saw"},
+            {"zoom8", {}, "danim", Kind::Place, "Frame for four diamonds"},
+            {"zoom8", {}, "d4", Kind::Place, "Place for a diamond"},
+            {"zoom9", {}, "kanim", Kind::Place, "Keyhole"},
+            {"zoom17", {}, "nanim", Kind::Place, "Burner"},
+            {"zoom20", {}, "l1", Kind::Place, "Apparatus"},
+            {"zoom11", {}, "n1", Kind::Furniture, "Step"},
+        },
+        [](Game& g) -> const platform::Clip& { return g.player().runtime().root(); });
 }

@@ -614,14 +614,7 @@ TEST(Game18Screen, EveryCluedPuzzlesClueShowsBeforeItIsNeeded) {
 // A drop place says what goes there: a target's hit part, or a collection's slot by its item.
 TEST(Game18Screen, DropPlacesSayWhatGoesThere) {
     using platform::Kind;
-    struct Case {
-        const char* view;
-        std::vector<std::string> flags;
-        const char* clip;
-        Kind kind;
-        const char* caption;
-    };
-    const Case cases[] = {
+    gametest::expectShownClips<Game>({
         {"zoom2", {}, "f", Kind::Place, "Place for the knife"},
         {"zoom3", {}, "f", Kind::Place, "Keyhole"},
         {"zoom4", {}, "f", Kind::Place, "Place for the handle"},
@@ -630,20 +623,7 @@ TEST(Game18Screen, DropPlacesSayWhatGoesThere) {
         {"zoom12", {}, "i4", Kind::Place, "Place for a feather"},
         {"zoom21", {}, "i1", Kind::Place, "Place for a diamond"},
         {"zoom24", {}, "i2", Kind::Place, "Place for a card"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.view) + " " + c.clip);
-        Game g;
-        g.resume(c.view, {}, c.flags);
-        if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_EQ(g.view(), c.view) << g.tail();
-        const auto shown = gametest::onScreen(g);
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const auto& s) { return s.first->name() == c.clip; });
-        ASSERT_NE(it, shown.end());
-        EXPECT_EQ(it->second.kind, c.kind);
-        EXPECT_EQ(it->second.caption, c.caption);
-    }
+    });
 }
 
 }  // namespace
