@@ -195,9 +195,17 @@ public:
     virtual bool checkvariables(int count, const std::string& prefix) = 0;
     // What a player calls the item ("Rope"); empty where the host has no names.
     virtual std::string itemName(int) { return {}; }
+    // What a drop that sets `flag` puts in place, as a player calls it: the name every item its
+    // drop rules take shares; empty where they differ or no rule sets the flag.
+    virtual std::string placedName(const std::string&) { return {}; }
     // Runs the end of the game after its wait; a host torn down during the wait runs it first.
     virtual void endAfter(double ms, std::function<void()> end) { gameClip().delay(ms, std::move(end)); }
 };
+
+// The name several items go by together: the one name they all have, else the words every
+// name shares but articles ("Chisel", "Second chisel" -> "Chisel"; "toy 1", "toy 2" -> "Toy"),
+// else "Filled"; empty for no names.
+std::string sharedName(const std::vector<std::string>& names);
 
 // A Host over a clip that is not one itself (the game clip); null when the clip is no game clip.
 std::unique_ptr<Host> adaptHost(platform::Clip& c);

@@ -1,8 +1,50 @@
 // The game clip as the host of its scene clips.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "framework/game.hpp"
 #include "framework/patterns/common.hpp"
 
 namespace framework::patterns {
+
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& s) {
+    std::vector<std::string> words;
+    std::string w;
+    for (char ch : s + ' ') {
+        if (ch != ' ') {
+            w += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        } else if (!w.empty()) {
+            words.push_back(std::move(w));
+            w.clear();
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+std::string sharedName(const std::vector<std::string>& names) {
+    if (names.empty()) return {};
+    const auto first = wordsOf(names.front());
+    std::string shared;
+    for (const std::string& w : first) {
+        const bool everywhere = std::all_of(names.begin() + 1, names.end(), [&w](const std::string& n) {
+            const auto ws = wordsOf(n);
+            return std::find(ws.begin(), ws.end(), w) != ws.end();
+        });
+        if (everywhere && w != "a" && w != "an" && w != "the") shared += (shared.empty() ? "" : " ") + w;
+    }
+    if (std::all_of(names.begin(), names.end(), [&](const std::string& n) { return n == names.front(); }))
+        shared = names.front();
+    if (shared.empty()) return "Filled";
+    shared[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shared[0])));
+    return shared;
+}
 
 namespace {
 
@@ -34,6 +76,16 @@ public:
         return g_.checkvariables(count, prefix);
     }
     std::string itemName(int item) override { return framework::itemName(g_.tables(), item); }
+    std::string placedName(const std::string& flag) override {
+        std::vector<std::string> names;
+        for (const DropRule& r : g_.tables().drops) {
+            if (std::find(r.flagsSet.begin(), r.flagsSet.end(), flag) == r.flagsSet.end()) continue;
+            for (const std::string& tag : r.items)
+                if (const int id = tag.size() > 1 && tag[0] == 'i' ? std::atoi(tag.c_str() + 1) : 0; id > 0)
+                    names.push_back(framework::itemName(g_.tables(), id));
+        }
+        return sharedName(names);
+    }
     void endAfter(double ms, std::function<void()> end) override { g_.deferEnd(ms, std::move(end)); }
 
 private:

@@ -305,6 +305,11 @@ SlotBoardMc* SlotMc::board() {
 void SlotMc::frameScript(int frame) {
     const SlotRow& r = *row_;
     int rest = frameOf(r.restoreTo);
+    // A filled slot shows what it holds.
+    if (frame == 1)
+        text.clear();
+    else if (text.empty() && host())
+        text = host()->placedName(r.positionFlag);
     runTimeline(frame, r.timeline, rest);
     if (discarded()) return;
     if (frame == 1) {

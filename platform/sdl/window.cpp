@@ -909,12 +909,30 @@ struct Window::Impl {
                 if (!s.caption.empty()) decorCaptions.push_back({s.caption, inner, alpha, order, clipArea});
                 break;
             case Kind::Place: {
-                // A recess with a dashed rim: something goes here.
                 fill(r, look.fill, alpha);
-                dashedOutline(r, {200, 204, 150, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
                 SDL_Rect top = inner;
                 clearOfHeld(top);
-                fitted(s.caption, top, kTextSize, look.ink, alpha, true, !held());
+                if (s.text.empty()) {
+                    // A recess with a dashed rim: something goes here.
+                    dashedOutline(r, {200, 204, 150, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
+                    fitted(s.caption, top, kTextSize, look.ink, alpha, true, !held());
+                    break;
+                }
+                // Filled: a solid rim, and what it holds as a tile below the caption.
+                outline(r, {200, 204, 150, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
+                top.h = std::max(1, std::min(top.h, inner.h / 3));
+                const int used = fitted(s.caption, top, kTextSize, look.ink, alpha, true, false);
+                SDL_Rect tile = inner;
+                if (used > 0) {
+                    tile.y += used + pad;
+                    tile.h = std::max(1, inner.h - used - pad);
+                }
+                const Look item = lookOf(Kind::HeldItem);
+                fill(tile, item.fill, alpha);
+                outline(tile, {60, 120, 60, 255}, alpha, 2);
+                SDL_Rect name{tile.x + pad, tile.y + pad, std::max(1, tile.w - 2 * pad),
+                              std::max(1, tile.h - 2 * pad)};
+                fitted(s.text, name, kTextSize, item.ink, alpha, true, true);
                 break;
             }
             case Kind::Panel:

@@ -686,6 +686,30 @@ TEST_F(WindowTest, DecorationsNameThemselvesWhereNothingCoversTheName) {
     }
 }
 
+// A place shows what fills it, inside its box and below its caption, at every window size.
+TEST_F(WindowTest, AFilledPlaceShowsWhatItHoldsBelowItsCaption) {
+    world.rt.root().child("top")->visible = false;
+    Symbol& sym = world.lib.define("place for the star", 2);
+    sym.look = {Kind::Place, "Place for the star"};
+    const Rect box{300, 200, 90, 70};
+    Clip* place = placeAt(sym.name, "a1", box);
+    for (Size s : kSizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        window->resize(s.w, s.h);
+        place->text.clear();
+        EXPECT_EQ(drawnText("Star"), nullptr);
+        ASSERT_NE(drawnText("Place for the star"), nullptr);
+        place->text = "Star";
+        const sdl::DrawnText* item = drawnText("Star");
+        const sdl::DrawnText* caption = drawnText("Place for the star");
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(box.contains(item->ink.x, item->ink.y) &&
+                    box.contains(item->ink.x + item->ink.w - 1, item->ink.y + item->ink.h - 1));
+        EXPECT_GE(item->ink.y, caption->ink.y + caption->ink.h - 1) << "the item's name covers the caption";
+    }
+}
+
 // A long word in a hotspot, or the words of a tall, narrow room link, read at the size of a
 // short caption in the same box, not shrunk to fit beside the mark or the arrow.
 TEST_F(WindowTest, CaptionsOfNarrowPlacesReadAtTheSizeOfShortOnes) {

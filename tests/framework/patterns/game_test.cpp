@@ -262,6 +262,39 @@ TEST(PatternsInAGame, RuleTestedBoardsOpenAfterTheirDelayAndRestore) {
     }
 }
 
+// A filled slot shows what fills it, and again when its view is shown anew; an empty one nothing.
+TEST(PatternsInAGame, AFilledSlotNamesWhatItHolds) {
+    Game w;
+    w.newGame();
+    w.g().showView("zoom1");
+    ASSERT_TRUE(w.click("pk3"));
+    w.rt.advance(700);
+    ASSERT_TRUE(w.drag(1, "B.a1"));
+    w.rt.advanceFrames(6);
+    EXPECT_EQ(w.g().find("B.a1")->text, "A coin");
+    EXPECT_EQ(w.g().find("B.a2")->text, "");
+    w.g().showView("main1");
+    w.g().showView("zoom1");
+    EXPECT_EQ(w.g().find("B.a1")->text, "A coin");
+    EXPECT_EQ(w.g().find("B.a2")->text, "");
+}
+
+// Slots that take any of several items name them by what their names share.
+TEST(SharedName, NamesWhatSeveralItemsHaveInCommon) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, ""},
+        {{"Star"}, "Star"},
+        {{"Horse Shoe", "Horse Shoe"}, "Horse Shoe"},
+        {{"Chisel", "Second chisel", "Third chisel"}, "Chisel"},
+        {{"toy 1", "toy 2", "toy 3"}, "Toy"},
+        {{"Rectangle piece 1", "Rectangle piece 2"}, "Rectangle piece"},
+        {{"a coin", "a gem"}, "Filled"},
+        {{"Key", "Rope"}, "Filled"},
+    };
+    for (const auto& [names, want] : cases)
+        EXPECT_EQ(sharedName(names), want) << testing::PrintToString(names);
+}
+
 // End step B clears the store before its wait: leaving during the wait must still reach the
 // end view and tell the launcher the game is complete, once.
 TEST(PatternsInAGame, EndStepBCompletesWhenTheModuleGoesDuringItsWait) {
