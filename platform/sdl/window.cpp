@@ -889,11 +889,14 @@ struct Window::Impl {
                 break;
             }
             case Kind::Text: {
-                fill(r, look.fill, alpha);
                 // A captioned value ("Score", "Time") names what it is. A few lines in a box of
                 // several (a title, "You escaped", the instructions) stand large in its middle.
                 const std::string shownText =
                     s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text;
+                // A field with nothing to say (the name of the item under the pointer, while
+                // there is none) is not drawn: a blank label reads as a box to type in.
+                if (shownText.empty()) break;
+                fill(r, look.fill, alpha);
                 const bool headline = c.h >= 40 && std::count(shownText.begin(), shownText.end(), '\n') < 3;
                 fitted(shownText, inner, headline ? kValueSize : kTextSize, look.ink, alpha, headline,
                        headline);

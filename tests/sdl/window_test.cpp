@@ -284,6 +284,22 @@ TEST_F(WindowTest, PixelsShowTheBoxesWhereTheirRectanglesSayAfterResizing) {
             }
         EXPECT_GT(dark, 20);
     }
+    // Emptied, the field is not drawn at all: no blank box that reads as one to type in.
+    Clip* field = world.rt.root().find("top.caption");
+    ASSERT_NE(field, nullptr);
+    field->text.clear();
+    ASSERT_TRUE(window->step());
+    {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        auto at = [&](double sx, double sy) {
+            SDL_Point p = toWindow(sx, sy);
+            return px[size_t(p.y) * size_t(w) + size_t(p.x)];
+        };
+        const Rect f = World::kField;
+        EXPECT_EQ(at(f.x + f.w / 2, f.y + f.h / 2), at(750, 20));
+    }
+    field->text = "Hello there";
     const std::string file = testing::TempDir() + "vandrel_window_shot.png";
     ASSERT_TRUE(window->saveScreenshot(file));
     std::ifstream in(file, std::ios::binary);
