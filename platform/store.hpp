@@ -27,6 +27,8 @@ using Value = std::variant<bool, int32_t, double, std::string, List>;
 //                    is l2:b12:i53:ti5; lists hold scalars only
 // decodeValue returns nullopt for anything else (unknown tag, bad number, short or trailing
 // list bytes, a list inside a list).
+// A store is saved as one row whose body holds all its entries in key order, each as
+// <key length>:<key><value length>:<encoded value>, lengths in decimal (key "a" = true is 1:a2:b1).
 std::string encodeValue(const Value& v);
 std::optional<Value> decodeValue(const std::string& s);
 // Human-readable and stable (the headless player compares against it):
@@ -79,8 +81,10 @@ public:
     StoreManager& operator=(const StoreManager&) = delete;
 
     Store open(const std::string& owner, const std::string& name) { return Store(*this, owner, name); }
-    // Writes are kept in memory until a commit writes them all in one durable transaction.
-    // A commit that fails keeps them, in order, for the next commit; reads see them meanwhile.
+    // A store's saved content is read once and then kept in memory. Writes are kept in memory
+    // until a commit writes every changed store's body in one durable transaction; a store left
+    // empty loses its row. A commit that fails keeps them, in order, for the next commit; reads
+    // see them meanwhile.
     // A busy database is waited for at most a few milliseconds. The destructor commits.
     void commit();
     // The last try before the program ends: waits up to two seconds for a busy database.
@@ -117,12 +121,18 @@ private:
         size_t changes = 0;
     };
     using StoreId = std::pair<std::string, std::string>;
+    // A store's committed entries: key -> encoded value, kept byte for byte even when malformed.
+    using Entries = std::map<std::string, std::string>;
 
     std::optional<std::string> read(const std::string& o, const std::string& n, const std::string& k);
     void write(const std::string& o, const std::string& n, const std::string& k,
                std::optional<std::string> v);
     void clearStore(const std::string& o, const std::string& n);
     std::vector<std::string> list(const std::string& o, const std::string& n);
+    // The committed entries of a store, read from the database the first time; null (with the
+    // SQLite result code in *error) when they cannot be read.
+    const Entries* saved(const StoreId& id, int* error = nullptr);
+    int load(const StoreId& id, Entries& out);
     bool lockInstance();
     bool openDb();
     bool flush(int busyMs);
@@ -135,8 +145,10 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> st_;
     std::map<StoreId, Pending> pending_;
-    bool failing_ = false;  // a commit failed and has not been followed by a good one
+    std::map<StoreId, Entries> saved_;  // the stores read so far, as committed
+    bool failing_ = false;              // a commit failed and has not been followed by a good one
     bool readOnly_ = false;
+    bool legacy_ = false;  // an old file of one row per value, only read (it could not be converted)
     bool refused_ = false;
     int lockFd_ = -1;
     int busyMs_ = -1;
