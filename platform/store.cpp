@@ -185,6 +185,7 @@ std::string describeScalar(const Scalar& s) {
 std::string encodeValue(const Value& v) {
     std::string out;
     if (const List* l = std::get_if<List>(&v)) {
+        out.reserve(1 + 8 * l->size());  // most items fit, so the list is encoded in one allocation
         out.push_back('l');
         std::string item;  // one buffer for every item: its length goes first
         for (const Scalar& s : *l) {
@@ -592,14 +593,15 @@ size_t salvage(const std::string& aside, sqlite3* db) {
         return 0;
     }
     sqlite3_db_config(src, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Each table is read in the order of its b-tree, so that a damaged page loses only its rows.
     struct Layout {
         const char* select;
         const char* order;
         const char* reverse;
-        size_t keyColumns;  // the columns that identify a row; the body or value follows
+        size_t keyColumns;  // the leading columns that give a row's place in that order
     };
     const Layout layouts[] = {
-        {"SELECT owner, store, body FROM stores", "owner, store", "owner DESC, store DESC", 2},
+        {"SELECT printf('%020d', rowid), owner, store, body FROM stores", "rowid", "rowid DESC", 1},
         {"SELECT owner, store, key, value FROM store_values", "owner, store, key",
          "owner DESC, store DESC, key DESC", 3},
     };
@@ -638,12 +640,11 @@ size_t salvage(const std::string& aside, sqlite3* db) {
             scan(l.reverse, nullptr);
         }
         for (Row& r : rows) {
-            auto& entries = found[{r[0], r[1]}];
             bool whole = false;
-            if (l.keyColumns == 2)
-                parseBody(r[2], entries, whole);
+            if (l.keyColumns == 1)
+                parseBody(r[3], found[{r[1], r[2]}], whole);
             else
-                entries.emplace(std::move(r[2]), std::move(r[3]));
+                found[{r[0], r[1]}].emplace(std::move(r[2]), std::move(r[3]));
         }
     }
     sqlite3_close(src);
@@ -929,66 +930,99 @@ int StoreManager::load(const StoreId& id, Entries& out) {
     return q.step();
 }
 
-const StoreManager::Entries* StoreManager::saved(const StoreId& id, int* error) {
-    if (auto it = saved_.find(id); it != saved_.end()) return &it->second;
+StoreManager::Stores::iterator StoreManager::contents(const StoreId& id, int* error) {
+    auto it = stores_.find(id);
+    if (it != stores_.end()) return it;
     Entries entries;
     if (db_)
         if (const int rc = load(id, entries); rc != SQLITE_DONE) {
-            // Not kept: an unread store must never be written back as if it were empty.
+            // Not kept: a store not read must never be written back as if it were empty.
             trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
             if (error) *error = rc;
-            return nullptr;
+            return stores_.end();
         }
-    return &saved_.emplace(id, std::move(entries)).first->second;
+    it = stores_.emplace(id, Contents{std::move(entries), 0}).first;
+    if (auto p = unread_.find(id); p != unread_.end()) {
+        // Writes made while it could not be read, in their order.
+        Entries& e = it->second.entries;
+        if (p->second.cleared) e.clear();
+        for (auto& [k, v] : p->second.keys) {
+            if (v)
+                e.insert_or_assign(k, std::move(*v));
+            else
+                e.erase(k);
+        }
+        changed(it, p->second.changes);
+        unread_.erase(p);
+    }
+    return it;
+}
+
+void StoreManager::changed(Stores::iterator it, size_t n) {
+    if (it->second.changes == 0) dirty_.push_back(it);
+    it->second.changes += n;
 }
 
 std::optional<std::string> StoreManager::read(const std::string& o, const std::string& n,
                                               const std::string& k) {
     const StoreId id(o, n);
-    if (auto p = pending_.find(id); p != pending_.end()) {
-        if (auto it = p->second.keys.find(k); it != p->second.keys.end()) return it->second;
-        if (p->second.cleared) return std::nullopt;
+    if (auto it = contents(id); it != stores_.end()) {
+        const Entries& e = it->second.entries;
+        if (auto found = e.find(k); found != e.end()) return found->second;
+    } else if (auto p = unread_.find(id); p != unread_.end()) {
+        if (auto found = p->second.keys.find(k); found != p->second.keys.end()) return found->second;
     }
-    const Entries* e = saved(id);
-    if (!e) return std::nullopt;
-    if (auto it = e->find(k); it != e->end()) return it->second;
     return std::nullopt;
 }
 
 void StoreManager::write(const std::string& o, const std::string& n, const std::string& k,
                          std::optional<std::string> v) {
-    Pending& p = pending_[StoreId(o, n)];
-    p.keys.insert_or_assign(k, std::move(v));
-    ++p.changes;
+    const StoreId id(o, n);
+    auto it = contents(id);
+    if (it == stores_.end()) {
+        Pending& p = unread_[id];
+        p.keys.insert_or_assign(k, std::move(v));
+        ++p.changes;
+        return;
+    }
+    if (v)
+        it->second.entries.insert_or_assign(k, std::move(*v));
+    else
+        it->second.entries.erase(k);
+    changed(it);
 }
 
 void StoreManager::clearStore(const std::string& o, const std::string& n) {
-    Pending& p = pending_[StoreId(o, n)];
-    p.cleared = true;
-    p.keys.clear();
-    ++p.changes;
+    const StoreId id(o, n);
+    auto it = stores_.find(id);
+    size_t changes = 1;
+    if (it == stores_.end()) {
+        // What it held no longer matters.
+        if (auto p = unread_.find(id); p != unread_.end()) {
+            changes += p->second.changes;
+            unread_.erase(p);
+        }
+        it = stores_.emplace(id, Contents()).first;
+    }
+    it->second.entries.clear();
+    changed(it, changes);
 }
 
 std::vector<std::string> StoreManager::list(const std::string& o, const std::string& n) {
     const StoreId id(o, n);
-    std::set<std::string> keys;
-    const auto p = pending_.find(id);
-    if (p == pending_.end() || !p->second.cleared)
-        if (const Entries* e = saved(id))
-            for (const auto& [k, v] : *e)
-                if (decodeValue(v)) keys.insert(k);  // malformed values read as absent
-    if (p != pending_.end())
-        for (const auto& [k, v] : p->second.keys) {
-            if (v)
-                keys.insert(k);
-            else
-                keys.erase(k);
-        }
-    return {keys.begin(), keys.end()};
+    std::vector<std::string> keys;
+    if (auto it = contents(id); it != stores_.end()) {
+        for (const auto& [k, v] : it->second.entries)
+            if (decodeValue(v)) keys.push_back(k);  // malformed values read as absent
+    } else if (auto p = unread_.find(id); p != unread_.end()) {
+        for (const auto& [k, v] : p->second.keys)
+            if (v) keys.push_back(k);
+    }
+    return keys;
 }
 
 bool StoreManager::flush(int busyMs) {
-    if (pending_.empty()) return true;
+    if (!pending()) return true;
     if (!db_ || readOnly_) return false;
     if (busyMs != busyMs_) sqlite3_busy_timeout(db_, busyMs_ = busyMs);
     int rc;
@@ -1000,33 +1034,22 @@ bool StoreManager::flush(int busyMs) {
         commitFailed(rc, std::string("begin: ") + sqlite3_errmsg(db_));
         return false;
     }
-    // Each changed store's body: its committed entries merged with the pending writes, in key order.
-    static const Entries none;
-    std::string body;
-    for (const auto& [id, p] : pending_) {
-        const Entries* base = p.cleared ? &none : saved(id, &rc);
-        if (!base) break;
-        body.clear();
-        auto b = base->begin();
-        for (auto c = p.keys.begin(); b != base->end() || c != p.keys.end();) {
-            if (c == p.keys.end() || (b != base->end() && b->first < c->first)) {
-                appendField(body, b->first);
-                appendField(body, b->second);
-                ++b;
-                continue;
-            }
-            if (b != base->end() && b->first == c->first) ++b;
-            if (c->second) {
-                appendField(body, c->first);
-                appendField(body, *c->second);
-            }
-            ++c;
+    // Stores written while they could not be read must be read now.
+    while (rc == SQLITE_DONE && !unread_.empty()) {
+        const StoreId id = unread_.begin()->first;
+        if (contents(id, &rc) == stores_.end()) break;
+    }
+    for (size_t i = 0; rc == SQLITE_DONE && i < dirty_.size(); ++i) {
+        const auto& [id, c] = *dirty_[i];
+        body_.clear();
+        for (const auto& [k, v] : c.entries) {
+            appendField(body_, k);
+            appendField(body_, v);
         }
-        Query q(body.empty() ? st_->drop : st_->put);
-        rc = !q.bind(1, id.first) || !q.bind(2, id.second) || (!body.empty() && !q.bind(3, body))
+        Query q(body_.empty() ? st_->drop : st_->put);
+        rc = !q.bind(1, id.first) || !q.bind(2, id.second) || (!body_.empty() && !q.bind(3, body_))
                  ? SQLITE_TOOBIG
                  : q.step();
-        if (rc != SQLITE_DONE) break;
     }
     if (rc != SQLITE_DONE) {
         commitFailed(rc, std::string("write: ") + sqlite3_errmsg(db_));
@@ -1047,18 +1070,8 @@ bool StoreManager::flush(int busyMs) {
         commitFailed(rc, std::string("commit: ") + sqlite3_errmsg(db_));
         return false;
     }
-    // Saved: the pending writes become the committed content.
-    for (auto& [id, p] : pending_) {
-        Entries& e = saved_[id];
-        if (p.cleared) e.clear();
-        for (auto& [k, v] : p.keys) {
-            if (v)
-                e.insert_or_assign(k, std::move(*v));
-            else
-                e.erase(k);
-        }
-    }
-    pending_.clear();
+    for (Stores::iterator it : dirty_) it->second.changes = 0;
+    dirty_.clear();
     if (failing_) trace("Store commit succeeded again; progress is saved.");
     failing_ = false;
     notice_ = staticNotice_;
@@ -1070,15 +1083,19 @@ void StoreManager::commit() { flush(kTurnBusyMs); }
 
 bool StoreManager::commitFinal() {
     flush(kOpenBusyMs);
-    return pending_.empty();
+    return !pending();
 }
 
 std::string StoreManager::unsaved() const {
+    std::vector<std::pair<const StoreId*, size_t>> stores;
+    for (Stores::iterator it : dirty_) stores.emplace_back(&it->first, it->second.changes);
+    for (const auto& [id, p] : unread_) stores.emplace_back(&id, p.changes);
+    std::sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
     std::string out;
-    for (const auto& [id, p] : pending_) {
+    for (const auto& [id, changes] : stores) {
         if (!out.empty()) out += ", ";
-        out += std::to_string(p.changes) + (p.changes == 1 ? " change" : " changes") + " to \"" + id.second +
-               "\" of " + id.first;
+        out += std::to_string(changes) + (changes == 1 ? " change" : " changes") + " to \"" + id->second +
+               "\" of " + id->first;
     }
     return out;
 }

@@ -81,16 +81,16 @@ public:
     StoreManager& operator=(const StoreManager&) = delete;
 
     Store open(const std::string& owner, const std::string& name) { return Store(*this, owner, name); }
-    // A store's saved content is read once and then kept in memory. Writes are kept in memory
-    // until a commit writes every changed store's body in one durable transaction; a store left
-    // empty loses its row. A commit that fails keeps them, in order, for the next commit; reads
-    // see them meanwhile.
+    // A store's saved content is read once and then kept in memory, where writes change it at
+    // once. A commit writes the body of every changed store in one durable transaction (a store
+    // left empty loses its row). A commit that fails keeps the changes for the next commit;
+    // reads see them meanwhile.
     // A busy database is waited for at most a few milliseconds. The destructor commits.
     void commit();
     // The last try before the program ends: waits up to two seconds for a busy database.
     // True when nothing is left unsaved.
     bool commitFinal();
-    bool pending() const { return !pending_.empty(); }
+    bool pending() const { return !dirty_.empty() || !unread_.empty(); }
     // What could not be saved, e.g. `3 changes to "save" of 5`; empty when nothing is pending.
     std::string unsaved() const;
     // For the player: "Progress cannot be saved: <reason>." while saving fails or cannot
@@ -114,25 +114,33 @@ public:
 
 private:
     friend class Store;
-    // Writes of a store not yet committed: a clear comes before the key writes.
+    using StoreId = std::pair<std::string, std::string>;
+    // Key -> encoded value, kept byte for byte even when malformed.
+    using Entries = std::map<std::string, std::string>;
+    // A store as it reads now: its saved entries with the writes not yet committed applied.
+    struct Contents {
+        Entries entries;
+        size_t changes = 0;  // writes since the last commit that saved them
+    };
+    using Stores = std::map<StoreId, Contents>;
+    // Writes to a store whose saved entries could not be read yet: a clear comes before the
+    // key writes.
     struct Pending {
         bool cleared = false;
         std::map<std::string, std::optional<std::string>> keys;  // nullopt: removed
         size_t changes = 0;
     };
-    using StoreId = std::pair<std::string, std::string>;
-    // A store's committed entries: key -> encoded value, kept byte for byte even when malformed.
-    using Entries = std::map<std::string, std::string>;
 
     std::optional<std::string> read(const std::string& o, const std::string& n, const std::string& k);
     void write(const std::string& o, const std::string& n, const std::string& k,
                std::optional<std::string> v);
     void clearStore(const std::string& o, const std::string& n);
     std::vector<std::string> list(const std::string& o, const std::string& n);
-    // The committed entries of a store, read from the database the first time; null (with the
-    // SQLite result code in *error) when they cannot be read.
-    const Entries* saved(const StoreId& id, int* error = nullptr);
+    // The store, its saved entries read from the database the first time; end (with the SQLite
+    // result code in *error) when they cannot be read.
+    Stores::iterator contents(const StoreId& id, int* error = nullptr);
     int load(const StoreId& id, Entries& out);
+    void changed(Stores::iterator it, size_t n = 1);
     bool lockInstance();
     bool openDb();
     bool flush(int busyMs);
@@ -144,9 +152,11 @@ private:
     std::string path_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> st_;
-    std::map<StoreId, Pending> pending_;
-    std::map<StoreId, Entries> saved_;  // the stores read so far, as committed
-    bool failing_ = false;              // a commit failed and has not been followed by a good one
+    Stores stores_;                        // the stores read so far
+    std::vector<Stores::iterator> dirty_;  // those with changes, in the order of their first one
+    std::map<StoreId, Pending> unread_;
+    std::string body_;      // a store's body as it is written
+    bool failing_ = false;  // a commit failed and has not been followed by a good one
     bool readOnly_ = false;
     bool legacy_ = false;  // an old file of one row per value, only read (it could not be converted)
     bool refused_ = false;
