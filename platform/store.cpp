@@ -182,8 +182,11 @@ std::string describeScalar(const Scalar& s) {
 
 }  // namespace
 
-std::string encodeValue(const Value& v) {
-    std::string out;
+namespace {
+
+// Replaces out with the encoding of v, in the buffer out already has when it is large enough.
+void encodeInto(std::string& out, const Value& v) {
+    out.clear();
     if (const List* l = std::get_if<List>(&v)) {
         out.reserve(1 + 8 * l->size());  // most items fit, so the list is encoded in one allocation
         out.push_back('l');
@@ -195,9 +198,16 @@ std::string encodeValue(const Value& v) {
             out.push_back(':');
             out.append(item);
         }
-        return out;
+        return;
     }
     std::visit(AppendScalar{out}, v);
+}
+
+}  // namespace
+
+std::string encodeValue(const Value& v) {
+    std::string out;
+    encodeInto(out, v);
     return out;
 }
 
@@ -235,9 +245,9 @@ std::optional<Value> Store::get(const std::string& key) const {
     return decodeValue(*raw);
 }
 
-void Store::set(const std::string& key, const Value& v) { m_->write(owner_, name_, key, encodeValue(v)); }
+void Store::set(const std::string& key, const Value& v) { m_->write(owner_, name_, key, &v); }
 
-void Store::remove(const std::string& key) { m_->write(owner_, name_, key, std::nullopt); }
+void Store::remove(const std::string& key) { m_->write(owner_, name_, key, nullptr); }
 
 void Store::clear() { m_->clearStore(owner_, name_); }
 
@@ -930,9 +940,13 @@ int StoreManager::load(const StoreId& id, Entries& out) {
     return q.step();
 }
 
-StoreManager::Stores::iterator StoreManager::contents(const StoreId& id, int* error) {
+StoreManager::Stores::iterator StoreManager::contents(const std::string& o, const std::string& n,
+                                                      int* error) {
+    // A turn's writes mostly go to one store.
+    if (last_ != stores_.end() && last_->first.first == o && last_->first.second == n) return last_;
+    const StoreId id(o, n);
     auto it = stores_.find(id);
-    if (it != stores_.end()) return it;
+    if (it != stores_.end()) return last_ = it;
     Entries entries;
     if (db_)
         if (const int rc = load(id, entries); rc != SQLITE_DONE) {
@@ -955,7 +969,7 @@ StoreManager::Stores::iterator StoreManager::contents(const StoreId& id, int* er
         changed(it, p->second.changes);
         unread_.erase(p);
     }
-    return it;
+    return last_ = it;
 }
 
 void StoreManager::changed(Stores::iterator it, size_t n) {
@@ -965,28 +979,25 @@ void StoreManager::changed(Stores::iterator it, size_t n) {
 
 std::optional<std::string> StoreManager::read(const std::string& o, const std::string& n,
                                               const std::string& k) {
-    const StoreId id(o, n);
-    if (auto it = contents(id); it != stores_.end()) {
+    if (auto it = contents(o, n); it != stores_.end()) {
         const Entries& e = it->second.entries;
         if (auto found = e.find(k); found != e.end()) return found->second;
-    } else if (auto p = unread_.find(id); p != unread_.end()) {
+    } else if (auto p = unread_.find(StoreId(o, n)); p != unread_.end()) {
         if (auto found = p->second.keys.find(k); found != p->second.keys.end()) return found->second;
     }
     return std::nullopt;
 }
 
-void StoreManager::write(const std::string& o, const std::string& n, const std::string& k,
-                         std::optional<std::string> v) {
-    const StoreId id(o, n);
-    auto it = contents(id);
+void StoreManager::write(const std::string& o, const std::string& n, const std::string& k, const Value* v) {
+    auto it = contents(o, n);
     if (it == stores_.end()) {
-        Pending& p = unread_[id];
-        p.keys.insert_or_assign(k, std::move(v));
+        Pending& p = unread_[StoreId(o, n)];
+        p.keys.insert_or_assign(k, v ? std::optional<std::string>(encodeValue(*v)) : std::nullopt);
         ++p.changes;
         return;
     }
     if (v)
-        it->second.entries.insert_or_assign(k, std::move(*v));
+        encodeInto(it->second.entries.try_emplace(k).first->second, *v);  // in the old value's buffer
     else
         it->second.entries.erase(k);
     changed(it);
@@ -1009,12 +1020,11 @@ void StoreManager::clearStore(const std::string& o, const std::string& n) {
 }
 
 std::vector<std::string> StoreManager::list(const std::string& o, const std::string& n) {
-    const StoreId id(o, n);
     std::vector<std::string> keys;
-    if (auto it = contents(id); it != stores_.end()) {
+    if (auto it = contents(o, n); it != stores_.end()) {
         for (const auto& [k, v] : it->second.entries)
             if (decodeValue(v)) keys.push_back(k);  // malformed values read as absent
-    } else if (auto p = unread_.find(id); p != unread_.end()) {
+    } else if (auto p = unread_.find(StoreId(o, n)); p != unread_.end()) {
         for (const auto& [k, v] : p->second.keys)
             if (v) keys.push_back(k);
     }
@@ -1037,7 +1047,7 @@ bool StoreManager::flush(int busyMs) {
     // Stores written while they could not be read must be read now.
     while (rc == SQLITE_DONE && !unread_.empty()) {
         const StoreId id = unread_.begin()->first;
-        if (contents(id, &rc) == stores_.end()) break;
+        if (contents(id.first, id.second, &rc) == stores_.end()) break;
     }
     for (size_t i = 0; rc == SQLITE_DONE && i < dirty_.size(); ++i) {
         const auto& [id, c] = *dirty_[i];

@@ -133,12 +133,12 @@ private:
 
     std::optional<std::string> read(const std::string& o, const std::string& n, const std::string& k);
     void write(const std::string& o, const std::string& n, const std::string& k,
-               std::optional<std::string> v);
+               const Value* v);  // null: remove
     void clearStore(const std::string& o, const std::string& n);
     std::vector<std::string> list(const std::string& o, const std::string& n);
     // The store, its saved entries read from the database the first time; end (with the SQLite
     // result code in *error) when they cannot be read.
-    Stores::iterator contents(const StoreId& id, int* error = nullptr);
+    Stores::iterator contents(const std::string& o, const std::string& n, int* error = nullptr);
     int load(const StoreId& id, Entries& out);
     void changed(Stores::iterator it, size_t n = 1);
     bool lockInstance();
@@ -152,8 +152,9 @@ private:
     std::string path_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> st_;
-    Stores stores_;                        // the stores read so far
-    std::vector<Stores::iterator> dirty_;  // those with changes, in the order of their first one
+    Stores stores_;                          // the stores read so far
+    Stores::iterator last_ = stores_.end();  // the one used last
+    std::vector<Stores::iterator> dirty_;    // those with changes, in the order of their first one
     std::map<StoreId, Pending> unread_;
     std::string body_;      // a store's body as it is written
     bool failing_ = false;  // a commit failed and has not been followed by a good one
