@@ -959,7 +959,6 @@ StoreManager::Stores::iterator StoreManager::contents(const std::string& o, cons
     if (auto p = unread_.find(id); p != unread_.end()) {
         // Writes made while it could not be read, in their order.
         Entries& e = it->second.entries;
-        if (p->second.cleared) e.clear();
         for (auto& [k, v] : p->second.keys) {
             if (v)
                 e.insert_or_assign(k, std::move(*v));

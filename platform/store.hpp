@@ -123,10 +123,8 @@ private:
         size_t changes = 0;  // writes since the last commit that saved them
     };
     using Stores = std::map<StoreId, Contents>;
-    // Writes to a store whose saved entries could not be read yet: a clear comes before the
-    // key writes.
+    // Writes to a store whose saved entries could not be read yet (a clear makes them moot).
     struct Pending {
-        bool cleared = false;
         std::map<std::string, std::optional<std::string>> keys;  // nullopt: removed
         size_t changes = 0;
     };

@@ -530,10 +530,11 @@ TEST(StoreOldLayout, FailedConversionLeavesTheFileAndTheSavesContinue) {
     TempDir dir;
     const std::string db = dir.file("stores.db");
     oldDatabase(db);
-    std::string big = "INSERT INTO store_values VALUES(CAST('2' AS BLOB), CAST('save' AS BLOB), ";
+    std::string big = "BEGIN;";
     for (int i = 0; i < 300; ++i)
-        rawSql(db, big + blob("k" + std::to_string(i)) + ", " + blob("t" + std::string(200, 'v')) + ");");
-    rawSql(db, "PRAGMA wal_checkpoint(TRUNCATE);");
+        big += "INSERT INTO store_values VALUES(CAST('2' AS BLOB), CAST('save' AS BLOB), " +
+               blob("k" + std::to_string(i)) + ", " + blob("t" + std::string(200, 'v')) + ");";
+    rawSql(db, big + "COMMIT;");
     const std::string before = readFile(db);
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
