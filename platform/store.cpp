@@ -748,6 +748,7 @@ std::string noticeFor(const std::string& reason) { return "Progress cannot be sa
 struct StoreManager::Statements {
     sqlite3_stmt* load = nullptr;  // a store's body, or in an old file its keys and values
     sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* update = nullptr;  // cheaper than put for a row known to be there
     sqlite3_stmt* drop = nullptr;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
@@ -758,6 +759,7 @@ struct StoreManager::Statements {
             {&load, legacy ? "SELECT key, value FROM store_values WHERE owner=?1 AND store=?2"
                            : "SELECT body FROM stores WHERE owner=?1 AND store=?2"},
             {&put, legacy ? nullptr : kPutStore},
+            {&update, legacy ? nullptr : "UPDATE stores SET body=?3 WHERE owner=?1 AND store=?2"},
             {&drop, legacy ? nullptr : "DELETE FROM stores WHERE owner=?1 AND store=?2"},
             {&begin, "BEGIN IMMEDIATE"},
             {&commit, "COMMIT"},
@@ -769,7 +771,7 @@ struct StoreManager::Statements {
         return true;
     }
     void finalize() {
-        for (sqlite3_stmt** s : {&load, &put, &drop, &begin, &commit, &rollback}) {
+        for (sqlite3_stmt** s : {&load, &put, &update, &drop, &begin, &commit, &rollback}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -922,7 +924,7 @@ void StoreManager::commitFailed(int rc, const std::string& what) {
     trace(recovery_);
 }
 
-int StoreManager::load(const StoreId& id, Entries& out) {
+int StoreManager::load(const StoreId& id, Entries& out, bool& found) {
     Query q(st_->load);
     if (!q.bind(1, id.first) || !q.bind(2, id.second)) return SQLITE_TOOBIG;
     int rc;
@@ -932,6 +934,7 @@ int StoreManager::load(const StoreId& id, Entries& out) {
     }
     rc = q.step();
     if (rc != SQLITE_ROW) return rc;
+    found = true;
     bool whole = false;
     const size_t n = parseBody(q.view(0), out, whole);
     if (!whole)
@@ -948,14 +951,15 @@ StoreManager::Stores::iterator StoreManager::contents(const std::string& o, cons
     auto it = stores_.find(id);
     if (it != stores_.end()) return last_ = it;
     Entries entries;
+    bool found = false;
     if (db_)
-        if (const int rc = load(id, entries); rc != SQLITE_DONE) {
+        if (const int rc = load(id, entries, found); rc != SQLITE_DONE) {
             // Not kept: a store not read must never be written back as if it were empty.
             trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
             if (error) *error = rc;
             return stores_.end();
         }
-    it = stores_.emplace(id, Contents{std::move(entries), 0}).first;
+    it = stores_.emplace(id, Contents{std::move(entries), 0, found}).first;
     if (auto p = unread_.find(id); p != unread_.end()) {
         // Writes made while it could not be read, in their order.
         Entries& e = it->second.entries;
@@ -1055,10 +1059,17 @@ bool StoreManager::flush(int busyMs) {
             appendField(body_, k);
             appendField(body_, v);
         }
-        Query q(body_.empty() ? st_->drop : st_->put);
-        rc = !q.bind(1, id.first) || !q.bind(2, id.second) || (!body_.empty() && !q.bind(3, body_))
-                 ? SQLITE_TOOBIG
-                 : q.step();
+        // A row known to be there is updated; should it be gone after all, it is inserted.
+        auto run = [&](sqlite3_stmt* stmt) {
+            Query q(stmt);
+            return !q.bind(1, id.first) || !q.bind(2, id.second) || (!body_.empty() && !q.bind(3, body_))
+                       ? SQLITE_TOOBIG
+                       : q.step();
+        };
+        if (body_.empty())
+            rc = run(st_->drop);
+        else if (!c.saved || ((rc = run(st_->update)) == SQLITE_DONE && sqlite3_changes(db_) == 0))
+            rc = run(st_->put);
     }
     if (rc != SQLITE_DONE) {
         commitFailed(rc, std::string("write: ") + sqlite3_errmsg(db_));
@@ -1079,7 +1090,10 @@ bool StoreManager::flush(int busyMs) {
         commitFailed(rc, std::string("commit: ") + sqlite3_errmsg(db_));
         return false;
     }
-    for (Stores::iterator it : dirty_) it->second.changes = 0;
+    for (Stores::iterator it : dirty_) {
+        it->second.changes = 0;
+        it->second.saved = !it->second.entries.empty();
+    }
     dirty_.clear();
     if (failing_) trace("Store commit succeeded again; progress is saved.");
     failing_ = false;

@@ -121,6 +121,7 @@ private:
     struct Contents {
         Entries entries;
         size_t changes = 0;  // writes since the last commit that saved them
+        bool saved = false;  // known to have a row in the database
     };
     using Stores = std::map<StoreId, Contents>;
     // Writes to a store whose saved entries could not be read yet (a clear makes them moot).
@@ -137,7 +138,7 @@ private:
     // The store, its saved entries read from the database the first time; end (with the SQLite
     // result code in *error) when they cannot be read.
     Stores::iterator contents(const std::string& o, const std::string& n, int* error = nullptr);
-    int load(const StoreId& id, Entries& out);
+    int load(const StoreId& id, Entries& out, bool& found);
     void changed(Stores::iterator it, size_t n = 1);
     bool lockInstance();
     bool openDb();
