@@ -1,8 +1,9 @@
 // One turn's store commit against a bare write+fsync of 4 KiB on the same disk.
 // Each iteration does one of each, interleaved, so both see the same disk conditions; the
-// reported time is the store's, the counters give the bare fsync and the ratio. A turn's writes
-// stay in memory until its commit, which writes them all in one transaction, so with_writes:1 is
-// the whole turn and with_writes:0 its commit alone.
+// reported time is the store's, the counters give the bare fsync and the ratio. A store is saved
+// as one row holding all its entries; a turn's writes change the stores in memory, and its commit
+// writes the row of each changed store in one transaction, so with_writes:1 is the whole turn and
+// with_writes:0 its commit alone.
 // Files go to a temporary directory under $TMPDIR, or else next to this program (the build tree).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

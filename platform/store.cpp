@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -181,9 +182,13 @@ std::string describeScalar(const Scalar& s) {
 
 }  // namespace
 
-std::string encodeValue(const Value& v) {
-    std::string out;
+namespace {
+
+// Replaces out with the encoding of v, in the buffer out already has when it is large enough.
+void encodeInto(std::string& out, const Value& v) {
+    out.clear();
     if (const List* l = std::get_if<List>(&v)) {
+        out.reserve(1 + 8 * l->size());  // most items fit, so the list is encoded in one allocation
         out.push_back('l');
         std::string item;  // one buffer for every item: its length goes first
         for (const Scalar& s : *l) {
@@ -193,9 +198,16 @@ std::string encodeValue(const Value& v) {
             out.push_back(':');
             out.append(item);
         }
-        return out;
+        return;
     }
     std::visit(AppendScalar{out}, v);
+}
+
+}  // namespace
+
+std::string encodeValue(const Value& v) {
+    std::string out;
+    encodeInto(out, v);
     return out;
 }
 
@@ -233,9 +245,9 @@ std::optional<Value> Store::get(const std::string& key) const {
     return decodeValue(*raw);
 }
 
-void Store::set(const std::string& key, const Value& v) { m_->write(owner_, name_, key, encodeValue(v)); }
+void Store::set(const std::string& key, const Value& v) { m_->write(owner_, name_, key, &v); }
 
-void Store::remove(const std::string& key) { m_->write(owner_, name_, key, std::nullopt); }
+void Store::remove(const std::string& key) { m_->write(owner_, name_, key, nullptr); }
 
 void Store::clear() { m_->clearStore(owner_, name_); }
 
@@ -267,17 +279,59 @@ std::optional<double> Store::getReal(const std::string& key) const {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+// Version 1 held one row per value (table store_values); version 2 holds one row per store.
+constexpr int kSchemaVersion = 2;
 // Waits for a database held by another program: at start-up and at the end, and during a turn,
 // where it must stay well inside a frame.
 constexpr int kOpenBusyMs = 2000;
 constexpr int kTurnBusyMs = 10;
-// Every column is a BLOB so that owners, names, keys and values are kept byte for byte.
+// Every column is a BLOB so that owners, names and bodies are kept byte for byte. A rowid table
+// keeps a body of a few KiB on its leaf page, so a turn's commit rewrites one page per store.
+constexpr const char* kCreateStores =
+    "CREATE TABLE IF NOT EXISTS stores(owner BLOB NOT NULL, store BLOB NOT NULL, body BLOB NOT NULL, "
+    "PRIMARY KEY(owner, store));";
 // Idempotent, so that two programs creating it at once both end with the same schema.
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store_values(owner BLOB NOT NULL, store BLOB NOT NULL, "
-    "key BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY(owner, store, key)) WITHOUT ROWID;"
-    "PRAGMA user_version = 1; COMMIT;";
+const std::string kCreateSchema = std::string("BEGIN IMMEDIATE; ") + kCreateStores +
+                                  "PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
+constexpr const char* kPutStore =
+    "INSERT INTO stores(owner, store, body) VALUES(?1, ?2, ?3) ON CONFLICT(owner, store) DO UPDATE SET "
+    "body=excluded.body";
+
+// A store's body: <key length>:<key><value length>:<value> per entry, in key order.
+void appendField(std::string& body, const std::string& field) {
+    appendNumber(body, field.size());
+    body.push_back(':');
+    body.append(field);
+}
+
+// Takes one length-prefixed field off the front of s; false when s does not start with one.
+bool takeField(std::string_view& s, std::string_view& field) {
+    const size_t colon = s.substr(0, 21).find(':');
+    if (colon == std::string_view::npos || colon == 0 || (s[0] == '0' && colon > 1)) return false;
+    uint64_t len = 0;
+    auto r = std::from_chars(s.data(), s.data() + colon, len);
+    if (r.ec != std::errc() || r.ptr != s.data() + colon || len > s.size() - colon - 1) return false;
+    field = s.substr(colon + 1, len);
+    s.remove_prefix(colon + 1 + len);
+    return true;
+}
+
+// Adds the entries of a body to out, keeping an entry already there; returns how many entries
+// the body held up to its end or to the first that is malformed (ok is then false).
+size_t parseBody(std::string_view body, std::map<std::string, std::string>& out, bool& ok) {
+    size_t n = 0;
+    std::string_view key, value;
+    while (!body.empty()) {
+        if (!takeField(body, key) || !takeField(body, value)) {
+            ok = false;
+            return n;
+        }
+        out.emplace(key, value);
+        ++n;
+    }
+    ok = true;
+    return n;
+}
 
 // A statement in use: resets on scope exit, binds byte strings.
 class Query {
@@ -295,6 +349,12 @@ public:
         const void* p = sqlite3_column_blob(s_, i);
         const int n = sqlite3_column_bytes(s_, i);
         return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+    }
+    // Valid until the next step or reset.
+    std::string_view view(int i) {
+        const void* p = sqlite3_column_blob(s_, i);
+        const int n = sqlite3_column_bytes(s_, i);
+        return p ? std::string_view(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string_view();
     }
 
 private:
@@ -341,24 +401,34 @@ bool fail(sqlite3* db, int rc, const std::string& what, Failure& f) {
     return false;
 }
 
-// Checks that the database holds our schema, or nothing at all (empty is set).
-bool checkSchema(sqlite3* db, bool& empty, Failure& f) {
-    std::string version, objects;
-    int rc = singleText(db, "PRAGMA user_version", version);
+// Checks that the database holds our schema of either version (set in version), or nothing at
+// all (empty is set).
+bool checkSchema(sqlite3* db, bool& empty, int& version, Failure& f) {
+    std::string versionText, objects;
+    int rc = singleText(db, "PRAGMA user_version", versionText);
     if (rc != SQLITE_OK) return fail(db, rc, "reading the schema version", f);
     rc = singleText(db, "SELECT count(*) FROM sqlite_master", objects);
     if (rc != SQLITE_OK) return fail(db, rc, "reading the schema", f);
-    empty = version == "0" && objects == "0";
+    empty = versionText == "0" && objects == "0";
     if (empty) return true;
     f.foreign = true;
-    if (version != std::to_string(kSchemaVersion)) {
-        f.why = version == "0" ? "it holds other data" : "unknown schema version " + version;
+    // The table and its columns in order, with their primary-key positions, per version.
+    const std::pair<const char*, const char*> layouts[] = {
+        {"store_values", "owner/1 store/2 key/3 value/0 "},
+        {"stores", "owner/1 store/2 body/0 "},
+    };
+    version = 0;
+    for (size_t v = 1; v <= std::size(layouts); ++v)
+        if (versionText == std::to_string(v)) version = static_cast<int>(v);
+    if (version == 0) {
+        f.why = versionText == "0" ? "it holds other data" : "unknown schema version " + versionText;
         return false;
     }
-    // Columns in order, with their primary-key positions.
     sqlite3_stmt* s = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('store_values')", -1, &s, nullptr);
+    rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info(?1)", -1, &s, nullptr);
     if (rc != SQLITE_OK) return fail(db, rc, "reading the schema", f);
+    const auto& [table, expected] = layouts[version - 1];
+    sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
     std::string columns;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         const unsigned char* name = sqlite3_column_text(s, 0);
@@ -367,12 +437,64 @@ bool checkSchema(sqlite3* db, bool& empty, Failure& f) {
     }
     sqlite3_finalize(s);
     if (rc != SQLITE_DONE) return fail(db, rc, "reading the schema", f);
-    if (columns != "owner/1 store/2 key/3 value/0 ") {
+    if (columns != expected) {
         f.why = "unexpected table layout";
         return false;
     }
     f.foreign = false;
     return true;
+}
+
+// Rewrites a database of one row per value into one row per store, in one transaction; one that
+// fails leaves the file as it was.
+bool convertToStoreRows(sqlite3* db, std::string& why) {
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_stmt* put = nullptr;
+    int rc = sqlite3_exec(db, (std::string("BEGIN IMMEDIATE; ") + kCreateStores).c_str(), nullptr, nullptr,
+                          nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(
+            db, "SELECT owner, store, key, value FROM store_values ORDER BY owner, store, key", -1, &rows,
+            nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kPutStore, -1, &put, nullptr);
+    if (rc == SQLITE_OK) {
+        Query in(rows);
+        std::string owner, store, body;
+        // Writes the store gathered so far.
+        auto flushStore = [&] {
+            if (body.empty()) return SQLITE_DONE;
+            Query q(put);
+            if (!q.bind(1, owner) || !q.bind(2, store) || !q.bind(3, body)) return SQLITE_TOOBIG;
+            const int rc = q.step();
+            body.clear();
+            return rc;
+        };
+        int step = SQLITE_DONE;
+        while (step == SQLITE_DONE && (rc = in.step()) == SQLITE_ROW) {
+            if (in.view(0) != owner || in.view(1) != store) {
+                step = flushStore();
+                owner = in.column(0);
+                store = in.column(1);
+            }
+            appendField(body, in.column(2));
+            appendField(body, in.column(3));
+        }
+        if (step == SQLITE_DONE && rc == SQLITE_DONE) step = flushStore();
+        rc = step != SQLITE_DONE ? step : rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    sqlite3_finalize(rows);
+    sqlite3_finalize(put);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(
+            db,
+            ("DROP TABLE store_values; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;")
+                .c_str(),
+            nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    why = sqlite3_errmsg(db);
+    if (const int err = sqlite3_system_errno(db)) why += std::string(" (") + std::strerror(err) + ")";
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 enum class Access { ReadWrite, ReadOnly, Immutable };
@@ -392,9 +514,18 @@ std::string fileUri(const std::string& file) {
     return uri + "?immutable=1";
 }
 
+// How a database opened.
+struct Opened {
+    bool readOnly = false;    // it can only be read
+    bool legacy = false;      // it still holds one row per value: it is read-only or could not be converted
+    std::string unconverted;  // why a writable one could not be converted
+};
+
 // Opens a database file ready for use, or returns null with the reason. A file that fails the
-// checks is left as it was found. readOnly tells whether the database can only be read.
-sqlite3* openChecked(const std::string& file, Access access, Failure& f, bool& readOnly) {
+// checks is left as it was found; one of the old layout is converted when it can be written.
+sqlite3* openChecked(const std::string& file, Access access, Failure& f, Opened& out) {
+    out = Opened();
+    bool& readOnly = out.readOnly;
     sqlite3* db = nullptr;
     int rc = access == Access::ReadWrite
                  ? sqlite3_open_v2(file.c_str(), &db,
@@ -405,6 +536,7 @@ sqlite3* openChecked(const std::string& file, Access access, Failure& f, bool& r
     bool ok = rc == SQLITE_OK || fail(db, rc, "opening", f);
     readOnly = ok && sqlite3_db_readonly(db, "main") == 1;
     bool empty = false;
+    int version = 0;
     if (ok) {
         // Until the checks pass, closing must neither checkpoint into nor delete a log we may set aside.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -419,7 +551,7 @@ sqlite3* openChecked(const std::string& file, Access access, Failure& f, bool& r
             f.why = "integrity check failed: " + check;
             ok = false;
         }
-        ok = ok && checkSchema(db, empty, f);
+        ok = ok && checkSchema(db, empty, version, f);
     }
     if (ok && readOnly && empty) {
         f.why = "the file is read-only and holds no stores";
@@ -443,10 +575,15 @@ sqlite3* openChecked(const std::string& file, Access access, Failure& f, bool& r
         ok = rc == SQLITE_OK || fail(db, rc, "setting synchronous mode", f);
     }
     if (ok && empty) {
-        rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, kCreateSchema.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        ok = (rc == SQLITE_OK || fail(db, rc, "creating the schema", f)) && checkSchema(db, empty, f);
+        ok =
+            (rc == SQLITE_OK || fail(db, rc, "creating the schema", f)) && checkSchema(db, empty, version, f);
+    }
+    if (ok && version == 1) {
+        out.legacy = readOnly || !convertToStoreRows(db, out.unconverted);
+        ok = out.legacy || checkSchema(db, empty, version, f);
     }
     if (!ok) {
         sqlite3_close(db);
@@ -456,8 +593,9 @@ sqlite3* openChecked(const std::string& file, Access access, Failure& f, bool& r
     return db;
 }
 
-// Copies every row of a set-aside database that still reads into db; returns how many. A scan
-// stops at the first damaged page, so the rows past it are read by a second scan from the end.
+// Copies every value of a set-aside database, of either layout, that still reads into db;
+// returns how many. A scan stops at the first damaged page, so the rows past it are read by a
+// second scan from the end; a store whose body is damaged part-way keeps the entries before.
 size_t salvage(const std::string& aside, sqlite3* db) {
     sqlite3* src = nullptr;
     if (sqlite3_open_v2(aside.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -465,50 +603,81 @@ size_t salvage(const std::string& aside, sqlite3* db) {
         return 0;
     }
     sqlite3_db_config(src, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    using Row = std::array<std::string, 4>;
-    std::vector<Row> rows;
-    auto scan = [&](const char* order, const Row* stopAt) {
-        const std::string sql =
-            std::string("SELECT owner, store, key, value FROM store_values ORDER BY ") + order;
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(src, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return false;
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            Row r;
-            for (int i = 0; i < 4; ++i) {
-                const void* p = sqlite3_column_blob(s, i);
-                r[static_cast<size_t>(i)] = p ? std::string(static_cast<const char*>(p),
-                                                            static_cast<size_t>(sqlite3_column_bytes(s, i)))
-                                              : std::string();
-            }
-            if (stopAt && std::tie(r[0], r[1], r[2]) <= std::tie((*stopAt)[0], (*stopAt)[1], (*stopAt)[2])) {
-                rc = SQLITE_DONE;
-                break;
-            }
-            rows.push_back(std::move(r));
-        }
-        sqlite3_finalize(s);
-        return rc == SQLITE_DONE;
+    // Each table is read in the order of its b-tree, so that a damaged page loses only its rows.
+    struct Layout {
+        const char* select;
+        const char* order;
+        const char* reverse;
+        size_t keyColumns;  // the leading columns that give a row's place in that order
     };
-    if (!scan("owner, store, key", nullptr)) {
-        const Row last = rows.empty() ? Row{} : rows.back();
-        scan("owner DESC, store DESC, key DESC", rows.empty() ? nullptr : &last);
+    const Layout layouts[] = {
+        {"SELECT printf('%020d', rowid), owner, store, body FROM stores", "rowid", "rowid DESC", 1},
+        {"SELECT owner, store, key, value FROM store_values", "owner, store, key",
+         "owner DESC, store DESC, key DESC", 3},
+    };
+    using Row = std::vector<std::string>;
+    std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> found;
+    for (const Layout& l : layouts) {
+        std::vector<Row> rows;
+        // Rows in the given order up to the first that cannot be read or that stopAt comes after;
+        // false when the layout's table cannot be read at all.
+        auto scan = [&](const char* order, const Row* stopAt) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(src, (std::string(l.select) + " ORDER BY " + order).c_str(), -1, &s,
+                                   nullptr) != SQLITE_OK)
+                return false;
+            {
+                Query q(s);
+                const int n = sqlite3_column_count(s);
+                const auto key = static_cast<std::ptrdiff_t>(l.keyColumns);
+                while (q.step() == SQLITE_ROW) {
+                    Row r;
+                    for (int i = 0; i < n; ++i) r.push_back(q.column(i));
+                    if (stopAt && !std::lexicographical_compare(stopAt->begin(), stopAt->begin() + key,
+                                                                r.begin(), r.begin() + key))
+                        break;
+                    rows.push_back(std::move(r));
+                }
+            }
+            sqlite3_finalize(s);
+            return true;
+        };
+        if (!scan(l.order, nullptr)) continue;
+        if (!rows.empty()) {
+            const Row last = rows.back();
+            scan(l.reverse, &last);
+        } else {
+            scan(l.reverse, nullptr);
+        }
+        for (Row& r : rows) {
+            bool whole = false;
+            if (l.keyColumns == 1)
+                parseBody(r[3], found[{r[1], r[2]}], whole);
+            else
+                found[{r[0], r[1]}].emplace(std::move(r[2]), std::move(r[3]));
+        }
     }
     sqlite3_close(src);
 
     size_t kept = 0;
-    sqlite3_stmt* ins = nullptr;
-    if (rows.empty() || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return 0;
-    if (sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO store_values VALUES(?1, ?2, ?3, ?4)", -1, &ins,
-                           nullptr) == SQLITE_OK) {
-        for (const Row& r : rows) {
-            Query q(ins);
-            if (q.bind(1, r[0]) && q.bind(2, r[1]) && q.bind(3, r[2]) && q.bind(4, r[3]) &&
-                q.step() == SQLITE_DONE)
-                kept += static_cast<size_t>(sqlite3_changes(db));
+    sqlite3_stmt* put = nullptr;
+    if (found.empty() || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 0;
+    if (sqlite3_prepare_v2(db, kPutStore, -1, &put, nullptr) == SQLITE_OK) {
+        std::string body;
+        for (const auto& [id, entries] : found) {
+            if (entries.empty()) continue;
+            body.clear();
+            for (const auto& [k, v] : entries) {
+                appendField(body, k);
+                appendField(body, v);
+            }
+            Query q(put);
+            if (q.bind(1, id.first) && q.bind(2, id.second) && q.bind(3, body) && q.step() == SQLITE_DONE)
+                kept += entries.size();
         }
     }
-    sqlite3_finalize(ins);
+    sqlite3_finalize(put);
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return 0;
@@ -577,51 +746,34 @@ std::string noticeFor(const std::string& reason) { return "Progress cannot be sa
 }  // namespace
 
 struct StoreManager::Statements {
-    sqlite3_stmt* get = nullptr;
-    sqlite3_stmt* del = nullptr;
-    sqlite3_stmt* clear = nullptr;
-    sqlite3_stmt* list = nullptr;
+    sqlite3_stmt* load = nullptr;  // a store's body, or in an old file its keys and values
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* update = nullptr;  // cheaper than put for a row known to be there
+    sqlite3_stmt* drop = nullptr;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
-    // Replacing or inserting 1 .. kBatch rows at once, prepared when first needed.
-    static constexpr size_t kBatch = 64;
-    std::array<sqlite3_stmt*, kBatch + 1> upserts{};
 
-    sqlite3_stmt* upsert(sqlite3* db, size_t rows) {
-        sqlite3_stmt*& s = upserts[rows];
-        if (!s) {
-            std::string sql = "INSERT INTO store_values(owner, store, key, value) VALUES";
-            for (size_t r = 0; r < rows; ++r) sql += r ? ",(?,?,?,?)" : "(?,?,?,?)";
-            sql += " ON CONFLICT(owner, store, key) DO UPDATE SET value=excluded.value";
-            sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-        }
-        return s;
-    }
-
-    bool prepare(sqlite3* db) {
+    bool prepare(sqlite3* db, bool legacy) {
         const std::pair<sqlite3_stmt**, const char*> all[] = {
-            {&get, "SELECT value FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
-            {&del, "DELETE FROM store_values WHERE owner=?1 AND store=?2 AND key=?3"},
-            {&clear, "DELETE FROM store_values WHERE owner=?1 AND store=?2"},
-            {&list, "SELECT key, value FROM store_values WHERE owner=?1 AND store=?2 ORDER BY key"},
+            {&load, legacy ? "SELECT key, value FROM store_values WHERE owner=?1 AND store=?2"
+                           : "SELECT body FROM stores WHERE owner=?1 AND store=?2"},
+            {&put, legacy ? nullptr : kPutStore},
+            {&update, legacy ? nullptr : "UPDATE stores SET body=?3 WHERE owner=?1 AND store=?2"},
+            {&drop, legacy ? nullptr : "DELETE FROM stores WHERE owner=?1 AND store=?2"},
             {&begin, "BEGIN IMMEDIATE"},
             {&commit, "COMMIT"},
             {&rollback, "ROLLBACK"},
         };
         for (auto [stmt, sql] : all)
-            if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK)
+            if (sql && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK)
                 return false;
         return true;
     }
     void finalize() {
-        for (sqlite3_stmt** s : {&get, &del, &clear, &list, &begin, &commit, &rollback}) {
+        for (sqlite3_stmt** s : {&load, &put, &update, &drop, &begin, &commit, &rollback}) {
             sqlite3_finalize(*s);
             *s = nullptr;
-        }
-        for (sqlite3_stmt*& s : upserts) {
-            sqlite3_finalize(s);
-            s = nullptr;
         }
     }
 };
@@ -631,11 +783,11 @@ StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make
     // SQLite's first use in the process, and harmless to try later.
     static const bool quiet [[maybe_unused]] = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     if (lockInstance() && openDb()) {
-        if (st_->prepare(db_)) return;
+        if (st_->prepare(db_, legacy_)) return;
         recovery_ = "Store database " + path_ + " cannot be used (" + sqlite3_errmsg(db_) + ")";
     }
     closeDb();
-    readOnly_ = false;
+    readOnly_ = legacy_ = false;
     if (!path_.empty()) {
         if (!refused_) {
             recovery_ += "; stores are kept in memory for this session only and will not be saved.";
@@ -646,7 +798,8 @@ StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make
     }
     // In memory: durability is moot, and there is nothing to check.
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
-        sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !st_->prepare(db_)) {
+        sqlite3_exec(db_, kCreateSchema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !st_->prepare(db_, false)) {
         closeDb();
         const std::string msg = "Stores are unavailable: cannot create an in-memory database.";
         recovery_ = recovery_.empty() ? msg : recovery_ + " " + msg;
@@ -690,26 +843,33 @@ bool StoreManager::lockInstance() {
 bool StoreManager::openDb() {
     if (path_.empty()) return false;
     Failure first;
-    bool ro = false;
+    Opened opened;
     if (zeroLength(path_))
         first.why = "the file is empty";
     else
-        db_ = openChecked(path_, Access::ReadWrite, first, ro);
+        db_ = openChecked(path_, Access::ReadWrite, first, opened);
     // A file or directory we may only read: the saves are still there to continue from.
     for (Access a : {Access::ReadOnly, Access::Immutable}) {
         if (db_ || !first.cannotWrite) break;
         Failure again;
-        db_ = openChecked(path_, a, again, ro);
+        db_ = openChecked(path_, a, again, opened);
         if (!db_ && !again.cannotWrite && !again.busy) first = again;
     }
     if (db_) {
         sqlite3_busy_timeout(db_, busyMs_ = kTurnBusyMs);
-        if (!ro) return true;
+        legacy_ = opened.legacy;
+        if (!opened.readOnly && !legacy_) return true;
         readOnly_ = true;
-        staticNotice_ = notice_ = noticeFor("the saved games are read-only");
-        recovery_ = "Store database " + path_ +
-                    " can only be read; saved games can be continued, but progress "
-                    "is not saved.";
+        if (opened.readOnly) {
+            staticNotice_ = notice_ = noticeFor("the saved games are read-only");
+            recovery_ = "Store database " + path_ +
+                        " can only be read; saved games can be continued, but progress "
+                        "is not saved.";
+        } else {
+            staticNotice_ = notice_ = noticeFor("the saved games could not be brought up to date");
+            recovery_ = "Store database " + path_ + " could not be brought up to date (" +
+                        opened.unconverted + "); saved games can be continued, but progress is not saved.";
+        }
         trace(recovery_);
         return true;
     }
@@ -730,9 +890,9 @@ bool StoreManager::openDb() {
         return false;
     }
     Failure fresh;
-    db_ = openChecked(path_, Access::ReadWrite, fresh, ro);
-    if (!db_ || ro) {
-        if (ro) fresh.why = "it opens read-only";
+    db_ = openChecked(path_, Access::ReadWrite, fresh, opened);
+    if (!db_ || opened.readOnly) {
+        if (opened.readOnly) fresh.why = "it opens read-only";
         sqlite3_close(db_);
         db_ = nullptr;
         recovery_ = "Store database " + path_ + " could not be used (" + first.why + ") and was moved to " +
@@ -764,69 +924,120 @@ void StoreManager::commitFailed(int rc, const std::string& what) {
     trace(recovery_);
 }
 
+int StoreManager::load(const StoreId& id, Entries& out, bool& found) {
+    Query q(st_->load);
+    if (!q.bind(1, id.first) || !q.bind(2, id.second)) return SQLITE_TOOBIG;
+    int rc;
+    if (legacy_) {
+        while ((rc = q.step()) == SQLITE_ROW) out.emplace(q.column(0), q.column(1));
+        return rc;
+    }
+    rc = q.step();
+    if (rc != SQLITE_ROW) return rc;
+    found = true;
+    bool whole = false;
+    const size_t n = parseBody(q.view(0), out, whole);
+    if (!whole)
+        trace("Store \"" + id.second + "\" of " + id.first + " is damaged after its first " +
+              std::to_string(n) + (n == 1 ? " value" : " values") + "; the rest of it cannot be read.");
+    return q.step();
+}
+
+StoreManager::Stores::iterator StoreManager::contents(const std::string& o, const std::string& n,
+                                                      int* error) {
+    // A turn's writes mostly go to one store.
+    if (last_ != stores_.end() && last_->first.first == o && last_->first.second == n) return last_;
+    const StoreId id(o, n);
+    auto it = stores_.find(id);
+    if (it != stores_.end()) return last_ = it;
+    Entries entries;
+    bool found = false;
+    if (db_)
+        if (const int rc = load(id, entries, found); rc != SQLITE_DONE) {
+            // Not kept: a store not read must never be written back as if it were empty.
+            trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
+            if (error) *error = rc;
+            return stores_.end();
+        }
+    it = stores_.emplace(id, Contents{std::move(entries), 0, found}).first;
+    if (auto p = unread_.find(id); p != unread_.end()) {
+        // Writes made while it could not be read, in their order.
+        Entries& e = it->second.entries;
+        for (auto& [k, v] : p->second.keys) {
+            if (v)
+                e.insert_or_assign(k, std::move(*v));
+            else
+                e.erase(k);
+        }
+        changed(it, p->second.changes);
+        unread_.erase(p);
+    }
+    return last_ = it;
+}
+
+void StoreManager::changed(Stores::iterator it, size_t n) {
+    if (it->second.changes == 0) dirty_.push_back(it);
+    it->second.changes += n;
+}
+
 std::optional<std::string> StoreManager::read(const std::string& o, const std::string& n,
                                               const std::string& k) {
-    if (auto p = pending_.find(StoreId(o, n)); p != pending_.end()) {
-        if (auto it = p->second.keys.find(k); it != p->second.keys.end()) return it->second;
-        if (p->second.cleared) return std::nullopt;
+    if (auto it = contents(o, n); it != stores_.end()) {
+        const Entries& e = it->second.entries;
+        if (auto found = e.find(k); found != e.end()) return found->second;
+    } else if (auto p = unread_.find(StoreId(o, n)); p != unread_.end()) {
+        if (auto found = p->second.keys.find(k); found != p->second.keys.end()) return found->second;
     }
-    if (!db_) return std::nullopt;
-    Query q(st_->get);
-    q.bind(1, o);
-    q.bind(2, n);
-    q.bind(3, k);
-    const int rc = q.step();
-    if (rc == SQLITE_ROW) return q.column(0);
-    if (rc != SQLITE_DONE) trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
     return std::nullopt;
 }
 
-void StoreManager::write(const std::string& o, const std::string& n, const std::string& k,
-                         std::optional<std::string> v) {
-    Pending& p = pending_[StoreId(o, n)];
-    p.keys.insert_or_assign(k, std::move(v));
-    ++p.changes;
+void StoreManager::write(const std::string& o, const std::string& n, const std::string& k, const Value* v) {
+    auto it = contents(o, n);
+    if (it == stores_.end()) {
+        Pending& p = unread_[StoreId(o, n)];
+        p.keys.insert_or_assign(k, v ? std::optional<std::string>(encodeValue(*v)) : std::nullopt);
+        ++p.changes;
+        return;
+    }
+    if (v)
+        encodeInto(it->second.entries.try_emplace(k).first->second, *v);  // in the old value's buffer
+    else
+        it->second.entries.erase(k);
+    changed(it);
 }
 
 void StoreManager::clearStore(const std::string& o, const std::string& n) {
-    Pending& p = pending_[StoreId(o, n)];
-    p.cleared = true;
-    p.keys.clear();
-    ++p.changes;
+    const StoreId id(o, n);
+    auto it = stores_.find(id);
+    size_t changes = 1;
+    if (it == stores_.end()) {
+        // What it held no longer matters.
+        if (auto p = unread_.find(id); p != unread_.end()) {
+            changes += p->second.changes;
+            unread_.erase(p);
+        }
+        it = stores_.emplace(id, Contents()).first;
+    }
+    it->second.entries.clear();
+    changed(it, changes);
 }
 
 std::vector<std::string> StoreManager::list(const std::string& o, const std::string& n) {
-    std::set<std::string> keys;
-    const auto p = pending_.find(StoreId(o, n));
-    if (db_ && (p == pending_.end() || !p->second.cleared)) {
-        Query q(st_->list);
-        q.bind(1, o);
-        q.bind(2, n);
-        int rc;
-        while ((rc = q.step()) == SQLITE_ROW)
-            if (decodeValue(q.column(1))) keys.insert(q.column(0));  // malformed values read as absent
-        if (rc != SQLITE_DONE) trace(std::string("Store read failed: ") + sqlite3_errmsg(db_));
+    std::vector<std::string> keys;
+    if (auto it = contents(o, n); it != stores_.end()) {
+        for (const auto& [k, v] : it->second.entries)
+            if (decodeValue(v)) keys.push_back(k);  // malformed values read as absent
+    } else if (auto p = unread_.find(StoreId(o, n)); p != unread_.end()) {
+        for (const auto& [k, v] : p->second.keys)
+            if (v) keys.push_back(k);
     }
-    if (p != pending_.end())
-        for (const auto& [k, v] : p->second.keys) {
-            if (v)
-                keys.insert(k);
-            else
-                keys.erase(k);
-        }
-    return {keys.begin(), keys.end()};
+    return keys;
 }
 
 bool StoreManager::flush(int busyMs) {
-    if (pending_.empty()) return true;
+    if (!pending()) return true;
     if (!db_ || readOnly_) return false;
     if (busyMs != busyMs_) sqlite3_busy_timeout(db_, busyMs_ = busyMs);
-    auto run = [&](sqlite3_stmt* s, const StoreId& id, const std::string* k, const std::string* v) {
-        Query q(s);
-        if (!q.bind(1, id.first) || !q.bind(2, id.second) || (k && !q.bind(3, *k)) || (v && !q.bind(4, *v)))
-            return SQLITE_TOOBIG;
-        return q.step();
-    };
     int rc;
     {
         Query q(st_->begin);
@@ -836,45 +1047,30 @@ bool StoreManager::flush(int busyMs) {
         commitFailed(rc, std::string("begin: ") + sqlite3_errmsg(db_));
         return false;
     }
-    // Values are written in batches: one statement replaces or inserts many rows, which costs
-    // less than a statement per row, updating or not.
-    std::vector<std::pair<const StoreId*, const std::pair<const std::string, std::optional<std::string>>*>>
-        rows;
-    auto putRows = [&]() {
-        size_t done = 0;
-        while (rc == SQLITE_DONE && done < rows.size()) {
-            const size_t n = std::min(rows.size() - done, Statements::kBatch);
-            sqlite3_stmt* stmt = st_->upsert(db_, n);
-            if (!stmt) {
-                rc = sqlite3_errcode(db_);
-                break;
-            }
-            Query q(stmt);
-            int i = 0;
-            for (size_t r = done; r < done + n; ++r) {
-                const auto& [id, kv] = rows[r];
-                if (!q.bind(++i, id->first) || !q.bind(++i, id->second) || !q.bind(++i, kv->first) ||
-                    !q.bind(++i, *kv->second)) {
-                    rc = SQLITE_TOOBIG;
-                    break;
-                }
-            }
-            if (rc == SQLITE_DONE) rc = q.step();
-            done += n;
-        }
-        rows.clear();
-    };
-    for (const auto& [id, p] : pending_) {
-        if (p.cleared && (rc = run(st_->clear, id, nullptr, nullptr)) != SQLITE_DONE) break;
-        for (const auto& kv : p.keys) {
-            if (kv.second)
-                rows.emplace_back(&id, &kv);
-            else if ((rc = run(st_->del, id, &kv.first, nullptr)) != SQLITE_DONE)
-                break;
-        }
-        if (rc != SQLITE_DONE) break;
+    // Stores written while they could not be read must be read now.
+    while (rc == SQLITE_DONE && !unread_.empty()) {
+        const StoreId id = unread_.begin()->first;
+        if (contents(id.first, id.second, &rc) == stores_.end()) break;
     }
-    putRows();
+    for (size_t i = 0; rc == SQLITE_DONE && i < dirty_.size(); ++i) {
+        const auto& [id, c] = *dirty_[i];
+        body_.clear();
+        for (const auto& [k, v] : c.entries) {
+            appendField(body_, k);
+            appendField(body_, v);
+        }
+        // A row known to be there is updated; should it be gone after all, it is inserted.
+        auto run = [&](sqlite3_stmt* stmt) {
+            Query q(stmt);
+            return !q.bind(1, id.first) || !q.bind(2, id.second) || (!body_.empty() && !q.bind(3, body_))
+                       ? SQLITE_TOOBIG
+                       : q.step();
+        };
+        if (body_.empty())
+            rc = run(st_->drop);
+        else if (!c.saved || ((rc = run(st_->update)) == SQLITE_DONE && sqlite3_changes(db_) == 0))
+            rc = run(st_->put);
+    }
     if (rc != SQLITE_DONE) {
         commitFailed(rc, std::string("write: ") + sqlite3_errmsg(db_));
         return false;
@@ -894,7 +1090,11 @@ bool StoreManager::flush(int busyMs) {
         commitFailed(rc, std::string("commit: ") + sqlite3_errmsg(db_));
         return false;
     }
-    pending_.clear();
+    for (Stores::iterator it : dirty_) {
+        it->second.changes = 0;
+        it->second.saved = !it->second.entries.empty();
+    }
+    dirty_.clear();
     if (failing_) trace("Store commit succeeded again; progress is saved.");
     failing_ = false;
     notice_ = staticNotice_;
@@ -906,15 +1106,19 @@ void StoreManager::commit() { flush(kTurnBusyMs); }
 
 bool StoreManager::commitFinal() {
     flush(kOpenBusyMs);
-    return pending_.empty();
+    return !pending();
 }
 
 std::string StoreManager::unsaved() const {
+    std::vector<std::pair<const StoreId*, size_t>> stores;
+    for (Stores::iterator it : dirty_) stores.emplace_back(&it->first, it->second.changes);
+    for (const auto& [id, p] : unread_) stores.emplace_back(&id, p.changes);
+    std::sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
     std::string out;
-    for (const auto& [id, p] : pending_) {
+    for (const auto& [id, changes] : stores) {
         if (!out.empty()) out += ", ";
-        out += std::to_string(p.changes) + (p.changes == 1 ? " change" : " changes") + " to \"" + id.second +
-               "\" of " + id.first;
+        out += std::to_string(changes) + (changes == 1 ? " change" : " changes") + " to \"" + id->second +
+               "\" of " + id->first;
     }
     return out;
 }

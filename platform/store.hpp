@@ -27,6 +27,8 @@ using Value = std::variant<bool, int32_t, double, std::string, List>;
 //                    is l2:b12:i53:ti5; lists hold scalars only
 // decodeValue returns nullopt for anything else (unknown tag, bad number, short or trailing
 // list bytes, a list inside a list).
+// A store is saved as one row whose body holds all its entries in key order, each as
+// <key length>:<key><value length>:<encoded value>, lengths in decimal (key "a" = true is 1:a2:b1).
 std::string encodeValue(const Value& v);
 std::optional<Value> decodeValue(const std::string& s);
 // Human-readable and stable (the headless player compares against it):
@@ -79,14 +81,16 @@ public:
     StoreManager& operator=(const StoreManager&) = delete;
 
     Store open(const std::string& owner, const std::string& name) { return Store(*this, owner, name); }
-    // Writes are kept in memory until a commit writes them all in one durable transaction.
-    // A commit that fails keeps them, in order, for the next commit; reads see them meanwhile.
+    // A store's saved content is read once and then kept in memory, where writes change it at
+    // once. A commit writes the body of every changed store in one durable transaction (a store
+    // left empty loses its row). A commit that fails keeps the changes for the next commit;
+    // reads see them meanwhile.
     // A busy database is waited for at most a few milliseconds. The destructor commits.
     void commit();
     // The last try before the program ends: waits up to two seconds for a busy database.
     // True when nothing is left unsaved.
     bool commitFinal();
-    bool pending() const { return !pending_.empty(); }
+    bool pending() const { return !dirty_.empty() || !unread_.empty(); }
     // What could not be saved, e.g. `3 changes to "save" of 5`; empty when nothing is pending.
     std::string unsaved() const;
     // For the player: "Progress cannot be saved: <reason>." while saving fails or cannot
@@ -110,19 +114,32 @@ public:
 
 private:
     friend class Store;
-    // Writes of a store not yet committed: a clear comes before the key writes.
+    using StoreId = std::pair<std::string, std::string>;
+    // Key -> encoded value, kept byte for byte even when malformed.
+    using Entries = std::map<std::string, std::string>;
+    // A store as it reads now: its saved entries with the writes not yet committed applied.
+    struct Contents {
+        Entries entries;
+        size_t changes = 0;  // writes since the last commit that saved them
+        bool saved = false;  // known to have a row in the database
+    };
+    using Stores = std::map<StoreId, Contents>;
+    // Writes to a store whose saved entries could not be read yet (a clear makes them moot).
     struct Pending {
-        bool cleared = false;
         std::map<std::string, std::optional<std::string>> keys;  // nullopt: removed
         size_t changes = 0;
     };
-    using StoreId = std::pair<std::string, std::string>;
 
     std::optional<std::string> read(const std::string& o, const std::string& n, const std::string& k);
     void write(const std::string& o, const std::string& n, const std::string& k,
-               std::optional<std::string> v);
+               const Value* v);  // null: remove
     void clearStore(const std::string& o, const std::string& n);
     std::vector<std::string> list(const std::string& o, const std::string& n);
+    // The store, its saved entries read from the database the first time; end (with the SQLite
+    // result code in *error) when they cannot be read.
+    Stores::iterator contents(const std::string& o, const std::string& n, int* error = nullptr);
+    int load(const StoreId& id, Entries& out, bool& found);
+    void changed(Stores::iterator it, size_t n = 1);
     bool lockInstance();
     bool openDb();
     bool flush(int busyMs);
@@ -134,9 +151,14 @@ private:
     std::string path_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> st_;
-    std::map<StoreId, Pending> pending_;
+    Stores stores_;                          // the stores read so far
+    Stores::iterator last_ = stores_.end();  // the one used last
+    std::vector<Stores::iterator> dirty_;    // those with changes, in the order of their first one
+    std::map<StoreId, Pending> unread_;
+    std::string body_;      // a store's body as it is written
     bool failing_ = false;  // a commit failed and has not been followed by a good one
     bool readOnly_ = false;
+    bool legacy_ = false;  // an old file of one row per value, only read (it could not be converted)
     bool refused_ = false;
     int lockFd_ = -1;
     int busyMs_ = -1;

@@ -96,6 +96,40 @@ void rawSql(const std::string& file, const std::string& sql) {
     ASSERT_EQ(rc, SQLITE_OK) << msg;
 }
 
+// The first column of the first row of a query on a database file, as bytes; "<none>" without a row.
+std::string rawQuery(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string out = "<error>";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK) {
+            const int rc = sqlite3_step(s);
+            if (rc == SQLITE_ROW) {
+                const void* p = sqlite3_column_blob(s, 0);
+                out = p ? std::string(static_cast<const char*>(p),
+                                      static_cast<size_t>(sqlite3_column_bytes(s, 0)))
+                        : "";
+            } else if (rc == SQLITE_DONE) {
+                out = "<none>";
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// bytes as an SQL blob literal.
+std::string blob(const std::string& bytes) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out = "X'";
+    for (unsigned char c : bytes) {
+        out += hex[c >> 4];
+        out += hex[c & 0xf];
+    }
+    return out + "'";
+}
+
 // Waits for a forked child and returns its wait status.
 int waitChild(pid_t pid) {
     int status = 0;
@@ -281,7 +315,7 @@ TEST(Store, OwnersNeverShareKeysAndBothSurviveReopen) {
     const std::string db = dir.file("stores.db");
     // Names that would do harm as SQL text or as a path are plain names here.
     const std::vector<std::pair<std::string, std::string>> ids = {
-        {"3", "save"},         {"launcher", "save"}, {"4", "save'); DROP TABLE store_values; --"},
+        {"3", "save"},         {"launcher", "save"}, {"4", "save'); DROP TABLE stores; --"},
         {"5", "../../escape"}, {"5", "/tmp/abs"},
     };
     {
@@ -338,28 +372,202 @@ TEST(Store, WritesAreVisibleAtOnceAndClearTouchesOneStore) {
     EXPECT_EQ(foreign.getInt("r0"), -1);
 }
 
+// A store's body as written by hand: entries that read, one whose value is malformed, then
+// bytes that are no entry at all.
 TEST(Store, MalformedStoredValueReadsAsAbsent) {
     TempDir dir;
     const std::string db = dir.file("stores.db");
     {
         StoreManager m(db);
         m.open("1", "save").set("good", int32_t{1});
+        m.open("1", "other").set("k", int32_t{1});
         m.commit();
     }
-    rawSql(db,
-           "INSERT INTO store_values VALUES (CAST('1' AS BLOB), CAST('save' AS BLOB), CAST('bad' AS BLOB), "
-           "CAST('l3:b1' AS BLOB));"
-           "INSERT INTO store_values VALUES (CAST('1' AS BLOB), CAST('save' AS BLOB), CAST('num' AS BLOB), "
-           "42);");
+    const std::string body = "3:bad5:l3:b14:good2:i13:num2:425:later2:i29:truncated"s;
+    rawSql(db, "UPDATE stores SET body = " + blob(body) + " WHERE store = CAST('save' AS BLOB);" +
+                   "UPDATE stores SET body = 42 WHERE store = CAST('other' AS BLOB);");
+    {
+        TraceCapture traces;
+        StoreManager m(db);
+        EXPECT_EQ(m.recoveryMessage(), "");
+        Store s = m.open("1", "save");
+        EXPECT_EQ(s.get("bad"), std::nullopt);
+        EXPECT_EQ(s.getList("bad"), std::nullopt);
+        EXPECT_EQ(s.get("num"), std::nullopt);
+        EXPECT_EQ(s.getInt("good"), 1);
+        EXPECT_EQ(s.getInt("later"), 2);
+        EXPECT_EQ(s.keys(), (std::vector<std::string>{"good", "later"}));
+        EXPECT_TRUE(m.open("1", "other").empty());
+        ASSERT_EQ(traces.lines.size(), 2u);
+        EXPECT_NE(traces.lines[0].find("\"save\" of 1 is damaged after its first 4 values"),
+                  std::string::npos)
+            << traces.lines[0];
+        s.set("bad", "fixed"s);
+        EXPECT_EQ(s.getText("bad"), "fixed");
+        m.commit();
+    }
+    // Rewritten with the fix; the malformed value is kept as it was, the bytes past the damage not.
+    EXPECT_EQ(rawQuery(db, "SELECT body FROM stores WHERE store = CAST('save' AS BLOB)"),
+              "3:bad6:tfixed4:good2:i15:later2:i23:num2:42");
+    StoreManager m(db);
+    EXPECT_EQ(m.open("1", "save").keys(), (std::vector<std::string>{"bad", "good", "later"}));
+}
+
+// A store left without keys, by removes or by a clear, has no row.
+TEST(Store, EmptiedStoreLosesItsRow) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    const std::string rows = "SELECT group_concat(CAST(store AS TEXT), ' ') FROM stores";
+    {
+        StoreManager m(db);
+        for (const char* name : {"a", "b", "c"}) {
+            m.open("1", name).set("x", true);
+            m.open("1", name).set("y", true);
+        }
+        m.commit();
+        ASSERT_EQ(rawQuery(db, rows), "a b c");
+        m.open("1", "a").remove("x");
+        m.open("1", "a").remove("y");
+        m.open("1", "b").clear();
+        m.open("1", "c").remove("x");
+        m.commit();
+        EXPECT_EQ(rawQuery(db, rows), "c");
+        EXPECT_TRUE(m.open("1", "a").empty());
+    }
+    StoreManager m(db);
+    EXPECT_TRUE(m.open("1", "a").empty());
+    EXPECT_TRUE(m.open("1", "b").empty());
+    EXPECT_EQ(m.open("1", "c").keys(), std::vector<std::string>{"y"});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files of the old layout, one row per value
+
+struct OldRow {
+    std::string owner, store, key, value;  // value: raw bytes, or an SQL literal when sqlValue
+    std::optional<Value> reads;            // nullopt: malformed, reads as absent
+    bool sqlValue = false;
+};
+
+const std::vector<OldRow>& oldRows() {
+    static const std::vector<OldRow> rows = {
+        {"1", "save", "view", "tmain1", "main1"s},
+        {"1", "save", "slot0", "l2:b12:b13:ti5", List{true, true, "i5"s}},
+        {"1", "save", "nul\0key"s, "i-3", int32_t{-3}},
+        {"1", "save", "", "b0", false},
+        {"1", "save", "3:abc", "r0.5", 0.5},
+        {"1", "save", "\xff\xfe:", "tline\nnext\0"s, "line\nnext\0"s},
+        {"1", "save", "bad", "l3:b1", std::nullopt},
+        {"1", "save", "num", "42", std::nullopt, true},
+        {"1", "options", "volume", "r0.25", 0.25},
+        {"12", "save", "view", "tmain2", "main2"s},
+        {"launcher", "settings", "sound", "b1", true},
+        {"4", "save'); DROP TABLE stores; --", "k", "i7", int32_t{7}},
+        {"nul\0owner"s, "st\0re"s, "k", "i8", int32_t{8}},
+    };
+    return rows;
+}
+
+// A database as the old layout's program left it, in WAL mode.
+void oldDatabase(const std::string& db) {
+    std::string sql =
+        "PRAGMA journal_mode=WAL; CREATE TABLE store_values(owner BLOB NOT NULL, store BLOB NOT NULL, key "
+        "BLOB NOT "
+        "NULL, value BLOB NOT NULL, PRIMARY KEY(owner, store, key)) WITHOUT ROWID; PRAGMA user_version = 1;";
+    for (const OldRow& r : oldRows())
+        sql += "INSERT INTO store_values VALUES(" + blob(r.owner) + "," + blob(r.store) + "," + blob(r.key) +
+               "," + (r.sqlValue ? r.value : blob(r.value)) + ");";
+    rawSql(db, sql);
+}
+
+// Every value of the old rows reads back, and every store lists exactly its readable keys.
+void expectOldRows(StoreManager& m) {
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> keys;
+    for (const OldRow& r : oldRows()) {
+        SCOPED_TRACE(describeValue(r.owner) + " " + describeValue(r.store) + " " + describeValue(r.key));
+        EXPECT_EQ(m.open(r.owner, r.store).get(r.key), r.reads);
+        auto& k = keys[{r.owner, r.store}];
+        if (r.reads) k.push_back(r.key);
+    }
+    for (auto& [id, k] : keys) {
+        std::sort(k.begin(), k.end());
+        EXPECT_EQ(m.open(id.first, id.second).keys(), k) << id.first << " " << id.second;
+    }
+}
+
+TEST(StoreOldLayout, IsConvertedOnOpenAndEveryValueReadsBack) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    oldDatabase(db);
+    {
+        TraceCapture traces;
+        StoreManager m(db);
+        EXPECT_EQ(m.recoveryMessage(), "");
+        EXPECT_FALSE(m.readOnly());
+        EXPECT_TRUE(traces.lines.empty());
+        expectOldRows(m);
+        EXPECT_EQ(rawQuery(db, "PRAGMA user_version"), "2");
+        EXPECT_EQ(rawQuery(db, "SELECT name FROM sqlite_master WHERE name = 'store_values'"), "<none>");
+        // Malformed values are carried over byte for byte.
+        EXPECT_NE(rawQuery(db,
+                           "SELECT body FROM stores WHERE store = CAST('save' AS BLOB) AND owner = "
+                           "CAST('1' AS BLOB)")
+                      .find("3:bad5:l3:b1"),
+                  std::string::npos);
+        m.open("1", "new").set("after", int32_t{1});
+        m.commit();
+        EXPECT_EQ(m.commits(), 1u);
+    }
     StoreManager m(db);
     EXPECT_EQ(m.recoveryMessage(), "");
-    Store s = m.open("1", "save");
-    EXPECT_EQ(s.get("bad"), std::nullopt);
-    EXPECT_EQ(s.getList("bad"), std::nullopt);
-    EXPECT_EQ(s.get("num"), std::nullopt);
-    EXPECT_EQ(s.keys(), std::vector<std::string>{"good"});
-    s.set("bad", "fixed"s);
-    EXPECT_EQ(s.getText("bad"), "fixed");
+    expectOldRows(m);
+    EXPECT_EQ(m.open("1", "new").getInt("after"), 1);
+}
+
+// The conversion needs room on disk; the file size limit stands in for a full disk. The child
+// reports by exit code.
+TEST(StoreOldLayout, FailedConversionLeavesTheFileAndTheSavesContinue) {
+    TempDir dir;
+    const std::string db = dir.file("stores.db");
+    oldDatabase(db);
+    std::string big = "BEGIN;";
+    for (int i = 0; i < 300; ++i)
+        big += "INSERT INTO store_values VALUES(CAST('2' AS BLOB), CAST('save' AS BLOB), " +
+               blob("k" + std::to_string(i)) + ", " + blob("t" + std::string(200, 'v')) + ");";
+    rawSql(db, big + "COMMIT;");
+    const std::string before = readFile(db);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::vector<std::string> traces;
+        setTraceSink([&](const std::string& m) { traces.push_back(m); });
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit lim{40 * 1024, 40 * 1024};  // room for the -shm file, not for a copy
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(2);
+        StoreManager m(db);
+        if (!m.readOnly()) _exit(3);
+        if (m.recoveryMessage().find("could not be brought up to date") == std::string::npos) _exit(4);
+        if (m.recoveryMessage().find("continued") == std::string::npos) _exit(5);
+        if (m.notice().empty() || traces.size() != 1) _exit(6);
+        if (m.open("2", "save").getText("k299") != std::string(200, 'v')) _exit(7);
+        if (m.open("2", "save").keys().size() != 300) _exit(8);
+        m.open("1", "save").set("view", "main9"s);
+        m.commit();
+        if (!m.pending() || m.open("1", "save").getText("view") != "main9") _exit(9);
+        _exit(0);
+    }
+    const int status = waitChild(pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(rawQuery(db, "PRAGMA user_version"), "1");
+    EXPECT_TRUE(readFile(db) == before) << "the file was changed";
+    EXPECT_TRUE(filesStartingWith(dir.path(), "stores.db.corrupt").empty());
+    // With room again, it is converted.
+    StoreManager m(db);
+    EXPECT_EQ(m.recoveryMessage(), "");
+    expectOldRows(m);
+    EXPECT_EQ(m.open("2", "save").keys().size(), 300u);
+    EXPECT_EQ(rawQuery(db, "PRAGMA user_version"), "2");
 }
 
 // The child writes and commits one turn, starts another, and is killed before that one ends.
@@ -398,12 +606,13 @@ TEST(Store, CommittedTurnSurvivesSigkillAndUncommittedTurnIsGone) {
     EXPECT_EQ(m.open("5", "other").getBool("kept"), true);
 }
 
-// A database with a wrong page in the middle of its data.
+// A database with a wrong page in the middle of its data: 100 stores s0 .. s99 of four values.
 void damagedDatabase(const std::string& db) {
     {
         StoreManager m(db);
-        Store s = m.open("1", "save");
-        for (int i = 0; i < 400; ++i) s.set("key" + std::to_string(i), std::string(100, 'v'));
+        for (int i = 0; i < 100; ++i)
+            for (int k = 0; k < 4; ++k)
+                m.open("1", "s" + std::to_string(i)).set("key" + std::to_string(k), std::string(100, 'v'));
         m.commit();
     }  // closing the last connection moves everything into the main file
     ASSERT_FALSE(fs::exists(db + "-wal"));
@@ -837,16 +1046,25 @@ TEST(StoreReadOnly, ReadOnlyFileOrDirectoryStillContinues) {
     struct Case {
         const char* name;
         mode_t dirMode, fileMode;
+        bool oldLayout = false;  // kept as it is, and read
     };
     const Case cases[] = {
         {"read-only file", 0777, 0444},
         {"read-only directory", 0555, 0444},
+        {"read-only file of the old layout", 0777, 0444, true},
+        {"read-only directory, old layout", 0555, 0444, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string db = dir.file("vandrel.db");
-        {
+        if (c.oldLayout) {
+            oldDatabase(db);
+            rawSql(db,
+                   "INSERT INTO store_values VALUES(CAST('5' AS BLOB), CAST('save' AS BLOB), CAST('view' AS "
+                   "BLOB), "
+                   "CAST('tmain3' AS BLOB))");
+        } else {
             StoreManager m(db);
             m.open("5", "save").set("view", "main3"s);
             m.commit();
@@ -870,6 +1088,7 @@ TEST(StoreReadOnly, ReadOnlyFileOrDirectoryStillContinues) {
             m.commit();
             if (s.getText("view") != "main4" || !m.pending()) _exit(7);
             if (traces.size() != 1) _exit(8);
+            if (c.oldLayout && m.open("1", "save").getList("slot0") != List{true, true, "i5"s}) _exit(9);
             _exit(0);
         }
         const int status = waitChild(pid);
@@ -889,16 +1108,75 @@ TEST(StoreDamage, DamagedPageKeepsEveryRowThatStillReads) {
     StoreManager m(db);
     const std::string& msg = m.recoveryMessage();
     ASSERT_NE(msg.find("moved to"), std::string::npos) << msg;
-    Store s = m.open("1", "save");
-    const auto keys = s.keys();
-    EXPECT_GT(keys.size(), 200u);
-    EXPECT_LT(keys.size(), 400u);
-    EXPECT_NE(msg.find("keeping the " + std::to_string(keys.size()) + " saved values"), std::string::npos)
-        << msg;
-    for (const std::string& k : keys) EXPECT_EQ(s.getText(k), std::string(100, 'v')) << k;
-    // Rows on both sides of the damaged page: the first and the last key in order.
-    EXPECT_EQ(s.getText("key0"), std::string(100, 'v'));
-    EXPECT_EQ(s.getText("key99"), std::string(100, 'v'));
+    size_t kept = 0;
+    for (int i = 0; i < 100; ++i) {
+        Store s = m.open("1", "s" + std::to_string(i));
+        const auto keys = s.keys();
+        EXPECT_TRUE(keys.empty() || keys.size() == 4u) << s.name();
+        for (const std::string& k : keys) EXPECT_EQ(s.getText(k), std::string(100, 'v')) << s.name() << k;
+        kept += keys.size();
+    }
+    EXPECT_GT(kept, 200u);
+    EXPECT_LT(kept, 400u);
+    EXPECT_NE(msg.find("keeping the " + std::to_string(kept) + " saved values"), std::string::npos) << msg;
+    // Rows on both sides of the damaged page: the first and the last store in order.
+    EXPECT_EQ(m.open("1", "s0").keys().size(), 4u);
+    EXPECT_EQ(m.open("1", "s99").keys().size(), 4u);
+}
+
+// Both layouts are salvaged, and a store whose body is damaged part-way keeps what precedes it.
+TEST(StoreDamage, SalvageReadsEitherLayoutAndPartOfADamagedBody) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"old layout",
+         [](const std::string& db) {
+             oldDatabase(db);
+             rawSql(db, "PRAGMA wal_checkpoint(TRUNCATE);");
+         },
+         oldRows().size()},
+        {"body damaged part-way",
+         [](const std::string& db) {
+             {
+                 StoreManager m(db);
+                 m.open("1", "save").set("a", true);
+                 m.open("2", "save").set("b", true);
+             }
+             rawSql(db, "UPDATE stores SET body = " + blob("1:a2:b11:z99:b1") +
+                            " WHERE owner = CAST('1' AS BLOB)");
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string db = dir.file("stores.db");
+        c.make(db);
+        // A damaged page in another table: the integrity check fails, the stores all read.
+        rawSql(db,
+               "CREATE TABLE pad(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+               "< 40) "
+               "INSERT INTO pad SELECT randomblob(500) FROM n;");
+        std::string bytes = readFile(db);
+        ASSERT_FALSE(fs::exists(db + "-wal"));
+        ASSERT_GT(bytes.size(), 4u * 4096);
+        bytes.replace(bytes.size() - 4096, 4096, garbage(4096, 9));
+        writeFile(db, bytes);
+        TraceCapture traces;
+        StoreManager m(db);
+        ASSERT_NE(m.recoveryMessage().find("keeping the " + std::to_string(c.kept) + " saved"),
+                  std::string::npos)
+            << m.recoveryMessage();
+        if (c.kept == oldRows().size()) {
+            expectOldRows(m);
+        } else {
+            EXPECT_EQ(m.open("1", "save").keys(), std::vector<std::string>{"a"});
+            EXPECT_EQ(m.open("2", "save").getBool("b"), true);
+        }
+    }
 }
 
 }  // namespace
