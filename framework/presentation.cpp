@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "framework/game.hpp"
@@ -165,19 +166,46 @@ Kind kindByName(const std::string& symbol) {
     return it == kinds.end() ? Kind::Unset : it->second;
 }
 
-struct Applier {
+}  // namespace
+
+struct Presenter::Context {
     const GameTables& tables;
-    SymbolLibrary& lib;
-    std::unordered_map<std::string, int> frameOf;  // view label -> frame of the game clip
-    std::unordered_map<std::string, std::string> routeOf;
-    std::unordered_map<std::string, std::vector<const LookRow*>> rowsOf;  // clip name -> its rows, in order
-    std::multimap<int, size_t> backAt;  // frame -> index of a view shown there that has a way back
+    const std::map<std::string, int>& frameOf;  // view label -> frame of the game clip
+    FamilyConfig cfg;
+    // Clip name -> its rows, in table order within a name; sorted by name.
+    std::vector<std::pair<std::string_view, const LookRow*>> rows;
+    std::vector<std::pair<std::string_view, std::string_view>> routeOf;  // first route by name, sorted
+    std::vector<std::pair<int, size_t>> backAt;  // frame -> index of a view shown there with a way back
+
+    Context(const GameTables& t, const std::map<std::string, int>& f)
+        : tables(t), frameOf(f), cfg(familyConfig(t.family, t.tweaks, t.routes)) {
+        rows.reserve(t.presentation.clips.size());
+        for (const auto& r : t.presentation.clips) rows.emplace_back(r.clip, &r);
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < t.views.size(); ++i)
+            if (auto it = frameOf.find(t.views[i].label); it != frameOf.end() && !t.views[i].back.empty())
+                backAt.emplace_back(it->second, i);
+        std::stable_sort(backAt.begin(), backAt.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        routeOf.reserve(cfg.routes.size());
+        for (const auto& r : cfg.routes)
+            if (!r.view.empty()) routeOf.emplace_back(r.name, r.view);
+        // The first route of a name with a view decides.
+        std::stable_sort(routeOf.begin(), routeOf.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        routeOf.erase(std::unique(routeOf.begin(), routeOf.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
+                      routeOf.end());
+    }
 
     bool isView(const std::string& label) const { return frameOf.count(label) > 0; }
 
     // The view a click on a clip of this name leads to; empty: none.
     std::string targetOf(const std::string& name) const {
-        if (auto it = routeOf.find(name); it != routeOf.end()) return it->second;
+        auto it = std::lower_bound(routeOf.begin(), routeOf.end(), std::string_view(name),
+                                   [](const auto& e, std::string_view n) { return e.first < n; });
+        if (it != routeOf.end() && it->first == name) return std::string(it->second);
         if (isView(name) && (name.find("zoom") != std::string::npos || startsWith(name, "main"))) return name;
         return {};
     }
@@ -189,10 +217,10 @@ struct Applier {
     }
 
     const LookRow* rowFor(const Placement& p, const std::string& in, bool onGame) const {
-        auto rows = rowsOf.find(p.name);
-        if (rows == rowsOf.end()) return nullptr;
-        for (const LookRow* row : rows->second) {
-            const LookRow& r = *row;
+        auto it = std::lower_bound(rows.begin(), rows.end(), std::string_view(p.name),
+                                   [](const auto& e, std::string_view n) { return e.first < n; });
+        for (; it != rows.end() && it->first == p.name; ++it) {
+            const LookRow& r = *it->second;
             if (r.in.empty() ? !onGame : r.in != in) continue;
             if (!r.view.empty() && !(onGame && shownIn(p, r.view))) continue;
             return &r;
@@ -200,7 +228,7 @@ struct Applier {
         return nullptr;
     }
 
-    void derive(Placement& p, const std::string& in, bool furniture) {
+    void derive(Placement& p, const std::string& in, bool furniture) const {
         const bool onGame = in == "GameMc";
         if (const LookRow* r = rowFor(p, in, onGame)) {
             if (r->kind != Kind::Unset) p.look.kind = r->kind;
@@ -218,8 +246,9 @@ struct Applier {
         if (onGame && p.name == "downbtn") {
             // The first view with a way back among those the placement's frames show.
             size_t first = tables.views.size();
-            for (auto it = backAt.lower_bound(p.first); it != backAt.end() && it->first <= p.last; ++it)
-                first = std::min(first, it->second);
+            auto it = std::lower_bound(backAt.begin(), backAt.end(), p.first,
+                                       [](const auto& e, int f) { return e.first < f; });
+            for (; it != backAt.end() && it->first <= p.last; ++it) first = std::min(first, it->second);
             p.look =
                 first < tables.views.size()
                     ? Presentation{Kind::BackLink, "Back to " + viewCaption(tables, tables.views[first].back)}
@@ -246,58 +275,60 @@ struct Applier {
     }
 };
 
+namespace {
+
+Symbol& edit(SymbolLibrary& lib, const std::string& name) { return lib.define(name, lib.find(name)->frames); }
+
+bool isFurnitureSymbol(const std::string& name) {
+    static const char* const names[] = {"GameMc",        "soundMc",     "PauseOverlayMc",
+                                        "MenuConfirmMc", "HintPanelMc", "DragScrollMc"};
+    return startsWith(name, "fw.") ||
+           std::any_of(std::begin(names), std::end(names), [&name](const char* n) { return name == n; });
+}
+
 }  // namespace
 
-void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
-                       const std::map<std::string, int>& frameOf, const std::set<std::string>& done) {
-    Applier a{tables, lib, {frameOf.begin(), frameOf.end()}, {}, {}};
-    for (const auto& r : tables.presentation.clips) a.rowsOf[r.clip].push_back(&r);
-    for (size_t i = 0; i < tables.views.size(); ++i)
-        if (auto it = a.frameOf.find(tables.views[i].label);
-            it != a.frameOf.end() && !tables.views[i].back.empty())
-            a.backAt.emplace(it->second, i);
-    FamilyConfig cfg = familyConfig(tables.family, tables.tweaks, tables.routes);
-    for (const auto& r : cfg.routes)
-        if (!r.view.empty() && !a.routeOf.count(r.name)) a.routeOf[r.name] = r.view;
+Presenter::Presenter(const GameTables& tables, const std::map<std::string, int>& frameOf)
+    : ctx_(std::make_unique<Context>(tables, frameOf)) {}
+Presenter::~Presenter() = default;
 
-    auto edit = [&lib](const std::string& name) -> Symbol& {
-        return lib.define(name, lib.find(name)->frames);
-    };
-    for (const auto& [name, kind] : tables.presentation.symbols)
-        if (lib.has(name)) edit(name).look.kind = kind;
-
+void Presenter::kindAndClue(SymbolLibrary& lib, const std::string& name) const {
+    const GameTables& tables = ctx_->tables;
+    if (auto it = tables.presentation.symbols.find(name); it != tables.presentation.symbols.end())
+        edit(lib, name).look.kind = it->second;
     // Clues carried by the game's own text symbols.
     for (const auto& c : tables.presentation.clues) {
-        if (c.symbol.empty() || !lib.has(c.symbol)) continue;
-        Symbol& s = edit(c.symbol);
+        if (c.symbol != name) continue;
+        Symbol& s = edit(lib, name);
         s.text = formatClue(c);
         s.look = {Kind::Clue, c.caption};
     }
+}
 
-    std::vector<std::string> names;
-    for (const auto& [name, sym] : lib.all())
-        if (!done.count(name)) names.push_back(name);
-    static const std::set<std::string> furnitureSymbols = {"GameMc",        "soundMc",     "PauseOverlayMc",
-                                                           "MenuConfirmMc", "HintPanelMc", "DragScrollMc"};
-    for (const auto& name : names) {
-        const bool furniture = furnitureSymbols.count(name) > 0 || startsWith(name, "fw.");
-        Symbol& s = edit(name);
-        if (!furniture && s.look.kind == Kind::Unset) s.look.kind = kindByName(name);
-        for (auto& p : s.placements) a.derive(p, name, furniture);
-    }
+void Presenter::placements(SymbolLibrary& lib, const std::string& name) const {
+    const bool furniture = isFurnitureSymbol(name);
+    Symbol& s = edit(lib, name);
+    if (!furniture && s.look.kind == Kind::Unset) s.look.kind = kindByName(name);
+    for (auto& p : s.placements) ctx_->derive(p, name, furniture);
+}
 
+void Presenter::symbol(SymbolLibrary& lib, const std::string& name) const {
+    kindAndClue(lib, name);
+    placements(lib, name);
+}
+
+void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::string&)>& editing) const {
     // Where a drop rule takes an item, the player sees a place: a hit area that would show as a
-    // backdrop or a decoration is drawn as one. Only the symbols of this pass are changed.
-    const std::set<std::string> editing(names.begin(), names.end());
-    for (const auto& d : tables.drops) {
-        auto frame = a.frameOf.find(d.view);
-        if (frame == a.frameOf.end()) continue;
-        const std::string path = d.hit.empty() ? d.target : d.hit;
+    // backdrop or a decoration is drawn as one. Only the symbols `editing` names are changed.
+    for (const auto& d : ctx_->tables.drops) {
+        auto frame = ctx_->frameOf.find(d.view);
+        if (frame == ctx_->frameOf.end()) continue;
+        const std::string& path = d.hit.empty() ? d.target : d.hit;
         std::string in = "GameMc";
         for (size_t start = 0; !path.empty();) {
             const size_t dot = path.find('.', start);
-            const std::string part =
-                path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            const std::string_view part = std::string_view(path).substr(
+                start, dot == std::string::npos ? std::string::npos : dot - start);
             const Symbol* sym = lib.find(in);
             if (!sym) break;
             const Placement* found = nullptr;
@@ -313,12 +344,12 @@ void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
                 if (k == Kind::Unset && of && !of->isText && of->role == platform::Role::Scene)
                     k = Kind::Scene;
                 const bool unseen = k == Kind::Scene || k == Kind::Decor;
-                if (unseen && editing.count(in)) {
+                if (unseen && editing(in)) {
                     const auto index = static_cast<size_t>(found - sym->placements.data());
-                    edit(in).placements[index].look.kind = Kind::Place;
-                } else if (unseen && found->look.kind == Kind::Unset && editing.count(found->symbol)) {
+                    edit(lib, in).placements[index].look.kind = Kind::Place;
+                } else if (unseen && found->look.kind == Kind::Unset && editing(found->symbol)) {
                     // Placed on the shared game clip: its symbol, made for this place, shows it.
-                    edit(found->symbol).look.kind = Kind::Place;
+                    edit(lib, found->symbol).look.kind = Kind::Place;
                 }
                 break;
             }
@@ -326,6 +357,25 @@ void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
             start = dot + 1;
         }
     }
+}
+
+void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
+                       const std::map<std::string, int>& frameOf, const std::set<std::string>& done) {
+    const Presenter pr(tables, frameOf);
+    for (const auto& [name, kind] : tables.presentation.symbols)
+        if (lib.has(name)) edit(lib, name).look.kind = kind;
+    for (const auto& c : tables.presentation.clues) {
+        if (c.symbol.empty() || !lib.has(c.symbol)) continue;
+        Symbol& s = edit(lib, c.symbol);
+        s.text = formatClue(c);
+        s.look = {Kind::Clue, c.caption};
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, sym] : lib.all())
+        if (!done.count(name)) names.push_back(name);
+    for (const auto& name : names) pr.placements(lib, name);
+    const std::set<std::string> editing(names.begin(), names.end());
+    pr.places(lib, [&editing](const std::string& n) { return editing.count(n) > 0; });
 }
 
 }  // namespace framework

@@ -1,7 +1,9 @@
 // Applies a game's presentation table to its symbol library.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -14,6 +16,27 @@ namespace framework {
 // of the symbols named in `done` were done before and are left alone.
 void applyPresentation(platform::SymbolLibrary& lib, const GameTables& tables,
                        const std::map<std::string, int>& frameOf, const std::set<std::string>& done);
+
+// The same, one symbol at a time, for symbols defined when first looked up. `frameOf` and the
+// tables must outlive it.
+class Presenter {
+public:
+    Presenter(const GameTables& tables, const std::map<std::string, int>& frameOf);
+    ~Presenter();
+    // The symbol's kind and clue text from the table, then the looks of its placements.
+    void symbol(platform::SymbolLibrary& lib, const std::string& name) const;
+    // The table's kind and clue text of a symbol, when it names one.
+    void kindAndClue(platform::SymbolLibrary& lib, const std::string& name) const;
+    // The symbol's default kind and the looks of its placements.
+    void placements(platform::SymbolLibrary& lib, const std::string& name) const;
+    // Drop targets that would show as a backdrop or decoration are shown as places; only the
+    // symbols `editing` accepts are changed.
+    void places(platform::SymbolLibrary& lib, const std::function<bool(const std::string&)>& editing) const;
+
+private:
+    struct Context;
+    std::unique_ptr<Context> ctx_;
+};
 
 // The furniture captions, by instance name ("playbtn" -> "New game"); empty when none.
 const platform::Presentation* furnitureLook(const std::string& instance);

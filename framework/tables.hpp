@@ -357,9 +357,12 @@ void buildLibrary(platform::SymbolLibrary& lib, const GameTables& tables);
 // The same, but the game's own symbols are built when first looked up; tables must outlive lib.
 void buildLibraryLazily(platform::SymbolLibrary& lib, const GameTables& tables);
 
-// The framework's symbols of a game (furniture, the game clip and its placements, clues, with
-// their presentation) and the frame of every view label.
-std::map<std::string, int> buildFrameworkSymbols(platform::SymbolLibrary& lib, const GameTables& tables);
+// The frame of every view label of the game clip.
+std::map<std::string, int> viewFrames(const GameTables& tables);
+// The framework's symbols of a game (furniture, the game clip and its placements, clues), each
+// made with its presentation when first looked up; tables and frameOf must outlive lib.
+void defineFrameworkSymbols(platform::SymbolLibrary& lib, const GameTables& tables,
+                            const std::map<std::string, int>& frameOf);
 struct FrameworkSymbols {
     explicit FrameworkSymbols(platform::Runtime& rt) : lib(rt) {}
     platform::SymbolLibrary lib;

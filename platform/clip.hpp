@@ -155,15 +155,30 @@ public:
     // must not add or remove placements of symbols defined before it runs (clips being made may
     // be walking them).
     void setResolver(std::function<void(SymbolLibrary&)> resolver) { resolver_ = std::move(resolver); }
-    // Runs the pending resolver now.
+    // Defines single names on demand: the definer runs on every lookup of a name not yet defined
+    // (here or in the base), before the resolver, and may define that name (or decline it);
+    // `all` lists every name it can define, for complete() and all(). The same rule on
+    // placements holds as for the resolver.
+    void setDefiner(std::function<void(SymbolLibrary&, const std::string&)> definer,
+                    std::function<std::vector<std::string>()> all);
+    // Runs the pending resolver now and defines every name the definer knows.
     void complete() const;
+    // The resolver has run (the definer may still define names when they are first looked up).
     bool resolved() const { return !resolver_; }
 
 private:
+    void resolve() const;
+    const Symbol* findHere(const std::string& name) const;
+
     Runtime& rt_;
     std::shared_ptr<const SymbolLibrary> base_;
     std::map<std::string, Symbol> symbols_;
     mutable std::function<void(SymbolLibrary&)> resolver_;
+    void runDefiner(const std::string& name) const;
+
+    std::function<void(SymbolLibrary&, const std::string&)> definer_;
+    mutable std::function<std::vector<std::string>()> definable_;
+    mutable std::vector<std::string> defining_;  // names the definer is making now
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
