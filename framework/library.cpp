@@ -312,7 +312,7 @@ int gameFrames(const GameTables& tables) {
     return n;
 }
 
-void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const std::map<std::string, int>& frameOf) {
+void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter& at) {
     const int frames = gameFrames(tables);
     Symbol& g = lib.define("GameMc", frames);
     g.role = Role::Scene;
@@ -334,7 +334,7 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const std::map<s
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames || !isWindow(v.label)) continue;
         g.place("fw_window", "fw.window", rectOr(tables, "fw_window", {14, 44, 682, 396}), v.frame, v.frame);
-        g.placements.back().look.caption = viewCaption(tables, v.label);
+        g.placements.back().look.caption = at.caption(v.label);
     }
 
     // The game's own clips, below the furniture.
@@ -344,25 +344,25 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const std::map<s
             continue;
         }
         for (const auto& view : c.views) {
-            auto it = frameOf.find(view);
-            if (it == frameOf.end()) {
+            const int f = at.frameOf(view);
+            if (!f) {
                 platform::trace("layout: \"" + c.name + "\" names an unknown view \"" + view + "\"");
                 continue;
             }
-            g.place(c.name, c.symbol, c.rect, it->second, it->second);
+            g.place(c.name, c.symbol, c.rect, f, f);
         }
     }
     int clueNo = 0;
     for (const auto& c : tables.presentation.clues) {
         ++clueNo;
         if (!c.symbol.empty() || c.view.empty()) continue;
-        auto it = frameOf.find(c.view);
-        if (it == frameOf.end()) {
+        const int f = at.frameOf(c.view);
+        if (!f) {
             platform::trace("presentation: a clue names an unknown view \"" + c.view + "\"");
             continue;
         }
         g.place("fw_clue" + std::to_string(clueNo), std::string(kCluePrefix) + std::to_string(clueNo), c.rect,
-                it->second, it->second);
+                f, f);
     }
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) continue;
@@ -373,15 +373,15 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const std::map<s
     }
     for (const auto& l : tables.furniture.links)
         for (const auto& view : l.views)
-            if (auto it = frameOf.find(view); it != frameOf.end())
-                g.place(l.name, std::string(kLinkPrefix) + l.name, l.rect, it->second, it->second);
+            if (const int f = at.frameOf(view))
+                g.place(l.name, std::string(kLinkPrefix) + l.name, l.rect, f, f);
 
     // The view's name, in a bar clear of the timer (an inner window carries it in its title).
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames || isWindow(v.label)) continue;
         g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", {468, 8, 156, 28}), v.frame,
                 v.frame);
-        g.placements.back().look.caption = viewCaption(tables, v.label);
+        g.placements.back().look.caption = at.caption(v.label);
     }
 
     // Shell clips.
@@ -462,7 +462,7 @@ struct FrameworkDefiner {
 
     void define(SymbolLibrary& lib, const std::string& name) {
         if (name == "GameMc") {
-            defineGameMc(lib, tables, frameOf);
+            defineGameMc(lib, tables, present());
             present().symbol(lib, name);
             // The lookups of this pass see the framework's symbols alone, as the game's own have
             // no presentation yet.

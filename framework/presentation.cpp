@@ -78,15 +78,21 @@ std::string gameTitle(const GameTables& tables) {
     return "Game " + std::to_string(tables.catalogue);
 }
 
-std::string viewCaption(const GameTables& tables, const std::string& view) {
-    auto it = tables.presentation.views.find(view);
-    if (it != tables.presentation.views.end()) return it->second;
+namespace {
+// A view's caption when the table gives none.
+std::string defaultCaption(const std::string& view) {
     if (startsWith(view, "main")) {
         std::string n = numberAfter(view, 4);
         return n.empty() ? "Room" : "Room " + n;
     }
     if (startsWith(view, "iner")) return "Window";
     return "Close look";
+}
+}  // namespace
+
+std::string viewCaption(const GameTables& tables, const std::string& view) {
+    auto it = tables.presentation.views.find(view);
+    return it != tables.presentation.views.end() ? it->second : defaultCaption(view);
 }
 
 bool hasItem(const GameTables& tables, int id) {
@@ -168,59 +174,96 @@ Kind kindByName(const std::string& symbol) {
 
 }  // namespace
 
-struct Presenter::Context {
-    const GameTables& tables;
-    const std::map<std::string, int>& frameOf;  // view label -> frame of the game clip
-    FamilyConfig cfg;
-    // Clip name -> its rows, in table order within a name; sorted by name.
-    std::vector<std::pair<std::string_view, const LookRow*>> rows;
-    std::vector<std::pair<std::string_view, std::string_view>> routeOf;  // first route by name, sorted
-    std::vector<std::pair<int, size_t>> backAt;  // frame -> index of a view shown there with a way back
-
-    Context(const GameTables& t, const std::map<std::string, int>& f)
-        : tables(t), frameOf(f), cfg(familyConfig(t.family, t.tweaks, t.routes)) {
-        rows.reserve(t.presentation.clips.size());
-        for (const auto& r : t.presentation.clips) rows.emplace_back(r.clip, &r);
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t i = 0; i < t.views.size(); ++i)
-            if (auto it = frameOf.find(t.views[i].label); it != frameOf.end() && !t.views[i].back.empty())
-                backAt.emplace_back(it->second, i);
-        std::stable_sort(backAt.begin(), backAt.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        routeOf.reserve(cfg.routes.size());
-        for (const auto& r : cfg.routes)
-            if (!r.view.empty()) routeOf.emplace_back(r.name, r.view);
-        // The first route of a name with a view decides.
-        std::stable_sort(routeOf.begin(), routeOf.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        routeOf.erase(std::unique(routeOf.begin(), routeOf.end(),
-                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
-                      routeOf.end());
+// Names to values in one flat array ordered by hash: a lookup compares hashes and, on a match,
+// the name once. Equal names keep the order they were added in.
+template <class T>
+class NameIndex {
+public:
+    struct Entry {
+        size_t hash;
+        std::string_view name;
+        T value;
+    };
+    void reserve(size_t n) { entries_.reserve(n); }
+    void add(std::string_view name, T value) { entries_.push_back({hashOf(name), name, std::move(value)}); }
+    void seal() {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
+    }
+    // The entries named `name`, in the order they were added; [first, last).
+    std::pair<const Entry*, const Entry*> all(std::string_view name) const {
+        const size_t h = hashOf(name);
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), h,
+                                   [](const Entry& e, size_t v) { return e.hash < v; });
+        while (it != entries_.end() && it->hash == h && it->name != name) ++it;
+        auto end = it;
+        while (end != entries_.end() && end->hash == h && end->name == name) ++end;
+        return {entries_.data() + (it - entries_.begin()), entries_.data() + (end - entries_.begin())};
+    }
+    const T* find(std::string_view name) const {
+        auto [first, last] = all(name);
+        return first == last ? nullptr : &first->value;
     }
 
-    bool isView(const std::string& label) const { return frameOf.count(label) > 0; }
+private:
+    static size_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    std::vector<Entry> entries_;
+};
+
+struct Presenter::Context {
+    const GameTables& tables;
+    FamilyConfig cfg;
+    NameIndex<int> frames;                       // view label -> frame of the game clip
+    NameIndex<const std::string*> captions;      // view label -> the table's caption
+    NameIndex<const LookRow*> rows;              // clip name -> its rows, in table order
+    NameIndex<std::string_view> routes;          // hotspot name -> view of its first route with one
+    std::vector<std::pair<int, size_t>> backAt;  // frame -> index of a view shown there with a way back
+
+    Context(const GameTables& t, const std::map<std::string, int>& frameOf)
+        : tables(t), cfg(familyConfig(t.family, t.tweaks, t.routes)) {
+        frames.reserve(frameOf.size());
+        for (const auto& [label, f] : frameOf) frames.add(label, f);
+        frames.seal();
+        captions.reserve(t.presentation.views.size());
+        for (const auto& [view, caption] : t.presentation.views) captions.add(view, &caption);
+        captions.seal();
+        rows.reserve(t.presentation.clips.size());
+        for (const auto& r : t.presentation.clips) rows.add(r.clip, &r);
+        rows.seal();
+        routes.reserve(cfg.routes.size());
+        for (const auto& r : cfg.routes)
+            if (!r.view.empty()) routes.add(r.name, r.view);
+        routes.seal();
+        for (size_t i = 0; i < t.views.size(); ++i)
+            if (const int* f = frames.find(t.views[i].label); f && !t.views[i].back.empty())
+                backAt.emplace_back(*f, i);
+        std::stable_sort(backAt.begin(), backAt.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    bool isView(const std::string& label) const { return frames.find(label) != nullptr; }
+
+    std::string caption(const std::string& view) const {
+        const std::string* const* c = captions.find(view);
+        return c ? **c : defaultCaption(view);
+    }
 
     // The view a click on a clip of this name leads to; empty: none.
     std::string targetOf(const std::string& name) const {
-        auto it = std::lower_bound(routeOf.begin(), routeOf.end(), std::string_view(name),
-                                   [](const auto& e, std::string_view n) { return e.first < n; });
-        if (it != routeOf.end() && it->first == name) return std::string(it->second);
+        if (const std::string_view* v = routes.find(name)) return std::string(*v);
         if (isView(name) && (name.find("zoom") != std::string::npos || startsWith(name, "main"))) return name;
         return {};
     }
 
     // The view labels shown on the frames of a game-clip placement.
     bool shownIn(const Placement& p, const std::string& view) const {
-        auto it = frameOf.find(view);
-        return it != frameOf.end() && it->second >= p.first && it->second <= p.last;
+        const int* f = frames.find(view);
+        return f && *f >= p.first && *f <= p.last;
     }
 
     const LookRow* rowFor(const Placement& p, const std::string& in, bool onGame) const {
-        auto it = std::lower_bound(rows.begin(), rows.end(), std::string_view(p.name),
-                                   [](const auto& e, std::string_view n) { return e.first < n; });
-        for (; it != rows.end() && it->first == p.name; ++it) {
-            const LookRow& r = *it->second;
+        for (auto [it, end] = rows.all(p.name); it != end; ++it) {
+            const LookRow& r = *it->value;
             if (r.in.empty() ? !onGame : r.in != in) continue;
             if (!r.view.empty() && !(onGame && shownIn(p, r.view))) continue;
             return &r;
@@ -249,10 +292,9 @@ struct Presenter::Context {
             auto it = std::lower_bound(backAt.begin(), backAt.end(), p.first,
                                        [](const auto& e, int f) { return e.first < f; });
             for (; it != backAt.end() && it->first <= p.last; ++it) first = std::min(first, it->second);
-            p.look =
-                first < tables.views.size()
-                    ? Presentation{Kind::BackLink, "Back to " + viewCaption(tables, tables.views[first].back)}
-                    : Presentation{Kind::BackLink, "Back"};
+            p.look = first < tables.views.size()
+                         ? Presentation{Kind::BackLink, "Back to " + caption(tables.views[first].back)}
+                         : Presentation{Kind::BackLink, "Back"};
             return;
         }
         if (onGame) {
@@ -271,7 +313,7 @@ struct Presenter::Context {
         std::string target = targetOf(p.name);
         if (target.empty()) return;
         const bool room = startsWith(target, "main");
-        p.look = {room ? Kind::RoomLink : Kind::Hotspot, viewCaption(tables, target)};
+        p.look = {room ? Kind::RoomLink : Kind::Hotspot, caption(target)};
     }
 };
 
@@ -291,6 +333,13 @@ bool isFurnitureSymbol(const std::string& name) {
 Presenter::Presenter(const GameTables& tables, const std::map<std::string, int>& frameOf)
     : ctx_(std::make_unique<Context>(tables, frameOf)) {}
 Presenter::~Presenter() = default;
+
+int Presenter::frameOf(const std::string& label) const {
+    const int* f = ctx_->frames.find(label);
+    return f ? *f : 0;
+}
+
+std::string Presenter::caption(const std::string& view) const { return ctx_->caption(view); }
 
 void Presenter::kindAndClue(SymbolLibrary& lib, const std::string& name) const {
     const GameTables& tables = ctx_->tables;
@@ -321,8 +370,8 @@ void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::s
     // Where a drop rule takes an item, the player sees a place: a hit area that would show as a
     // backdrop or a decoration is drawn as one. Only the symbols `editing` names are changed.
     for (const auto& d : ctx_->tables.drops) {
-        auto frame = ctx_->frameOf.find(d.view);
-        if (frame == ctx_->frameOf.end()) continue;
+        const int* frame = ctx_->frames.find(d.view);
+        if (!frame) continue;
         const std::string& path = d.hit.empty() ? d.target : d.hit;
         std::string in = "GameMc";
         for (size_t start = 0; !path.empty();) {
@@ -333,9 +382,7 @@ void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::s
             if (!sym) break;
             const Placement* found = nullptr;
             for (const auto& p : sym->placements)
-                if (p.name == part &&
-                    (in != "GameMc" || (frame->second >= p.first && frame->second <= p.last)))
-                    found = &p;
+                if (p.name == part && (in != "GameMc" || (*frame >= p.first && *frame <= p.last))) found = &p;
             if (!found) break;
             if (dot == std::string::npos) {
                 const Symbol* of = lib.find(found->symbol);
