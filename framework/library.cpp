@@ -433,7 +433,8 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter&
 
 // The framework's part of a library: every symbol made, with its presentation, when it is first
 // looked up.
-struct FrameworkDefiner {
+struct FrameworkDefiner : std::enable_shared_from_this<FrameworkDefiner> {
+    FrameworkDefiner(const GameTables& t, const std::map<std::string, int>& f) : tables(t), frameOf(f) {}
     const GameTables& tables;
     const std::map<std::string, int>& frameOf;
     std::unique_ptr<Presenter> presenter;
@@ -463,10 +464,15 @@ struct FrameworkDefiner {
     void define(SymbolLibrary& lib, const std::string& name) {
         if (name == "GameMc") {
             defineGameMc(lib, tables, present());
-            present().symbol(lib, name);
+            present().kindAndClue(lib, name);
+            // The looks of its many placements are derived as the views that show them are first
+            // shown.
+            lib.define(name, lib.find(name)->frames).deriveLook =
+                [self = shared_from_this()](platform::Placement& p) { self->present().derive(p, "GameMc"); };
             // The lookups of this pass see the framework's symbols alone, as the game's own have
             // no presentation yet.
-            present().places(lib, [this](const std::string& n) { return knows(n); });
+            auto mine = [this](const std::string& n) { return knows(n); };
+            present().places(lib, mine, mine);
             return;
         }
         if (const Generic* g = genericNamed(name)) {
@@ -521,7 +527,7 @@ std::map<std::string, int> viewFrames(const GameTables& tables) {
 
 void defineFrameworkSymbols(SymbolLibrary& lib, const GameTables& tables,
                             const std::map<std::string, int>& frameOf) {
-    auto d = std::make_shared<FrameworkDefiner>(FrameworkDefiner{tables, frameOf, nullptr});
+    auto d = std::make_shared<FrameworkDefiner>(tables, frameOf);
     lib.setDefiner([d](SymbolLibrary& l, const std::string& name) { d->define(l, name); },
                    [d] { return d->names(); });
 }
@@ -548,7 +554,7 @@ void deferGameSymbols(SymbolLibrary& lib, const GameTables& tables,
 void buildLibraryLazily(SymbolLibrary& lib, const GameTables& tables) {
     auto frameOf = std::make_shared<const std::map<std::string, int>>(viewFrames(tables));
     defineFrameworkSymbols(lib, tables, *frameOf);
-    FrameworkDefiner names{tables, *frameOf, nullptr};
+    FrameworkDefiner names(tables, *frameOf);
     const std::vector<std::string> list = names.names();
     deferGameSymbols(lib, tables, frameOf, std::set<std::string>(list.begin(), list.end()));
 }

@@ -361,12 +361,20 @@ void Presenter::placements(SymbolLibrary& lib, const std::string& name) const {
     for (auto& p : s.placements) ctx_->derive(p, name, furniture);
 }
 
+void Presenter::derive(Placement& p, const std::string& in) const {
+    ctx_->derive(p, in, isFurnitureSymbol(in));
+}
+
 void Presenter::symbol(SymbolLibrary& lib, const std::string& name) const {
     kindAndClue(lib, name);
     placements(lib, name);
 }
 
-void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::string&)>& editing) const {
+void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::string&)>& editing,
+                       const std::function<bool(const std::string&)>& visible) const {
+    auto find = [&lib, &visible](const std::string& name) {
+        return !visible || visible(name) ? lib.find(name) : nullptr;
+    };
     // Where a drop rule takes an item, the player sees a place: a hit area that would show as a
     // backdrop or a decoration is drawn as one. Only the symbols `editing` names are changed.
     for (const auto& d : ctx_->tables.drops) {
@@ -378,21 +386,22 @@ void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::s
             const size_t dot = path.find('.', start);
             const std::string_view part = std::string_view(path).substr(
                 start, dot == std::string::npos ? std::string::npos : dot - start);
-            const Symbol* sym = lib.find(in);
+            const Symbol* sym = find(in);
             if (!sym) break;
             const Placement* found = nullptr;
             for (const auto& p : sym->placements)
                 if (p.name == part && (in != "GameMc" || (*frame >= p.first && *frame <= p.last))) found = &p;
             if (!found) break;
             if (dot == std::string::npos) {
-                const Symbol* of = lib.find(found->symbol);
+                const auto index = static_cast<size_t>(found - sym->placements.data());
+                sym->lookOf(index);  // a look derived later would undo the change below
+                const Symbol* of = find(found->symbol);
                 Kind k = found->look.kind;
                 if (k == Kind::Unset && of) k = of->look.kind;
                 if (k == Kind::Unset && of && !of->isText && of->role == platform::Role::Scene)
                     k = Kind::Scene;
                 const bool unseen = k == Kind::Scene || k == Kind::Decor;
                 if (unseen && editing(in)) {
-                    const auto index = static_cast<size_t>(found - sym->placements.data());
                     edit(lib, in).placements[index].look.kind = Kind::Place;
                 } else if (unseen && found->look.kind == Kind::Unset && editing(found->symbol)) {
                     // Placed on the shared game clip: its symbol, made for this place, shows it.

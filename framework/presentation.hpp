@@ -29,12 +29,16 @@ public:
     void kindAndClue(platform::SymbolLibrary& lib, const std::string& name) const;
     // The symbol's default kind and the looks of its placements.
     void placements(platform::SymbolLibrary& lib, const std::string& name) const;
+    // The look of one placement of the symbol `in`.
+    void derive(platform::Placement& p, const std::string& in) const;
     // The frame of a view label of the game clip (0: none) and the view's caption.
     int frameOf(const std::string& label) const;
     std::string caption(const std::string& view) const;
     // Drop targets that would show as a backdrop or decoration are shown as places; only the
-    // symbols `editing` accepts are changed.
-    void places(platform::SymbolLibrary& lib, const std::function<bool(const std::string&)>& editing) const;
+    // symbols `editing` accepts are changed, and only those `visible` accepts are looked at (null:
+    // every symbol).
+    void places(platform::SymbolLibrary& lib, const std::function<bool(const std::string&)>& editing,
+                const std::function<bool(const std::string&)>& visible = nullptr) const;
 
 private:
     struct Context;

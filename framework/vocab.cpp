@@ -1,5 +1,6 @@
 #include "framework/vocab.hpp"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,12 +14,12 @@ using patterns::Target;
 
 UseUp::UseUp(std::string view, std::string item, std::string target, std::string flag) {
     rule_.view = std::move(view);
-    rule_.items = {std::move(item)};
-    rule_.flagsFalse = {flag};
-    rule_.state = {{target, 1, {}}};
+    rule_.items.push_back(std::move(item));
+    rule_.flagsFalse.push_back(flag);
+    rule_.state.push_back({target, 1, {}});
     rule_.hit = target + ".f";
     rule_.target = std::move(target);
-    rule_.flagsSet = {std::move(flag)};
+    rule_.flagsSet.push_back(std::move(flag));
 }
 
 UseUp& UseUp::anyOf(std::vector<std::string> items) {
@@ -356,6 +357,7 @@ patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::v
 std::vector<ViewDef> numberedViews(const std::string& prefix, int count, int frameBefore, Records records,
                                    const std::vector<std::string>& backs) {
     std::vector<ViewDef> v;
+    v.reserve(static_cast<size_t>(std::max(0, count)));
     for (int k = 1; k <= count; ++k) {
         ViewDef z{prefix + std::to_string(k), frameBefore + k, records};
         if (static_cast<size_t>(k) <= backs.size()) z.back = backs[k - 1];

@@ -34,7 +34,8 @@ public:
     UseUp& repeats();                              // matches again once its flag is set
     UseUp& needs(std::vector<std::string> flags);  // only once these flags are set
     UseUp& completes(Completion c);
-    operator DropRule() const { return rule_; }  // NOLINT: rows are lists of DropRule
+    operator DropRule() const& { return rule_; }         // NOLINT: rows are lists of DropRule
+    operator DropRule() && { return std::move(rule_); }  // NOLINT: a row being built moves in
     const DropRule& rule() const { return rule_; }
 
 private:

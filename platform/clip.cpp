@@ -72,10 +72,12 @@ void SymbolLibrary::resolve() const {
 
 void SymbolLibrary::complete() const {
     resolve();
-    if (!definable_) return;
-    auto names = std::move(definable_);
-    definable_ = nullptr;
-    for (const std::string& n : names()) findHere(n);
+    if (definable_) {
+        auto names = std::move(definable_);
+        definable_ = nullptr;
+        for (const std::string& n : names()) findHere(n);
+    }
+    for (const auto& [name, sym] : symbols_) sym.finishLooks();
 }
 
 namespace {
@@ -239,8 +241,9 @@ void Clip::arrive(int f) {
             c->y = p.rect.y;
             c->w = p.rect.w;
             c->h = p.rect.h;
-            if (p.look.kind != Kind::Unset) c->look.kind = p.look.kind;
-            if (!p.look.caption.empty()) c->look.caption = p.look.caption;
+            const Presentation& look = symbol_->lookOf(static_cast<size_t>(i));
+            if (look.kind != Kind::Unset) c->look.kind = look.kind;
+            if (!look.caption.empty()) c->look.caption = look.caption;
             c->placementIndex_ = i;
             // Depth: above every placed child of a lower placement index.
             size_t at = 0;
