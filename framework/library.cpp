@@ -294,10 +294,10 @@ constexpr std::string_view kLinkPrefix = "fw.link.", kCluePrefix = "fw.clue.";
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 // The clue row shown by the framework's symbol "fw.clue.<k>" (k from 1), when it places one.
-const ClueRow* placedClue(const GameTables& tables, const std::map<std::string, int>& frameOf, size_t k) {
+const ClueRow* placedClue(const GameTables& tables, const Presenter& at, size_t k) {
     if (k < 1 || k > tables.presentation.clues.size()) return nullptr;
     const ClueRow& c = tables.presentation.clues[k - 1];
-    return c.symbol.empty() && !c.view.empty() && frameOf.count(c.view) ? &c : nullptr;
+    return c.symbol.empty() && !c.view.empty() && at.frameOf(c.view) ? &c : nullptr;
 }
 
 const LinkButtonDef* linkNamed(const GameTables& tables, std::string_view name) {
@@ -306,14 +306,8 @@ const LinkButtonDef* linkNamed(const GameTables& tables, std::string_view name) 
     return nullptr;
 }
 
-int gameFrames(const GameTables& tables) {
-    int n = std::max(tables.frames, tables.shell.cong);
-    for (const auto& v : tables.views) n = std::max(n, v.frame);
-    return n;
-}
-
 void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter& at) {
-    const int frames = gameFrames(tables);
+    const int frames = gameClipFrames(tables);
     Symbol& g = lib.define("GameMc", frames);
     g.role = Role::Scene;
     g.label(tables.shell.start, "start").label(tables.shell.inst, "inst").label(tables.shell.game, "game");
@@ -434,13 +428,12 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter&
 // The framework's part of a library: every symbol made, with its presentation, when it is first
 // looked up.
 struct FrameworkDefiner : std::enable_shared_from_this<FrameworkDefiner> {
-    FrameworkDefiner(const GameTables& t, const std::map<std::string, int>& f) : tables(t), frameOf(f) {}
+    explicit FrameworkDefiner(const GameTables& t) : tables(t) {}
     const GameTables& tables;
-    const std::map<std::string, int>& frameOf;
-    std::unique_ptr<Presenter> presenter;
+    mutable std::unique_ptr<Presenter> presenter;
 
-    const Presenter& present() {
-        if (!presenter) presenter = std::make_unique<Presenter>(tables, frameOf);
+    const Presenter& present() const {
+        if (!presenter) presenter = std::make_unique<Presenter>(tables);
         return *presenter;
     }
 
@@ -458,7 +451,7 @@ struct FrameworkDefiner : std::enable_shared_from_this<FrameworkDefiner> {
             !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return 0;
         const size_t k = std::stoul(std::string(n));
-        return placedClue(tables, frameOf, k) ? k : 0;
+        return placedClue(tables, present(), k) ? k : 0;
     }
 
     void define(SymbolLibrary& lib, const std::string& name) {
@@ -507,27 +500,15 @@ struct FrameworkDefiner : std::enable_shared_from_this<FrameworkDefiner> {
         out.emplace_back("GameMc");
         for (const auto& l : tables.furniture.links) out.push_back(std::string(kLinkPrefix) + l.name);
         for (size_t k = 1; k <= tables.presentation.clues.size(); ++k)
-            if (placedClue(tables, frameOf, k)) out.push_back(std::string(kCluePrefix) + std::to_string(k));
+            if (placedClue(tables, present(), k)) out.push_back(std::string(kCluePrefix) + std::to_string(k));
         return out;
     }
 };
 
 }  // namespace
 
-std::map<std::string, int> viewFrames(const GameTables& tables) {
-    const int frames = gameFrames(tables);
-    std::map<std::string, int> frameOf = {{"start", tables.shell.start},
-                                          {"inst", tables.shell.inst},
-                                          {"game", tables.shell.game},
-                                          {"cong", tables.shell.cong}};
-    for (const auto& v : tables.views)
-        if (v.frame >= 1 && v.frame <= frames) frameOf[v.label] = v.frame;
-    return frameOf;
-}
-
-void defineFrameworkSymbols(SymbolLibrary& lib, const GameTables& tables,
-                            const std::map<std::string, int>& frameOf) {
-    auto d = std::make_shared<FrameworkDefiner>(tables, frameOf);
+void defineFrameworkSymbols(SymbolLibrary& lib, const GameTables& tables) {
+    auto d = std::make_shared<FrameworkDefiner>(tables);
     lib.setDefiner([d](SymbolLibrary& l, const std::string& name) { d->define(l, name); },
                    [d] { return d->names(); });
 }
@@ -541,41 +522,34 @@ namespace {
 
 // The game's own symbols, with their presentation, when a view first needs one; `done` are the
 // symbols whose presentation is the framework's.
-void deferGameSymbols(SymbolLibrary& lib, const GameTables& tables,
-                      std::shared_ptr<const std::map<std::string, int>> frameOf, std::set<std::string> done) {
-    lib.setResolver([&tables, frameOf = std::move(frameOf), done = std::move(done)](SymbolLibrary& l) {
+void deferGameSymbols(SymbolLibrary& lib, const GameTables& tables, std::set<std::string> done) {
+    lib.setResolver([&tables, done = std::move(done)](SymbolLibrary& l) {
         if (tables.symbols) tables.symbols(l);
-        applyPresentation(l, tables, *frameOf, done);
+        applyPresentation(l, tables, done);
     });
 }
 
 }  // namespace
 
 void buildLibraryLazily(SymbolLibrary& lib, const GameTables& tables) {
-    auto frameOf = std::make_shared<const std::map<std::string, int>>(viewFrames(tables));
-    defineFrameworkSymbols(lib, tables, *frameOf);
-    FrameworkDefiner names(tables, *frameOf);
-    const std::vector<std::string> list = names.names();
-    deferGameSymbols(lib, tables, frameOf, std::set<std::string>(list.begin(), list.end()));
+    defineFrameworkSymbols(lib, tables);
+    const std::vector<std::string> names = FrameworkDefiner(tables).names();
+    deferGameSymbols(lib, tables, std::set<std::string>(names.begin(), names.end()));
 }
 
 std::shared_ptr<const FrameworkSymbols> frameworkSymbols(platform::Runtime& rt,
                                                          const std::shared_ptr<const GameTables>& tables) {
     auto made = rt.sharedFor(tables, [&rt, &tables] {
         auto part = std::make_shared<FrameworkSymbols>(rt);
-        part->frameOf = viewFrames(*tables);
-        defineFrameworkSymbols(part->lib, *tables, part->frameOf);
+        defineFrameworkSymbols(part->lib, *tables);
         return std::shared_ptr<const void>(std::move(part));
     });
     return std::static_pointer_cast<const FrameworkSymbols>(made);
 }
 
-void buildLibraryOver(SymbolLibrary& lib, const FrameworkSymbols& part, const GameTables& tables) {
-    // Only the game's own symbols are ever defined here, so none has its presentation yet. The
-    // library holds the part through its base, so the frames live as long as it.
-    deferGameSymbols(
-        lib, tables,
-        std::shared_ptr<const std::map<std::string, int>>(std::shared_ptr<const void>(), &part.frameOf), {});
+void buildLibraryOver(SymbolLibrary& lib, const FrameworkSymbols&, const GameTables& tables) {
+    // Only the game's own symbols are ever defined here, so none has its presentation yet.
+    deferGameSymbols(lib, tables, {});
 }
 
 // ---------------------------------------------------------------- layout check

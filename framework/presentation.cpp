@@ -95,6 +95,12 @@ std::string viewCaption(const GameTables& tables, const std::string& view) {
     return it != tables.presentation.views.end() ? it->second : defaultCaption(view);
 }
 
+int gameClipFrames(const GameTables& tables) {
+    int n = std::max(tables.frames, tables.shell.cong);
+    for (const auto& v : tables.views) n = std::max(n, v.frame);
+    return n;
+}
+
 bool hasItem(const GameTables& tables, int id) {
     return std::any_of(tables.items.begin(), tables.items.end(),
                        [id](const ItemDef& i) { return i.id == id; });
@@ -219,10 +225,17 @@ struct Presenter::Context {
     NameIndex<std::string_view> routes;          // hotspot name -> view of its first route with one
     std::vector<std::pair<int, size_t>> backAt;  // frame -> index of a view shown there with a way back
 
-    Context(const GameTables& t, const std::map<std::string, int>& frameOf)
-        : tables(t), cfg(familyConfig(t.family, t.tweaks, t.routes)) {
-        frames.reserve(frameOf.size());
-        for (const auto& [label, f] : frameOf) frames.add(label, f);
+    explicit Context(const GameTables& t) : tables(t), cfg(familyConfig(t.family, t.tweaks, t.routes)) {
+        // The shell's labels, and the views on the game clip's frames; of two views with one
+        // label the later counts (the first added is found).
+        const int total = gameClipFrames(t);
+        frames.reserve(t.views.size() + 4);
+        for (auto v = t.views.rbegin(); v != t.views.rend(); ++v)
+            if (v->frame >= 1 && v->frame <= total) frames.add(v->label, v->frame);
+        frames.add("start", t.shell.start);
+        frames.add("inst", t.shell.inst);
+        frames.add("game", t.shell.game);
+        frames.add("cong", t.shell.cong);
         frames.seal();
         captions.reserve(t.presentation.views.size());
         for (const auto& [view, caption] : t.presentation.views) captions.add(view, &caption);
@@ -330,8 +343,7 @@ bool isFurnitureSymbol(const std::string& name) {
 
 }  // namespace
 
-Presenter::Presenter(const GameTables& tables, const std::map<std::string, int>& frameOf)
-    : ctx_(std::make_unique<Context>(tables, frameOf)) {}
+Presenter::Presenter(const GameTables& tables) : ctx_(std::make_unique<Context>(tables)) {}
 Presenter::~Presenter() = default;
 
 int Presenter::frameOf(const std::string& label) const {
@@ -415,9 +427,8 @@ void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::s
     }
 }
 
-void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
-                       const std::map<std::string, int>& frameOf, const std::set<std::string>& done) {
-    const Presenter pr(tables, frameOf);
+void applyPresentation(SymbolLibrary& lib, const GameTables& tables, const std::set<std::string>& done) {
+    const Presenter pr(tables);
     for (const auto& [name, kind] : tables.presentation.symbols)
         if (lib.has(name)) edit(lib, name).look.kind = kind;
     for (const auto& c : tables.presentation.clues) {

@@ -12,16 +12,19 @@
 namespace framework {
 
 // Sets the kind and caption of every placement the table or its defaults describe, and the text
-// of the clue symbols. `frameOf` maps the game clip's view labels to their frames. The placements
-// of the symbols named in `done` were done before and are left alone.
+// of the clue symbols. The placements of the symbols named in `done` were done before and are
+// left alone.
 void applyPresentation(platform::SymbolLibrary& lib, const GameTables& tables,
-                       const std::map<std::string, int>& frameOf, const std::set<std::string>& done);
+                       const std::set<std::string>& done);
 
-// The same, one symbol at a time, for symbols defined when first looked up. `frameOf` and the
-// tables must outlive it.
+// The number of frames of the game clip.
+int gameClipFrames(const GameTables& tables);
+
+// The same, one symbol at a time, for symbols defined when first looked up; the tables must
+// outlive it.
 class Presenter {
 public:
-    Presenter(const GameTables& tables, const std::map<std::string, int>& frameOf);
+    explicit Presenter(const GameTables& tables);
     ~Presenter();
     // The symbol's kind and clue text from the table, then the looks of its placements.
     void symbol(platform::SymbolLibrary& lib, const std::string& name) const;
