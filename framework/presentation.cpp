@@ -218,14 +218,16 @@ private:
 
 struct Presenter::Context {
     const GameTables& tables;
-    FamilyConfig cfg;
+    // The routes' names and views. Only copies are kept: the route conditions may be the game
+    // module's code, and this can outlive the module until the runtime drops it.
+    std::vector<std::pair<std::string, std::string>> routeViews;
     NameIndex<int> frames;                       // view label -> frame of the game clip
     NameIndex<const std::string*> captions;      // view label -> the table's caption
     NameIndex<const LookRow*> rows;              // clip name -> its rows, in table order
     NameIndex<std::string_view> routes;          // hotspot name -> view of its first route with one
     std::vector<std::pair<int, size_t>> backAt;  // frame -> index of a view shown there with a way back
 
-    explicit Context(const GameTables& t) : tables(t), cfg(familyConfig(t.family, t.tweaks, t.routes)) {
+    explicit Context(const GameTables& t) : tables(t) {
         // The shell's labels, and the views on the game clip's frames; of two views with one
         // label the later counts (the first added is found).
         const int total = gameClipFrames(t);
@@ -243,9 +245,11 @@ struct Presenter::Context {
         rows.reserve(t.presentation.clips.size());
         for (const auto& r : t.presentation.clips) rows.add(r.clip, &r);
         rows.seal();
-        routes.reserve(cfg.routes.size());
-        for (const auto& r : cfg.routes)
-            if (!r.view.empty()) routes.add(r.name, r.view);
+        FamilyConfig cfg = familyConfig(t.family, t.tweaks, t.routes);
+        for (auto& r : cfg.routes)
+            if (!r.view.empty()) routeViews.emplace_back(std::move(r.name), std::move(r.view));
+        routes.reserve(routeViews.size());
+        for (const auto& [name, view] : routeViews) routes.add(name, view);
         routes.seal();
         for (size_t i = 0; i < t.views.size(); ++i)
             if (const int* f = frames.find(t.views[i].label); f && !t.views[i].back.empty())
