@@ -22,53 +22,53 @@ UseUp::UseUp(std::string view, std::string item, std::string target, std::string
     rule_.flagsSet.push_back(std::move(flag));
 }
 
-UseUp& UseUp::anyOf(std::vector<std::string> items) {
+UseUp& UseUp::anyOf(std::vector<std::string> items) & {
     rule_.items = std::move(items);
     return *this;
 }
 
-UseUp& UseUp::whileOn(std::string label) {
+UseUp& UseUp::whileOn(std::string label) & {
     rule_.state.front() = {rule_.target, 0, std::move(label)};
     return *this;
 }
 
-UseUp& UseUp::hitOn(std::string path) {
+UseUp& UseUp::hitOn(std::string path) & {
     rule_.hit = std::move(path);
     return *this;
 }
 
-UseUp& UseUp::whileOn(int frame) {
+UseUp& UseUp::whileOn(int frame) & {
     rule_.state.front() = {rule_.target, frame, {}};
     if (frame <= 0) rule_.state.erase(rule_.state.begin());
     return *this;
 }
 
-UseUp& UseUp::whileOn(std::string clip, int frame) {
+UseUp& UseUp::whileOn(std::string clip, int frame) & {
     rule_.state.push_back({std::move(clip), frame, {}});
     return *this;
 }
 
-UseUp& UseUp::then(TargetStep step) {
+UseUp& UseUp::then(TargetStep step) & {
     rule_.steps.push_back(std::move(step));
     return *this;
 }
 
-UseUp& UseUp::lend() {
+UseUp& UseUp::lend() & {
     rule_.slot = SlotUse::Keep;
     return *this;
 }
 
-UseUp& UseUp::repeats() {
+UseUp& UseUp::repeats() & {
     rule_.flagsFalse.clear();
     return *this;
 }
 
-UseUp& UseUp::needs(std::vector<std::string> flags) {
+UseUp& UseUp::needs(std::vector<std::string> flags) & {
     rule_.flagsTrue = std::move(flags);
     return *this;
 }
 
-UseUp& UseUp::completes(Completion c) {
+UseUp& UseUp::completes(Completion c) & {
     rule_.completion = std::move(c);
     return *this;
 }
