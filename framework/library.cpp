@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "framework/furniture.hpp"
 #include "framework/game.hpp"
@@ -69,196 +70,265 @@ Symbol& shownText(SymbolLibrary& lib, const std::string& name, const std::string
     return s;
 }
 
-void defineGeneric(SymbolLibrary& lib, const GameTables& tables) {
+std::vector<std::string> itemNames(const GameTables& tables) {
     const int items = maxItem(tables);
-    simple(lib, "fw.button", 1, Role::Button);
-    simple(lib, "fw.switch", 2, Role::Button).states = {"on", "off"};
-    simple(lib, "fw.indicator", 2, Role::Panel);
-    text(lib, "fw.text");
-    text(lib, "fw.timeText");  // empty until "0:0" or the first tick of a continued game
-
-    // Inventory column.
-    classSymbol<ContainerMc>(lib, "containermc", items, Role::Slot);
-    Symbol& slotSymbol = lib.define("containermc", items);
-    for (platform::Placement p : tables.furniture.slotChildren) {
-        if (p.last <= 0) p.last = items;
-        slotSymbol.placements.push_back(p);
-    }
-    // Held slots, the flying item and the caption pictures show the name of the item on their frame.
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(items));
     for (int id = 1; id <= items; ++id) names.push_back(itemName(tables, id));
-    slotSymbol.look.kind = platform::Kind::HeldItem;
-    slotSymbol.states = names;
-    Symbol& flyer = simple(lib, "tweenMc", items, Role::Item);
-    flyer.look.kind = platform::Kind::HeldItem;
-    flyer.states = names;
-    Symbol& container = lib.define("fw.mcContainer", 1);
-    container.role = Role::Panel;
-    for (int k = 1; k <= kSlots; ++k)
-        container.place("i" + std::to_string(k), "containermc", {5, (k - 1) * kSlotPitch + 5, 60, 60});
-    Symbol& content = lib.define("fw.mcContent", 1);
-    content.role = Role::Panel;
-    content.place("mcContainer", "fw.mcContainer", {0, 0, 70, kSlots * kSlotPitch});
-    Symbol& bar = lib.define("fw.scrollbar", 1);
-    bar.role = Role::Panel;
-    platform::Runtime* rt = &lib.runtime();
-    Rect barRect = rectOr(tables, "mcScrollbar", {704, 40, 14, 410});
-    bar.factory = [rt, barRect] { return platform::ScrollBar::create(*rt, barRect.w, barRect.h, 40); };
-    Symbol& captionPics = simple(lib, "fw.captionPics", items, Role::Item);
-    captionPics.look.kind = platform::Kind::Text;
-    captionPics.states = names;
-    Symbol& pages = lib.define("fw.text_mc", 1);
-    pages.role = Role::Panel;
-    pages.place("e", "fw.captionPics", {0, 0, 60, 24});
-
-    // Sound panel.
-    Symbol& slider = lib.define("fw.volumeslider", 1);
-    slider.role = Role::Panel;
-    slider.place("mc", "fw.button", {0, 0, 20, 20});
-    Symbol& panel = lib.define("soundMc", 1);
-    panel.role = Role::Panel;
-    const bool traceKnob = tables.furniture.traceSoundKnob;
-    panel.factory = [traceKnob] {
-        auto p = std::make_shared<SoundPanelMc>();
-        p->traceKnob = traceKnob;
-        return p;
-    };
-    // Below the panel's title bar; Close sits at the bar's right end.
-    panel.place("bgsoundBtn", "fw.switch", {20, 40, 130, 34});
-    panel.place("musicMc", "fw.indicator", {160, 42, 30, 30});
-    panel.place("effectsoundBtn", "fw.switch", {20, 86, 130, 34});
-    panel.place("effectMc", "fw.indicator", {160, 88, 30, 30});
-    panel.place("volumeslider", "fw.volumeslider", {20, 140, 220, 20});
-    panel.place("_closeBtn", "fw.button", {230, 2, 66, 22});
-
-    // Furniture.
-    Symbol& pause = lib.define("PauseOverlayMc", 2);
-    pause.role = Role::Panel;
-    pause.factory = [] { return std::make_shared<PauseOverlayMc>(); };
-    pause.place("MC", "fw.button", {350, 220, 100, 40}, 2, 2);
-    Symbol& menu = lib.define("MenuConfirmMc", 2);
-    menu.factory = [] { return std::make_shared<MenuConfirmMc>(); };
-    menu.place("MainMeneumc", "fw.button", {0, 0, 80, 28}, 1, 1);
-    // The question over the dimmed view, in the middle of the drawing area, answers below it.
-    menu.place("confirmPanel", "fw.window", {10, 162, 300, 130}, 2, 2);
-    shownText(lib, "fw.menuQuestion", "Leave this game for the main menu?");
-    menu.place("question", "fw.menuQuestion", {35, 200, 250, 30}, 2, 2);
-    menu.place("yesBtn", "fw.button", {80, 244, 70, 32}, 2, 2);
-    menu.place("noBtn", "fw.button", {170, 244, 70, 32}, 2, 2);
-    classSymbol<WalkthroughBtn>(lib, "WalkthroughBtn", 1, Role::Button);
-    classSymbol<RateBtn>(lib, "RateBtn", 1, Role::Button);
-    classSymbol<HandCursorMc>(lib, "HandCursorMc", 1, Role::Hotspot);
-    classSymbol<MouseOffMc>(lib, "MouseOffMc", 1, Role::Scene);
-    Symbol& hint = lib.define("HintPanelMc", 4);
-    hint.factory = [] { return std::make_shared<HintPanelMc>(); };
-    hint.place("mcc", "fw.button", {0, 0, 60, 28}, 1, 1);
-    hint.place("buttonMc", "fw.button", {0, 0, 60, 28}, 3, 3);
-    hint.place("txtBtn", "fw.button", {70, 0, 60, 28}, 3, 3);
-    hint.place("videobtn", "WalkthroughBtn", {140, 0, 80, 28}, 3, 3);
-    hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
-    simple(lib, "fw.dragContent", 1, Role::Text).isText = true;
-    classSymbol<ShownOnlyMc>(lib, "fw.viewName", 1, Role::Text);
-    lib.define("fw.viewName").look.kind = platform::Kind::ViewBar;
-    classSymbol<ShownOnlyMc>(lib, "fw.window", 1, Role::Panel);
-    lib.define("fw.window").look.kind = platform::Kind::Window;
-    simple(lib, "fw.scroller", 1, Role::Button);
-    Symbol& track = lib.define("fw.dragTrack", 1);
-    track.role = Role::Panel;
-    track.place("scroller_mc", "fw.scroller", {4, 3, 12, 30});
-    Symbol& drag = lib.define("DragScrollMc", 1);
-    drag.role = Role::Panel;
-    drag.factory = [] { return std::make_shared<DragScrollMc>(); };
-    drag.place("content_mc", "fw.dragContent", {0, 0, 260, 800});
-    drag.place("mask_mc", "fw.button", {0, 0, 260, 384});
-    drag.place("scrollbar_mc", "fw.dragTrack", {264, 0, 20, 384});
-    for (const auto& l : tables.furniture.links) {
-        Symbol& s = lib.define("fw.link." + l.name, 1);
-        s.role = Role::Button;
-        s.look = {platform::Kind::Furniture, l.social ? "Social" : "More games"};
-        std::string key = l.settingKey;
-        bool social = l.social;
-        s.factory = [key, social] { return std::make_shared<LinkButton>(key, social); };
-    }
+    return names;
 }
 
-}  // namespace
+// The generic symbols, each made alone when first looked up.
+using Define = void (*)(SymbolLibrary&, const GameTables&);
+struct Generic {
+    std::string_view name;
+    Define define;
+};
 
-namespace {
-int gameFrames(const GameTables& tables) {
-    int n = std::max(tables.frames, tables.shell.cong);
-    for (const auto& v : tables.views) n = std::max(n, v.frame);
-    return n;
+const std::vector<Generic>& generics() {
+    static const std::vector<Generic> table = [] {
+        std::vector<Generic> g = {
+            {"fw.button",
+             [](SymbolLibrary& lib, const GameTables&) { simple(lib, "fw.button", 1, Role::Button); }},
+            {"fw.switch",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 simple(lib, "fw.switch", 2, Role::Button).states = {"on", "off"};
+             }},
+            {"fw.indicator",
+             [](SymbolLibrary& lib, const GameTables&) { simple(lib, "fw.indicator", 2, Role::Panel); }},
+            {"fw.text", [](SymbolLibrary& lib, const GameTables&) { text(lib, "fw.text"); }},
+            // Empty until "0:0" or the first tick of a continued game.
+            {"fw.timeText", [](SymbolLibrary& lib, const GameTables&) { text(lib, "fw.timeText"); }},
+            // Inventory column.
+            {"containermc",
+             [](SymbolLibrary& lib, const GameTables& tables) {
+                 const int items = maxItem(tables);
+                 classSymbol<ContainerMc>(lib, "containermc", items, Role::Slot);
+                 Symbol& slot = lib.define("containermc", items);
+                 for (platform::Placement p : tables.furniture.slotChildren) {
+                     if (p.last <= 0) p.last = items;
+                     slot.placements.push_back(p);
+                 }
+                 // Held slots show the name of the item on their frame.
+                 slot.look.kind = platform::Kind::HeldItem;
+                 slot.states = itemNames(tables);
+             }},
+            {"tweenMc",
+             [](SymbolLibrary& lib, const GameTables& tables) {
+                 // The flying item shows the name of its item.
+                 Symbol& flyer = simple(lib, "tweenMc", maxItem(tables), Role::Item);
+                 flyer.look.kind = platform::Kind::HeldItem;
+                 flyer.states = itemNames(tables);
+             }},
+            {"fw.mcContainer",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& container = lib.define("fw.mcContainer", 1);
+                 container.role = Role::Panel;
+                 container.placements.reserve(kSlots);
+                 for (int k = 1; k <= kSlots; ++k)
+                     container.place("i" + std::to_string(k), "containermc",
+                                     {5, (k - 1) * kSlotPitch + 5, 60, 60});
+             }},
+            {"fw.mcContent",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& content = lib.define("fw.mcContent", 1);
+                 content.role = Role::Panel;
+                 content.place("mcContainer", "fw.mcContainer", {0, 0, 70, kSlots * kSlotPitch});
+             }},
+            {"fw.scrollbar",
+             [](SymbolLibrary& lib, const GameTables& tables) {
+                 Symbol& bar = lib.define("fw.scrollbar", 1);
+                 bar.role = Role::Panel;
+                 platform::Runtime* rt = &lib.runtime();
+                 Rect barRect = rectOr(tables, "mcScrollbar", {704, 40, 14, 410});
+                 bar.factory = [rt, barRect] {
+                     return platform::ScrollBar::create(*rt, barRect.w, barRect.h, 40);
+                 };
+             }},
+            {"fw.captionPics",
+             [](SymbolLibrary& lib, const GameTables& tables) {
+                 // The caption pictures show the name of the item on their frame.
+                 Symbol& captionPics = simple(lib, "fw.captionPics", maxItem(tables), Role::Item);
+                 captionPics.look.kind = platform::Kind::Text;
+                 captionPics.states = itemNames(tables);
+             }},
+            {"fw.text_mc",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& pages = lib.define("fw.text_mc", 1);
+                 pages.role = Role::Panel;
+                 pages.place("e", "fw.captionPics", {0, 0, 60, 24});
+             }},
+            // Sound panel.
+            {"fw.volumeslider",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& slider = lib.define("fw.volumeslider", 1);
+                 slider.role = Role::Panel;
+                 slider.place("mc", "fw.button", {0, 0, 20, 20});
+             }},
+            {"soundMc",
+             [](SymbolLibrary& lib, const GameTables& tables) {
+                 Symbol& panel = lib.define("soundMc", 1);
+                 panel.role = Role::Panel;
+                 const bool traceKnob = tables.furniture.traceSoundKnob;
+                 panel.factory = [traceKnob] {
+                     auto p = std::make_shared<SoundPanelMc>();
+                     p->traceKnob = traceKnob;
+                     return p;
+                 };
+                 // Below the panel's title bar; Close sits at the bar's right end.
+                 panel.place("bgsoundBtn", "fw.switch", {20, 40, 130, 34});
+                 panel.place("musicMc", "fw.indicator", {160, 42, 30, 30});
+                 panel.place("effectsoundBtn", "fw.switch", {20, 86, 130, 34});
+                 panel.place("effectMc", "fw.indicator", {160, 88, 30, 30});
+                 panel.place("volumeslider", "fw.volumeslider", {20, 140, 220, 20});
+                 panel.place("_closeBtn", "fw.button", {230, 2, 66, 22});
+             }},
+            // Furniture.
+            {"PauseOverlayMc",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& pause = lib.define("PauseOverlayMc", 2);
+                 pause.role = Role::Panel;
+                 pause.factory = [] { return std::make_shared<PauseOverlayMc>(); };
+                 pause.place("MC", "fw.button", {350, 220, 100, 40}, 2, 2);
+             }},
+            {"MenuConfirmMc",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& menu = lib.define("MenuConfirmMc", 2);
+                 menu.factory = [] { return std::make_shared<MenuConfirmMc>(); };
+                 menu.place("MainMeneumc", "fw.button", {0, 0, 80, 28}, 1, 1);
+                 // The question over the dimmed view, in the middle of the drawing area, answers
+                 // below it.
+                 menu.place("confirmPanel", "fw.window", {10, 162, 300, 130}, 2, 2);
+                 menu.place("question", "fw.menuQuestion", {35, 200, 250, 30}, 2, 2);
+                 menu.place("yesBtn", "fw.button", {80, 244, 70, 32}, 2, 2);
+                 menu.place("noBtn", "fw.button", {170, 244, 70, 32}, 2, 2);
+             }},
+            {"fw.menuQuestion",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 shownText(lib, "fw.menuQuestion", "Leave this game for the main menu?");
+             }},
+            {"WalkthroughBtn",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 classSymbol<WalkthroughBtn>(lib, "WalkthroughBtn", 1, Role::Button);
+             }},
+            {"RateBtn", [](SymbolLibrary& lib,
+                           const GameTables&) { classSymbol<RateBtn>(lib, "RateBtn", 1, Role::Button); }},
+            {"HandCursorMc",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 classSymbol<HandCursorMc>(lib, "HandCursorMc", 1, Role::Hotspot);
+             }},
+            {"MouseOffMc",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 classSymbol<MouseOffMc>(lib, "MouseOffMc", 1, Role::Scene);
+             }},
+            {"HintPanelMc",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& hint = lib.define("HintPanelMc", 4);
+                 hint.factory = [] { return std::make_shared<HintPanelMc>(); };
+                 hint.place("mcc", "fw.button", {0, 0, 60, 28}, 1, 1);
+                 hint.place("buttonMc", "fw.button", {0, 0, 60, 28}, 3, 3);
+                 hint.place("txtBtn", "fw.button", {70, 0, 60, 28}, 3, 3);
+                 hint.place("videobtn", "WalkthroughBtn", {140, 0, 80, 28}, 3, 3);
+                 hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
+             }},
+            {"fw.dragContent",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 simple(lib, "fw.dragContent", 1, Role::Text).isText = true;
+             }},
+            {"fw.viewName",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 classSymbol<ShownOnlyMc>(lib, "fw.viewName", 1, Role::Text);
+                 lib.define("fw.viewName").look.kind = platform::Kind::ViewBar;
+             }},
+            {"fw.window",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 classSymbol<ShownOnlyMc>(lib, "fw.window", 1, Role::Panel);
+                 lib.define("fw.window").look.kind = platform::Kind::Window;
+             }},
+            {"fw.scroller",
+             [](SymbolLibrary& lib, const GameTables&) { simple(lib, "fw.scroller", 1, Role::Button); }},
+            {"fw.dragTrack",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& track = lib.define("fw.dragTrack", 1);
+                 track.role = Role::Panel;
+                 track.place("scroller_mc", "fw.scroller", {4, 3, 12, 30});
+             }},
+            {"DragScrollMc",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 Symbol& drag = lib.define("DragScrollMc", 1);
+                 drag.role = Role::Panel;
+                 drag.factory = [] { return std::make_shared<DragScrollMc>(); };
+                 drag.place("content_mc", "fw.dragContent", {0, 0, 260, 800});
+                 drag.place("mask_mc", "fw.button", {0, 0, 260, 384});
+                 drag.place("scrollbar_mc", "fw.dragTrack", {264, 0, 20, 384});
+             }},
+            // Shell clips.
+            {"fw.gameTitle",
+             [](SymbolLibrary& lib, const GameTables& tables) {
+                 shownText(lib, "fw.gameTitle", gameTitle(tables));
+             }},
+            {"fw.howToPlay",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 shownText(lib, "fw.howToPlay",
+                           "Tap a thing to look closer or to pick it up.\n"
+                           "Drag an item from the column on the right to where it belongs.");
+             }},
+            {"fw.escaped",
+             [](SymbolLibrary& lib, const GameTables&) { shownText(lib, "fw.escaped", "You escaped"); }},
+        };
+        std::sort(g.begin(), g.end(), [](const Generic& a, const Generic& b) { return a.name < b.name; });
+        return g;
+    }();
+    return table;
 }
-}  // namespace
 
-void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
-    buildLibraryLazily(lib, tables);
-    lib.complete();
+const Generic* genericNamed(std::string_view name) {
+    const auto& g = generics();
+    auto it = std::lower_bound(g.begin(), g.end(), name,
+                               [](const Generic& e, std::string_view n) { return e.name < n; });
+    return it != g.end() && it->name == name ? &*it : nullptr;
 }
 
-namespace {
+constexpr std::string_view kLinkPrefix = "fw.link.", kCluePrefix = "fw.clue.";
 
-// The game's own symbols, with their presentation, when a view first needs one; `done` are the
-// symbols whose presentation is already applied.
-void deferGameSymbols(SymbolLibrary& lib, const GameTables& tables, std::map<std::string, int> frameOf,
-                      std::set<std::string> done) {
-    lib.setResolver([&tables, frameOf = std::move(frameOf), done = std::move(done)](SymbolLibrary& l) {
-        if (tables.symbols) tables.symbols(l);
-        applyPresentation(l, tables, frameOf, done);
-    });
+bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// The clue row shown by the framework's symbol "fw.clue.<k>" (k from 1), when it places one.
+const ClueRow* placedClue(const GameTables& tables, const Presenter& at, size_t k) {
+    if (k < 1 || k > tables.presentation.clues.size()) return nullptr;
+    const ClueRow& c = tables.presentation.clues[k - 1];
+    return c.symbol.empty() && !c.view.empty() && at.frameOf(c.view) ? &c : nullptr;
 }
 
-}  // namespace
-
-void buildLibraryLazily(SymbolLibrary& lib, const GameTables& tables) {
-    std::map<std::string, int> frameOf = buildFrameworkSymbols(lib, tables);
-    std::set<std::string> framework;
-    for (const auto& [name, sym] : lib.all()) framework.insert(name);
-    deferGameSymbols(lib, tables, std::move(frameOf), std::move(framework));
+const LinkButtonDef* linkNamed(const GameTables& tables, std::string_view name) {
+    for (const auto& l : tables.furniture.links)
+        if (l.name == name) return &l;
+    return nullptr;
 }
 
-std::shared_ptr<const FrameworkSymbols> frameworkSymbols(platform::Runtime& rt,
-                                                         const std::shared_ptr<const GameTables>& tables) {
-    auto made = rt.sharedFor(tables, [&rt, &tables] {
-        auto part = std::make_shared<FrameworkSymbols>(rt);
-        part->frameOf = buildFrameworkSymbols(part->lib, *tables);
-        return std::shared_ptr<const void>(std::move(part));
-    });
-    return std::static_pointer_cast<const FrameworkSymbols>(made);
-}
-
-void buildLibraryOver(SymbolLibrary& lib, const FrameworkSymbols& part, const GameTables& tables) {
-    // Only the game's own symbols are ever defined here, so none has its presentation yet.
-    deferGameSymbols(lib, tables, part.frameOf, {});
-}
-
-std::map<std::string, int> buildFrameworkSymbols(SymbolLibrary& lib, const GameTables& tables) {
-    defineGeneric(lib, tables);
-
-    const int frames = gameFrames(tables);
+void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter& at) {
+    const int frames = gameClipFrames(tables);
     Symbol& g = lib.define("GameMc", frames);
     g.role = Role::Scene;
     g.label(tables.shell.start, "start").label(tables.shell.inst, "inst").label(tables.shell.game, "game");
     g.label(tables.shell.cong, "cong");
-    std::map<std::string, int> frameOf = {{"start", tables.shell.start},
-                                          {"inst", tables.shell.inst},
-                                          {"game", tables.shell.game},
-                                          {"cong", tables.shell.cong}};
-    for (const auto& v : tables.views) {
-        if (v.frame < 1 || v.frame > frames) continue;
-        g.label(v.frame, v.label);
-        frameOf[v.label] = v.frame;
-    }
+    for (const auto& v : tables.views)
+        if (v.frame >= 1 && v.frame <= frames) g.label(v.frame, v.label);
     const int firstPlay = tables.shell.game, lastPlay = tables.shell.cong - 1;
-    std::set<std::string> windows;
-    for (const auto& w : tables.windows) windows.insert(w.label);
-    auto isWindow = [&windows](const std::string& l) { return windows.count(l) || l.rfind("iner", 0) == 0; };
+    auto isWindow = [&tables](const std::string& l) {
+        return l.rfind("iner", 0) == 0 || std::any_of(tables.windows.begin(), tables.windows.end(),
+                                                      [&l](const InnerWindowDef& w) { return w.label == l; });
+    };
+    size_t count = tables.presentation.clues.size() + 2 * tables.views.size() + 30;
+    for (const auto& c : tables.layout) count += c.play ? 1 : c.views.size();
+    for (const auto& l : tables.furniture.links) count += l.views.size();
+    g.placements.reserve(count);
 
     // An inner window is a titled panel under its contents.
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames || !isWindow(v.label)) continue;
         g.place("fw_window", "fw.window", rectOr(tables, "fw_window", {14, 44, 682, 396}), v.frame, v.frame);
-        g.placements.back().look.caption = viewCaption(tables, v.label);
+        g.placements.back().look.caption = at.caption(v.label);
     }
 
     // The game's own clips, below the furniture.
@@ -268,30 +338,25 @@ std::map<std::string, int> buildFrameworkSymbols(SymbolLibrary& lib, const GameT
             continue;
         }
         for (const auto& view : c.views) {
-            auto it = frameOf.find(view);
-            if (it == frameOf.end()) {
+            const int f = at.frameOf(view);
+            if (!f) {
                 platform::trace("layout: \"" + c.name + "\" names an unknown view \"" + view + "\"");
                 continue;
             }
-            g.place(c.name, c.symbol, c.rect, it->second, it->second);
+            g.place(c.name, c.symbol, c.rect, f, f);
         }
     }
     int clueNo = 0;
     for (const auto& c : tables.presentation.clues) {
         ++clueNo;
         if (!c.symbol.empty() || c.view.empty()) continue;
-        auto it = frameOf.find(c.view);
-        if (it == frameOf.end()) {
+        const int f = at.frameOf(c.view);
+        if (!f) {
             platform::trace("presentation: a clue names an unknown view \"" + c.view + "\"");
             continue;
         }
-        const std::string sym = "fw.clue." + std::to_string(clueNo);
-        classSymbol<ShownOnlyMc>(lib, sym, 1, Role::Text);
-        Symbol& s = lib.define(sym);
-        s.isText = true;
-        s.text = formatClue(c);
-        s.look = {platform::Kind::Clue, c.caption};
-        g.place("fw_clue" + std::to_string(clueNo), sym, c.rect, it->second, it->second);
+        g.place("fw_clue" + std::to_string(clueNo), std::string(kCluePrefix) + std::to_string(clueNo), c.rect,
+                f, f);
     }
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames) continue;
@@ -302,23 +367,18 @@ std::map<std::string, int> buildFrameworkSymbols(SymbolLibrary& lib, const GameT
     }
     for (const auto& l : tables.furniture.links)
         for (const auto& view : l.views)
-            if (auto it = frameOf.find(view); it != frameOf.end())
-                g.place(l.name, "fw.link." + l.name, l.rect, it->second, it->second);
+            if (const int f = at.frameOf(view))
+                g.place(l.name, std::string(kLinkPrefix) + l.name, l.rect, f, f);
 
     // The view's name, in a bar clear of the timer (an inner window carries it in its title).
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames || isWindow(v.label)) continue;
         g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", {468, 8, 156, 28}), v.frame,
                 v.frame);
-        g.placements.back().look.caption = viewCaption(tables, v.label);
+        g.placements.back().look.caption = at.caption(v.label);
     }
 
     // Shell clips.
-    shownText(lib, "fw.gameTitle", gameTitle(tables));
-    shownText(lib, "fw.howToPlay",
-              "Tap a thing to look closer or to pick it up.\n"
-              "Drag an item from the column on the right to where it belongs.");
-    shownText(lib, "fw.escaped", "You escaped");
     g.place("fw_title", "fw.gameTitle", rectOr(tables, "fw_title", {200, 90, 400, 60}), tables.shell.start,
             tables.shell.start);
     g.place("fw_howto", "fw.howToPlay", rectOr(tables, "fw_howto", {100, 150, 600, 120}), tables.shell.inst,
@@ -363,9 +423,133 @@ std::map<std::string, int> buildFrameworkSymbols(SymbolLibrary& lib, const GameT
         g.place("pauseMc", "PauseOverlayMc", rectOr(tables, "pauseMc", {0, 0, 800, 480}), firstPlay,
                 lastPlay);
     }
+}
 
-    applyPresentation(lib, tables, frameOf, {});
-    return frameOf;
+// The framework's part of a library: every symbol made, with its presentation, when it is first
+// looked up.
+struct FrameworkDefiner : std::enable_shared_from_this<FrameworkDefiner> {
+    explicit FrameworkDefiner(const GameTables& t) : tables(t) {}
+    const GameTables& tables;
+    mutable std::unique_ptr<Presenter> presenter;
+
+    const Presenter& present() const {
+        if (!presenter) presenter = std::make_unique<Presenter>(tables);
+        return *presenter;
+    }
+
+    bool knows(std::string_view name) const {
+        if (name == "GameMc" || genericNamed(name)) return true;
+        if (startsWith(name, kLinkPrefix))
+            return linkNamed(tables, name.substr(kLinkPrefix.size())) != nullptr;
+        if (startsWith(name, kCluePrefix)) return clueNumber(name) > 0;
+        return false;
+    }
+
+    size_t clueNumber(std::string_view name) const {
+        const std::string_view n = name.substr(kCluePrefix.size());
+        if (n.empty() || n.size() > 6 || n[0] == '0' ||
+            !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return 0;
+        const size_t k = std::stoul(std::string(n));
+        return placedClue(tables, present(), k) ? k : 0;
+    }
+
+    void define(SymbolLibrary& lib, const std::string& name) {
+        if (name == "GameMc") {
+            defineGameMc(lib, tables, present());
+            present().kindAndClue(lib, name);
+            // The looks of its many placements are derived as the views that show them are first
+            // shown.
+            lib.define(name, lib.find(name)->frames).deriveLook =
+                [self = shared_from_this()](platform::Placement& p) { self->present().derive(p, "GameMc"); };
+            // The lookups of this pass see the framework's symbols alone, as the game's own have
+            // no presentation yet.
+            auto mine = [this](const std::string& n) { return knows(n); };
+            present().places(lib, mine, mine);
+            return;
+        }
+        if (const Generic* g = genericNamed(name)) {
+            g->define(lib, tables);
+        } else if (startsWith(name, kLinkPrefix)) {
+            const LinkButtonDef* l = linkNamed(tables, std::string_view(name).substr(kLinkPrefix.size()));
+            if (!l) return;
+            Symbol& s = lib.define(name, 1);
+            s.role = Role::Button;
+            s.look = {platform::Kind::Furniture, l->social ? "Social" : "More games"};
+            std::string key = l->settingKey;
+            bool social = l->social;
+            s.factory = [key, social] { return std::make_shared<LinkButton>(key, social); };
+        } else if (startsWith(name, kCluePrefix)) {
+            const size_t k = clueNumber(name);
+            if (!k) return;
+            const ClueRow& c = tables.presentation.clues[k - 1];
+            classSymbol<ShownOnlyMc>(lib, name, 1, Role::Text);
+            Symbol& s = lib.define(name);
+            s.isText = true;
+            s.text = formatClue(c);
+            s.look = {platform::Kind::Clue, c.caption};
+        } else {
+            return;
+        }
+        present().symbol(lib, name);
+    }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& g : generics()) out.emplace_back(g.name);
+        out.emplace_back("GameMc");
+        for (const auto& l : tables.furniture.links) out.push_back(std::string(kLinkPrefix) + l.name);
+        for (size_t k = 1; k <= tables.presentation.clues.size(); ++k)
+            if (placedClue(tables, present(), k)) out.push_back(std::string(kCluePrefix) + std::to_string(k));
+        return out;
+    }
+};
+
+}  // namespace
+
+void defineFrameworkSymbols(SymbolLibrary& lib, const GameTables& tables) {
+    auto d = std::make_shared<FrameworkDefiner>(tables);
+    lib.setDefiner([d](SymbolLibrary& l, const std::string& name) { d->define(l, name); },
+                   [d] { return d->names(); });
+}
+
+void buildLibrary(SymbolLibrary& lib, const GameTables& tables) {
+    buildLibraryLazily(lib, tables);
+    lib.complete();
+}
+
+namespace {
+
+// The game's own symbols, with their presentation, when a view first needs one; `done` are the
+// symbols whose presentation is the framework's.
+void deferGameSymbols(SymbolLibrary& lib, const GameTables& tables, std::set<std::string> done) {
+    lib.setResolver([&tables, done = std::move(done)](SymbolLibrary& l) {
+        if (tables.symbols) tables.symbols(l);
+        applyPresentation(l, tables, done);
+    });
+}
+
+}  // namespace
+
+void buildLibraryLazily(SymbolLibrary& lib, const GameTables& tables) {
+    defineFrameworkSymbols(lib, tables);
+    const std::vector<std::string> names = FrameworkDefiner(tables).names();
+    deferGameSymbols(lib, tables, std::set<std::string>(names.begin(), names.end()));
+}
+
+std::shared_ptr<const FrameworkSymbols> frameworkSymbols(platform::Runtime& rt,
+                                                         const std::shared_ptr<const GameTables>& tables) {
+    auto made = rt.sharedFor(tables, [&rt, &tables] {
+        auto part = std::make_shared<FrameworkSymbols>(rt);
+        defineFrameworkSymbols(part->lib, *tables);
+        return std::shared_ptr<const void>(std::move(part));
+    });
+    return std::static_pointer_cast<const FrameworkSymbols>(made);
+}
+
+void buildLibraryOver(SymbolLibrary& lib, const FrameworkSymbols&, const GameTables& tables) {
+    // Only the game's own symbols are ever defined here, so none has its presentation yet.
+    deferGameSymbols(lib, tables, {});
 }
 
 // ---------------------------------------------------------------- layout check

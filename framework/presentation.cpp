@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "framework/game.hpp"
@@ -77,15 +78,27 @@ std::string gameTitle(const GameTables& tables) {
     return "Game " + std::to_string(tables.catalogue);
 }
 
-std::string viewCaption(const GameTables& tables, const std::string& view) {
-    auto it = tables.presentation.views.find(view);
-    if (it != tables.presentation.views.end()) return it->second;
+namespace {
+// A view's caption when the table gives none.
+std::string defaultCaption(const std::string& view) {
     if (startsWith(view, "main")) {
         std::string n = numberAfter(view, 4);
         return n.empty() ? "Room" : "Room " + n;
     }
     if (startsWith(view, "iner")) return "Window";
     return "Close look";
+}
+}  // namespace
+
+std::string viewCaption(const GameTables& tables, const std::string& view) {
+    auto it = tables.presentation.views.find(view);
+    return it != tables.presentation.views.end() ? it->second : defaultCaption(view);
+}
+
+int gameClipFrames(const GameTables& tables) {
+    int n = std::max(tables.frames, tables.shell.cong);
+    for (const auto& v : tables.views) n = std::max(n, v.frame);
+    return n;
 }
 
 bool hasItem(const GameTables& tables, int id) {
@@ -165,34 +178,109 @@ Kind kindByName(const std::string& symbol) {
     return it == kinds.end() ? Kind::Unset : it->second;
 }
 
-struct Applier {
-    const GameTables& tables;
-    SymbolLibrary& lib;
-    std::unordered_map<std::string, int> frameOf;  // view label -> frame of the game clip
-    std::unordered_map<std::string, std::string> routeOf;
-    std::unordered_map<std::string, std::vector<const LookRow*>> rowsOf;  // clip name -> its rows, in order
-    std::multimap<int, size_t> backAt;  // frame -> index of a view shown there that has a way back
+}  // namespace
 
-    bool isView(const std::string& label) const { return frameOf.count(label) > 0; }
+// Names to values in one flat array ordered by hash: a lookup compares hashes and, on a match,
+// the name once. Equal names keep the order they were added in.
+template <class T>
+class NameIndex {
+public:
+    struct Entry {
+        size_t hash;
+        std::string_view name;
+        T value;
+    };
+    void reserve(size_t n) { entries_.reserve(n); }
+    void add(std::string_view name, T value) { entries_.push_back({hashOf(name), name, std::move(value)}); }
+    void seal() {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
+    }
+    // The entries named `name`, in the order they were added; [first, last).
+    std::pair<const Entry*, const Entry*> all(std::string_view name) const {
+        const size_t h = hashOf(name);
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), h,
+                                   [](const Entry& e, size_t v) { return e.hash < v; });
+        while (it != entries_.end() && it->hash == h && it->name != name) ++it;
+        auto end = it;
+        while (end != entries_.end() && end->hash == h && end->name == name) ++end;
+        return {entries_.data() + (it - entries_.begin()), entries_.data() + (end - entries_.begin())};
+    }
+    const T* find(std::string_view name) const {
+        auto [first, last] = all(name);
+        return first == last ? nullptr : &first->value;
+    }
+
+private:
+    static size_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    std::vector<Entry> entries_;
+};
+
+struct Presenter::Context {
+    const GameTables& tables;
+    // The routes' names and views. Only copies are kept: the route conditions may be the game
+    // module's code, and this can outlive the module until the runtime drops it.
+    std::vector<std::pair<std::string, std::string>> routeViews;
+    NameIndex<int> frames;                       // view label -> frame of the game clip
+    NameIndex<const std::string*> captions;      // view label -> the table's caption
+    NameIndex<const LookRow*> rows;              // clip name -> its rows, in table order
+    NameIndex<std::string_view> routes;          // hotspot name -> view of its first route with one
+    std::vector<std::pair<int, size_t>> backAt;  // frame -> index of a view shown there with a way back
+
+    explicit Context(const GameTables& t) : tables(t) {
+        // The shell's labels, and the views on the game clip's frames; of two views with one
+        // label the later counts (the first added is found).
+        const int total = gameClipFrames(t);
+        frames.reserve(t.views.size() + 4);
+        for (auto v = t.views.rbegin(); v != t.views.rend(); ++v)
+            if (v->frame >= 1 && v->frame <= total) frames.add(v->label, v->frame);
+        frames.add("start", t.shell.start);
+        frames.add("inst", t.shell.inst);
+        frames.add("game", t.shell.game);
+        frames.add("cong", t.shell.cong);
+        frames.seal();
+        captions.reserve(t.presentation.views.size());
+        for (const auto& [view, caption] : t.presentation.views) captions.add(view, &caption);
+        captions.seal();
+        rows.reserve(t.presentation.clips.size());
+        for (const auto& r : t.presentation.clips) rows.add(r.clip, &r);
+        rows.seal();
+        FamilyConfig cfg = familyConfig(t.family, t.tweaks, t.routes);
+        for (auto& r : cfg.routes)
+            if (!r.view.empty()) routeViews.emplace_back(std::move(r.name), std::move(r.view));
+        routes.reserve(routeViews.size());
+        for (const auto& [name, view] : routeViews) routes.add(name, view);
+        routes.seal();
+        for (size_t i = 0; i < t.views.size(); ++i)
+            if (const int* f = frames.find(t.views[i].label); f && !t.views[i].back.empty())
+                backAt.emplace_back(*f, i);
+        std::stable_sort(backAt.begin(), backAt.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    bool isView(const std::string& label) const { return frames.find(label) != nullptr; }
+
+    std::string caption(const std::string& view) const {
+        const std::string* const* c = captions.find(view);
+        return c ? **c : defaultCaption(view);
+    }
 
     // The view a click on a clip of this name leads to; empty: none.
     std::string targetOf(const std::string& name) const {
-        if (auto it = routeOf.find(name); it != routeOf.end()) return it->second;
+        if (const std::string_view* v = routes.find(name)) return std::string(*v);
         if (isView(name) && (name.find("zoom") != std::string::npos || startsWith(name, "main"))) return name;
         return {};
     }
 
     // The view labels shown on the frames of a game-clip placement.
     bool shownIn(const Placement& p, const std::string& view) const {
-        auto it = frameOf.find(view);
-        return it != frameOf.end() && it->second >= p.first && it->second <= p.last;
+        const int* f = frames.find(view);
+        return f && *f >= p.first && *f <= p.last;
     }
 
     const LookRow* rowFor(const Placement& p, const std::string& in, bool onGame) const {
-        auto rows = rowsOf.find(p.name);
-        if (rows == rowsOf.end()) return nullptr;
-        for (const LookRow* row : rows->second) {
-            const LookRow& r = *row;
+        for (auto [it, end] = rows.all(p.name); it != end; ++it) {
+            const LookRow& r = *it->value;
             if (r.in.empty() ? !onGame : r.in != in) continue;
             if (!r.view.empty() && !(onGame && shownIn(p, r.view))) continue;
             return &r;
@@ -200,7 +288,7 @@ struct Applier {
         return nullptr;
     }
 
-    void derive(Placement& p, const std::string& in, bool furniture) {
+    void derive(Placement& p, const std::string& in, bool furniture) const {
         const bool onGame = in == "GameMc";
         if (const LookRow* r = rowFor(p, in, onGame)) {
             if (r->kind != Kind::Unset) p.look.kind = r->kind;
@@ -218,12 +306,12 @@ struct Applier {
         if (onGame && p.name == "downbtn") {
             // The first view with a way back among those the placement's frames show.
             size_t first = tables.views.size();
-            for (auto it = backAt.lower_bound(p.first); it != backAt.end() && it->first <= p.last; ++it)
-                first = std::min(first, it->second);
-            p.look =
-                first < tables.views.size()
-                    ? Presentation{Kind::BackLink, "Back to " + viewCaption(tables, tables.views[first].back)}
-                    : Presentation{Kind::BackLink, "Back"};
+            auto it = std::lower_bound(backAt.begin(), backAt.end(), p.first,
+                                       [](const auto& e, int f) { return e.first < f; });
+            for (; it != backAt.end() && it->first <= p.last; ++it) first = std::min(first, it->second);
+            p.look = first < tables.views.size()
+                         ? Presentation{Kind::BackLink, "Back to " + caption(tables.views[first].back)}
+                         : Presentation{Kind::BackLink, "Back"};
             return;
         }
         if (onGame) {
@@ -242,83 +330,98 @@ struct Applier {
         std::string target = targetOf(p.name);
         if (target.empty()) return;
         const bool room = startsWith(target, "main");
-        p.look = {room ? Kind::RoomLink : Kind::Hotspot, viewCaption(tables, target)};
+        p.look = {room ? Kind::RoomLink : Kind::Hotspot, caption(target)};
     }
 };
 
+namespace {
+
+Symbol& edit(SymbolLibrary& lib, const std::string& name) { return lib.define(name, lib.find(name)->frames); }
+
+bool isFurnitureSymbol(const std::string& name) {
+    static const char* const names[] = {"GameMc",        "soundMc",     "PauseOverlayMc",
+                                        "MenuConfirmMc", "HintPanelMc", "DragScrollMc"};
+    return startsWith(name, "fw.") ||
+           std::any_of(std::begin(names), std::end(names), [&name](const char* n) { return name == n; });
+}
+
 }  // namespace
 
-void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
-                       const std::map<std::string, int>& frameOf, const std::set<std::string>& done) {
-    Applier a{tables, lib, {frameOf.begin(), frameOf.end()}, {}, {}};
-    for (const auto& r : tables.presentation.clips) a.rowsOf[r.clip].push_back(&r);
-    for (size_t i = 0; i < tables.views.size(); ++i)
-        if (auto it = a.frameOf.find(tables.views[i].label);
-            it != a.frameOf.end() && !tables.views[i].back.empty())
-            a.backAt.emplace(it->second, i);
-    FamilyConfig cfg = familyConfig(tables.family, tables.tweaks, tables.routes);
-    for (const auto& r : cfg.routes)
-        if (!r.view.empty() && !a.routeOf.count(r.name)) a.routeOf[r.name] = r.view;
+Presenter::Presenter(const GameTables& tables) : ctx_(std::make_unique<Context>(tables)) {}
+Presenter::~Presenter() = default;
 
-    auto edit = [&lib](const std::string& name) -> Symbol& {
-        return lib.define(name, lib.find(name)->frames);
-    };
-    for (const auto& [name, kind] : tables.presentation.symbols)
-        if (lib.has(name)) edit(name).look.kind = kind;
+int Presenter::frameOf(const std::string& label) const {
+    const int* f = ctx_->frames.find(label);
+    return f ? *f : 0;
+}
 
+std::string Presenter::caption(const std::string& view) const { return ctx_->caption(view); }
+
+void Presenter::kindAndClue(SymbolLibrary& lib, const std::string& name) const {
+    const GameTables& tables = ctx_->tables;
+    if (auto it = tables.presentation.symbols.find(name); it != tables.presentation.symbols.end())
+        edit(lib, name).look.kind = it->second;
     // Clues carried by the game's own text symbols.
     for (const auto& c : tables.presentation.clues) {
-        if (c.symbol.empty() || !lib.has(c.symbol)) continue;
-        Symbol& s = edit(c.symbol);
+        if (c.symbol != name) continue;
+        Symbol& s = edit(lib, name);
         s.text = formatClue(c);
         s.look = {Kind::Clue, c.caption};
     }
+}
 
-    std::vector<std::string> names;
-    for (const auto& [name, sym] : lib.all())
-        if (!done.count(name)) names.push_back(name);
-    static const std::set<std::string> furnitureSymbols = {"GameMc",        "soundMc",     "PauseOverlayMc",
-                                                           "MenuConfirmMc", "HintPanelMc", "DragScrollMc"};
-    for (const auto& name : names) {
-        const bool furniture = furnitureSymbols.count(name) > 0 || startsWith(name, "fw.");
-        Symbol& s = edit(name);
-        if (!furniture && s.look.kind == Kind::Unset) s.look.kind = kindByName(name);
-        for (auto& p : s.placements) a.derive(p, name, furniture);
-    }
+void Presenter::placements(SymbolLibrary& lib, const std::string& name) const {
+    const bool furniture = isFurnitureSymbol(name);
+    Symbol& s = edit(lib, name);
+    if (!furniture && s.look.kind == Kind::Unset) s.look.kind = kindByName(name);
+    for (auto& p : s.placements) ctx_->derive(p, name, furniture);
+}
 
+void Presenter::derive(Placement& p, const std::string& in) const {
+    ctx_->derive(p, in, isFurnitureSymbol(in));
+}
+
+void Presenter::symbol(SymbolLibrary& lib, const std::string& name) const {
+    kindAndClue(lib, name);
+    placements(lib, name);
+}
+
+void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::string&)>& editing,
+                       const std::function<bool(const std::string&)>& visible) const {
+    auto find = [&lib, &visible](const std::string& name) {
+        return !visible || visible(name) ? lib.find(name) : nullptr;
+    };
     // Where a drop rule takes an item, the player sees a place: a hit area that would show as a
-    // backdrop or a decoration is drawn as one. Only the symbols of this pass are changed.
-    const std::set<std::string> editing(names.begin(), names.end());
-    for (const auto& d : tables.drops) {
-        auto frame = a.frameOf.find(d.view);
-        if (frame == a.frameOf.end()) continue;
-        const std::string path = d.hit.empty() ? d.target : d.hit;
+    // backdrop or a decoration is drawn as one. Only the symbols `editing` names are changed.
+    for (const auto& d : ctx_->tables.drops) {
+        const int* frame = ctx_->frames.find(d.view);
+        if (!frame) continue;
+        const std::string& path = d.hit.empty() ? d.target : d.hit;
         std::string in = "GameMc";
         for (size_t start = 0; !path.empty();) {
             const size_t dot = path.find('.', start);
-            const std::string part =
-                path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-            const Symbol* sym = lib.find(in);
+            const std::string_view part = std::string_view(path).substr(
+                start, dot == std::string::npos ? std::string::npos : dot - start);
+            const Symbol* sym = find(in);
             if (!sym) break;
             const Placement* found = nullptr;
             for (const auto& p : sym->placements)
-                if (p.name == part &&
-                    (in != "GameMc" || (frame->second >= p.first && frame->second <= p.last)))
-                    found = &p;
+                if (p.name == part && (in != "GameMc" || (*frame >= p.first && *frame <= p.last))) found = &p;
             if (!found) break;
             if (dot == std::string::npos) {
-                const Symbol* of = lib.find(found->symbol);
+                const auto index = static_cast<size_t>(found - sym->placements.data());
+                sym->lookOf(index);  // a look derived later would undo the change below
+                const Symbol* of = find(found->symbol);
                 Kind k = found->look.kind;
                 if (k == Kind::Unset && of) k = of->look.kind;
                 if (k == Kind::Unset && of && !of->isText && of->role == platform::Role::Scene)
                     k = Kind::Scene;
                 const bool unseen = k == Kind::Scene || k == Kind::Decor;
-                if (unseen && editing.count(in)) {
-                    const auto index = static_cast<size_t>(found - sym->placements.data());
-                    edit(in).placements[index].look.kind = Kind::Place;
-                } else if (unseen && found->look.kind == Kind::Unset && editing.count(found->symbol)) {
+                if (unseen && editing(in)) {
+                    edit(lib, in).placements[index].look.kind = Kind::Place;
+                } else if (unseen && found->look.kind == Kind::Unset && editing(found->symbol)) {
                     // Placed on the shared game clip: its symbol, made for this place, shows it.
-                    edit(found->symbol).look.kind = Kind::Place;
+                    edit(lib, found->symbol).look.kind = Kind::Place;
                 }
                 break;
             }
@@ -326,6 +429,24 @@ void applyPresentation(SymbolLibrary& lib, const GameTables& tables,
             start = dot + 1;
         }
     }
+}
+
+void applyPresentation(SymbolLibrary& lib, const GameTables& tables, const std::set<std::string>& done) {
+    const Presenter pr(tables);
+    for (const auto& [name, kind] : tables.presentation.symbols)
+        if (lib.has(name)) edit(lib, name).look.kind = kind;
+    for (const auto& c : tables.presentation.clues) {
+        if (c.symbol.empty() || !lib.has(c.symbol)) continue;
+        Symbol& s = edit(lib, c.symbol);
+        s.text = formatClue(c);
+        s.look = {Kind::Clue, c.caption};
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, sym] : lib.all())
+        if (!done.count(name)) names.push_back(name);
+    for (const auto& name : names) pr.placements(lib, name);
+    const std::set<std::string> editing(names.begin(), names.end());
+    pr.places(lib, [&editing](const std::string& n) { return editing.count(n) > 0; });
 }
 
 }  // namespace framework

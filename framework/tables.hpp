@@ -357,13 +357,12 @@ void buildLibrary(platform::SymbolLibrary& lib, const GameTables& tables);
 // The same, but the game's own symbols are built when first looked up; tables must outlive lib.
 void buildLibraryLazily(platform::SymbolLibrary& lib, const GameTables& tables);
 
-// The framework's symbols of a game (furniture, the game clip and its placements, clues, with
-// their presentation) and the frame of every view label.
-std::map<std::string, int> buildFrameworkSymbols(platform::SymbolLibrary& lib, const GameTables& tables);
+// The framework's symbols of a game (furniture, the game clip and its placements, clues), each
+// made with its presentation when first looked up; tables must outlive lib.
+void defineFrameworkSymbols(platform::SymbolLibrary& lib, const GameTables& tables);
 struct FrameworkSymbols {
     explicit FrameworkSymbols(platform::Runtime& rt) : lib(rt) {}
     platform::SymbolLibrary lib;
-    std::map<std::string, int> frameOf;
 };
 // The framework's symbols for these tables, made once per runtime and shared by every game root
 // made from the same tables (every load of one module file) while they live.

@@ -1,5 +1,6 @@
 #include "framework/vocab.hpp"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,61 +14,61 @@ using patterns::Target;
 
 UseUp::UseUp(std::string view, std::string item, std::string target, std::string flag) {
     rule_.view = std::move(view);
-    rule_.items = {std::move(item)};
-    rule_.flagsFalse = {flag};
-    rule_.state = {{target, 1, {}}};
+    rule_.items.push_back(std::move(item));
+    rule_.flagsFalse.push_back(flag);
+    rule_.state.push_back({target, 1, {}});
     rule_.hit = target + ".f";
     rule_.target = std::move(target);
-    rule_.flagsSet = {std::move(flag)};
+    rule_.flagsSet.push_back(std::move(flag));
 }
 
-UseUp& UseUp::anyOf(std::vector<std::string> items) {
+UseUp& UseUp::anyOf(std::vector<std::string> items) & {
     rule_.items = std::move(items);
     return *this;
 }
 
-UseUp& UseUp::whileOn(std::string label) {
+UseUp& UseUp::whileOn(std::string label) & {
     rule_.state.front() = {rule_.target, 0, std::move(label)};
     return *this;
 }
 
-UseUp& UseUp::hitOn(std::string path) {
+UseUp& UseUp::hitOn(std::string path) & {
     rule_.hit = std::move(path);
     return *this;
 }
 
-UseUp& UseUp::whileOn(int frame) {
+UseUp& UseUp::whileOn(int frame) & {
     rule_.state.front() = {rule_.target, frame, {}};
     if (frame <= 0) rule_.state.erase(rule_.state.begin());
     return *this;
 }
 
-UseUp& UseUp::whileOn(std::string clip, int frame) {
+UseUp& UseUp::whileOn(std::string clip, int frame) & {
     rule_.state.push_back({std::move(clip), frame, {}});
     return *this;
 }
 
-UseUp& UseUp::then(TargetStep step) {
+UseUp& UseUp::then(TargetStep step) & {
     rule_.steps.push_back(std::move(step));
     return *this;
 }
 
-UseUp& UseUp::lend() {
+UseUp& UseUp::lend() & {
     rule_.slot = SlotUse::Keep;
     return *this;
 }
 
-UseUp& UseUp::repeats() {
+UseUp& UseUp::repeats() & {
     rule_.flagsFalse.clear();
     return *this;
 }
 
-UseUp& UseUp::needs(std::vector<std::string> flags) {
+UseUp& UseUp::needs(std::vector<std::string> flags) & {
     rule_.flagsTrue = std::move(flags);
     return *this;
 }
 
-UseUp& UseUp::completes(Completion c) {
+UseUp& UseUp::completes(Completion c) & {
     rule_.completion = std::move(c);
     return *this;
 }
@@ -356,6 +357,7 @@ patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::v
 std::vector<ViewDef> numberedViews(const std::string& prefix, int count, int frameBefore, Records records,
                                    const std::vector<std::string>& backs) {
     std::vector<ViewDef> v;
+    v.reserve(static_cast<size_t>(std::max(0, count)));
     for (int k = 1; k <= count; ++k) {
         ViewDef z{prefix + std::to_string(k), frameBefore + k, records};
         if (static_cast<size_t>(k) <= backs.size()) z.back = backs[k - 1];

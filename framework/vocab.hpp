@@ -24,17 +24,29 @@ namespace framework {
 class UseUp {
 public:
     UseUp(std::string view, std::string item, std::string target, std::string flag);
-    UseUp& anyOf(std::vector<std::string> items);  // accepts any of these items instead
-    UseUp& hitOn(std::string path);                // the clip the item must meet ("" : the target)
-    UseUp& whileOn(int frame);                     // the target must rest on this frame (0: any)
-    UseUp& whileOn(std::string label);             // the target must rest on this label
-    UseUp& whileOn(std::string clip, int frame);   // another clip's state besides
-    UseUp& then(TargetStep step);                  // replaces the target's play from 2 (repeatable)
-    UseUp& lend();                                 // the item goes back to its slot
-    UseUp& repeats();                              // matches again once its flag is set
-    UseUp& needs(std::vector<std::string> flags);  // only once these flags are set
-    UseUp& completes(Completion c);
-    operator DropRule() const { return rule_; }  // NOLINT: rows are lists of DropRule
+    UseUp& anyOf(std::vector<std::string> items) &;  // accepts any of these items instead
+    UseUp& hitOn(std::string path) &;                // the clip the item must meet ("" : the target)
+    UseUp& whileOn(int frame) &;                     // the target must rest on this frame (0: any)
+    UseUp& whileOn(std::string label) &;             // the target must rest on this label
+    UseUp& whileOn(std::string clip, int frame) &;   // another clip's state besides
+    UseUp& then(TargetStep step) &;                  // replaces the target's play from 2 (repeatable)
+    UseUp& lend() &;                                 // the item goes back to its slot
+    UseUp& repeats() &;                              // matches again once its flag is set
+    UseUp& needs(std::vector<std::string> flags) &;  // only once these flags are set
+    UseUp& completes(Completion c) &;
+    // The same on a row being written: it stays a temporary, so it moves into its list.
+    UseUp&& anyOf(std::vector<std::string> items) && { return std::move(anyOf(std::move(items))); }
+    UseUp&& hitOn(std::string path) && { return std::move(hitOn(std::move(path))); }
+    UseUp&& whileOn(int frame) && { return std::move(whileOn(frame)); }
+    UseUp&& whileOn(std::string label) && { return std::move(whileOn(std::move(label))); }
+    UseUp&& whileOn(std::string clip, int frame) && { return std::move(whileOn(std::move(clip), frame)); }
+    UseUp&& then(TargetStep step) && { return std::move(then(std::move(step))); }
+    UseUp&& lend() && { return std::move(lend()); }
+    UseUp&& repeats() && { return std::move(repeats()); }
+    UseUp&& needs(std::vector<std::string> flags) && { return std::move(needs(std::move(flags))); }
+    UseUp&& completes(Completion c) && { return std::move(completes(std::move(c))); }
+    operator DropRule() const& { return rule_; }         // NOLINT: rows are lists of DropRule
+    operator DropRule() && { return std::move(rule_); }  // NOLINT: a row being built moves in
     const DropRule& rule() const { return rule_; }
 
 private:

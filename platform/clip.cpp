@@ -10,10 +10,13 @@ namespace platform {
 
 Symbol& SymbolLibrary::define(const std::string& name, int frames) {
     auto it = symbols_.find(name);
+    if (it == symbols_.end() && definer_) {
+        // A name the definer knows is made first, so the caller changes the definer's symbol.
+        runDefiner(name);
+        it = symbols_.find(name);
+    }
     if (it == symbols_.end()) {
-        const Symbol* shared = nullptr;
-        if (base_)
-            if (auto b = base_->symbols_.find(name); b != base_->symbols_.end()) shared = &b->second;
+        const Symbol* shared = base_ ? base_->find(name) : nullptr;
         it = symbols_.emplace(name, shared ? *shared : Symbol{}).first;
     }
     Symbol& s = it->second;
@@ -22,15 +25,36 @@ Symbol& SymbolLibrary::define(const std::string& name, int frames) {
     return s;
 }
 
+void SymbolLibrary::setDefiner(std::function<void(SymbolLibrary&, const std::string&)> definer,
+                               std::function<std::vector<std::string>()> all) {
+    definer_ = std::move(definer);
+    definable_ = std::move(all);
+}
+
+// Here or in the base, with the definer asked for a name neither has.
+const Symbol* SymbolLibrary::findHere(const std::string& name) const {
+    if (auto it = symbols_.find(name); it != symbols_.end()) return &it->second;
+    if (base_)
+        if (const Symbol* b = base_->find(name)) return b;
+    if (!definer_) return nullptr;
+    runDefiner(name);
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : &it->second;
+}
+
+void SymbolLibrary::runDefiner(const std::string& name) const {
+    if (std::find(defining_.begin(), defining_.end(), name) != defining_.end()) return;
+    defining_.push_back(name);
+    // The library is never made const where it lives; lookups through a const view fill it in.
+    definer_(const_cast<SymbolLibrary&>(*this), name);
+    defining_.pop_back();
+}
+
 const Symbol* SymbolLibrary::find(const std::string& name) const {
-    for (int pass = 0; pass < 2; ++pass) {
-        if (auto it = symbols_.find(name); it != symbols_.end()) return &it->second;
-        if (base_)
-            if (auto b = base_->symbols_.find(name); b != base_->symbols_.end()) return &b->second;
-        if (!resolver_) break;
-        complete();
-    }
-    return nullptr;
+    if (const Symbol* s = findHere(name)) return s;
+    if (!resolver_) return nullptr;
+    resolve();
+    return findHere(name);
 }
 
 const std::map<std::string, Symbol>& SymbolLibrary::all() const {
@@ -38,13 +62,22 @@ const std::map<std::string, Symbol>& SymbolLibrary::all() const {
     return symbols_;
 }
 
-void SymbolLibrary::complete() const {
+void SymbolLibrary::resolve() const {
     if (!resolver_) return;
     // Taken out first: lookups made by the resolver see the library as it is.
     auto resolver = std::move(resolver_);
     resolver_ = nullptr;
-    // The library is never made const where it lives; lookups through a const view fill it in.
     resolver(const_cast<SymbolLibrary&>(*this));
+}
+
+void SymbolLibrary::complete() const {
+    resolve();
+    if (definable_) {
+        auto names = std::move(definable_);
+        definable_ = nullptr;
+        for (const std::string& n : names()) findHere(n);
+    }
+    for (const auto& [name, sym] : symbols_) sym.finishLooks();
 }
 
 namespace {
@@ -208,8 +241,9 @@ void Clip::arrive(int f) {
             c->y = p.rect.y;
             c->w = p.rect.w;
             c->h = p.rect.h;
-            if (p.look.kind != Kind::Unset) c->look.kind = p.look.kind;
-            if (!p.look.caption.empty()) c->look.caption = p.look.caption;
+            const Presentation& look = symbol_->lookOf(static_cast<size_t>(i));
+            if (look.kind != Kind::Unset) c->look.kind = look.kind;
+            if (!look.caption.empty()) c->look.caption = look.caption;
             c->placementIndex_ = i;
             // Depth: above every placed child of a lower placement index.
             size_t at = 0;

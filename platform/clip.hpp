@@ -114,6 +114,20 @@ struct Symbol {
     bool isText = false;
     bool stopAtStart = true;           // false: the clip plays from frame 1
     std::function<ClipPtr()> factory;  // custom C++ class for the symbol; default Clip
+    // Set where the looks of the placements are derived when first needed: it fills in one
+    // placement's look, once per placement, before a clip is made from it or by finishLooks().
+    std::function<void(Placement&)> deriveLook;
+
+    // The look of placement i, derived first where that is pending.
+    const Presentation& lookOf(size_t i) const {
+        if (deriveLook) derive(i);
+        return placements[i].look;
+    }
+    // Derives every pending look.
+    void finishLooks() const {
+        if (deriveLook)
+            for (size_t i = 0; i < placements.size(); ++i) derive(i);
+    }
 
     Symbol& label(int frame, std::string l) {
         labels[frame] = std::move(l);
@@ -127,6 +141,16 @@ struct Symbol {
         placements.push_back({std::move(inst), std::move(sym), r, first, last < 0 ? first : last});
         return *this;
     }
+
+private:
+    void derive(size_t i) const {
+        if (derived_.size() < placements.size()) derived_.resize(placements.size());
+        if (derived_[i]) return;
+        derived_[i] = true;
+        // A symbol lives in its library, never const: a const view fills in what is pending.
+        deriveLook(const_cast<Placement&>(placements[i]));
+    }
+    mutable std::vector<bool> derived_;
 };
 
 // The symbols of one module (or of the launcher). Lives as long as any clip made from it.
@@ -155,15 +179,30 @@ public:
     // must not add or remove placements of symbols defined before it runs (clips being made may
     // be walking them).
     void setResolver(std::function<void(SymbolLibrary&)> resolver) { resolver_ = std::move(resolver); }
-    // Runs the pending resolver now.
+    // Defines single names on demand: the definer runs on every lookup of a name not yet defined
+    // (here or in the base), before the resolver, and may define that name (or decline it);
+    // `all` lists every name it can define, for complete() and all(). The same rule on
+    // placements holds as for the resolver.
+    void setDefiner(std::function<void(SymbolLibrary&, const std::string&)> definer,
+                    std::function<std::vector<std::string>()> all);
+    // Runs the pending resolver now and defines every name the definer knows.
     void complete() const;
+    // The resolver has run (the definer may still define names when they are first looked up).
     bool resolved() const { return !resolver_; }
 
 private:
+    void resolve() const;
+    const Symbol* findHere(const std::string& name) const;
+
     Runtime& rt_;
     std::shared_ptr<const SymbolLibrary> base_;
     std::map<std::string, Symbol> symbols_;
     mutable std::function<void(SymbolLibrary&)> resolver_;
+    void runDefiner(const std::string& name) const;
+
+    std::function<void(SymbolLibrary&, const std::string&)> definer_;
+    mutable std::function<std::vector<std::string>()> definable_;
+    mutable std::vector<std::string> defining_;  // names the definer is making now
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {

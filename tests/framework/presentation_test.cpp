@@ -224,3 +224,33 @@ TEST(Presentation, LibraryBuiltOnDemandEqualsTheFullBuild) {
     w.rt.advanceFrames(2);
     EXPECT_NE(w.view(), "start");
 }
+
+// The framework's symbols of a loaded game are made one at a time as they are first looked up;
+// made in any order, each equals the full build's, placement looks included.
+TEST(Presentation, FrameworkSymbolsMadeOneByOneEqualTheFullBuild) {
+    GameTables s = presented();
+    s.presentation.symbols = {{"HandCursorMc", Kind::Hotspot}};
+    World w;
+    platform::SymbolLibrary full(w.rt);
+    framework::buildLibrary(full, s);
+    std::vector<std::string> names;
+    for (const auto& [name, sym] : full.all()) names.push_back(name);
+    for (bool reversed : {false, true}) {
+        auto tables = framework::shareTables(s);
+        auto part = framework::frameworkSymbols(w.rt, tables);
+        size_t found = 0;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string& name = names[reversed ? names.size() - 1 - i : i];
+            const platform::Symbol* sym = part->lib.find(name);
+            if (!sym) continue;  // the game's own
+            ++found;
+            sym->finishLooks();
+            EXPECT_EQ(describe(*sym), describe(*full.find(name))) << name;
+        }
+        EXPECT_GT(found, 30u);
+        EXPECT_EQ(part->lib.all().size(), found);
+        EXPECT_TRUE(part->lib.has("fw.clue.1"));
+        EXPECT_FALSE(part->lib.has("fw.clue.2"));
+        EXPECT_FALSE(part->lib.has("fw.link.none"));
+    }
+}

@@ -542,6 +542,82 @@ TEST(Symbols, ALibraryOverABaseFindsItsSymbolsAndNeverChangesThem) {
     EXPECT_EQ(a.all().count("knob"), 1u);
 }
 
+// A definer makes single names on demand, whichever lookup asks first; names it declines stay
+// unknown, and a full build makes every name it lists.
+TEST(Symbols, ADefinerMakesEachNameWhenFirstNeededAndCompleteMakesTheRest) {
+    const std::vector<std::function<void(SymbolLibrary&)>> triggers = {
+        [](SymbolLibrary& l) { EXPECT_EQ(l.find("knob")->text, "made"); },
+        [](SymbolLibrary& l) { EXPECT_EQ(l.create("panel")->find("knob")->text, "made"); },
+        [](SymbolLibrary& l) { l.define("knob").text += " and changed"; },  // changes the made one
+    };
+    for (size_t t = 0; t < triggers.size(); ++t) {
+        World w;
+        std::vector<std::string> asked;
+        w.lib.define("panel").place("knob", "knob", {0, 0, 10, 10});
+        w.lib.setDefiner(
+            [&asked](SymbolLibrary& l, const std::string& name) {
+                asked.push_back(name);
+                if (name != "knob" && name != "lamp") return;
+                l.define(name, 2).text = "made";
+                EXPECT_EQ(l.find(name)->frames, 2);  // a lookup while making it asks no more
+            },
+            [] {
+                return std::vector<std::string>{"knob", "lamp"};
+            });
+        triggers[t](w.lib);
+        EXPECT_EQ(asked, std::vector<std::string>{"knob"}) << "trigger " << t;
+        EXPECT_EQ(w.lib.find("knob")->text, t == 2 ? "made and changed" : "made");
+        EXPECT_FALSE(w.lib.has("other"));
+        EXPECT_EQ(w.lib.all().count("lamp"), 1u);  // the full build
+        EXPECT_EQ(asked, (std::vector<std::string>{"knob", "other", "lamp"})) << "trigger " << t;
+    }
+
+    // Through a library over it, and before the resolver of the library over it.
+    World w;
+    auto base = std::make_shared<SymbolLibrary>(w.rt);
+    int made = 0;
+    base->setDefiner(
+        [&made](SymbolLibrary& l, const std::string& name) {
+            if (name == "shared") l.define(name).text = "base " + std::to_string(++made);
+        },
+        [] { return std::vector<std::string>{"shared"}; });
+    SymbolLibrary a(w.rt, base), b(w.rt, base);
+    bool resolved = false;
+    a.setResolver([&resolved](SymbolLibrary&) { resolved = true; });
+    EXPECT_EQ(a.find("shared")->text, "base 1");
+    EXPECT_FALSE(resolved);
+    EXPECT_EQ(b.find("shared"), a.find("shared"));
+    b.define("shared").text = "b's own";
+    EXPECT_EQ(base->find("shared")->text, "base 1");
+    EXPECT_EQ(made, 1);
+}
+
+// Looks derived on demand: each placement's once, before the first clip made from it; a full
+// build derives the rest, and a look changed after its derivation stays.
+TEST(Symbols, PendingLooksAreDerivedOnceBeforeAClipIsMadeFromThem) {
+    World w;
+    Symbol& holder = w.lib.define("holder", 2);
+    holder.place("a", "leaf", {0, 0, 10, 10}, 1, 1).place("b", "leaf", {0, 0, 10, 10}, 2, 2);
+    w.lib.define("leaf");
+    std::vector<std::string> derived;
+    holder.deriveLook = [&derived](Placement& p) {
+        derived.push_back(p.name);
+        p.look = {Kind::Hotspot, "Look at " + p.name};
+    };
+    ClipPtr c = w.lib.create("holder");
+    EXPECT_EQ(derived, std::vector<std::string>{"a"});
+    EXPECT_EQ(shown(*c->child("a")).caption, "Look at a");
+    c->gotoAndStop(2);
+    c->gotoAndStop(1);
+    EXPECT_EQ(derived, (std::vector<std::string>{"a", "b"}));
+    w.lib.define("holder", 2).placements[0].look.kind = Kind::Place;
+    w.lib.complete();
+    EXPECT_EQ(derived, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(w.lib.find("holder")->lookOf(0).kind, Kind::Place);
+    c->gotoAndStop(2);
+    EXPECT_EQ(shown(*c->child("b")).caption, "Look at b");
+}
+
 TEST(Runtime, SharedValuesLiveAsLongAsTheirOwner) {
     World w;
     int made = 0;
