@@ -17,7 +17,7 @@ class StoreManager;
 namespace framework {
 
 // Bumped whenever this header or a type it names changes layout.
-constexpr uint32_t kModuleAbi = 2;
+constexpr uint32_t kModuleAbi = 3;
 
 // The settings record handed to every game.
 struct Settings {

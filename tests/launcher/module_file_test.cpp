@@ -88,7 +88,7 @@ TEST(ModuleFiles, ForeignFilesAreRefusedBeforeAnyCodeRuns) {
         std::string bytes;
         const char* error;
     } cases[] = {
-        {"another interface version", slurp(FIXTURE_OLD_ABI_MODULE), "version 3, expected 2"},
+        {"another interface version", slurp(FIXTURE_OLD_ABI_MODULE), "version 4, expected 3"},
         {"no interface note", slurp(fs::path(MODULE_DIR).parent_path() / "lib" / "libvandrel_framework.so"),
          "no interface version note"},
         {"a program, not a module", slurp(VANDREL_PROGRAM), "no interface version note"},
