@@ -570,7 +570,7 @@ sqlite3* openChecked(const std::string& file, Access access, Failure& f, Opened&
     if (ok && !readOnly) {
         // Every commit is synced. A short log keeps commits overwriting blocks already on disk,
         // which syncs faster than appending, after the first hundred commits of a session.
-        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=1000", nullptr, nullptr,
+        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=100", nullptr, nullptr,
                           nullptr);
         ok = rc == SQLITE_OK || fail(db, rc, "setting synchronous mode", f);
     }
