@@ -195,8 +195,8 @@ public:
     virtual bool checkvariables(int count, const std::string& prefix) = 0;
     // What a player calls the item ("Rope"); empty where the host has no names.
     virtual std::string itemName(int) { return {}; }
-    // What a drop that sets `flag` puts in place, as a player calls it: the name every item its
-    // drop rules take shares; empty where they differ or no rule sets the flag.
+    // What a drop that sets `flag` puts in place, as a player calls it: the name the items its
+    // drop rules take go by together (sharedName); empty where no rule sets the flag.
     virtual std::string placedName(const std::string&) { return {}; }
     // Runs the end of the game after its wait; a host torn down during the wait runs it first.
     virtual void endAfter(double ms, std::function<void()> end) { gameClip().delay(ms, std::move(end)); }
