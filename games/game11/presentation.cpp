@@ -53,6 +53,8 @@ framework::PresentationTable presentation() {
         {"iner4", "Clue Paper"},
         {"iner5", "Detective Batch"},
     };
+    // The three keys each open their own lock: their names tell them apart.
+    p.items = {{9, "First key"}, {11, "Second key"}, {15, "Last door key"}};
     p.symbols = {
         {"g11.mc", Kind::PuzzleButton},
     };
@@ -84,9 +86,9 @@ framework::PresentationTable presentation() {
         {.clip = "f", .in = "g11.compartment", .caption = "Place for a battery"},
         {.clip = "f", .in = "g11.scissorTarget", .caption = "Slot for the scissor"},
         {.clip = "f", .in = "g11.starTarget", .caption = "Slot for the star"},
-        {.clip = "f", .in = "g11.keyTarget", .caption = "Keyhole for a key"},
-        {.clip = "f", .in = "g11.secondKeyTarget", .caption = "Keyhole for a key"},
-        {.clip = "f", .in = "g11.door", .caption = "Place for the baton stick, then a key"},
+        {.clip = "f", .in = "g11.keyTarget", .caption = "Keyhole for the first key"},
+        {.clip = "f", .in = "g11.secondKeyTarget", .caption = "Keyhole for the second key"},
+        {.clip = "f", .in = "g11.door", .caption = "Place for the baton stick, then the last door key"},
     };
     for (const Lock& l : locks())
         if (l.reward)
