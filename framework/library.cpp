@@ -605,11 +605,8 @@ struct Checker {
 };
 
 bool tagIsItem(const GameTables& s, const std::string& tag) {
-    if (tag.size() < 2 || tag[0] != 'i') return false;
-    for (size_t i = 1; i < tag.size(); ++i)
-        if (tag[i] < '0' || tag[i] > '9') return false;
-    if (tag.size() > 6) return false;
-    return hasItem(s, std::stoi(tag.substr(1)));
+    const int id = itemOfTag(tag);
+    return id > 0 && hasItem(s, id);
 }
 
 }  // namespace

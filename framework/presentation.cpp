@@ -106,6 +106,16 @@ bool hasItem(const GameTables& tables, int id) {
                        [id](const ItemDef& i) { return i.id == id; });
 }
 
+int itemOfTag(const std::string& tag) {
+    if (tag.size() < 2 || tag.size() > 6 || tag[0] != 'i') return 0;
+    int k = 0;
+    for (size_t i = 1; i < tag.size(); ++i) {
+        if (tag[i] < '0' || tag[i] > '9') return 0;
+        k = k * 10 + (tag[i] - '0');
+    }
+    return k;
+}
+
 std::string itemName(const GameTables& tables, int id) {
     auto it = tables.presentation.items.find(id);
     if (it != tables.presentation.items.end()) return it->second;

@@ -351,6 +351,8 @@ std::string viewCaption(const GameTables& tables, const std::string& view);
 std::string itemName(const GameTables& tables, int id);
 // The item table has an item of this id.
 bool hasItem(const GameTables& tables, int id);
+// The item an item tag names: k for "i" + k (at most five digits), else 0.
+int itemOfTag(const std::string& tag);
 
 // Builds every symbol of the game (generic and the game's own) into the library.
 void buildLibrary(platform::SymbolLibrary& lib, const GameTables& tables);

@@ -1,7 +1,6 @@
 // The game clip as the host of its scene clips.
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,7 +80,7 @@ public:
         for (const DropRule& r : g_.tables().drops) {
             if (std::find(r.flagsSet.begin(), r.flagsSet.end(), flag) == r.flagsSet.end()) continue;
             for (const std::string& tag : r.items)
-                if (const int id = tag.size() > 1 && tag[0] == 'i' ? std::atoi(tag.c_str() + 1) : 0; id > 0)
+                if (const int id = framework::itemOfTag(tag); id > 0)
                     names.push_back(framework::itemName(g_.tables(), id));
         }
         return sharedName(names);
