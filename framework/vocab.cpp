@@ -1,6 +1,7 @@
 #include "framework/vocab.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <stdexcept>
 
@@ -206,6 +207,18 @@ std::string countWord(int n) {
     static const char* const words[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
                                         "seven", "eight", "nine", "ten",   "eleven", "twelve"};
     return n >= 0 && n <= 12 ? words[n] : std::to_string(n);
+}
+
+void numberBySlot(PresentationTable& p, const std::string& name, const std::string& boardSymbol,
+                  const std::vector<int>& bySlot, const std::string& slotCaption) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string slot = slotCaption.empty() ? "Place for " + lower : slotCaption;
+    for (size_t k = 1; k <= bySlot.size(); ++k) {
+        const std::string n = std::to_string(k);
+        p.items[bySlot[k - 1]] = name + " " + n;
+        p.clips.push_back({.clip = "i" + n, .in = boardSymbol, .caption = slot + " " + n});
+    }
 }
 
 std::vector<int> pressOrder(const patterns::SequenceLockRow& lock) {

@@ -132,6 +132,14 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
 // A count as a caption writes it: 4 -> "four" (beyond twelve: the digits).
 std::string countWord(int n);
 
+// Items that share a name and each fit only their own slot of a board, told apart by that slot:
+// the item of slot k reads "<name> k" in the column (and where it is placed), and slot k, the
+// child "i" + k of the board symbol, reads "Place for <name in lower case> k", or
+// "<slotCaption> k" where the slots are too narrow for that. `bySlot` lists the item ids in slot
+// order.
+void numberBySlot(PresentationTable& p, const std::string& name, const std::string& boardSymbol,
+                  const std::vector<int>& bySlot, const std::string& slotCaption = "");
+
 // The buttons of a sequence lock's answer in the order they are pressed ("n2n3n5n8" -> 2 3 5 8);
 // in the id form a letter stands for button `letterFrom`.
 std::vector<int> pressOrder(const patterns::SequenceLockRow& lock);

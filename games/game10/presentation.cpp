@@ -81,6 +81,10 @@ framework::PresentationTable presentation() {
     };
     for (const auto& [clip, view] : holders)
         p.clips.push_back({.clip = clip, .view = view, .kind = Kind::Scene});
+    // Two pairs of items share a name in the column but are used apart: the stones that strike
+    // the fire (12, not the heap's other stones 11) and the sticks from the hay, whose window holds
+    // the fire place (13, not the ladder's sticks 14).
+    p.items = {{12, "Stones to strike"}, {13, "Sticks from the hay"}};
     // Where items are dropped: the hit areas, by the clip that holds them.
     const std::tuple<const char*, const char*, const char*> places[] = {
         {"g10.dor1", "ss", "Place for the stone"},
@@ -91,7 +95,7 @@ framework::PresentationTable presentation() {
         {"g10.dor5", "ss", "Place for the tender coconut"},
         {"g10.dor6", "ss", "Place for the cloth"},
         {"g10.dor11", "ss", "Place for the hot ironbox"},
-        {"g10.strike", "ss", "Place for the stones"},
+        {"g10.strike", "ss", "Place for the stones to strike"},
         {"g10.firePlace", "f", "Place for the rope and the firestick"},
         {"g10.burner", "ss", "Place for the firestick"},
         {"g10.ironBox", "ss", "Place for the coal"},

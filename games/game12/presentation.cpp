@@ -1,5 +1,6 @@
 // Game 12 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
 #include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game12/game12.hpp"
 
 namespace game12 {
@@ -80,9 +81,9 @@ framework::PresentationTable presentation() {
          .in = "g12.treat",
          .caption = "Place for the ointment, then the band aid, then the scissor"},
     };
-    for (int k = 1; k <= 4; ++k)
-        p.clips.push_back(
-            {.clip = "i" + std::to_string(k), .in = "g12.shoes", .caption = "Place for a horse shoe"});
+    // Each horse shoe fits its own slot: item 3 slot 1 ... item 6 slot 4; the slots are too narrow
+    // for "Place for".
+    framework::numberBySlot(p, "Horse Shoe", "g12.shoes", {3, 4, 5, 6}, "Horse shoe");
     // A medal fills its own slot wherever it meets the board.
     for (int k = 1; k <= 4; ++k)
         p.clips.push_back({.clip = "i" + std::to_string(k),

@@ -1,4 +1,5 @@
 // Game 14 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "framework/vocab.hpp"
 #include "games/game14/game14.hpp"
 
 namespace game14 {
@@ -81,9 +82,11 @@ framework::PresentationTable presentation() {
         p.clips.push_back({.clip = "f", .in = t.symbol, .caption = t.where});
     }
     // A box's slots are too small for more than a word; the view names what the box takes.
-    for (const char* box : {"g14.bobbinBox", "g14.scissorBox", "g14.penBox"})
+    for (const char* box : {"g14.bobbinBox", "g14.penBox"})
         for (int k = 1; k <= 3; ++k)
             p.clips.push_back({.clip = "i" + std::to_string(k), .in = box, .caption = "Slot"});
+    // Each scissor fits its own slot of the scissors box: item 15 slot 1, 13 slot 2, 14 slot 3.
+    framework::numberBySlot(p, "Scissor", "g14.scissorBox", {15, 13, 14}, "Slot");
     // The lamps of the twelve-button lock light as the entry grows.
     for (size_t k = 1; k < lampLockOrder().size(); ++k)
         p.clips.push_back({.clip = "L" + std::to_string(k), .in = "g14.lock12", .caption = "Lamp"});

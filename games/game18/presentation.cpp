@@ -1,6 +1,4 @@
 // Game 18 as the player sees it: view captions, clue texts and the clips' kinds.
-#include <cctype>
-
 #include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "games/game18/lights.hpp"
@@ -116,12 +114,11 @@ framework::PresentationTable presentation() {
     };
     for (const auto& [in, caption] : places)
         p.clips.push_back(LookRow{.clip = "f", .in = in, .caption = caption});
+    // Item k of a collection fits slot k alone.
     for (const Board& b : boards()) {
-        std::string name = all[static_cast<size_t>(b.firstItem - 1)].caption;
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (size_t k = 1; k <= b.slotFrames.size(); ++k)
-            p.clips.push_back(
-                LookRow{.clip = "i" + std::to_string(k), .in = b.symbol, .caption = "Place for a " + name});
+        std::vector<int> bySlot;
+        for (size_t k = 0; k < b.slotFrames.size(); ++k) bySlot.push_back(b.firstItem + static_cast<int>(k));
+        framework::numberBySlot(p, all[static_cast<size_t>(b.firstItem - 1)].caption, b.symbol, bySlot);
     }
 
     // Each lock's clue is its answer; the switch lock's names the switch positions.

@@ -758,7 +758,7 @@ TEST(Game14Screen, DropPlacesPropsAndLampsSayWhatTheyAre) {
         {"zoom21", {}, "f", Kind::Place, "Place for the symbol"},
         {"zoom27", {}, "KAnim", Kind::Door, "Exit door"},
         {"zoom12", {}, "i1", Kind::Place, "Slot"},
-        {"zoom17", {}, "i3", Kind::Place, "Slot"},
+        {"zoom17", {}, "i3", Kind::Place, "Slot 3"},
         {"zoom23", {}, "i2", Kind::Place, "Slot"},
         {"main1", {}, "prop6", Kind::Decor, "Scale"},
         {"zoom6", {}, "L1", Kind::Switch, "Lamp"},
