@@ -50,10 +50,17 @@ framework::PresentationTable presentation() {
         {"zoom33", "Shelf"},
         {"iner1", "Clue paper"},
         {"iner2", "Scale"},
-        {"iner3", "Clue paper"},
-        {"iner4", "Tape"},
-        {"iner5", "Cloth"},
-        {"iner6", "Cloth"},
+        {"iner3", "Drawer clue paper"},
+        {"iner4", "Tape roll"},
+        {"iner5", "Triangle cloth"},
+        {"iner6", "Clue cloth"},
+    };
+    // Items that share a name in the Parts but are used apart, named after what they open, where
+    // they come from or what they are (the hover caption keeps the shared name).
+    p.items = {
+        {5, "Workshop key"},       {16, "Scissor box key"}, {19, "Arrow key"},   {20, "Exit key"},
+        {7, "Drawer clue paper"},  {11, "Tape roll"},       {21, "Piece of tape"},
+        {12, "Triangle cloth"},    {18, "Clue cloth"},
     };
     p.symbols = {
         {"g14.mc", Kind::PuzzleButton}, {"g14.lamp", Kind::Switch},      {"g14.doorTwin", Kind::Door},
@@ -70,12 +77,12 @@ framework::PresentationTable presentation() {
         const char *view, *clip, *symbol, *what, *where;
     };
     const Target targets[] = {
-        {"zoom4", "KAnim", "g14.door", "Door to the workshop", "Keyhole"},
-        {"zoom18", "KAnim", "g14.cupboard", "Locked cupboard", "Keyhole"},
+        {"zoom4", "KAnim", "g14.door", "Door to the workshop", "Keyhole for the workshop key"},
+        {"zoom18", "KAnim", "g14.cupboard", "Locked cupboard", "Keyhole for the scissor box key"},
         {"zoom21", "SAnim", "g14.symbolLock", "Symbol lock", "Place for the symbol"},
-        {"zoom25", "KAnim", "g14.cupLock", "Cupboard lock", "Keyhole"},
-        {"zoom27", "KAnim", "g14.exit", "Exit door", "Keyhole"},
-        {"iner5", "TAnim", "g14.tape", "Cloth", "Place for the tape"},
+        {"zoom25", "KAnim", "g14.cupLock", "Cupboard lock", "Keyhole for the arrow key"},
+        {"zoom27", "KAnim", "g14.exit", "Exit door", "Keyhole for the exit key"},
+        {"iner5", "TAnim", "g14.tape", "Triangle cloth", "Place for the piece of tape"},
     };
     for (const Target& t : targets) {
         p.clips.push_back({.clip = t.clip, .view = t.view, .caption = t.what});

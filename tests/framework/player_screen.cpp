@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "framework/game.hpp"
 #include "framework/module.hpp"
 #include "platform/runtime.hpp"
+#include "tests/framework/item_uses.hpp"
 #include "tests/framework/walkthroughs.hpp"
 
 namespace {
@@ -140,41 +140,17 @@ TEST(Screen, NoInstanceNameOrFrameNumberAndEveryHeldSlotNamedAlongEachWalkthroug
     EXPECT_GE(games, 2);
 }
 
-// Where an item is used: the places that take it (view and hit clip of each drop rule that
-// accepts it) and the windows a press on it opens.
-std::set<std::string> usesOf(const framework::GameTables& t, int item) {
-    const std::string tag = "i" + std::to_string(item);
-    std::set<std::string> uses;
-    for (const auto& d : t.drops)
-        if (std::find(d.items.begin(), d.items.end(), tag) != d.items.end())
-            uses.insert("drop on " + d.view + "." + (d.hit.empty() ? d.target : d.hit));
-    for (const auto& w : t.windows)
-        if (std::find(w.tags.begin(), w.tags.end(), tag) != w.tags.end()) uses.insert("opens " + w.label);
-    return uses;
-}
-
 // Items held at the same time under one name do the same things, so a player never has to
 // guess which of two alike slots a place or a press wants.
 TEST(Screen, HeldItemsThatReadAlikeWorkAlikeAlongEachWalkthrough) {
     const int games = alongEveryWalkthrough([](app::Player& p, std::vector<std::string>& found) {
         auto* root = dynamic_cast<framework::GameRootMc*>(p.module());
         if (!root) return false;
-        const framework::GameTables& t = root->tables();
-        std::map<std::string, std::set<int>> byName;
+        std::vector<int> held;
         for (const auto& s : p.module()->slots())
-            if (s.visible && s.item > 0) byName[framework::itemName(t, s.item)].insert(s.item);
-        for (const auto& [name, items] : byName) {
-            if (items.size() < 2) continue;
-            const auto first = usesOf(t, *items.begin());
-            for (int k : items) {
-                if (usesOf(t, k) == first) continue;
-                std::string e = "\"" + name + "\": items";
-                for (int i : items) e += " " + std::to_string(i);
-                e += " are held together but used apart";
-                if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
-                break;
-            }
-        }
+            if (s.visible) held.push_back(s.item);
+        for (const auto& e : itemuses::alikeButUsedApart(root->tables(), held))
+            if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
         return true;
     });
     EXPECT_EQ(games, 18);

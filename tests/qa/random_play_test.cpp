@@ -22,6 +22,7 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "tests/framework/item_uses.hpp"
 
 namespace {
 
@@ -457,6 +458,11 @@ private:
             if (++count[item] == (twice != kItemsHeldTwice.end() && twice->second.count(item) ? 3 : 2))
                 fail("items", "item " + std::to_string(item) + " is held in " + std::to_string(count[item]) +
                                   " slots");
+        if (!failed_ && root()) {
+            std::vector<int> held;
+            for (auto& [k, item] : now) held.push_back(item);
+            for (const auto& e : itemuses::alikeButUsedApart(root()->tables(), held)) fail("alike", e);
+        }
         if (failed_ || reloaded || isShellView(prevView_) || isShellView(view())) return;
         std::set<int> was, is;
         for (auto& [k, item] : prevSlots_) was.insert(item);

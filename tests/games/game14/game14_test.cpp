@@ -754,7 +754,7 @@ TEST(Game14Screen, DropPlacesPropsAndLampsSayWhatTheyAre) {
     using platform::Kind;
     gametest::expectShownClips<Game>({
         {"zoom4", {}, "KAnim", Kind::Door, "Door to the workshop"},
-        {"zoom4", {}, "f", Kind::Place, "Keyhole"},
+        {"zoom4", {}, "f", Kind::Place, "Keyhole for the workshop key"},
         {"zoom21", {}, "f", Kind::Place, "Place for the symbol"},
         {"zoom27", {}, "KAnim", Kind::Door, "Exit door"},
         {"zoom12", {}, "i1", Kind::Place, "Slot"},
