@@ -459,9 +459,10 @@ private:
                 fail("items", "item " + std::to_string(item) + " is held in " + std::to_string(count[item]) +
                                   " slots");
         if (!failed_ && root()) {
-            std::vector<int> held;
-            for (auto& [k, item] : now) held.push_back(item);
-            for (const auto& e : itemuses::alikeButUsedApart(root()->tables(), held)) fail("alike", e);
+            std::vector<int> shown;  // an opener hidden under its own window is not in sight
+            for (auto& s : root()->slots())
+                if (s.visible) shown.push_back(s.item);
+            for (const auto& e : itemuses::alikeButUsedApart(root()->tables(), shown)) fail("alike", e);
         }
         if (failed_ || reloaded || isShellView(prevView_) || isShellView(view())) return;
         std::set<int> was, is;
