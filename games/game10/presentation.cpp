@@ -84,7 +84,8 @@ framework::PresentationTable presentation() {
     // Items that share a name in the column but are used apart: the stones that strike the fire
     // (12, not the heap's other stones 11), the sticks from the hay, whose window holds the fire
     // place (13, not the ladder's sticks 14), and the iron box heated (25) and then cooled (26).
-    p.items = {{12, "Stones to strike"}, {13, "Sticks from the hay"}, {25, "Hot ironbox"}, {26, "Cooled ironbox"}};
+    p.items = {
+        {12, "Stones to strike"}, {13, "Sticks from the hay"}, {25, "Hot ironbox"}, {26, "Cooled ironbox"}};
     // Where items are dropped: the hit areas, by the clip that holds them.
     const std::tuple<const char*, const char*, const char*> places[] = {
         {"g10.dor1", "ss", "Place for the stone"},

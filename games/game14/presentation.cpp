@@ -58,9 +58,9 @@ framework::PresentationTable presentation() {
     // Items that share a name in the Parts but are used apart, named after what they open, where
     // they come from or what they are (the hover caption keeps the shared name).
     p.items = {
-        {5, "Workshop key"},       {16, "Scissor box key"}, {19, "Arrow key"},   {20, "Exit key"},
-        {7, "Drawer clue paper"},  {11, "Tape roll"},       {21, "Piece of tape"},
-        {12, "Triangle cloth"},    {18, "Clue cloth"},
+        {5, "Workshop key"},   {16, "Scissor box key"},  {19, "Arrow key"},
+        {20, "Exit key"},      {7, "Drawer clue paper"}, {11, "Tape roll"},
+        {21, "Piece of tape"}, {12, "Triangle cloth"},   {18, "Clue cloth"},
     };
     p.symbols = {
         {"g14.mc", Kind::PuzzleButton}, {"g14.lamp", Kind::Switch},      {"g14.doorTwin", Kind::Door},

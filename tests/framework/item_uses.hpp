@@ -26,7 +26,8 @@ inline std::set<std::string> usesOf(const framework::GameTables& t, int item) {
 }
 
 // Of the items held, those that share a shown name but are used apart, one line per name.
-inline std::vector<std::string> alikeButUsedApart(const framework::GameTables& t, const std::vector<int>& held) {
+inline std::vector<std::string> alikeButUsedApart(const framework::GameTables& t,
+                                                  const std::vector<int>& held) {
     std::map<std::string, std::set<int>> byName;
     for (int item : held)
         if (item > 0) byName[framework::itemName(t, item)].insert(item);
