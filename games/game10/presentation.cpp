@@ -48,14 +48,14 @@ framework::PresentationTable presentation() {
         {"zoom31", "Plate"},
         {"zoom32", "Way out"},
         {"iner1", "Skull"},
-        {"iner2", "Shell"},
+        {"iner2", "Marked shell"},
         {"iner3", "Box"},
         {"iner4", "Fire place"},
         {"iner5", "Hook"},
         {"iner6", "Ironbox"},
         {"iner7", "Ironbox"},
         {"iner8", "Fruits"},
-        {"iner9", "Stone"},
+        {"iner9", "Cave stone"},
     };
     p.clips = {
         {.clip = "mc", .in = "g10.ironBox", .caption = "Open the iron box"},
@@ -83,26 +83,33 @@ framework::PresentationTable presentation() {
         p.clips.push_back({.clip = clip, .view = view, .kind = Kind::Scene});
     // Items that share a name in the column but are used apart: the stones that strike the fire
     // (12, not the heap's other stones 11), the sticks from the hay, whose window holds the fire
-    // place (13, not the ladder's sticks 14), and the iron box heated (25) and then cooled (26).
+    // place (13, not the ladder's sticks 14), the iron box heated (25) and then cooled (26), the
+    // stone for the skull (2, from the beach) and the one the bottles break on (21, in the cave),
+    // the shell from the pool (4) and the one with the marks (7), the rope from the box (10) and
+    // the one burnt from it (22), and the cloth stick (17) and the firestick lit from it (23).
     p.items = {
-        {12, "Stones to strike"}, {13, "Sticks from the hay"}, {25, "Hot ironbox"}, {26, "Cooled ironbox"}};
+        {12, "Stones to strike"},   {13, "Sticks from the hay"}, {25, "Hot ironbox"},
+        {26, "Cooled ironbox"},     {2, "Beach stone"},          {21, "Cave stone"},
+        {4, "Shell from the pool"}, {7, "Marked shell"},         {10, "Rope from the box"},
+        {22, "Burnt rope"},         {17, "Unlit firestick"},     {23, "Burning firestick"},
+    };
     // Where items are dropped: the hit areas, by the clip that holds them.
     const std::tuple<const char*, const char*, const char*> places[] = {
-        {"g10.dor1", "ss", "Place for the stone"},
+        {"g10.dor1", "ss", "Place for the beach stone"},
         {"g10.dor2", "ss", "Place for the scorpion"},
         {"g10.dor3", "ss", "Place for the bowl"},
         {"g10.dor4", "ss", "Place for the water"},
-        {"g10.dor4", "f", "Place for the shell"},
+        {"g10.dor4", "f", "Place for the shell from the pool"},
         {"g10.dor5", "ss", "Place for the tender coconut"},
         {"g10.dor6", "ss", "Place for the cloth"},
         {"g10.dor11", "ss", "Place for the hot ironbox"},
         {"g10.strike", "ss", "Place for the stones to strike"},
-        {"g10.firePlace", "f", "Place for the rope and the firestick"},
-        {"g10.burner", "ss", "Place for the firestick"},
+        {"g10.firePlace", "f", "Place for the rope from the box and the unlit firestick"},
+        {"g10.burner", "ss", "Place for the burning firestick"},
         {"g10.ironBox", "ss", "Place for the coal"},
         {"g10.ironBox", "ss1", "Place for the burning firestick"},
         {"g10.ladder", "f", "Place for the ladder"},
-        {"g10.ladderMaking", "f", "Place for the sticks and the rope"},
+        {"g10.ladderMaking", "f", "Place for the sticks and the burnt rope"},
         {"g10.bottleBreak", "f", "Place for the bottles"},
         {"g10.bottleBoard", "f", "Places for the four broken bottles"},
         {"g10.smokeLock", "f", "Place for the plate"},

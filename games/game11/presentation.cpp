@@ -49,12 +49,17 @@ framework::PresentationTable presentation() {
         {"zoom26", "Note"},
         {"iner1", "Clue Board"},
         {"iner2", "Walky Talky"},
-        {"iner3", "Clue Paper"},
-        {"iner4", "Clue Paper"},
+        {"iner3", "First clue paper"},
+        {"iner4", "Second clue paper"},
         {"iner5", "Detective Batch"},
     };
-    // The three keys each open their own lock: their names tell them apart.
-    p.items = {{9, "First key"}, {11, "Second key"}, {15, "Last door key"}};
+    // The three keys each open their own lock, and the two clue papers lie behind the first and the
+    // second keyhole: their names tell them apart.
+    p.items = {{9, "First key"},
+               {11, "Second key"},
+               {15, "Last door key"},
+               {10, "First clue paper"},
+               {12, "Second clue paper"}};
     p.symbols = {
         {"g11.mc", Kind::PuzzleButton},
     };
@@ -109,8 +114,8 @@ framework::PresentationTable presentation() {
         {.view = "zoom5", .rect = kClueText, .answer = k[1].answer, .caption = "Marks on the cupboard"},
         {.symbol = kClueRadio, .answer = k[2].answer, .caption = "Walky Talky"},
         {.view = "zoom11", .rect = kClueText, .answer = k[3].answer, .caption = "Marks"},
-        {.view = "iner3", .rect = kClueText, .answer = k[4].answer, .caption = "Clue Paper"},
-        {.view = "iner4", .rect = kClueText, .answer = k[5].answer, .caption = "Clue Paper"},
+        {.view = "iner3", .rect = kClueText, .answer = k[4].answer, .caption = "First clue paper"},
+        {.view = "iner4", .rect = kClueText, .answer = k[5].answer, .caption = "Second clue paper"},
         {.view = "iner5", .rect = kClueWide, .answer = k[6].answer, .caption = "Detective Batch"},
         {.view = "iner1",
          .rect = {250, 130, 200, 30},

@@ -43,11 +43,14 @@ framework::PresentationTable presentation() {
         {"zoom28", "Healed horse"},
         {"zoom31", "Straw"},
         {"iner1", "First Aid Box"},
-        {"iner2", "Scroll"},
+        {"iner2", "Barn scroll"},
         {"iner3", "Book"},
         {"iner4", "Box"},
-        {"iner5", "Scroll"},
+        {"iner5", "Manger scroll"},
     };
+    // The two scrolls, each the clue of its own puzzle, are named after where they are found: the
+    // barn (8) and the filled manger (18). The rope (28) is named after the hook it is tied to.
+    p.items = {{8, "Barn scroll"}, {18, "Manger scroll"}, {28, "Hook rope"}};
     p.symbols = {
         {"g12.dialFace", Kind::Dial},
         {"g12.tile", Kind::Dial},
@@ -75,7 +78,7 @@ framework::PresentationTable presentation() {
         // Where items are dropped.
         {.clip = "f", .in = "g12.cart", .caption = "Place for the wheel, then the handle"},
         {.clip = "f", .in = "g12.straw", .caption = "Place for three straw bundles"},
-        {.clip = "f", .in = "g12.rope", .caption = "Place for the rope"},
+        {.clip = "f", .in = "g12.rope", .caption = "Place for the hook rope"},
         {.clip = "f", .in = "g12.keyDoor", .caption = "Keyhole for the key"},
         {.clip = "f",
          .in = "g12.treat",
@@ -108,8 +111,8 @@ framework::PresentationTable presentation() {
         {.view = "zoom8", .rect = across, .answer = k[2].answer, .caption = "Marks on the beam"},
         {.symbol = kClueDial4, .answer = k[3].answer, .caption = "Marks in the chest"},
         {.symbol = kClueDial5, .answer = k[4].answer, .caption = "Page of the book"},
-        {.symbol = kClueDial6, .answer = k[5].answer, .caption = "Scroll"},
-        {.symbol = kClueOrder, .answer = swapAnswer(), .caption = "Scroll"},
+        {.symbol = kClueDial6, .answer = k[5].answer, .caption = "Manger scroll"},
+        {.symbol = kClueOrder, .answer = swapAnswer(), .caption = "Barn scroll"},
     };
     return p;
 }

@@ -66,16 +66,19 @@ framework::PresentationTable presentation() {
         {"zoom38", "Rock"},
         {"zoom39", "Rock"},
         {"zoom40", "Rock"},
-        {"iner1", "Clue Paper"},
+        {"iner1", "First clue paper"},
         {"iner2", "Bracelet"},
         {"iner3", "Dice"},
         {"iner4", "Chain"},
         {"iner5", "Clue Frame"},
-        {"iner6", "Clue Paper"},
-        {"iner7", "Gun"},
+        {"iner6", "Second clue paper"},
+        {"iner7", "Empty gun"},
         {"iner8", "Clue Board"},
         {"iner9", "Box"},
     };
+    // Items of one name used apart: the clue papers in the order they are found (12, then 24), and
+    // the gun before (27) and after (28) the needle loads it.
+    p.items = {{12, "First clue paper"}, {24, "Second clue paper"}, {27, "Empty gun"}, {28, "Loaded gun"}};
     p.symbols = {
         {"g13.key", Kind::PuzzleButton},
         {"g13.picture", Kind::Decor},
@@ -147,7 +150,7 @@ framework::PresentationTable presentation() {
     const std::vector<int> lock7 = framework::pressOrder(lock(7).entry, "S", lock(7).controls);
     const std::vector<int> lock10 = framework::pressOrder(lock(10).entry, "S", lock(10).controls);
     p.clues = {
-        {.view = "iner1", .rect = kClueMid, .answer = lock(2).answer, .caption = "Clue paper"},
+        {.view = "iner1", .rect = kClueMid, .answer = lock(2).answer, .caption = "First clue paper"},
         {.view = "zoom22",
          .rect = framework::screen::kClueLine,
          .answer = lock(2).answer,
@@ -166,7 +169,7 @@ framework::PresentationTable presentation() {
          .answer = lock(8).answer,
          .caption = "Marks"},
         {.view = "iner5", .rect = kClueMid, .answer = lock(9).answer, .caption = "Clue frame"},
-        {.view = "iner6", .rect = kClueMid, .answer = lock10, .caption = "Clue paper"},
+        {.view = "iner6", .rect = kClueMid, .answer = lock10, .caption = "Second clue paper"},
         {.symbol = kClueFrame, .answer = lock(11).answer, .caption = "Picture in the frame"},
     };
     return p;
