@@ -707,6 +707,7 @@ TEST(Game16Screen, DropPlacesAndDoorsSayWhatTheyAre) {
         {"zoom15", {}, "shit", Kind::Place, "Place for the clue paper"},
         {"zoom19", {}, "bhit", Kind::Place, "Places for the five objects"},
         {"zoom20", {}, "kmc", Kind::Door, "Door to the store room"},
+        {"zoom20", {}, "khit", Kind::Place, "Keyhole for the store room key"},
         {"zoom24", {}, "shit", Kind::Place, "Places for the store room symbols"},
         {"zoom12", {}, "n1", Kind::PuzzleButton, "Turn top left"},
         {"zoom12", {}, "n4", Kind::PuzzleButton, "Turn bottom right"},
