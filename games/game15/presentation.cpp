@@ -72,6 +72,8 @@ framework::PresentationTable presentation() {
         {"iner3", "Bench for the paddle"},
         {"iner4", "Bench for the boat"},
     };
+    // The two keys read apart in the column by what each opens (the hover caption keeps "Key").
+    p.items = {{7, "Cave key"}, {26, "Ignition key"}};
     p.symbols = {
         {"g15.cell", Kind::Dial},
         {"g15.crossing", Kind::RoomLink},
@@ -94,7 +96,7 @@ framework::PresentationTable presentation() {
         {.clip = "canim", .view = "zoom2", .caption = "Tall grass"},
         {.clip = "kanim", .view = "zoom3", .caption = "Thicket"},
         {.clip = "kanim", .view = "zoom9", .caption = "Door to the cave"},
-        {.clip = "hit", .in = "g15.door", .caption = "Keyhole"},
+        {.clip = "hit", .in = "g15.door", .caption = "Keyhole for the cave key"},
         {.clip = "lanim", .view = "zoom14", .caption = "Place for a ladder"},
         {.clip = "hit", .in = "g15.torch", .caption = "Place for the torch"},
         {.clip = "hit", .in = "g15.wheel", .caption = "Hub"},

@@ -45,12 +45,21 @@ framework::PresentationTable presentation() {
         {"zoom28", "Cotton"},
         {"zoom29", "Patient"},
         {"zoom30", "Shelf"},
-        {"iner1", "Scroll"},
+        {"iner1", "First scroll"},
         {"iner2", "Locker with three dials"},
         {"iner3", "Key stand"},
-        {"iner5", "Scroll"},
+        {"iner5", "Second scroll"},
         {"iner6", "Medicine"},
     };
+    // Items that share a caption but are used apart read apart in the column: the keys by the door
+    // each opens, the scrolls in the order they are found, the symbols by the room of their board
+    // and the syringes before and after the medicine.
+    p.items = {
+        {8, "Office key"},    {16, "Store room key"}, {1, "First scroll"},
+        {9, "Second scroll"}, {20, "Empty syringe"},  {24, "Filled syringe"},
+    };
+    for (int id : {2, 3, 4, 5}) p.items[id] = "Ward symbol";
+    for (int id : {17, 18, 19}) p.items[id] = "Store room symbol";
     p.symbols = {
         // A tile shows which picture it holds: the clues name the pictures by number.
         {"g16.tile5", Kind::Dial},
@@ -99,14 +108,14 @@ framework::PresentationTable presentation() {
         p.clips.push_back({.clip = "n" + std::to_string(k), .in = "g16.grid", .caption = corners[k - 1]});
     // Where each item is dropped.
     const std::array<std::array<const char*, 3>, 9> places = {{
-        {"bhit", "g16.symbols4", "Places for the symbols"},
-        {"khit", "g16.door1", "Keyhole"},
+        {"bhit", "g16.symbols4", "Places for the ward symbols"},
+        {"khit", "g16.door1", "Keyhole for the office key"},
         {"shit", "g16.sheetBoard", "Place for the clue paper"},
         {"bhit", "g16.objectBox", "Places for the five objects"},
-        {"khit", "g16.door2", "Keyhole"},
-        {"shit", "g16.symbols3", "Places for the symbols"},
+        {"khit", "g16.door2", "Keyhole for the store room key"},
+        {"shit", "g16.symbols3", "Places for the store room symbols"},
         {"thit", "g16.drawer", "Place for the torch"},
-        {"shit", "g16.medicine", "Place for the syringe"},
+        {"shit", "g16.medicine", "Place for the empty syringe"},
         {"shit", "g16.treatment", "Patient's arm"},
     }};
     for (const auto& [clip, in, caption] : places)

@@ -44,11 +44,18 @@ framework::PresentationTable presentation() {
         {"zoom43", "Corner"},
         {"zoom44", "Corner"},
         {"zoom47", "Corner"},
-        {"iner1", "Clue paper"},
+        {"iner1", "First clue paper"},
         {"iner2", "Match box"},
-        {"iner3", "Wire gauze"},
-        {"iner4", "Clue paper"},
-        {"iner5", "Spirit lamp"},
+        {"iner3", "Heated wire gauze"},
+        {"iner4", "Second clue paper"},
+        {"iner5", "Unlit spirit lamp"},
+    };
+    // Items that share a caption but are used apart read apart in the column: the clue papers in
+    // the order they are found, the wire gauze before and after the burner, the spirit lamp before
+    // and after it is lit.
+    p.items = {
+        {7, "First clue paper"},   {12, "Second clue paper"}, {10, "Cold wire gauze"},
+        {11, "Heated wire gauze"}, {14, "Unlit spirit lamp"}, {16, "Lit spirit lamp"},
     };
     p.symbols = {
         {"g17.button", Kind::Furniture},  // drawn as the screen's own buttons
@@ -78,7 +85,7 @@ framework::PresentationTable presentation() {
         {.clip = "nanim", .view = "zoom17", .caption = "Burner"},
         {.clip = "fanim", .view = "iner5", .caption = "Wick"},
         {.clip = "l1", .in = "g17.apparatusHolder", .caption = "Apparatus"},
-        {.clip = "manim", .view = "iner3", .caption = "Wire gauze"},
+        {.clip = "manim", .view = "iner3", .caption = "Heated wire gauze"},
         {.clip = "danim", .view = "zoom8", .caption = "Frame for four diamonds"},
     };
     for (int k = 1; k <= 4; ++k)

@@ -49,10 +49,16 @@ framework::PresentationTable presentation() {
         const std::string on = *d.on ? std::string(" on the ") + d.on : "";
         p.views[d.view] = "Lock with " + framework::countWord(n) + (n > 4 ? " switches" : " dials") + on;
     }
-    // An inner window is named after the item that opens it.
+    // The guns and the ropes share a caption but are used apart: they read apart in the column by
+    // their state and by what each rope is tied to.
+    p.items = {{20, "Empty gun"}, {28, "Loaded gun"}, {15, "Rope for the deer"}, {27, "Rope for the anchor"}};
+    // An inner window is named after the item that opens it, as the column shows it.
     const std::vector<framework::ItemDef> all = items();
-    for (const framework::InnerWindowDef& w : windows())
-        p.views[w.label] = all[static_cast<size_t>(std::stoi(w.tags.front().substr(1)) - 1)].caption;
+    for (const framework::InnerWindowDef& w : windows()) {
+        const int id = std::stoi(w.tags.front().substr(1));
+        const auto named = p.items.find(id);
+        p.views[w.label] = named != p.items.end() ? named->second : all[static_cast<size_t>(id - 1)].caption;
+    }
 
     p.symbols = {
         {"g18.mc", Kind::PuzzleButton}, {"g18.dialFace", Kind::Dial}, {"g18.switch", Kind::Switch},
@@ -106,11 +112,16 @@ framework::PresentationTable presentation() {
         LookRow{.clip = "envelope", .view = "iner4", .kind = Kind::Decor, .caption = "Opened envelope"});
     // Where each item is dropped: a target's hit child, a collection's slots.
     const std::pair<const char*, const char*> places[] = {
-        {"g18.knifeDrawer", "Place for the knife"},   {"g18.cupboard", "Keyhole"},
-        {"g18.handleTarget", "Place for the handle"}, {"g18.darts", "Place for the darts"},
-        {"g18.deer", "Place for the rope"},           {"g18.finale", "Place for the gun, then the rope"},
-        {"g18.cigar", "Place for the magnifier"},     {"g18.glass", "Place for the bottle"},
-        {"g18.gun", "Place for the bullets"},         {"g18.anchor", "Place for the rope"},
+        {"g18.knifeDrawer", "Place for the knife"},
+        {"g18.cupboard", "Keyhole"},
+        {"g18.handleTarget", "Place for the handle"},
+        {"g18.darts", "Place for the darts"},
+        {"g18.deer", "Place for the rope for the deer"},
+        {"g18.finale", "Place for the loaded gun, then the rope"},
+        {"g18.cigar", "Place for the magnifier"},
+        {"g18.glass", "Place for the bottle"},
+        {"g18.gun", "Place for the bullets"},
+        {"g18.anchor", "Place for the rope for the anchor"},
     };
     for (const auto& [in, caption] : places)
         p.clips.push_back(LookRow{.clip = "f", .in = in, .caption = caption});

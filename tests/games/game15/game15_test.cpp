@@ -599,7 +599,7 @@ TEST(Game15Screen, DropPlacesAndTargetsSayWhatTheyAre) {
     gametest::expectShownClips<Game>({
         {"zoom2", {}, "canim", Kind::Place, "Tall grass"},
         {"zoom3", {"grasscutter_hit"}, "kanim", Kind::Place, "Thicket"},
-        {"zoom9", {}, "hit", Kind::Place, "Keyhole"},
+        {"zoom9", {}, "hit", Kind::Place, "Keyhole for the cave key"},
         {"zoom14", {}, "lanim", Kind::Place, "Place for a ladder"},
         {"main2", {}, "hit", Kind::Place, "Place for the torch"},
         {"zoom28", {}, "hit", Kind::Place, "Hub"},

@@ -353,9 +353,9 @@ TEST(Game16Puzzles, EveryTileShowsThePictureItHolds) {
 // looks like a pickup, and each picture keeps its item's name.
 TEST(Game16Views, RoomPicturesOfItemsAreNoPickups) {
     const std::map<std::string, std::vector<std::string>> pictures = {
-        {"main1", {"Symbol", "Symbol", "Symbol", "Symbol", "Light"}},
+        {"main1", {"Ward symbol", "Ward symbol", "Ward symbol", "Ward symbol", "Light"}},
         {"main2", {"Clue Paper", "First Aid Bag", "Torch", "Nurse Symbol"}},
-        {"main3", {"Symbol", "Symbol", "Symbol", "Cotton"}},
+        {"main3", {"Store room symbol", "Store room symbol", "Store room symbol", "Cotton"}},
     };
     for (const auto& [view, names] : pictures) {
         SCOPED_TRACE(view);
@@ -701,13 +701,14 @@ TEST(Game16Navigation, LocksHoldAndEveryViewHasAWayBack) {
 TEST(Game16Screen, DropPlacesAndDoorsSayWhatTheyAre) {
     using platform::Kind;
     gametest::expectShownClips<Game>({
-        {"zoom7", {}, "bhit", Kind::Place, "Places for the symbols"},
+        {"zoom7", {}, "bhit", Kind::Place, "Places for the ward symbols"},
         {"zoom8", {}, "dmc", Kind::Door, "Door to the office"},
-        {"zoom8", {}, "khit", Kind::Place, "Keyhole"},
+        {"zoom8", {}, "khit", Kind::Place, "Keyhole for the office key"},
         {"zoom15", {}, "shit", Kind::Place, "Place for the clue paper"},
         {"zoom19", {}, "bhit", Kind::Place, "Places for the five objects"},
         {"zoom20", {}, "kmc", Kind::Door, "Door to the store room"},
-        {"zoom24", {}, "shit", Kind::Place, "Places for the symbols"},
+        {"zoom20", {}, "khit", Kind::Place, "Keyhole for the store room key"},
+        {"zoom24", {}, "shit", Kind::Place, "Places for the store room symbols"},
         {"zoom12", {}, "n1", Kind::PuzzleButton, "Turn top left"},
         {"zoom12", {}, "n4", Kind::PuzzleButton, "Turn bottom right"},
     });
