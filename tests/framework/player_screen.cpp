@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -13,7 +14,6 @@
 #include "framework/game.hpp"
 #include "framework/module.hpp"
 #include "platform/runtime.hpp"
-#include "tests/framework/item_uses.hpp"
 #include "tests/framework/walkthroughs.hpp"
 
 namespace {
@@ -140,19 +140,42 @@ TEST(Screen, NoInstanceNameOrFrameNumberAndEveryHeldSlotNamedAlongEachWalkthroug
     EXPECT_GE(games, 2);
 }
 
-// Items held at the same time under one name do the same things, so a player never has to
-// guess which of two alike slots a place or a press wants.
-TEST(Screen, HeldItemsThatReadAlikeWorkAlikeAlongEachWalkthrough) {
-    const int games = alongEveryWalkthrough([](app::Player& p, std::vector<std::string>& found) {
+// Where a game uses an item: the places that take it (view and hit clip of each drop rule that
+// accepts it) and the windows a press on it opens.
+std::set<std::string> usesOf(const framework::GameTables& t, int item) {
+    const std::string tag = "i" + std::to_string(item);
+    std::set<std::string> uses;
+    for (const auto& d : t.drops)
+        if (std::find(d.items.begin(), d.items.end(), tag) != d.items.end())
+            uses.insert("drop on " + d.view + "." + (d.hit.empty() ? d.target : d.hit));
+    for (const auto& w : t.windows)
+        if (std::find(w.tags.begin(), w.tags.end(), tag) != w.tags.end()) uses.insert("opens " + w.label);
+    return uses;
+}
+
+// A player tells held items apart only by the name on their slots, so items of one name do the
+// same things: no place or press wants one of them only.
+TEST(Screen, ItemsThatReadAlikeWorkAlikeInEveryGame) {
+    int games = 0;
+    for (int n = 1; n <= 18; ++n) {
+        const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
+        if (!std::filesystem::exists(module)) continue;
+        app::Player p(app::PlayerOptions{.moduleFile = module});
+        std::string err;
+        ASSERT_TRUE(p.start(err)) << err;
         auto* root = dynamic_cast<framework::GameRootMc*>(p.module());
-        if (!root) return false;
-        std::vector<int> held;
-        for (const auto& s : p.module()->slots())
-            if (s.visible) held.push_back(s.item);
-        for (const auto& e : itemuses::alikeButUsedApart(root->tables(), held))
-            if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
-        return true;
-    });
+        ASSERT_NE(root, nullptr);
+        const framework::GameTables& t = root->tables();
+        std::map<std::string, std::vector<int>> byName;
+        for (const auto& item : t.items) byName[framework::itemName(t, item.id)].push_back(item.id);
+        for (const auto& [name, items] : byName) {
+            const auto first = usesOf(t, items.front());
+            for (int k : items)
+                EXPECT_EQ(usesOf(t, k), first) << "game " << n << ": items " << items.front() << " and " << k
+                                               << " both read \"" << name << "\"";
+        }
+        ++games;
+    }
     EXPECT_EQ(games, 18);
 }
 

@@ -22,7 +22,6 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
-#include "tests/framework/item_uses.hpp"
 
 namespace {
 
@@ -458,12 +457,6 @@ private:
             if (++count[item] == (twice != kItemsHeldTwice.end() && twice->second.count(item) ? 3 : 2))
                 fail("items", "item " + std::to_string(item) + " is held in " + std::to_string(count[item]) +
                                   " slots");
-        if (!failed_ && root()) {
-            std::vector<int> shown;  // an opener hidden under its own window is not in sight
-            for (auto& s : root()->slots())
-                if (s.visible) shown.push_back(s.item);
-            for (const auto& e : itemuses::alikeButUsedApart(root()->tables(), shown)) fail("alike", e);
-        }
         if (failed_ || reloaded || isShellView(prevView_) || isShellView(view())) return;
         std::set<int> was, is;
         for (auto& [k, item] : prevSlots_) was.insert(item);
