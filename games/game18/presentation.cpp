@@ -117,7 +117,7 @@ framework::PresentationTable presentation() {
         {"g18.handleTarget", "Place for the handle"},
         {"g18.darts", "Place for the darts"},
         {"g18.deer", "Place for the rope for the deer"},
-        {"g18.finale", "Place for the loaded gun, then the rope"},
+        {"g18.finale", "Place for the loaded gun, then the rope with anchor"},
         {"g18.cigar", "Place for the magnifier"},
         {"g18.glass", "Place for the bottle"},
         {"g18.gun", "Place for the bullets"},
