@@ -2,6 +2,7 @@
 #include "framework/presentation.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -120,7 +121,13 @@ std::string itemName(const GameTables& tables, int id) {
     auto it = tables.presentation.items.find(id);
     if (it != tables.presentation.items.end()) return it->second;
     for (const auto& i : tables.items)
-        if (i.id == id && !i.caption.empty()) return i.caption;
+        if (i.id == id && !i.caption.empty()) {
+            // A name on a slot or a pickup starts with a capital, as every other caption does; the
+            // hover text keeps the caption as it is.
+            std::string name = i.caption;
+            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            return name;
+        }
     return "Item " + std::to_string(id);
 }
 

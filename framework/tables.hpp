@@ -345,7 +345,7 @@ struct GameTables {
 };
 
 // A game's name, a view's caption and an item's name as the player reads them, with their
-// defaults ("Game 7", the view's room name, "Item 12").
+// defaults ("Game 7", the view's room name, "Item 12"; an item's caption with a capital first).
 std::string gameTitle(const GameTables& tables);
 std::string viewCaption(const GameTables& tables, const std::string& view);
 std::string itemName(const GameTables& tables, int id);

@@ -72,8 +72,9 @@ framework::PresentationTable presentation() {
         {"iner3", "Bench for the paddle"},
         {"iner4", "Bench for the boat"},
     };
-    // The two keys read apart in the column by what each opens (the hover caption keeps "Key").
-    p.items = {{7, "Cave key"}, {26, "Ignition key"}};
+    // The two keys read apart in the column by what each opens (the hover caption keeps "Key"), and
+    // the wooden bowl apart from the bowl.
+    p.items = {{7, "Cave key"}, {26, "Ignition key"}, {10, "Wooden bowl"}};
     p.symbols = {
         {"g15.cell", Kind::Dial},
         {"g15.crossing", Kind::RoomLink},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -167,7 +168,11 @@ TEST(Screen, ItemsThatReadAlikeWorkAlikeInEveryGame) {
         ASSERT_NE(root, nullptr);
         const framework::GameTables& t = root->tables();
         std::map<std::string, std::vector<int>> byName;
-        for (const auto& item : t.items) byName[framework::itemName(t, item.id)].push_back(item.id);
+        for (const auto& item : t.items) {
+            std::string name = framework::itemName(t, item.id);  // "bowl" and "Bowl" read alike
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            byName[name].push_back(item.id);
+        }
         for (const auto& [name, items] : byName) {
             const auto first = usesOf(t, items.front());
             for (int k : items)

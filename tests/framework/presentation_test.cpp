@@ -138,8 +138,8 @@ TEST(Presentation, DropTargetsShowAsPlaces) {
     }
 }
 
-// A held slot names its item in every family; a press shows its caption as hover does; a caption
-// that belongs to no item any more is cleared.
+// A held slot names its item in every family, with a capital first; a press shows its caption as
+// hover does, as it stands; a caption that belongs to no item any more is cleared.
 TEST(Presentation, HeldSlotsNameTheirItemAndPressShowsTheCaption) {
     for (Family f : {Family::A, Family::B, Family::C}) {
         SCOPED_TRACE(int(f));
@@ -152,7 +152,7 @@ TEST(Presentation, HeldSlotsNameTheirItemAndPressShowsTheCaption) {
         w.rt.advance(200);
         EXPECT_EQ(shownAt(w, kSlotPath + "i1").caption, "Brass key");
         EXPECT_EQ(shownAt(w, kSlotPath + "i1").kind, Kind::HeldItem);
-        EXPECT_EQ(shownAt(w, kSlotPath + "i2").caption, "a coin");
+        EXPECT_EQ(shownAt(w, kSlotPath + "i2").caption, "A coin");
         if (f == Family::A) continue;  // captions as pictures: the page clip
         Clip* caption = w.at("txtObject");
         ASSERT_NE(caption, nullptr);

@@ -504,9 +504,10 @@ inline bool clueOnScreen(Game& g, const std::string& text) { return clueOnScreen
 // letters and digits ("zoom5", "i1"). A pickup or held item captioned by its item's name may
 // share it with its instance when that is a plain lowercase word ("lever").
 inline std::vector<std::string> leaksOnScreen(const platform::Clip& root, const std::string& view) {
+    // A word as an item's name reads: letters, lower case after a first capital ("Duster").
     auto plainWord = [](const std::string& w) {
-        return w.size() > 2 &&
-               std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::islower(c); });
+        return w.size() > 2 && std::isalpha(static_cast<unsigned char>(w[0])) &&
+               std::all_of(w.begin() + 1, w.end(), [](unsigned char c) { return std::islower(c); });
     };
     auto leaks = [&](const std::string& t, const std::string& name, platform::Kind kind) {
         if (t.empty()) return false;
