@@ -756,8 +756,9 @@ inline bool namesItem(const std::string& caption, const std::string& name) {
 inline void expectDropPlacesNameTheirItems(
     const framework::GameTables& tables,
     const std::function<std::unique_ptr<Game>(const std::string&)>& enter) {
-    std::map<std::string, std::string> names;
-    for (const auto& item : tables.items) names["i" + std::to_string(item.id)] = item.caption;
+    std::map<std::string, std::string> names;  // as the column shows them
+    for (const auto& item : tables.items)
+        names["i" + std::to_string(item.id)] = framework::itemName(tables, item.id);
     for (const auto& d : tables.drops) {
         if (d.view.rfind("zoom", 0) != 0 && d.view.rfind("main", 0) != 0) continue;
         SCOPED_TRACE(d.view + ": " + d.hit);
