@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -273,13 +275,79 @@ struct Presenter::Context {
                 backAt.emplace_back(*f, i);
         std::stable_sort(backAt.begin(), backAt.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
+        tellApart();
     }
 
     bool isView(const std::string& label) const { return frames.find(label) != nullptr; }
 
     std::string caption(const std::string& view) const {
+        if (auto it = apart.find(view); it != apart.end()) return it->second;
+        return tableCaption(view);
+    }
+
+    std::string tableCaption(const std::string& view) const {
         const std::string* const* c = captions.find(view);
         return c ? **c : defaultCaption(view);
+    }
+
+    // Close-ups of one caption whose hotspots stand in one view ("Lock with four dials" twice in a
+    // room) are told apart by where their hotspots stand: ", left" and ", right" (", top" and
+    // ", bottom" for one above the other), ", left", ", middle" and ", right" for three in a row,
+    // else ", first", ", second" ... in reading order. A close-up keeps the first such name.
+    std::unordered_map<std::string, std::string> apart;
+
+    void tellApart() {
+        struct Spot {
+            platform::Rect rect;
+            std::string target;
+        };
+        std::map<std::pair<std::string, std::string>, std::vector<Spot>> groups;  // (view, caption)
+        for (const LayoutClip& c : tables.layout) {
+            const std::string target = targetOf(c.name);
+            if (target.find("zoom") == std::string::npos) continue;
+            for (const std::string& view : c.views) {
+                auto& g = groups[{view, tableCaption(target)}];
+                if (std::none_of(g.begin(), g.end(), [&](const Spot& s) { return s.target == target; }))
+                    g.push_back({c.rect, target});
+            }
+        }
+        static const char* const ordinals[] = {"first", "second",  "third",  "fourth", "fifth",
+                                               "sixth", "seventh", "eighth", "ninth",  "tenth"};
+        for (auto& [key, g] : groups) {
+            if (g.size() < 2 || g.size() > std::size(ordinals)) continue;
+            auto cx = [](const Spot& s) { return s.rect.x + s.rect.w / 2; };
+            auto cy = [](const Spot& s) { return s.rect.y + s.rect.h / 2; };
+            const bool oneRow = std::all_of(g.begin(), g.end(), [&](const Spot& s) {
+                return std::abs(cy(s) - cy(g.front())) < std::min(s.rect.h, g.front().rect.h) / 2;
+            });
+            std::vector<const char*> words;
+            if (g.size() == 2 && !oneRow && std::abs(cx(g[0]) - cx(g[1])) < std::abs(cy(g[0]) - cy(g[1]))) {
+                std::sort(g.begin(), g.end(), [&](const Spot& a, const Spot& b) { return cy(a) < cy(b); });
+                words = {"top", "bottom"};
+            } else if (oneRow && g.size() <= 3) {
+                std::sort(g.begin(), g.end(), [&](const Spot& a, const Spot& b) { return cx(a) < cx(b); });
+                words = g.size() == 2 ? std::vector<const char*>{"left", "right"}
+                                      : std::vector<const char*>{"left", "middle", "right"};
+            } else {
+                // Reading order: rows from the top (a row takes what stands within half a height of
+                // its first spot), each from the left.
+                std::sort(g.begin(), g.end(), [&](const Spot& a, const Spot& b) { return cy(a) < cy(b); });
+                std::vector<std::pair<int, double>> order;  // (row, x) of each spot
+                int row = 0;
+                for (size_t i = 0, first = 0; i < g.size(); ++i) {
+                    if (cy(g[i]) - cy(g[first]) >= g[first].rect.h / 2) first = i, ++row;
+                    order.emplace_back(row, cx(g[i]));
+                }
+                std::vector<size_t> idx(g.size());
+                for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+                std::sort(idx.begin(), idx.end(), [&](size_t a, size_t b) { return order[a] < order[b]; });
+                std::vector<Spot> sorted;
+                for (size_t i : idx) sorted.push_back(g[i]);
+                g = std::move(sorted);
+                words.assign(std::begin(ordinals), std::begin(ordinals) + g.size());
+            }
+            for (size_t i = 0; i < g.size(); ++i) apart.emplace(g[i].target, key.second + ", " + words[i]);
+        }
     }
 
     // The view a click on a clip of this name leads to; empty: none.

@@ -105,6 +105,38 @@ TEST(Presentation, DefaultsDerivedFromTheTables) {
     EXPECT_EQ(w.at("fw_viewName"), nullptr);  // the window's title names it
 }
 
+// Close-ups of one caption whose hotspots stand in one room are told apart by where the hotspots
+// stand, and every caption of such a close-up (hotspot, view bar, way back) says the same.
+TEST(Presentation, CloseUpsOfOneCaptionInOneRoomAreToldApartByPlace) {
+    struct Case {
+        platform::Rect second;  // where zoom2's hotspot stands in main1; zoom1's is at (50, 100)
+        const char* first;
+        const char* other;
+    } cases[] = {
+        {{200, 100, 80, 80}, "Desk, left", "Desk, right"},
+        {{50, 300, 80, 80}, "Desk, top", "Desk, bottom"},
+        {{0, 110, 40, 60}, "Desk, right", "Desk, left"},
+        {{200, 230, 80, 80}, "Desk, first", "Desk, second"},  // neither in a row nor in a column
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        GameTables s = presented();
+        s.presentation.views["zoom2"] = "Desk";
+        s.layout.push_back({"zoom2", "HandCursorMc", c.second, {"main1"}, false});
+        World w;
+        w.load(s);
+        w.newGame();
+        w.g().showView("main1");
+        EXPECT_EQ(shownAt(w, "zoom1").caption, c.first);
+        EXPECT_EQ(shownAt(w, "zoom2").caption, c.other);
+        w.g().showView("zoom1");
+        EXPECT_EQ(shownAt(w, "fw_viewName").caption, c.first);
+        EXPECT_EQ(shownAt(w, "zoom2").caption, c.other);  // its hotspot inside zoom1 too
+        w.g().showView("zoom2");
+        EXPECT_EQ(shownAt(w, "downbtn").caption, std::string("Back to ") + c.first);
+    }
+}
+
 // Where a drop rule takes an item the player sees a place: hit areas that would show as backdrops
 // (on the game clip or inside a game clip) are drawn as places; parts no rule names, and targets
 // with a look of their own, keep theirs.
