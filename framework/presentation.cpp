@@ -300,6 +300,7 @@ struct Presenter::Context {
         struct Spot {
             platform::Rect rect;
             std::string target;
+            int row = 0;  // in reading order: the index of the row's first spot from the top
         };
         std::map<std::pair<std::string, std::string>, std::vector<Spot>> groups;  // (view, caption)
         for (const LayoutClip& c : tables.layout) {
@@ -308,7 +309,7 @@ struct Presenter::Context {
             for (const std::string& view : c.views) {
                 auto& g = groups[{view, tableCaption(target)}];
                 if (std::none_of(g.begin(), g.end(), [&](const Spot& s) { return s.target == target; }))
-                    g.push_back({c.rect, target});
+                    g.push_back({c.rect, target, 0});
             }
         }
         static const char* const ordinals[] = {"first", "second",  "third",  "fourth", "fifth",
@@ -332,18 +333,13 @@ struct Presenter::Context {
                 // Reading order: rows from the top (a row takes what stands within half a height of
                 // its first spot), each from the left.
                 std::sort(g.begin(), g.end(), [&](const Spot& a, const Spot& b) { return cy(a) < cy(b); });
-                std::vector<std::pair<int, double>> order;  // (row, x) of each spot
-                int row = 0;
                 for (size_t i = 0, first = 0; i < g.size(); ++i) {
-                    if (cy(g[i]) - cy(g[first]) >= g[first].rect.h / 2) first = i, ++row;
-                    order.emplace_back(row, cx(g[i]));
+                    if (cy(g[i]) - cy(g[first]) >= g[first].rect.h / 2) first = i;
+                    g[i].row = static_cast<int>(first);
                 }
-                std::vector<size_t> idx(g.size());
-                for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-                std::sort(idx.begin(), idx.end(), [&](size_t a, size_t b) { return order[a] < order[b]; });
-                std::vector<Spot> sorted;
-                for (size_t i : idx) sorted.push_back(g[i]);
-                g = std::move(sorted);
+                std::sort(g.begin(), g.end(), [&](const Spot& a, const Spot& b) {
+                    return std::pair(a.row, cx(a)) < std::pair(b.row, cx(b));
+                });
                 words.assign(std::begin(ordinals), std::begin(ordinals) + g.size());
             }
             for (size_t i = 0; i < g.size(); ++i) apart.emplace(g[i].target, key.second + ", " + words[i]);
