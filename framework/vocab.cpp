@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "framework/furniture.hpp"
 #include "platform/runtime.hpp"
 
 namespace framework {
@@ -287,8 +288,28 @@ Frames opening(int openFrame, const std::string& sound, bool locks) {
     return locks ? t.lock(2, openFrame - 1) : t.neverUnlocks();
 }
 
+platform::Symbol& defineHotspotStrip(platform::SymbolLibrary& lib, const std::string& symbol,
+                                     const std::string& hotspot, const std::vector<std::string>& zooms,
+                                     platform::Rect first, double step) {
+    platform::Symbol& s = lib.define(symbol);
+    s.role = platform::Role::Scene;
+    for (size_t k = 0; k < zooms.size(); ++k)
+        s.place(zooms[k], hotspot, {first.x + double(k) * step, first.y, first.w, first.h});
+    return s;
+}
+
+platform::Symbol& defineOverlay(platform::SymbolLibrary& lib, const patterns::Layout& layout) {
+    platform::Symbol& s = patterns::defineLayout(lib, layout);
+    s.factory = [] {
+        auto c = std::make_shared<MouseOffMc>();
+        c->keepsPlaying = true;
+        return c;
+    };
+    return s;
+}
+
 Reward pickupOrClue(int item, const char* taken, const char* clueFlag) {
-    return clueFlag ? clue(clueFlag) : pickup(item, taken ? taken : "");
+    return clueFlag && *clueFlag ? clue(clueFlag) : pickup(item, taken ? taken : "");
 }
 
 patterns::Layout& placeRow(patterns::Layout& l, const std::string& prefix, const std::string& symbol,
@@ -329,7 +350,7 @@ SlotBoardRow checkedBoard(int n) {
         board.positionFlags.push_back("dinkhit" + std::to_string(k));
     }
     board.groupFlag = "dinksolved1";
-    board.completion = BoardCompletion::RuleCheckvariables;
+    board.completion = BoardCompletion::Rule;
     board.restoreTo = Target::last();
     return board;
 }

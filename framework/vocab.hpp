@@ -155,6 +155,16 @@ platform::Symbol& defineOwn(platform::SymbolLibrary& lib, const patterns::Layout
     return s;
 }
 
+// A backdrop symbol holding one `hotspot` clip per close-up of `zooms`, named after it, side by
+// side: the first in `first`, each next one `step` further right.
+platform::Symbol& defineHotspotStrip(platform::SymbolLibrary& lib, const std::string& symbol,
+                                     const std::string& hotspot, const std::vector<std::string>& zooms,
+                                     platform::Rect first, double step);
+
+// A clip over a view, laid out by `layout`, that plays on and lets every press through to what
+// lies beneath (`MouseOffMc` that keeps playing).
+platform::Symbol& defineOverlay(platform::SymbolLibrary& lib, const patterns::Layout& layout);
+
 // More steps of a drop rule's targets: play from a label, show a frame, show a label.
 TargetStep playFrom(std::string clip, std::string label);
 TargetStep showFrame(std::string clip, int frame);
@@ -180,7 +190,8 @@ patterns::HandBack handBack(int item, int frame, std::string usedUp, int next, s
 // An opening that ends on `openFrame`: `sound` at frame 2 and, when `locks`, input off from
 // frame 2 to the frame before; else no lock frame at all.
 Frames opening(int openFrame, const std::string& sound, bool locks = true);
-// A rest frame's reward: the clue flag when one is given, else the item's pickup.
+// A rest frame's reward: the clue flag when one is given (not null or empty), else the item's
+// pickup.
 patterns::Reward pickupOrClue(int item, const char* taken, const char* clueFlag);
 
 // Children `prefix`1 ... `prefix`count of `symbol` in a row: the first in `first`, each next one

@@ -240,55 +240,6 @@ Effect Effect::endGame(EndStep e, int waitMs) {
     return s;
 }
 
-// ---------------------------------------------------------------- styles
-
-ClipStyle clipStyle(Family family, const FamilyTweaks& tweaks) {
-    ClipStyle s;  // family A
-    switch (family) {
-        case Family::A:
-            break;
-        case Family::APrime:
-            s.clickSound.clear();
-            s.board = BoardCompletion::Rule;
-            break;
-        case Family::B:
-            s.restoreLabel.clear();
-            s.f1Unlock = false;
-            s.unlockBeforeRest = true;
-            s.clickPart = "mc";
-            s.clickSound.clear();
-            s.exit = EndStep::B;
-            s.exitDelayMs = 500;
-            s.board = BoardCompletion::Rule;
-            s.solveDelayMs = 500;
-            s.dialLetter = "N";
-            break;
-        case Family::C:
-        case Family::CPrime:
-            s.restoreLabel.clear();
-            s.f1Unlock = false;
-            s.unlockBeforeRest = true;
-            s.clickPart = "mc";
-            s.clickSound.clear();
-            s.dialLetter = "N";
-            if (family == Family::CPrime) {
-                s.restoreLabel = "a2";
-                s.clickHandCursor = false;
-                s.clickSound = "click";
-                s.clickOpens = Goto::playOn();
-                s.clickDelayMs = 200;
-                s.board = BoardCompletion::SelfCheck;
-            } else {
-                s.exit = EndStep::B;
-                s.exitDelayMs = 500;
-                s.board = BoardCompletion::Rule;
-            }
-            break;
-    }
-    if (tweaks.exitDelayMs) s.exitDelayMs = *tweaks.exitDelayMs;
-    return s;
-}
-
 // ---------------------------------------------------------------- layout
 
 Layout& Layout::place(std::string inst, std::string sym, platform::Rect r, int first, int last) {
@@ -661,7 +612,7 @@ void PatternClip::endGame(EndStep e, int delayMs) {
     Host* h = host();
     if (!h) return;
     stop();
-    if (e == EndStep::A) {
+    if (e == EndStep::ShowAtOnce) {
         h->unlock();
         h->removel();
         h->showView("cong");

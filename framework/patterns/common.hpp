@@ -64,7 +64,10 @@ struct Goto {
     static Goto stopHere() { return {Kind::Stop, 0, {}}; }
 };
 
-enum class EndStep { A, B };
+// How an exit ends the game. ShowAtOnce: the input lock released, the listeners torn down and
+// "cong" shown at once. ClearThenWait: the lock on, the listeners torn down and the save store
+// cleared, then "cong" after the exit's wait, the lock held through it.
+enum class EndStep { ShowAtOnce, ClearThenWait };
 
 // One effect a clip causes, optionally after a delay (owned by the clip: a discarded
 // clip's delayed steps do nothing).
@@ -77,7 +80,7 @@ struct Effect {
     std::string name;  // flag, view, sound, operation name
     int item = 0;      // Show, Remove
     int delayMs = 0;
-    EndStep end = EndStep::A;
+    EndStep end = EndStep::ShowAtOnce;
     int waitMs = -1;  // EndGame: end step B's wait; -1: the family's
 
     static Effect start(std::string clip, Goto g, int delayMs = 0);
@@ -147,10 +150,8 @@ struct Timeline {
 // delay; the board itself only restores. SelfCheck: the board's check, called by its slots' last
 // frames and by its own frame 1.
 enum class BoardCompletion {
-    Rule,
-    RuleOneByOne = Rule,        // the rule tests the position flags one by one
-    RuleCheckvariables = Rule,  // the rule tests them through checkvariables
-    SelfCheck,
+    Rule,       // the board's drop rules test its position flags
+    SelfCheck,  // the board tests them itself
 };
 
 struct ClipStyle {
@@ -162,7 +163,7 @@ struct ClipStyle {
     std::string clickSound = "click";
     Goto clickOpens = Goto::playFrom(2);
     int clickDelayMs = 0;
-    EndStep exit = EndStep::A;
+    EndStep exit = EndStep::ShowAtOnce;
     int exitDelayMs = 0;
     BoardCompletion board = BoardCompletion::Rule;
     int solveDelayMs = 300;  // puzzles that open after a delay

@@ -151,7 +151,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Shown;
         r.timeline = frames().lockFrom(2).sound(2, "dooropen");
-        r.end = EndStep::B;
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g2.door"), r));
     }

@@ -185,7 +185,7 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
     SlotBoardRow board;
     board.slots = {"a1", "a2", "a3", "a4"};
     board.positionFlags = {"i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit"};
-    board.completion = BoardCompletion::RuleOneByOne;
+    board.completion = BoardCompletion::Rule;
     board.delayMs = 300;
     board.restoreTo = Target::last();
     board.timeline = frames().unlockAt(10).sound(2, "slide");
@@ -242,7 +242,6 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
     ExitDoorRow door;
     door.start = ExitDoorRow::Start::Shown;
     door.timeline.lockOn = {1};
-    door.end = EndStep::A;
     check(registerExitDoor(lib, clipLayout("g3.exitDoor"), door));
 }
 

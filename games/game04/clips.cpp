@@ -164,7 +164,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.trigger = "i10_Hit";
         r.timeline = frames().neverUnlocks();
         r.timeline.lockOn.assign(std::begin(kDoorLockOn), std::end(kDoorLockOn));
-        r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
     return keep.list;

@@ -279,7 +279,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.trigger = "i21_Hit";
         r.timeline = frames().unlockAt(92);
         r.timeline.lockOn.assign(std::begin(kBirdLockOn), std::end(kBirdLockOn));
-        r.end = EndStep::A;
         keep(registerExitDoor(lib, art::animation("g5.bird", 92, false, false), r));
     }
     return keep.list;

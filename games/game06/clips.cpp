@@ -247,7 +247,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.trigger = "great_escape";
         r.timeline = frames().lockFrom(2);
         r.flagFirst = "great_escape";
-        r.end = EndStep::B;
         r.delayMs = 200;
         keep(registerExitDoor(lib, clipLayout("g6.escape"), r));
     }

@@ -16,6 +16,9 @@ using platform::Role;
 
 namespace {
 
+// The first hotspot of a corner of a view: close-ups the game clip does not carry by name.
+constexpr platform::Rect kCornerCell{10, 10, 70, 75};
+
 constexpr int kDialFrames = 9;  // the highest answer frame of any dial (lock 4's third dial)
 
 // A click clip's and a lone pickup's place in a close-up; corners of a room right of its grid.
@@ -140,13 +143,6 @@ std::vector<Layout> buildLayouts() {
     return all;
 }
 
-// A corner of a view with hotspots to close-ups that the game clip does not carry by name.
-void corner(platform::SymbolLibrary& lib, const std::string& symbol, std::vector<std::string> zooms) {
-    platform::Symbol& s = lib.define(symbol);
-    s.role = Role::Scene;
-    for (size_t k = 0; k < zooms.size(); ++k) s.place(zooms[k], "g6.hotspot", {10.0 + k * 80, 10, 70, 75});
-}
-
 }  // namespace
 
 const std::vector<Prop>& props() {
@@ -175,10 +171,12 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     // The clue pictures; their texts come from the locks' answers (presentation.cpp).
     framework::defineText(lib, clueSymbol(0), "");
     for (const Lock& l : locks()) framework::defineText(lib, clueSymbol(l.number), "");
-    corner(lib, "g6.corner.main1", {"zoom37", "zoom38", "zoom39"});
-    corner(lib, "g6.corner.main3", {"zoom21", "zoom35", "zoom36"});
-    corner(lib, "g6.corner.main4", {"zoom14"});
-    corner(lib, "g6.corner.zoom6", {"zoom7", "zoom8"});
+    framework::defineHotspotStrip(lib, "g6.corner.main1", "g6.hotspot", {"zoom37", "zoom38", "zoom39"},
+                                  kCornerCell, 80);
+    framework::defineHotspotStrip(lib, "g6.corner.main3", "g6.hotspot", {"zoom21", "zoom35", "zoom36"},
+                                  kCornerCell, 80);
+    framework::defineHotspotStrip(lib, "g6.corner.main4", "g6.hotspot", {"zoom14"}, kCornerCell, 80);
+    framework::defineHotspotStrip(lib, "g6.corner.zoom6", "g6.hotspot", {"zoom7", "zoom8"}, kCornerCell, 80);
 }
 
 std::vector<LayoutClip> viewLayout() {

@@ -347,7 +347,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         Frames t = frames().neverUnlocks().sound(2, "slide");
         for (int on : {2, 9, 44, 50, 58, 67, 75, 85, 96}) t.lockFrom(on);
         r.timeline = t;
-        r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
 

@@ -244,7 +244,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         Frames t = frames().neverUnlocks().sound(2, "door");
         for (int on : {2, 4, 7, 11, 14, 19, 24, 30, 35, 40, 45, 52, 58, 63, 69, 73}) t.lockFrom(on);
         r.timeline = t;
-        r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
     return keep.list;

@@ -290,7 +290,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         Frames t = frames().neverUnlocks().sound(3, "door");
         for (int on : kExitLockOn) t.lockFrom(on);
         r.timeline = t;
-        r.end = EndStep::A;
         keep(registerExitDoor(lib, art::exitDoor(), r));
     }
 

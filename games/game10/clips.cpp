@@ -78,16 +78,6 @@ public:
     }
 };
 
-// A clip over a view that lets every press through to what lies beneath; it keeps playing.
-class OverlayMc : public PatternClip {
-public:
-    void frameScript(int frame) override {
-        if (frame != 1) return;
-        mouseEnabled = false;
-        mouseChildren = false;
-    }
-};
-
 }  // namespace
 
 // The six dial puzzles; every one has four dials turned with "change" and opens 300 ms after the
@@ -487,14 +477,13 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.start = ExitDoorRow::Start::Shown;
         r.timeline = frames().lockFrom(1);
         r.timeline.lockOff = std::vector<int>{};
-        r.end = EndStep::B;
         r.delayMs = 500;
         keep(registerExitDoor(lib, Layout{"g10.finalScene", 47}, r));
     }
     {
         Layout l{"g10.overlay", 6};
         l.stopAtStart = false;
-        defineOwn<OverlayMc>(lib, l);
+        framework::defineOverlay(lib, l);
     }
     return keep.list;
 }

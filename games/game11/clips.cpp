@@ -236,7 +236,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.start = ExitDoorRow::Start::Drop;
         r.stops = {{1, "i13_Hit", Goto::show("a"), false}, {13, "i15_Hit", Goto::show(58), false}};
         r.timeline = frames().lock(2, 12).lockFrom(14);
-        r.end = EndStep::B;
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g11.door"), r));
     }

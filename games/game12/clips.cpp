@@ -210,7 +210,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             keep(registerSlot(lib, clipLayout(std::string(b.symbol) + "Slot" + n), s));
         }
         board.groupFlag = b.group;
-        board.completion = BoardCompletion::RuleCheckvariables;
+        board.completion = BoardCompletion::Rule;
         board.restoreTo = Target::last();
         board.timeline = b.opening;
         board.reward = pickup(b.reward, b.taken);
@@ -283,7 +283,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.start = ExitDoorRow::Start::Shown;
         r.timeline.lockOn = {1};
         r.timeline.lockOff = std::vector<int>{};
-        r.end = EndStep::B;
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g12.end"), r));
     }

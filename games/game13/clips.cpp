@@ -222,12 +222,6 @@ private:
     int acount_ = 0;
 };
 
-// A clip over a view that lets every press through to what lies beneath; it keeps playing.
-class OverlayMc : public framework::MouseOffMc {
-public:
-    OverlayMc() { keepsPlaying = true; }
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- boat operations
@@ -550,7 +544,6 @@ void registerTargets(platform::SymbolLibrary& lib, const std::function<void(cons
         r.start = ExitDoorRow::Start::Flag;
         r.trigger = "anim_over1";
         r.timeline = frames().lock(2, 97);
-        r.end = EndStep::A;
         keep(registerExitDoor(lib, Layout{"g13.departure", 97}, r));
     }
 }
@@ -635,10 +628,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         }
         defineOwn<ArrowClueMc>(lib, l);
     }
-    {
-        platform::Symbol& s = lib.define("g13.overlay", 8);
-        s.factory = [] { return std::make_shared<OverlayMc>(); };
-    }
+    framework::defineOverlay(lib, Layout{"g13.overlay", 8});
     return keep.list;
 }
 

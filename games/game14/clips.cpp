@@ -181,7 +181,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             keep(registerSlot(lib, clipLayout(std::string(b.symbol) + ".slot" + n), s));
         }
         board.groupFlag = b.group;
-        board.completion = BoardCompletion::RuleCheckvariables;
+        board.completion = BoardCompletion::Rule;
         board.restoreTo = Target::last();
         board.timeline = framework::opening(b.openFrame, b.sound, b.locks);
         board.reward = framework::pickup(b.item, b.taken);
@@ -241,7 +241,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.start = ExitDoorRow::Start::Drop;
         r.trigger = "i20_Hit";
         r.timeline = framework::frames().lockFrom(2).sound(18, "dooropen");
-        r.end = EndStep::B;
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g14.exit"), r));
     }

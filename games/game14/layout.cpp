@@ -24,6 +24,9 @@ using namespace framework::screen;
 
 namespace {
 
+// The first hotspot of a corner of a view: close-ups the game clip does not carry by name.
+constexpr platform::Rect kCornerCell{10, 5, 70, 45};
+
 constexpr int kDialFrames = 9;  // the highest answer frame of any dial is 8
 
 const Rect kSmall{200, 100, 300, 240};   // a click clip, a twin, the compartment
@@ -133,13 +136,6 @@ std::vector<Layout> buildLayouts() {
     return all;
 }
 
-// A corner of a room with hotspots to close-ups that the game clip does not carry by name.
-void corner(platform::SymbolLibrary& lib, const std::string& symbol, std::vector<std::string> zooms) {
-    platform::Symbol& s = lib.define(symbol);
-    s.role = Role::Scene;
-    for (size_t k = 0; k < zooms.size(); ++k) s.place(zooms[k], "g14.hotspot", {10.0 + k * 80, 5, 70, 45});
-}
-
 }  // namespace
 
 const Layout& clipLayout(const std::string& symbol) {
@@ -173,8 +169,10 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     for (const Dial& d : dials())
         if (*d.needs) framework::defineText(lib, clueSymbol(d), "");
     framework::defineText(lib, kLampLockClue, "");
-    corner(lib, "g14.corner.main2", {"zoom8", "zoom28", "zoom29", "zoom31"});
-    corner(lib, "g14.corner.main3", {"zoom30", "zoom32", "zoom33"});
+    framework::defineHotspotStrip(lib, "g14.corner.main2", "g14.hotspot",
+                                  {"zoom8", "zoom28", "zoom29", "zoom31"}, kCornerCell, 80);
+    framework::defineHotspotStrip(lib, "g14.corner.main3", "g14.hotspot", {"zoom30", "zoom32", "zoom33"},
+                                  kCornerCell, 80);
 }
 
 std::vector<LayoutClip> viewLayout() {

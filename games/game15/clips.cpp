@@ -435,7 +435,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.stops = {{1, "tyre_hit", Goto::show(2), true}, {2, "blackkey_hit", Goto::playFrom(3), true}};
         r.timeline = framework::frames().neverUnlocks();
         for (int f = 3; f <= 52; ++f) r.timeline.lockOn.push_back(f);
-        r.end = EndStep::A;
         r.endFrame = 54;
         keep(registerExitDoor(lib, Layout{"g15.vehicle", 54}, r));
     }

@@ -524,7 +524,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         e.start = ExitDoorRow::Start::Flag;
         e.trigger = "anim_over1";
         e.timeline.lockOn = {2};
-        e.end = EndStep::A;
         keep(registerExitDoor(lib, exit, e));
     }
     return keep.list;

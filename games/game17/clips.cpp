@@ -373,7 +373,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"d1", "d2", "d3", "d4"};
         r.positionFlags = numberedFlags("diamond_hit", 4);
         r.groupFlag = "puzzlesolved1";
-        r.completion = BoardCompletion::RuleCheckvariables;
+        r.completion = BoardCompletion::Rule;
         r.restoreTo = Target::label("end");
         r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(3);
         r.reward = framework::pickup(6, takenFlag(6), "mc");
@@ -418,7 +418,6 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Shown;
         r.timeline = framework::frames().lockFrom(2).lockFrom(3).lockFrom(4).neverUnlocks();
-        r.end = EndStep::A;
         r.endFrame = 28;
         Layout l{"g17.exit", 30};
         l.stopAtStart = false;

@@ -13,9 +13,7 @@ using framework::Stop;
 
 namespace {
 
-Reward rewardOf(const Gift& g) {
-    return *g.clue ? framework::clue(g.clue) : framework::pickup(g.item, takenFlag(g.item));
-}
+Reward rewardOf(const Gift& g) { return framework::pickupOrClue(g.item, takenFlag(g.item).c_str(), g.clue); }
 
 }  // namespace
 
@@ -211,7 +209,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         finale.f1Unlock = false;
         finale.timeline = frames().lockFrom(115).neverUnlocks().sounds(
             {{29, "Gunshot"}, {51, "Gunshot"}, {66, "Gunshot"}, {81, "Gunshot"}});
-        finale.reward.effects = {Effect::endGame(EndStep::B, 500)};
+        finale.reward.effects = {Effect::endGame(EndStep::ClearThenWait, 500)};
         keep(registerStagedTarget(lib, clipLayout("g18.finale"), finale));
     }
 
@@ -229,7 +227,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             keep(registerSlot(lib, clipLayout(std::string(b.symbol) + "Slot" + n), s));
         }
         board.groupFlag = b.group;
-        board.completion = BoardCompletion::RuleCheckvariables;
+        board.completion = BoardCompletion::Rule;
         board.restoreTo = Target::last();
         board.timeline = frames().lock(2, b.openFrame - 1).sounds(b.sounds);
         board.reward = rewardOf(b.gift);

@@ -118,7 +118,7 @@ GameTables tables(bool checkvariables = false, std::optional<EndStep> end = std:
         door.trigger = "i18_Hit";
         door.timeline.lockOn = {2, 10};
         door.end = end;
-        if (end == EndStep::B) door.delayMs = 500;
+        if (end == EndStep::ClearThenWait) door.delayMs = 500;
         registerExitDoor(lib, Layout{"p.door", 20, {}, {}}, door);
     };
     return s;
@@ -304,7 +304,7 @@ TEST(PatternsInAGame, EndStepBCompletesWhenTheModuleGoesDuringItsWait) {
     } cases[] = {{"quit at once", 0}, {"quit mid-wait", 250}, {"quit after the wait", 600}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Game w(false, EndStep::B);
+        Game w(false, EndStep::ClearThenWait);
         w.newGame();
         w.g().setFlag("i18_Hit");
         w.g().showView("main2");

@@ -153,7 +153,7 @@ TEST(StagedTarget, FinalStopCanEndTheGameAlsoFromARestore) {
         {Target::label("a"), StagedStop::By::Drop, "i15_Hit", "", Goto::playFrom(14), "", true},
         {Target::frameNo(58), StagedStop::By::None, "", "", Goto::playOn(), "", false},
     };
-    r.reward.effects = {Effect::endGame(EndStep::B)};
+    r.reward.effects = {Effect::endGame(EndStep::ClearThenWait)};
     ASSERT_TRUE(registerStagedTarget(w.lib, l, r));
     w.view("zoom21", {at("HAnim", "hanim", 0, 0)});
     FakeGame& g = w.start(Family::B);
@@ -384,7 +384,7 @@ TEST(ExitDoor, GatedStopsWaitForTheirFlags) {
     row.start = ExitDoorRow::Start::Shown;
     row.stops = {{1, "tyre_hit", Goto::show(2), true}, {2, "blackkey_hit", Goto::playFrom(3), true}};
     for (int f = 3; f <= 52; ++f) row.timeline.lockOn.push_back(f);
-    row.end = EndStep::A;
+    row.end = EndStep::ShowAtOnce;
     ASSERT_TRUE(registerExitDoor(w.lib, Layout{"vehicle", 54, {}, {}}, row));
     w.view("main3", {at("car", "vehicle", 0, 0)});
     w.view("zoom1", {});
