@@ -286,12 +286,12 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     {  // The bottle board: four slots, one per broken bottle; complete, it records its clue.
-        for (const auto& [k, frames] :
+        for (const auto& [k, length] :
              {std::pair{1, 46}, std::pair{2, 38}, std::pair{3, 47}, std::pair{4, 29}}) {
             SlotRow r;
             r.positionFlag = "dinkhit" + std::to_string(k);
-            r.timeline.lockOff = std::vector<int>{};
-            keep(registerSlot(lib, Layout{"g10.bottleSlot" + std::to_string(k), frames}, r));
+            r.timeline = frames().neverUnlocks();
+            keep(registerSlot(lib, Layout{"g10.bottleSlot" + std::to_string(k), length}, r));
         }
         Layout l = clip("g10.bottleBoard", 2, {{"f", kHit2}});
         for (int k = 1; k <= 4; ++k)
@@ -301,7 +301,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.slots = {"i1", "i2", "i3", "i4"};
         r.positionFlags = numberedFlags("dinkhit", 4);
         r.groupFlag = "dinksolved1";
-        r.timeline.lockOff = std::vector<int>{};
+        r.timeline = frames().neverUnlocks();
         r.reward = clue("Clue15_saw");
         l.place("clue", kClueZoom26, kClue, 2);
         keep(registerSlotBoard(lib, l, r));
@@ -475,8 +475,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {  // The final scene plays by itself and ends the game.
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Shown;
-        r.timeline = frames().lockFrom(1);
-        r.timeline.lockOff = std::vector<int>{};
+        r.timeline = frames().lockFrom(1).neverUnlocks();
         r.delayMs = 500;
         keep(registerExitDoor(lib, Layout{"g10.finalScene", 47}, r));
     }

@@ -100,7 +100,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreIf = flag;
         r.restoreTo = Target::last();
         r.f1Unlock = false;
-        r.timeline.lockOff = std::vector<int>{};
+        r.timeline = frames().neverUnlocks();
         keep(registerState(lib, clipLayout(symbol), r));
     }
 
@@ -130,7 +130,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         StagedTargetRow r;
         r.stops = stages(t.steps, t.openFrame, t.copy);
         r.f1Unlock = false;
-        r.timeline.lockOff = std::vector<int>{};
+        r.timeline = frames().neverUnlocks();
         r.reward = t.reward;
         keep(registerStagedTarget(lib, clipLayout(t.symbol), r));
     }
@@ -206,7 +206,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             SlotRow s;
             s.positionFlag = flag;
             s.restoreTo = Target::last();
-            s.timeline.lockOff = std::vector<int>{};
+            s.timeline = frames().neverUnlocks();
             keep(registerSlot(lib, clipLayout(std::string(b.symbol) + "Slot" + n), s));
         }
         board.groupFlag = b.group;
@@ -281,8 +281,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     {  // The end animation plays as soon as its view is shown.
         ExitDoorRow r;
         r.start = ExitDoorRow::Start::Shown;
-        r.timeline.lockOn = {1};
-        r.timeline.lockOff = std::vector<int>{};
+        r.timeline = frames().lockFrom(1).neverUnlocks();
         r.delayMs = 500;
         keep(registerExitDoor(lib, clipLayout("g12.end"), r));
     }
