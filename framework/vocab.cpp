@@ -166,6 +166,17 @@ Stop& Stop::locking(bool segmentLock) {
     return *this;
 }
 
+Stop& Stop::after(int ms) {
+    stop.segmentDelayMs = ms;
+    return *this;
+}
+
+Stop& Stop::replays(patterns::Cond unless) {
+    stop.replays = true;
+    stop.replayUnless = std::move(unless);
+    return *this;
+}
+
 LayoutBook::LayoutBook(std::vector<patterns::Layout> all, std::string owner, std::string missingSymbol)
     : owner_(std::move(owner)), none_{std::move(missingSymbol), 1} {
     for (auto& l : all) bySymbol_.emplace(l.symbol, std::move(l));
@@ -374,9 +385,15 @@ std::vector<LookRow> offeredIn(const std::string& in, const Reward& reward) {
     return out;
 }
 
-patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::vector<int> removes) {
+NumberedLock& NumberedLock::needs(std::string clueFlag) {
+    row.needs = std::move(clueFlag);
+    return *this;
+}
+
+NumberedLock numberedLock(int number, std::vector<int> answer, std::vector<int> removes) {
     const std::string k = std::to_string(number);
-    patterns::DialPuzzleRow r;
+    NumberedLock lock;
+    patterns::DialPuzzleRow& r = lock.row;
     r.dials = static_cast<int>(answer.size());
     r.answer = std::move(answer);
     r.needs = "Clue_saw" + k;
@@ -385,7 +402,7 @@ patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::v
     r.removes = std::move(removes);
     r.delayMs = 500;
     r.f1Unlock = false;
-    return r;
+    return lock;
 }
 
 std::vector<ViewDef> numberedViews(const std::string& prefix, int count, int frameBefore, Records records,

@@ -100,6 +100,9 @@ struct Stop {
     Stop& from(patterns::Goto segment);                         // where the clip plays on after the stop
     Stop& sound(std::string clickSound);
     Stop& locking(bool segmentLock);
+    Stop& after(int ms);  // Click: the wait between the click and the segment
+    // A set stage flag plays the segment again instead of passing the stop, unless `unless` holds.
+    Stop& replays(patterns::Cond unless = {});
     operator patterns::StagedStop() const { return stop; }  // NOLINT
 };
 
@@ -245,7 +248,12 @@ std::vector<LookRow> offeredIn(const std::string& in, const patterns::Reward& re
 
 // Numbered dial lock `number`: needs its clue flag `Clue_saw<number>`, sets `num<number>_Corrected`,
 // clicks "change", solves 500 ms after the solving click and does not unlock at frame 1.
-patterns::DialPuzzleRow numberedLock(int number, std::vector<int> answer, std::vector<int> removes);
+struct NumberedLock {
+    patterns::DialPuzzleRow row;
+    NumberedLock& needs(std::string clueFlag);                // another clue flag than its own
+    operator patterns::DialPuzzleRow() const { return row; }  // NOLINT: tables hold rows
+};
+NumberedLock numberedLock(int number, std::vector<int> answer, std::vector<int> removes);
 
 // ---------------------------------------------------------------- numbered views
 

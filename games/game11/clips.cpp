@@ -97,16 +97,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     definePlainSymbols(lib);
 
     for (const Lock& l : locks()) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(l.answer.size());
-        r.answer = l.answer;
-        r.needs = l.clue;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + std::to_string(l.number) + "_Corrected";
-        r.removes = l.removes;
-        r.delayMs = 500;
+        DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes).needs(l.clue);
         r.restoreTo = Target::last();
-        r.f1Unlock = false;
         framework::Frames t = frames().sound(2, l.sound);
         for (int on : l.lockOn) t.lockFrom(on);
         if (l.lockOff)

@@ -76,16 +76,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     definePlainSymbols(lib);
 
     for (const Dial& d : dials()) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.answer = d.answer;
-        r.needs = d.needs;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + std::to_string(d.number) + "_Corrected";
-        r.removes = d.removes;
-        r.delayMs = 500;
+        DialPuzzleRow r = framework::numberedLock(d.number, d.answer, d.removes).needs(d.needs);
         r.restoreTo = Target::last();
-        r.f1Unlock = false;
         r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
         r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
         keep(registerDialPuzzle(lib, clipLayout(d.symbol), r));

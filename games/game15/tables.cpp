@@ -126,12 +126,16 @@ std::vector<DropRule> drops() {
             .then(playFrom("tanim", 4)),
         useUp("zoom30", "i24", "banim", "bottle_hit").hitOn("").whileOn(1).then(playFrom("banim", 2)),
         useUp("zoom31", "i25", "fanim", "fuel_hit").hitOn("").whileOn(2).then(playFrom("fanim", 3)),
-        useUp("zoom33", "i26", "kanim", "blackkey_hit").hitOn("").whileOn(1).then(playFrom("kanim", 2)),
+        useUp("zoom33", "i26", "kanim", "blackkey_hit")
+            .hitOn("")
+            .whileOn(1)
+            .needs({"tyre_hit", "fuel_hit", "spanner_hit"})  // the key starts a ready vehicle
+            .then(playFrom("kanim", 2)),
         useUp("iner1", "i14", "manim", "machine_hit").hitOn("").whileOn(1).then(playFrom("manim", 2)),
         useUp("iner1", "i10", "manim", "woodbowl_hit").hitOn("").whileOn("end").then(playFrom("manim", 3)),
         useUp("iner2", "i27", "wanim", "woodpowder_hit").hitOn("").whileOn(1).then(playFrom("wanim", 2)),
         useUp("iner2", "i15", "wanim", "pipe_hit").hitOn("").whileOn("end").then(playFrom("wanim", 51)),
-        useUp("iner3", "i17", "panim", "paddlewood_hit").hitOn("").whileOn(1).then(playFrom("panim", 2)),
+        useUp("iner3", "i17", "panim", "paddlewood_hit").hitOn("").whileOn(1).then(showFrame("panim", 2)),
         useUp("iner3", "i18", "panim", "nails_hit1").hitOn("").whileOn("end").then(playFrom("panim", 3)),
         useUp("iner3", "i19", "panim", "hammer_hit").hitOn("").whileOn("end1").then(playFrom("panim", 4)),
         wood("wood_hit1", "banim.w1", {}),
@@ -148,8 +152,6 @@ std::vector<DropRule> drops() {
             .then(playFrom("banim", 26)),
         useUp("iner4", "i29", "banim", "paddle_hit").hitOn("").whileOn("end2").then(playFrom("banim", 48)),
     };
-    d[13].flagsTrue = {"tyre_hit", "fuel_hit", "spanner_hit"};  // the key starts a ready vehicle
-    d[18].steps = {TargetStep{"panim", Step::ShowFrame, 2, {}}};
     return d;
 }
 

@@ -9,6 +9,7 @@
 namespace game16 {
 
 using namespace framework::patterns;
+using framework::Stop;
 using platform::Rect;
 using platform::Role;
 
@@ -479,16 +480,10 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         l.place("dr2", "g16.button", kButton, 17, 50);
         l.place("pt24", "g16.item", kItem, 51, 51);
         StagedTargetRow r;
-        r.stops.resize(3);
-        r.stops[0].flag = "syringe_hitted";
-        r.stops[1].at = Target::label("a2");
-        r.stops[1].by = StagedStop::By::Click;
-        r.stops[1].flag = "dr2_click";
-        r.stops[1].part = "dr2";
-        r.stops[1].segment = Goto::playOn();
-        r.stops[1].clickSound = "click";
-        r.stops[1].segmentDelayMs = 200;
-        r.stops[2].at = Target::label("a3");
+        r.stops = {
+            Stop::byDrop(Target::frameNo(1), "syringe_hitted"),
+            Stop::byClick(Target::label("a2"), "dr2_click", "dr2", Goto::playOn()).sound("click").after(200),
+            Stop::rest(Target::label("a3"))};
         r.reward = framework::pickup(24, takenFlags()[24], "pt24");
         keep(registerStagedTarget(lib, l, r));
     }
@@ -498,23 +493,15 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         l.place("shit", "g16.hit", kHit);
         l.place("sheet", "g16.button", kButton, 1, 7);
         StagedTargetRow r;
-        r.stops.resize(4);
-        r.stops[0].by = StagedStop::By::Click;
-        r.stops[0].flag = "sheet_click";
-        r.stops[0].part = "sheet";
-        r.stops[0].segment = Goto::playOn();
-        r.stops[0].clickSound = "click";
-        r.stops[0].segmentDelayMs = 200;
-        r.stops[1].at = Target::label("a2");
-        r.stops[1].flag = "cotton_hitted";
-        r.stops[1].segment = Goto::playOn();
-        r.stops[2].at = Target::label("a3");
-        r.stops[2].flag = "readysyringe_hitted";
-        r.stops[2].segment = Goto::playOn();
-        // Continued after the syringe but before the end, the last step plays again.
-        r.stops[2].replays = true;
-        r.stops[2].replayUnless = "anim_over1";
-        r.stops[3].at = Target::label("a4");
+        r.stops = {Stop::byClick(Target::frameNo(1), "sheet_click", "sheet", Goto::playOn())
+                       .sound("click")
+                       .after(200),
+                   Stop::byDrop(Target::label("a2"), "cotton_hitted").from(Goto::playOn()),
+                   // Continued after the syringe but before the end, the last step plays again.
+                   Stop::byDrop(Target::label("a3"), "readysyringe_hitted")
+                       .from(Goto::playOn())
+                       .replays("anim_over1"),
+                   Stop::rest(Target::label("a4"))};
         r.reward.effects = {Effect::flag("anim_over1"), Effect::start("parent", Goto::playFrom(2))};
         keep(registerStagedTarget(lib, l, r));
 

@@ -157,8 +157,8 @@ std::vector<DropRule> drops() {
                          // Straight into the light animation's first frame, whose input lock
                          // then holds at once: no Back can leave the torch lent and hidden.
                          .then(playFrom("dmc", 17))
-                         .lend();
-    torch.flagsFalse.clear();
+                         .lend()
+                         .repeats();
     d.push_back(torch);
     d.push_back(useUp("iner6", "i20", "mmc", "syringe_hitted").hitOn("mmc.shit"));
     // The treatment's steps: each item while the inner clip rests on its label.

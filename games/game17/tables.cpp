@@ -108,7 +108,12 @@ std::vector<DropRule> drops() {
             .whileOn(1)
             .then(playFrom("hanim", 2))
             .lend(),
-        useUp("zoom14", "i1", "hanim", "hacksaw_hit2").hitOn("").whileOn(1).then(playFrom("hanim", 2)).lend(),
+        useUp("zoom14", "i1", "hanim", "hacksaw_hit2")
+            .hitOn("")
+            .whileOn(1)
+            .needs({"puzzlesolved9"})  // the second cut waits for its click clip
+            .then(playFrom("hanim", 2))
+            .lend(),
         diamond("i5", 1),
         diamond("i4", 2),
         diamond("i2", 3),
@@ -133,7 +138,6 @@ std::vector<DropRule> drops() {
             .then(playFrom("lanim.l1", 45)),
         useUp("iner3", "i9", "manim", "magnifier_hit").hitOn("").whileOn(1).then(playFrom("manim", 2)),
     };
-    d[1].flagsTrue = {"puzzlesolved9"};  // the second cut waits for its click clip
     return d;
 }
 
