@@ -1,4 +1,6 @@
 // vandrel: the application. Opens the window and runs the launcher on the real clock.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -76,8 +78,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     platform::StoreManager stores((std::filesystem::path(dataDir) / "vandrel.db").string());
     if (stores.refused()) {
-        std::cerr << "vandrel: another vandrel is already running with the data directory " << dataDir
-                  << "; close it first (" << stores.recoveryMessage() << ")\n";
+        const std::string why = "Another vandrel is already running with the data directory " + dataDir +
+                                "; close it first (" + stores.recoveryMessage() + ").";
+        std::cerr << "vandrel: " << why << '\n';
+        // Also where the player looks; without a display this fails and nothing more happens.
+        if (!wopts.hidden) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vandrel", why.c_str(), nullptr);
         return 1;
     }
     if (!stores.recoveryMessage().empty()) std::cerr << "vandrel: " << stores.recoveryMessage() << '\n';

@@ -222,7 +222,9 @@ bool Player::start(std::string& error) {
         if (!opts_.modulesDir.empty() &&
             !settings.set("module_dir", fs::absolute(opts_.modulesDir).string(), error))
             return false;
-        auto l = std::make_shared<launcher::LauncherMc>(*rt_, settings, launcher::Options{});
+        launcher::Options lo;
+        lo.settingsFile = opts_.settingsFile;
+        auto l = std::make_shared<launcher::LauncherMc>(*rt_, settings, lo);
         launcherRoot_ = l;
         rt_->root().addChild(l);
         l->arriveAtStart();

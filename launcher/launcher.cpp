@@ -94,19 +94,23 @@ LauncherMc::LauncherMc(platform::Runtime& rt, const platform::Settings& settings
         settings_.get("cache_dir").empty() ? defaultCacheDir() : settings_.get("cache_dir");
     loaderConfig_.fetch.caBundle = settings_.get("ca_bundle");
     loaderConfig_.fetch.maxBytes = std::strtoull(settings_.get("module_size_limit").c_str(), nullptr, 10);
+    const std::string file = opts_.settingsFile.empty()
+                                 ? std::string()
+                                 : "the settings file " + platform::printable(opts_.settingsFile);
     if (const std::string& k = settings_.get("module_public_key"); !k.empty()) {
         std::string err;
         loaderConfig_.trustedKey = platform::signature::parsePublicKey(k, err);
         if (!loaderConfig_.trustedKey) {
             platform::trace("module_public_key: " + err);
-            loaderConfig_.noKeyReason =
-                "no trusted module key: the setting module_public_key is not a valid key (" + err + ")";
+            loaderConfig_.noKeyReason = "no trusted module key: the setting module_public_key" +
+                                        (file.empty() ? "" : " in " + file) + " is not a valid key (" + err +
+                                        ")";
         }
     } else {
         loaderConfig_.noKeyReason =
             "no trusted module key: module_public_key is not set; add the publisher's key line as "
-            "module_public_key = ... to the settings file " +
-            platform::Settings::defaultFile();
+            "module_public_key = ... to " +
+            (file.empty() ? "a settings file (none was read)" : file);
     }
 }
 
@@ -497,6 +501,8 @@ void LauncherMc::ErrorOnLoading(const std::string& why) {
         i->text = why.empty() ? "The game could not be loaded." : "The game could not be loaded: " + why;
     }
     if (Clip* l = part("loadTxt")) l->visible = false;
+    // No progress shows under the retry; a retry shows the bar again where it stood.
+    if (Clip* bar = part("LoaderBar")) bar->visible = false;
     if (Clip* r = part("refresBtn")) {
         r->visible = true;
         r->on(EventType::Click, "refFun", [this](Event&) { refFun(); });
@@ -506,6 +512,9 @@ void LauncherMc::ErrorOnLoading(const std::string& why) {
 void LauncherMc::refFun() {
     lastError_.clear();
     if (loader_) loader_->load(picked_, strUrl, picked_ > kLocalGames);
+    // A bar that reached its last frame stays hidden for the rest of this visit.
+    if (Clip* bar = part("LoaderBar"); bar && picked_ > kLocalGames && bar->currentFrame() < kProgressFrames)
+        bar->visible = true;
     if (Clip* i = part("txtInfo1")) i->visible = false;
     if (Clip* l = part("loadTxt")) l->visible = true;
     if (Clip* r = part("refresBtn")) {

@@ -36,6 +36,8 @@ struct Options {
     std::function<std::string()> regionDate;
     // The region module file; empty: region.so in the module directory.
     std::string regionModule;
+    // The settings file the settings came from, named in messages; empty: none was read.
+    std::string settingsFile = platform::Settings::defaultFile();
 };
 
 // The catalogue icons of a page (1 to 4): first and last catalogue number.

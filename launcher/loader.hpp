@@ -1,7 +1,8 @@
 // Loads one game module: a local module file, or a remote one fetched over HTTPS, verified in
-// memory against the trusted key, refused when older than the newest one accepted before, and
-// loaded from those same bytes; the cache copy is written afterwards. Moved on by poll() from the
-// frame tick; every outcome is reported from poll(), never from inside load().
+// memory against the trusted key, refused when older than the newest one accepted before (the
+// store's record or the verified cache copy), and loaded from those same bytes; the cache copy is
+// written afterwards. Moved on by poll() from the frame tick; every outcome is reported from
+// poll(), never from inside load().
 #pragma once
 
 #include <functional>
@@ -59,6 +60,8 @@ private:
     void fail(const std::string& why);
     void finishRemote();
     void open(const std::string& path);
+    // The signed timestamp of the cached copy of this game in dir, when it verifies.
+    std::optional<long long> cachedStamp(const std::string& dir, const std::string& name) const;
     // Makes the module root; false after reporting the failure.
     bool start(std::unique_ptr<platform::ModuleFile> file, const std::string& shown);
 
@@ -79,7 +82,8 @@ private:
 
 // The directory for cached modules under the configured one: the configured directory itself
 // when it is this user's and nobody else may write to it (made 0700 when it does not exist yet),
-// else a private "vandrel-<uid>" directory inside it. Empty with a message when neither serves;
+// else a private "vandrel-<uid>" directory inside it. Every directory it makes is made inside
+// one that belongs to this (effective) user or to root. Empty with a message when neither serves;
 // nothing existing is chmodded.
 std::string privateCacheDir(const std::string& dir, std::string& error);
 

@@ -164,6 +164,17 @@ bool checkAbi(const ElfInfo& info, const std::string& shown, const ModuleEntry& 
     return true;
 }
 
+std::string notRegular(const struct stat& st, const std::string& path) {
+    const mode_t m = st.st_mode;
+    const char* kind = S_ISDIR(m)    ? "a directory"
+                       : S_ISFIFO(m) ? "a FIFO"
+                       : S_ISSOCK(m) ? "a socket"
+                       : S_ISCHR(m)  ? "a character device"
+                       : S_ISBLK(m)  ? "a block device"
+                                     : "a file of another kind";
+    return "module file cannot be loaded: " + path + " is " + kind + ", not a regular file";
+}
+
 std::string fdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // Closes a library opened through fd. A library that stays resident (one the dynamic loader
@@ -213,11 +224,32 @@ std::unique_ptr<ModuleFile> ModuleFile::open(const std::string& path, const Modu
         error = "module file path is not absolute: " + path;
         return nullptr;
     }
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is opened: a FIFO would hold the open (and the caller) for good, and a
+    // device may act on being opened. The open itself cannot block, and the open descriptor is
+    // checked again, so a file put in place meanwhile is refused alike.
+    auto cannot = [&](const char* what) {
+        error = "module file " + std::string(what) + " (" + std::strerror(errno) + "): " + path;
+        return nullptr;
+    };
     struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0) ::close(fd);
+    if (::stat(p.c_str(), &st) != 0) {
+        if (errno != ENOENT) return cannot("cannot be read");
         error = "module file not found: " + path;
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = notRegular(st, path);
+        return nullptr;
+    }
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return cannot("cannot be opened");
+    const bool statted = fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        if (!statted)
+            cannot("cannot be read");
+        else
+            error = notRegular(st, path);
+        ::close(fd);
         return nullptr;
     }
     const FileId id = fileId(st);

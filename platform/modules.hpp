@@ -62,7 +62,8 @@ enum class Residence {
 
 class ModuleFile {
 public:
-    // Opens path (must be absolute and a regular file): checks its headers and interface note,
+    // Opens path (must be absolute and a regular file; a FIFO, device, directory or socket is
+    // refused at once, never waited on): checks its headers and interface note,
     // then loads that same file through its descriptor, finds both entry points and compares
     // the version. Null with a message naming the file on any failure; nothing stays open then.
     // A resident file already loaded is recognised by its identity on disk (device, inode, size,

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,3 +178,38 @@ inline void copyFile(const std::string& from, const std::string& to) {
 
 inline bool fixtureRan() { return std::getenv("VANDREL_FIXTURE_LOADED") != nullptr; }
 inline void resetFixtureMark() { unsetenv("VANDREL_FIXTURE_LOADED"); }
+
+// Things that can stand where a module file is expected and are no regular file. make() puts one
+// at a path; false when it cannot.
+struct NotAFile {
+    const char* kind;  // as the load error names it
+    std::function<bool(const std::string& path)> make;
+    bool mayLack = false;  // a machine may have none of this kind
+};
+
+inline const std::vector<NotAFile>& notFiles() {
+    static const std::vector<NotAFile> all = {
+        {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+        {"a directory", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }},
+        {"a socket",
+         [](const std::string& p) {
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             if (p.size() >= sizeof a.sun_path) return false;
+             std::memcpy(a.sun_path, p.c_str(), p.size() + 1);
+             const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+             const bool ok = s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+             if (s >= 0) close(s);
+             return ok;
+         }},
+        {"a character device", [](const std::string& p) { return symlink("/dev/null", p.c_str()) == 0; }},
+        {"a block device",
+         [](const std::string& p) {
+             struct stat st {};
+             return stat("/dev/loop0", &st) == 0 && S_ISBLK(st.st_mode) &&
+                    symlink("/dev/loop0", p.c_str()) == 0;
+         },
+         true},
+    };
+    return all;
+}

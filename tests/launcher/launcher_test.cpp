@@ -500,18 +500,26 @@ TEST(LauncherLoading, LocalLoadErrorsRetryWithoutLimit) {
         f << "not a shared library";
     }
     struct Case {
-        const char* name;
+        std::string name;
         std::string file;  // copied as 5.so; empty: absent
-        const char* error;
-    } cases[] = {
+        std::string error;
+        const NotAFile* special = nullptr;  // stands as 5.so instead
+    };
+    std::vector<Case> cases = {
         {"missing file", "", "not found"},
         {"wrong interface version", FIXTURE_OLD_ABI_MODULE, "incompatible"},
         {"not a module", other.str("garbage.so"), "cannot be loaded"},
     };
+    for (const NotAFile& n : notFiles())
+        cases.push_back({n.kind, "", std::string(n.kind) + ", not a regular", &n});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Modules mods{};
         if (!c.file.empty()) mods.put(5, c.file);
+        if (c.special && !c.special->make(mods.dir.str("5.so"))) {
+            if (!c.special->mayLack) ADD_FAILURE() << "cannot make " << c.name;
+            continue;
+        }
         Harness h;
         h.set("module_dir", mods.dir.str());
         LauncherMc& L = h.toCatalogue();

@@ -194,3 +194,27 @@ TEST(ModuleFiles, HeadlessPlayerRefusesATruncatedModule) {
         EXPECT_EQ(WEXITSTATUS(rc), 2);
     }
 }
+
+// Nothing but a regular file is opened: a FIFO would never answer, a device might act.
+TEST(ModuleFiles, AnythingButARegularFileIsRefusedAtOnce) {
+    const std::string play = (fs::path(VANDREL_PROGRAM).parent_path() / "vandrel-play").string();
+    for (const NotAFile& n : notFiles()) {
+        SCOPED_TRACE(n.kind);
+        TempDir dir;
+        const std::string path = dir.str("5.so");
+        if (!n.make(path)) {
+            if (!n.mayLack) ADD_FAILURE() << "cannot make " << n.kind;
+            continue;
+        }
+        std::string err;
+        EXPECT_EQ(platform::ModuleFile::open(path, launcher::ModuleLoader::gameEntry(), err), nullptr);
+        EXPECT_NE(err.find(path + " is " + n.kind + ", not a regular file"), std::string::npos) << err;
+        // The headless player gives up with its load-failure status.
+        const std::string out = dir.str("out.txt");
+        const std::string cmd = "'" + play + "' --module '" + path + "' </dev/null >'" + out + "' 2>&1";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc)) << "vandrel-play died of a signal";
+        EXPECT_EQ(WEXITSTATUS(rc), 2);
+        EXPECT_NE(slurp(out).find(n.kind), std::string::npos) << slurp(out);
+    }
+}

@@ -317,8 +317,15 @@ TEST(RemoteModules, RefusedUnlessServedSecurelyAndSignedForThisNumber) {
         EXPECT_TRUE(r.h.visible("txtInfo1"));
         EXPECT_TRUE(r.h.visible("refresBtn"));
         EXPECT_FALSE(r.h.visible("loadTxt"));
+        EXPECT_FALSE(r.h.visible("LoaderBar")) << "progress drawn under the retry";
         EXPECT_NE(L.lastLoadError().find(c.error), std::string::npos) << L.lastLoadError();
         EXPECT_FALSE(fixtureRan()) << "module code ran";
+        if (std::string(c.name) == "tampered bytes") {
+            // The whole file had arrived: the bar reached its end and stays hidden on a retry.
+            ASSERT_TRUE(r.h.click(r.h.at("refresBtn")));
+            EXPECT_FALSE(r.h.visible("LoaderBar"));
+            ASSERT_TRUE(r.h.settle());
+        }
         if (std::string(c.name) != "signed bytes that are no module") {
             EXPECT_FALSE(r.cached(19));
         }
@@ -334,10 +341,13 @@ TEST(RemoteModules, OfflineFirstThenRetrySucceeds) {
     launcher::LauncherMc& L = r.h.L();
     ASSERT_EQ(L.hostedGame(), nullptr);
     ASSERT_TRUE(r.h.visible("refresBtn"));
+    EXPECT_FALSE(r.h.visible("LoaderBar")) << "progress drawn under the retry";
     EXPECT_NE(L.lastLoadError().find("download failed"), std::string::npos) << L.lastLoadError();
     // Still offline: the retry fails again.
     ASSERT_TRUE(r.h.click(r.h.at("refresBtn")));
+    EXPECT_TRUE(r.h.visible("LoaderBar")) << "the retry's download shows its progress";
     ASSERT_TRUE(r.h.settle());
+    EXPECT_FALSE(r.h.visible("LoaderBar"));
     ASSERT_TRUE(r.h.visible("refresBtn"));
     // The connection is back.
     Server server(true, port);
@@ -445,24 +455,56 @@ TEST(RemoteModules, NeverOlderThanTheNewestAccepted) {
     const sig::SecretKey key = sig::generateKey();
     const std::string plain = readAll(FIXTURE_MODULE);
     const std::string padded = plain + std::string(64, '\0');  // another build of the same game
+    const std::string cached = shared.str("cache/19.so");
     struct Step {
         const char* name;
         long long stamp;
         const std::string* body;
         bool loads;
         const std::string* cachedAfter;
+        const char* db = "vandrel.db";  // a new name: a fresh data directory with the same cache
+        std::function<void()> before = {};
+        const char* shown = "";  // part of the refusal
     } steps[] = {
         {"first", 2000, &padded, true, &padded},
-        {"older after newer", 1000, &plain, false, &padded},
+        {"older after newer",
+         1000,
+         &plain,
+         false,
+         &padded,
+         "vandrel.db",
+         {},
+         "signed 1970-01-01 00:16:40 UTC, newest accepted signed 1970-01-01 00:33:20 UTC"},
         {"older again, after a refusal", 1999, &plain, false, &padded},
         {"newer after older", 3000, &plain, true, &plain},
         {"the same again", 3000, &plain, true, &plain},
+        {"older, with a fresh data directory",
+         2500,
+         &padded,
+         false,
+         &plain,
+         "fresh.db",
+         {},
+         "newest accepted signed 1970-01-01 00:50:00 UTC"},
+        {"older, fresh data directory, the cache copy damaged", 2500, &padded, true, &padded, "fresh2.db",
+         [&] {
+             std::string b = readAll(cached);
+             b[b.size() / 2] ^= 1;
+             std::ofstream(cached, std::ios::binary | std::ios::trunc) << b;
+         }},
+        {"older, fresh data directory, the cache signature of another key", 2400, &plain, true, &plain,
+         "fresh3.db",
+         [&] {
+             std::ofstream(cached + ".minisig", std::ios::trunc)
+                 << signedAt(sig::generateKey(), readAll(cached), 19, 9000);
+         }},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.name);
+        if (st.before) st.before();
         server.serve(kPath + "19.so", {200, *st.body});
         server.serve(kPath + "19.so.minisig", {200, signedAt(key, *st.body, 19, st.stamp)});
-        Remote r(shared.str("vandrel.db"));
+        Remote r(shared.str(st.db));
         r.key = key;
         r.configure(server.base(), pki().ca());
         r.h.set("cache_dir", shared.str("cache"));
@@ -477,9 +519,9 @@ TEST(RemoteModules, NeverOlderThanTheNewestAccepted) {
             EXPECT_TRUE(r.h.visible("refresBtn"));
             EXPECT_NE(L.lastLoadError().find("older than the one accepted before"), std::string::npos)
                 << L.lastLoadError();
+            EXPECT_NE(L.lastLoadError().find(st.shown), std::string::npos) << L.lastLoadError();
         }
-        EXPECT_TRUE(readAll(shared.str("cache/19.so")) == *st.cachedAfter)
-            << "the cache holds the wrong build";
+        EXPECT_TRUE(readAll(cached) == *st.cachedAfter) << "the cache holds the wrong build";
     }
 }
 
@@ -487,16 +529,21 @@ TEST(RemoteModules, NoKeyFailsAtOnceWithoutDownloading) {
     ASSERT_TRUE(pki().ok);
     struct Case {
         const char* key;
+        const char* settingsFile;  // the file the settings were read from
         const char* error;
+        const char* file;  // how the message names the settings file
     } cases[] = {
-        {"", "module_public_key is not set"},
+        {"", "/etc/elsewhere/given.conf", "module_public_key is not set",
+         "the settings file /etc/elsewhere/given.conf"},
+        {"", "", "module_public_key is not set", "a settings file (none was read)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::string(c.key) + " " + c.settingsFile);
         Server server(true);
         Remote r;
         r.configure(server.base(), pki().ca());
         r.h.set("module_public_key", c.key);
+        r.h.options.settingsFile = c.settingsFile;
         server.serve(kPath + "19.so", {200, r.module});
         server.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
         launcher::LauncherMc& L = r.h.toCatalogue();
@@ -506,7 +553,8 @@ TEST(RemoteModules, NoKeyFailsAtOnceWithoutDownloading) {
         EXPECT_FALSE(L.loader()->busy());
         EXPECT_TRUE(r.h.visible("refresBtn"));
         EXPECT_NE(L.lastLoadError().find(c.error), std::string::npos) << L.lastLoadError();
-        EXPECT_NE(L.lastLoadError().find("settings"), std::string::npos) << L.lastLoadError();
+        EXPECT_NE(L.lastLoadError().find(c.file), std::string::npos) << L.lastLoadError();
+        EXPECT_FALSE(r.h.visible("LoaderBar"));
         EXPECT_EQ(server.hits(kPath + "19.so.minisig") + server.hits(kPath + "19.so"), 0);
     }
 }
@@ -624,6 +672,54 @@ TEST(RemoteModules, CacheDirectoryOfOthersIsNeverChanged) {
             EXPECT_EQ(st.st_mode & 0777, 0700u);
             EXPECT_FALSE(fs::exists(dir + "/19.so"));
         }
+    }
+}
+
+// Run as root, a cache_dir that leads into another user's directory must not make the launcher
+// write there: every directory it makes is made inside one of its own user or of root.
+TEST(RemoteModules, NothingIsMadeInAnotherUsersDirectory) {
+    ASSERT_TRUE(pki().ok);
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a directory of another user";
+    constexpr uid_t kOther = 4242;
+    struct Case {
+        const char* name;
+        const char* cacheDir;  // under the test's directory: "other" belongs to kOther, "mine" to us
+        const char* usedDir;   // where the module is cached; null: refused
+    } cases[] = {
+        {"a link to another user's directory", "link-other", nullptr},
+        {"another user's shared directory", "other", nullptr},
+        {"missing folders below a link to another user's", "link-other/a/b", nullptr},
+        {"a link to a directory of this user", "link-mine", "mine/vandrel-0"},
+        {"missing folders below a directory of this user", "mine/a/b", "mine/a/b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server server(true);
+        Remote r;
+        r.configure(server.base(), pki().ca());
+        const std::string other = r.cache.str("other"), mine = r.cache.str("mine");
+        ASSERT_EQ(::mkdir(other.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(other.c_str(), 01777), 0);
+        ASSERT_EQ(::chown(other.c_str(), kOther, kOther), 0);
+        ASSERT_EQ(::mkdir(mine.c_str(), 0755), 0);
+        ASSERT_EQ(::symlink(other.c_str(), r.cache.str("link-other").c_str()), 0);
+        ASSERT_EQ(::symlink(mine.c_str(), r.cache.str("link-mine").c_str()), 0);
+        r.h.set("cache_dir", r.cache.str(c.cacheDir));
+        server.serve(kPath + "19.so", {200, r.module});
+        server.serve(kPath + "19.so.minisig", {200, r.signature(r.module, 19)});
+        resetFixtureMark();
+        r.pick(19);
+        launcher::LauncherMc& L = r.h.L();
+        EXPECT_TRUE(fs::is_empty(other)) << "something was made in another user's directory";
+        if (!c.usedDir) {
+            EXPECT_EQ(L.hostedGame(), nullptr);
+            EXPECT_FALSE(fixtureRan());
+            EXPECT_NE(L.lastLoadError().find("belongs to another user (uid 4242)"), std::string::npos)
+                << L.lastLoadError();
+            continue;
+        }
+        ASSERT_NE(L.hostedGame(), nullptr) << L.lastLoadError();
+        EXPECT_TRUE(fs::exists(r.cache.str(std::string(c.usedDir) + "/19.so")));
     }
 }
 

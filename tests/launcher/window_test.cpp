@@ -7,6 +7,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "harness.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -106,4 +109,24 @@ TEST(LauncherWindow, ProgramStartsAndDrawsItsFirstFrame) {
     cmd = "ASAN_OPTIONS=detect_leaks=0 " + cmd;
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_TRUE(fs::exists(shot));
+}
+
+// A second instance on the same data directory is refused; where no display exists the message
+// box cannot show, and the refusal still ends at once with its status and message.
+TEST(LauncherWindow, SecondInstanceIsRefusedWithoutADisplay) {
+    TempDir d;
+    fs::create_directories(d.str("data"));
+    platform::StoreManager first(d.str("data/vandrel.db"));
+    ASSERT_FALSE(first.refused());
+    const std::string out = d.str("out.txt");
+    const std::string cmd =
+        "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 VANDREL_DATA_DIR='" + d.str("data") +
+        "' XDG_CONFIG_HOME='" + d.str("config") + "' XDG_CACHE_HOME='" + d.str("cache") +
+        "' SDL_AUDIODRIVER=dummy '" VANDREL_PROGRAM "' </dev/null >'" + out + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    std::ifstream f(out);
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("already running"), std::string::npos) << text;
 }

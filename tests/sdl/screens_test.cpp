@@ -22,6 +22,7 @@ struct Shot {
     bool launcher;
     std::vector<std::string> lines;  // from the start to the view
     const char* view;                // the game's view there; null: the launcher
+    size_t texts = 3;                // at least this many texts are drawn
 };
 
 const Shot kShots[] = {
@@ -40,7 +41,8 @@ const Shot kShots[] = {
      true,
      {"frames 120", "click nextBtn", "frames 2", "click nextBtn", "frames 2", "click TotalLevel.L19",
       "frames 30"},
-     nullptr},
+     nullptr,
+     2},  // the reason and the retry: no progress under them
     {"held item",
      false,
      {"click gameMc.playbtn", "click gameMc.backbtn", "wait 600", "click gameMc.main3", "click gameMc.zoom1",
@@ -184,7 +186,7 @@ TEST(Screens, TextsFitTheirBoxesAndNoBoxCoversAnotherCaption) {
             win.resize(s.w, s.h);
             int w = 0, h = 0;
             ASSERT_FALSE(win.readPixels(w, h).empty());
-            EXPECT_GE(win.drawnTexts().size(), 3u);
+            EXPECT_GE(win.drawnTexts().size(), shot.texts);
             for (const auto& f : layoutFaults(win, names)) ADD_FAILURE() << f;
             if (std::string(shot.name) == "room" && s.w == 800)
                 win.saveScreenshot(testing::TempDir() + "room.png");
