@@ -11,13 +11,11 @@ using platform::Kind;
 framework::PresentationTable presentation() {
     framework::PresentationTable p;
     p.views = {
-        {"main1", "Hall"},        {"main2", "Door room"},  {"main3", "Back room"},
-        {"zoom1", "Note"},        {"zoom3", "Two notes"},  {"zoom6", "Slot for a lever"},
-        {"zoom8", "Locked door"}, {"zoom9", "Note"},       {"zoom11", "Note"},
-        {"zoom12", "Note"},       {"zoom13", "Note"},      {"zoom16", "Cabinet"},
-        {"zoom21", "Door"},       {"zoom24", "Exit lock"}, {"zoom26", "Note"},
-        {"iner1", "Box"},         {"iner2", "Kittar"},     {"iner3", "Circle"},
-        {"iner4", "Clue papers"},
+        {"main1", "Hall"},      {"main2", "Door room"},   {"main3", "Back room"},   {"zoom1", "Note"},
+        {"zoom3", "Two notes"}, {"zoom6", "Narrow slot"}, {"zoom8", "Locked door"}, {"zoom9", "Note"},
+        {"zoom11", "Note"},     {"zoom12", "Note"},       {"zoom13", "Note"},       {"zoom16", "Cabinet"},
+        {"zoom21", "Door"},     {"zoom24", "Exit lock"},  {"zoom26", "Note"},       {"iner1", "Box"},
+        {"iner2", "Kittar"},    {"iner3", "Circle"},      {"iner4", "Clue papers"},
     };
     for (const char* view : {"zoom5", "zoom18", "zoom20", "zoom22", "zoom23", "zoom25", "zoom27", "zoom28"})
         p.views[view] = "Corner";
@@ -43,7 +41,7 @@ framework::PresentationTable presentation() {
         {.clip = "A", .view = "iner4", .kind = Kind::PuzzleButton, .caption = "Assemble the papers"},
         {.clip = "A", .view = "iner1", .caption = "Lid of the box"},
         {.clip = "oc", .in = "g4.compartment", .caption = "Compartment"},
-        {.clip = "A", .view = "zoom6", .caption = "Slot for the lever"},
+        {.clip = "A", .view = "zoom6", .caption = "Slot"},
         {.clip = "A", .view = "zoom8", .caption = "Locked door"},
         {.clip = "A1", .in = "g4.keyDoor", .caption = "Keyhole"},
         {.clip = "A", .view = "zoom21", .caption = "Door"},
