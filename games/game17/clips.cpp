@@ -107,11 +107,12 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
 
 // The cells as tiles of a map, in grid units (left, top, right, bottom): two cells share an
 // edge exactly where a picture can slide between them; cells that meet only at a corner do not.
+// Read left to right, top to bottom, the cells come in their own order, as the clue lists them.
 struct CellTile {
     double left, top, right, bottom;
 };
 const CellTile kCellTiles[kCells] = {
-    {2, 0, 8, 1}, {0, 0, 2, 4},   {4, 1, 6, 2},   {8, 0, 10, 4}, {2, 2, 5, 3},
+    {2, 0, 9, 1}, {0, 0.5, 2, 4}, {4, 1, 6, 2},   {8, 1, 10, 4}, {2, 2, 5, 3},
     {5, 2, 8, 3}, {2.5, 3, 5, 4}, {5, 3, 7.5, 4}, {0, 4, 5, 5},  {5, 4, 10, 5},
 };
 

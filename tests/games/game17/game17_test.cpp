@@ -572,7 +572,7 @@ TEST(Game17Sliding, AClickMovesOnlyIntoANeighbouringBlank) {
 }
 
 // The cells are drawn as tiles that share an edge exactly where a picture can slide between them,
-// so a player sees which cell moves into the gap; no two cells overlap.
+// so a player sees which cell moves into the gap; no two cells overlap, and they read in order.
 TEST(Game17Sliding, CellsTouchExactlyWhereAPictureCanSlide) {
     Game g;
     platform::SymbolLibrary lib(g.player().runtime());
@@ -599,6 +599,8 @@ TEST(Game17Sliding, CellsTouchExactlyWhereAPictureCanSlide) {
             const auto& next = row.adj[a - 1];
             const bool neighbours = std::find(next.begin(), next.end(), b) != next.end();
             EXPECT_EQ(touch, neighbours) << "cells " << a << " and " << b;
+            // The clue lists the cells in reading order: left to right, top to bottom.
+            EXPECT_TRUE(r.y < q.y || (r.y == q.y && r.x < q.x)) << "cell " << b << " reads before " << a;
         }
 }
 
