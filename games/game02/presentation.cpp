@@ -41,7 +41,7 @@ framework::PresentationTable presentation() {
         {4, "Remote"},       {5, "Small key"},          {6, "Music player"},
         {7, "Stick"},        {8, "CD pouch"},           {9, "Brass key"},
         {10, "Gold trophy"}, {11, "Silver trophy"},     {12, "Bronze trophy"},
-        {13, "Cup"},         {14, "Small trophy"},      {15, "Exit key"},
+        {13, "Cup"},         {14, "Small trophy"},      {15, "Gold key"},
         {16, "Trumpet"},     {17, "Clue paper"},
     };
     p.symbols = {

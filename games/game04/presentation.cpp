@@ -26,7 +26,7 @@ framework::PresentationTable presentation() {
     p.items = {
         {1, "Clue paper 1"}, {2, "Clue paper 2"}, {3, "Clue paper 3"}, {4, "Clue paper 4"},
         {5, "Clue paper 5"}, {6, "Box"},          {7, "Lever"},        {8, "Kittar"},
-        {9, "Door key"},     {10, "Exit key"},    {11, "Circle"},
+        {9, "Brass key"},    {10, "Iron key"},    {11, "Circle"},
     };
     p.symbols = {
         {"g4.picture", Kind::Decor},       {"g4.keyDoor", Kind::Door},

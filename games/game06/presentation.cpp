@@ -60,7 +60,7 @@ framework::PresentationTable presentation() {
     // The three bows and the three keys each go to their own place: their names tell them apart.
     p.items = {
         {1, "First bow"}, {2, "Second bow"}, {3, "Third bow"},
-        {6, "Door key"},  {7, "Second key"}, {12, "Last door key"},
+        {6, "Brass key"}, {7, "Second key"}, {12, "Long key"},
     };
     p.symbols = {
         {"g6.switch", Kind::PuzzleButton},

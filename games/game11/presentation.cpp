@@ -54,10 +54,10 @@ framework::PresentationTable presentation() {
         {"iner5", "Detective Batch"},
     };
     // The three keys each open their own lock, and the two clue papers lie behind the first and the
-    // second keyhole: their names tell them apart.
+    // second keyhole: their names, in the order they are found or by their look, tell them apart.
     p.items = {{9, "First key"},
                {11, "Second key"},
-               {15, "Last door key"},
+               {15, "Long key"},
                {10, "First clue paper"},
                {12, "Second clue paper"}};
     p.symbols = {

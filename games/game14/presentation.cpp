@@ -56,11 +56,11 @@ framework::PresentationTable presentation() {
         {"iner5", "Triangle cloth"},
         {"iner6", "Clue cloth"},
     };
-    // Items that share a caption but are used apart, named after what they open, where they come
-    // from or what they are (the hover caption keeps the shared name).
+    // Items that share a caption but are used apart, named after their look, where they come from
+    // or what they are (the hover caption keeps the shared name).
     p.items = {
-        {5, "Workshop key"},   {16, "Scissor box key"},  {19, "Arrow key"},
-        {20, "Exit key"},      {7, "Drawer clue paper"}, {11, "Tape roll"},
+        {5, "Brass key"},      {16, "Small key"},        {19, "Arrow key"},
+        {20, "Big key"},       {7, "Drawer clue paper"}, {11, "Tape roll"},
         {21, "Piece of tape"}, {12, "Triangle cloth"},   {18, "Clue cloth"},
     };
     p.symbols = {

@@ -72,9 +72,9 @@ framework::PresentationTable presentation() {
         {"iner3", "Paddle head on the bench"},
         {"iner4", "Bench with two rests"},
     };
-    // The two keys read apart in the column by what each opens (the hover caption keeps "Key"), and
+    // The two keys read apart in the column by their colour (the hover caption keeps "Key"), and
     // the wooden bowl apart from the bowl.
-    p.items = {{7, "Cave key"}, {26, "Ignition key"}, {10, "Wooden bowl"}};
+    p.items = {{7, "Yellow key"}, {26, "Black key"}, {10, "Wooden bowl"}};
     p.symbols = {
         {"g15.cell", Kind::Dial},
         {"g15.crossing", Kind::RoomLink},

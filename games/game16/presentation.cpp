@@ -51,12 +51,12 @@ framework::PresentationTable presentation() {
         {"iner5", "Second scroll"},
         {"iner6", "Medicine"},
     };
-    // Items that share a caption but are used apart read apart in the column: the keys by the door
-    // each opens, the scrolls in the order they are found, the symbols by the room of their board
-    // and the syringes before and after the medicine.
+    // Items that share a caption but are used apart read apart in the column: the keys by their
+    // metal, the scrolls in the order they are found, the symbols by the room of their board and
+    // the syringes before and after the medicine.
     p.items = {
-        {8, "Office key"},    {16, "Store room key"}, {1, "First scroll"},
-        {9, "Second scroll"}, {20, "Empty syringe"},  {24, "Filled syringe"},
+        {8, "Brass key"},     {16, "Iron key"},      {1, "First scroll"},
+        {9, "Second scroll"}, {20, "Empty syringe"}, {24, "Filled syringe"},
     };
     for (int id : {2, 3, 4, 5}) p.items[id] = "Ward symbol";
     for (int id : {17, 18, 19}) p.items[id] = "Store room symbol";
