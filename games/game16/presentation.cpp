@@ -52,14 +52,14 @@ framework::PresentationTable presentation() {
         {"iner6", "Medicine"},
     };
     // Items that share a caption but are used apart read apart in the column: the keys by their
-    // metal, the scrolls in the order they are found, the symbols by the room of their board and
+    // metal, the scrolls in the order they are found, the symbols by what they are and
     // the syringes before and after the medicine.
     p.items = {
         {8, "Brass key"},     {16, "Iron key"},      {1, "First scroll"},
         {9, "Second scroll"}, {20, "Empty syringe"}, {24, "Filled syringe"},
     };
-    for (int id : {2, 3, 4, 5}) p.items[id] = "Ward symbol";
-    for (int id : {17, 18, 19}) p.items[id] = "Store room symbol";
+    for (int id : {2, 3, 4, 5}) p.items[id] = "Symbol button";
+    for (int id : {17, 18, 19}) p.items[id] = "Symbol tile";
     p.symbols = {
         // A tile shows which picture it holds: the clues name the pictures by number.
         {"g16.tile5", Kind::Dial},

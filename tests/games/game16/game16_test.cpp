@@ -353,9 +353,9 @@ TEST(Game16Puzzles, EveryTileShowsThePictureItHolds) {
 // looks like a pickup, and each picture keeps its item's name.
 TEST(Game16Views, RoomPicturesOfItemsAreNoPickups) {
     const std::map<std::string, std::vector<std::string>> pictures = {
-        {"main1", {"Ward symbol", "Ward symbol", "Ward symbol", "Ward symbol", "Light"}},
+        {"main1", {"Symbol button", "Symbol button", "Symbol button", "Symbol button", "Light"}},
         {"main2", {"Clue Paper", "First Aid Bag", "Torch", "Nurse Symbol"}},
-        {"main3", {"Store room symbol", "Store room symbol", "Store room symbol", "Cotton"}},
+        {"main3", {"Symbol tile", "Symbol tile", "Symbol tile", "Cotton"}},
     };
     for (const auto& [view, names] : pictures) {
         SCOPED_TRACE(view);
