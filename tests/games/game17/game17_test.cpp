@@ -849,7 +849,7 @@ TEST(Game17Screen, DropPlacesAndCounterButtonsSayWhatTheyAre) {
     using platform::Kind;
     gametest::expectShownClips<Game>(
         {
-            {"zoom4", {}, "hit", Kind::Place, "Bar to saw"},
+            {"zoom4", {}, "hit", Kind::Place, "Iron bar"},
             {"zoom8", {}, "danim", Kind::Place, "Frame with four hollows"},
             {"zoom8", {}, "d4", Kind::Place, "Hollow"},
             {"zoom9", {}, "kanim", Kind::Place, "Keyhole"},
