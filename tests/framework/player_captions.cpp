@@ -93,7 +93,19 @@ struct Seen {
     std::vector<std::string> problems;
     std::map<std::string, std::set<std::string>> gained;      // view -> item names gained there
     std::map<std::string, std::multiset<std::string>> lying;  // view -> pickups shown on arrival
+    std::map<std::string, std::set<std::string>> ways;        // view -> captions of hotspots to it
 };
+
+// The captions of the hotspots shown under `c` that are named after a view, by that view.
+void hotspotsBelow(const platform::Clip& c, const std::set<std::string>& views,
+                   std::map<std::string, std::set<std::string>>& out) {
+    if (!c.visible || c.discarded()) return;
+    if (views.count(c.name())) {
+        const platform::Shown s = platform::shown(c);
+        if (s.kind == platform::Kind::Hotspot) out[c.name()].insert(s.caption);
+    }
+    for (const auto& ch : c.children()) hotspotsBelow(*ch, views, out);
+}
 
 void addOnce(std::vector<std::string>& out, const std::string& e) {
     if (std::find(out.begin(), out.end(), e) == out.end()) out.push_back(e);
@@ -108,6 +120,8 @@ Seen playAlong(int n, const framework::GameTables& t, app::Player& p) {
     std::map<std::string, size_t> most;  // item name -> most slots the column showed with it
     for (const auto& name : captionsOf(p, "held-item")) ++most[name];
     std::string view = p.module()->viewLabel();
+    std::set<std::string> labels;
+    for (const auto& v : t.views) labels.insert(v.label);
     std::ostringstream out;
     const auto lines = walkthroughs::walkthrough(n);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -116,6 +130,7 @@ Seen playAlong(int n, const framework::GameTables& t, app::Player& p) {
         if (const std::string to = dropPath(lines[i]); !to.empty()) dropped.insert(before + " " + to);
         view = p.module()->viewLabel();
         if (view != before && !seen.lying.count(view)) seen.lying[view] = captionsOf(p, "pickup");
+        hotspotsBelow(p.runtime().root(), labels, seen.ways);
         // A slot hidden while its window is open shows again on closing: only a count of one name
         // beyond any the column held before is a new item.
         const std::multiset<std::string> now = captionsOf(p, "held-item");
@@ -190,17 +205,20 @@ TEST(Captions, NoPlaceOrViewGivesAwayWhatGoesThereOrWhatItGives) {
             if (!w.tags.empty())
                 opener[w.label] = framework::itemName(*t, framework::itemOfTag(w.tags.front()));
         for (const auto& v : t->views) {
-            const std::string caption = framework::viewCaption(*t, v.label);
-            // A window named after the item that opens it shows that item, whatever it gives.
-            const bool showsOpener = opener.count(v.label) && namesItem(caption, opener[v.label]);
-            for (const auto& item : takes[v.label])
-                if (namesItem(caption, item))
-                    addOnce(seen.problems, "game " + std::to_string(n) + ": view " + v.label + " reads \"" +
-                                               caption + "\" and takes the " + item);
-            for (const auto& item : seen.gained[v.label])
-                if (namesItem(caption, item) && !seen.lying[v.label].count(item) && !showsOpener)
-                    addOnce(seen.problems, "game " + std::to_string(n) + ": view " + v.label + " reads \"" +
-                                               caption + "\" and gives the " + item);
+            // The view's own caption, and those of the hotspots that lead to it.
+            std::set<std::string> captions = seen.ways[v.label];
+            captions.insert(framework::viewCaption(*t, v.label));
+            for (const auto& caption : captions) {
+                const std::string what = "game " + std::to_string(n) + ": view " + v.label +
+                                         " or a hotspot to it reads \"" + caption + "\"";
+                // A window named after the item that opens it shows that item, whatever it gives.
+                const bool showsOpener = opener.count(v.label) && namesItem(caption, opener[v.label]);
+                for (const auto& item : takes[v.label])
+                    if (namesItem(caption, item)) addOnce(seen.problems, what + ", and it takes the " + item);
+                for (const auto& item : seen.gained[v.label])
+                    if (namesItem(caption, item) && !seen.lying[v.label].count(item) && !showsOpener)
+                        addOnce(seen.problems, what + ", and it gives the " + item);
+            }
         }
         for (const auto& e : seen.problems) ADD_FAILURE() << e;
         ++games;
