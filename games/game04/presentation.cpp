@@ -43,11 +43,11 @@ framework::PresentationTable presentation() {
         {.clip = "oc", .in = "g4.compartment", .caption = "Compartment"},
         {.clip = "A", .view = "zoom6", .caption = "Slot"},
         {.clip = "A", .view = "zoom8", .caption = "Locked door"},
-        {.clip = "A1", .in = "g4.keyDoor", .caption = "Keyhole"},
+        {.clip = "A1", .in = "g4.keyDoor", .caption = "Keyhole of the door"},
         {.clip = "A", .view = "zoom21", .caption = "Door"},
         {.clip = "A", .view = "zoom16", .caption = "Cabinet"},
         {.clip = "A", .view = "zoom24", .caption = "Exit lock"},
-        {.clip = "A1", .in = "g4.exitLock", .caption = "Keyhole"},
+        {.clip = "A1", .in = "g4.exitLock", .caption = "Keyhole of the exit lock"},
     };
     // The items the puzzles and openers offer on their child "mc".
     for (size_t i = 0; i < puzzles.size(); ++i)

@@ -451,8 +451,8 @@ TEST(Game4Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
     EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
     const std::pair<std::string, std::string> places[] = {
         {"zoom6 gameMc.A", "Slot"},
-        {"zoom8 gameMc.A.A1", "Keyhole"},
-        {"zoom24 gameMc.A.A1", "Keyhole"},
+        {"zoom8 gameMc.A.A1", "Keyhole of the door"},
+        {"zoom24 gameMc.A.A1", "Keyhole of the exit lock"},
     };
     for (const auto& [where, caption] : places) {
         ASSERT_TRUE(seen.places.count(where)) << where << " never shown";
