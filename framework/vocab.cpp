@@ -1,7 +1,6 @@
 #include "framework/vocab.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <stdexcept>
 
@@ -223,9 +222,7 @@ std::string countWord(int n) {
 
 void numberBySlot(PresentationTable& p, const std::string& name, const std::string& boardSymbol,
                   const std::vector<int>& bySlot, const std::string& slotCaption) {
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string slot = slotCaption.empty() ? "Place for " + lower : slotCaption;
+    const std::string slot = slotCaption.empty() ? "Slot" : slotCaption;
     for (size_t k = 1; k <= bySlot.size(); ++k) {
         const std::string n = std::to_string(k);
         p.items[bySlot[k - 1]] = name + " " + n;

@@ -137,9 +137,8 @@ std::string countWord(int n);
 
 // Items that share a name and each fit only their own slot of a board, told apart by that slot:
 // the item of slot k reads "<name> k" in the column (and where it is placed), and slot k, the
-// child "i" + k of the board symbol, reads "Place for <name in lower case> k", or
-// "<slotCaption> k" where the slots are too narrow for that. `bySlot` lists the item ids in slot
-// order.
+// child "i" + k of the board symbol, reads as what it shows: "Slot k", or "<slotCaption> k".
+// `bySlot` lists the item ids in slot order.
 void numberBySlot(PresentationTable& p, const std::string& name, const std::string& boardSymbol,
                   const std::vector<int>& bySlot, const std::string& slotCaption = "");
 

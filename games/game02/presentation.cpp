@@ -12,13 +12,13 @@ framework::PresentationTable presentation() {
     framework::PresentationTable p;
     p.views = {
         {"zoom2", "Drawer"},
-        {"zoom3", "Place for a symbol"},
-        {"zoom4", "Place for a symbol"},
-        {"zoom6", "Place for the remote"},
-        {"zoom8", "Lock for a key"},
-        {"zoom10", "Place for the stick"},
+        {"zoom3", "Recess in the wall"},
+        {"zoom4", "Hollow in the floor"},
+        {"zoom6", "Dark screen"},
+        {"zoom8", "Locked chest"},
+        {"zoom10", "Narrow slot"},
         {"zoom13", "Drawer"},
-        {"zoom14", "Lock for a key"},
+        {"zoom14", "Locked cabinet"},
         {"zoom20", "Trophy shelf"},
         {"zoom21", "Exit lock"},
         {"zoom22", "Exit door"},
@@ -41,7 +41,7 @@ framework::PresentationTable presentation() {
         {4, "Remote"},       {5, "Small key"},          {6, "Music player"},
         {7, "Stick"},        {8, "CD pouch"},           {9, "Brass key"},
         {10, "Gold trophy"}, {11, "Silver trophy"},     {12, "Bronze trophy"},
-        {13, "Cup"},         {14, "Small trophy"},      {15, "Exit key"},
+        {13, "Cup"},         {14, "Small trophy"},      {15, "Gold key"},
         {16, "Trumpet"},     {17, "Clue paper"},
     };
     p.symbols = {
@@ -52,12 +52,12 @@ framework::PresentationTable presentation() {
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
         p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});
     p.clips.push_back(LookRow{.clip = "paper", .view = "iner4", .kind = Kind::Pickup, .item = 17});
-    // The hit child of each drop target says which item goes there.
+    // The hit child of each drop target, by what it shows.
     const std::pair<const char*, const char*> places[] = {
-        {"g2.state3", "Place for the symbol tile"}, {"g2.reveal4", "Place for the second symbol tile"},
-        {"g2.reveal6", "Place for the remote"},     {"g2.reveal8", "Keyhole for the small key"},
-        {"g2.reveal10", "Place for the stick"},     {"g2.reveal14", "Keyhole for the brass key"},
-        {"g2.shelf", "Place for the trophies"},     {"g2.exitLock", "Keyhole for the exit key"},
+        {"g2.state3", "Recess"},     {"g2.reveal4", "Hollow"},
+        {"g2.reveal6", "Screen"},    {"g2.reveal8", "Keyhole of the chest"},
+        {"g2.reveal10", "Slot"},     {"g2.reveal14", "Keyhole of the cabinet"},
+        {"g2.shelf", "Empty shelf"}, {"g2.exitLock", "Keyhole of the exit door"},
     };
     for (const auto& [target, caption] : places)
         p.clips.push_back({.clip = "f", .in = target, .caption = caption});

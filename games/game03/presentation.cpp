@@ -22,7 +22,7 @@ framework::PresentationTable presentation() {
         {"zoom9", "Corner"},
         {"zoom10", "Hidden note"},
         {"zoom11", "Book lock"},
-        {"zoom12", "Board for four pictures"},
+        {"zoom12", "Board with four slots"},
         {"zoom13", "Lock with four dials"},
         {"zoom14", "Lock with four dials"},
         {"zoom15", "Lock with three dials"},
@@ -30,9 +30,9 @@ framework::PresentationTable presentation() {
         {"zoom17", "Two switches"},
         {"zoom18", "Shelf"},
         {"zoom19", "Switch"},
-        {"zoom20", "Place for the paper"},
+        {"zoom20", "Empty frame"},
         {"zoom21", "Lock with four dials"},
-        {"zoom22", "Holder for four fans"},
+        {"zoom22", "Holder with four sockets"},
         {"zoom23", "Exit door"},
         {"iner1", "Stand"},
         {"iner2", "Book"},
@@ -57,8 +57,8 @@ framework::PresentationTable presentation() {
     };
     p.clips = {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Room 1"},
-        {.clip = "A", .view = "zoom22", .kind = Kind::Door, .caption = "Fan holder"},
-        {.clip = "A", .view = "iner2", .caption = "Book for the spray"},
+        {.clip = "A", .view = "zoom22", .kind = Kind::Door, .caption = "Holder"},
+        {.clip = "A", .view = "iner2", .caption = "Blank page"},
         {.clip = "moonSwitch", .caption = "Moon switch"},
         {.clip = "arrowSwitch", .caption = "Arrow switch"},
         {.clip = "starSwitch", .caption = "Star switch"},
@@ -72,12 +72,12 @@ framework::PresentationTable presentation() {
         {.clip = "oc", .in = "g3.bookCover", .caption = "Button"},
         {.clip = "bookCover", .kind = Kind::Decor, .caption = "Book cover"},
         {.clip = "exitDoor", .caption = "Exit door"},
-        {.clip = "A", .view = "zoom20", .caption = "Place for the paper"},
-        // Each picture has its own place on the board.
-        {.clip = "a1", .in = "g3.board", .caption = "Place for the star"},
-        {.clip = "a2", .in = "g3.board", .caption = "Place for the clock"},
-        {.clip = "a3", .in = "g3.board", .caption = "Place for the moon"},
-        {.clip = "a4", .in = "g3.board", .caption = "Place for the arrow"},
+        {.clip = "A", .view = "zoom20", .caption = "Frame"},
+        // Each picture has its own slot on the board.
+        {.clip = "a1", .in = "g3.board", .caption = "Slot 1"},
+        {.clip = "a2", .in = "g3.board", .caption = "Slot 2"},
+        {.clip = "a3", .in = "g3.board", .caption = "Slot 3"},
+        {.clip = "a4", .in = "g3.board", .caption = "Slot 4"},
     };
     for (const auto& [symbol, reward] : offers())
         for (LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
@@ -86,8 +86,8 @@ framework::PresentationTable presentation() {
         const std::string n = std::to_string(k);
         p.clips.push_back(LookRow{.clip = "fan1Clue" + n, .kind = Kind::PuzzleButton, .caption = "Card"});
         p.clips.push_back(LookRow{.clip = "fan4Clue" + n, .kind = Kind::PuzzleButton, .caption = "Card"});
-        p.clips.push_back(LookRow{
-            .clip = "a" + n, .in = "g3.fanHolder", .kind = Kind::PuzzleButton, .caption = "Fan socket"});
+        p.clips.push_back(
+            LookRow{.clip = "a" + n, .in = "g3.fanHolder", .kind = Kind::PuzzleButton, .caption = "Socket"});
     }
     // Each clue shows its puzzle's answer: a dial a card for the two fan locks, the sixteen
     // buttons in the order they are pressed.

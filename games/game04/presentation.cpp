@@ -11,13 +11,11 @@ using platform::Kind;
 framework::PresentationTable presentation() {
     framework::PresentationTable p;
     p.views = {
-        {"main1", "Hall"},        {"main2", "Door room"},  {"main3", "Back room"},
-        {"zoom1", "Note"},        {"zoom3", "Two notes"},  {"zoom6", "Slot for a lever"},
-        {"zoom8", "Locked door"}, {"zoom9", "Note"},       {"zoom11", "Note"},
-        {"zoom12", "Note"},       {"zoom13", "Note"},      {"zoom16", "Cabinet"},
-        {"zoom21", "Door"},       {"zoom24", "Exit lock"}, {"zoom26", "Note"},
-        {"iner1", "Box"},         {"iner2", "Kittar"},     {"iner3", "Circle"},
-        {"iner4", "Clue papers"},
+        {"main1", "Hall"},      {"main2", "Door room"},   {"main3", "Back room"},   {"zoom1", "Note"},
+        {"zoom3", "Two notes"}, {"zoom6", "Narrow slot"}, {"zoom8", "Locked door"}, {"zoom9", "Note"},
+        {"zoom11", "Note"},     {"zoom12", "Note"},       {"zoom13", "Note"},       {"zoom16", "Cabinet"},
+        {"zoom21", "Door"},     {"zoom24", "Exit lock"},  {"zoom26", "Note"},       {"iner1", "Box"},
+        {"iner2", "Kittar"},    {"iner3", "Circle"},      {"iner4", "Clue papers"},
     };
     for (const char* view : {"zoom5", "zoom18", "zoom20", "zoom22", "zoom23", "zoom25", "zoom27", "zoom28"})
         p.views[view] = "Corner";
@@ -28,7 +26,7 @@ framework::PresentationTable presentation() {
     p.items = {
         {1, "Clue paper 1"}, {2, "Clue paper 2"}, {3, "Clue paper 3"}, {4, "Clue paper 4"},
         {5, "Clue paper 5"}, {6, "Box"},          {7, "Lever"},        {8, "Kittar"},
-        {9, "Door key"},     {10, "Exit key"},    {11, "Circle"},
+        {9, "Brass key"},    {10, "Iron key"},    {11, "Circle"},
     };
     p.symbols = {
         {"g4.picture", Kind::Decor},       {"g4.keyDoor", Kind::Door},
@@ -43,13 +41,13 @@ framework::PresentationTable presentation() {
         {.clip = "A", .view = "iner4", .kind = Kind::PuzzleButton, .caption = "Assemble the papers"},
         {.clip = "A", .view = "iner1", .caption = "Lid of the box"},
         {.clip = "oc", .in = "g4.compartment", .caption = "Compartment"},
-        {.clip = "A", .view = "zoom6", .caption = "Slot for the lever"},
+        {.clip = "A", .view = "zoom6", .caption = "Slot"},
         {.clip = "A", .view = "zoom8", .caption = "Locked door"},
-        {.clip = "A1", .in = "g4.keyDoor", .caption = "Keyhole"},
+        {.clip = "A1", .in = "g4.keyDoor", .caption = "Keyhole of the door"},
         {.clip = "A", .view = "zoom21", .caption = "Door"},
         {.clip = "A", .view = "zoom16", .caption = "Cabinet"},
         {.clip = "A", .view = "zoom24", .caption = "Exit lock"},
-        {.clip = "A1", .in = "g4.exitLock", .caption = "Keyhole"},
+        {.clip = "A1", .in = "g4.exitLock", .caption = "Keyhole of the exit lock"},
     };
     // The items the puzzles and openers offer on their child "mc".
     for (size_t i = 0; i < puzzles.size(); ++i)

@@ -26,17 +26,17 @@ framework::PresentationTable presentation() {
         {"zoom6", "Key"},
         {"zoom7", "Chain"},
         {"zoom8", "Matchbox and box"},
-        {"zoom9", "Hook for a chain"},
+        {"zoom9", "Bare hook"},
         {"zoom10", "Note"},
         {"zoom11", "Lock with four levers"},
         {"zoom14", "Iron"},
-        {"zoom15", "Candle holder"},
+        {"zoom15", "Holder on the wall"},
         {"zoom16", "Drawer"},
         {"zoom21", "Sword and banknote"},
-        {"zoom22", "Place for the iron"},
+        {"zoom22", "Crumpled cloth"},
         {"zoom23", "Liquid and eight buttons"},
-        {"zoom25", "Panel for eight coins"},
-        {"zoom26", "Bottle stand"},
+        {"zoom25", "Panel with eight slots"},
+        {"zoom26", "Empty stand"},
         {"iner1", "Clue paper"},
         {"iner2", "Box"},
         {"iner3", "Snail"},
@@ -63,21 +63,20 @@ framework::PresentationTable presentation() {
     p.clips = {
         {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Hall"},
         {.clip = "drawer", .view = "zoom16", .caption = "Drawer"},
-        {.clip = "A", .view = "iner7", .caption = "Place for the liquid"},
-        {.clip = "A1", .in = "g5.liquidTarget", .caption = "Hole for the liquid"},
-        // The other places a drop takes an item say which item goes there.
-        {.clip = "A", .view = "zoom9", .caption = "Hook for chain 2"},
-        {.clip = "A", .view = "zoom15", .caption = "Place for the matchstick"},
-        {.clip = "A", .view = "zoom22", .caption = "Place for the iron"},
-        {.clip = "A1", .in = "g5.bottleStand", .caption = "Place for the bottle"},
-        {.clip = "A", .view = "iner2", .caption = "Lock for the key"},
-        {.clip = "A", .view = "iner4", .caption = "Holder for the balls"},
-        {.clip = "A", .view = "iner6", .caption = "Place for the glass"},
+        {.clip = "A", .view = "iner7", .caption = "Blade"},
+        {.clip = "A1", .in = "g5.liquidTarget", .caption = "Hole"},
+        // The other places a drop takes an item, by what they show.
+        {.clip = "A", .view = "zoom9", .caption = "Hook"},
+        {.clip = "A", .view = "zoom15", .caption = "Wick"},
+        {.clip = "A", .view = "zoom22", .caption = "Cloth"},
+        {.clip = "A1", .in = "g5.bottleStand", .caption = "Stand"},
+        {.clip = "A", .view = "iner2", .caption = "Keyhole"},
+        {.clip = "A", .view = "iner4", .caption = "Four hollows"},
+        {.clip = "A", .view = "iner6", .caption = "Flame"},
     };
     for (int k = 1; k <= 8; ++k)
-        p.clips.push_back({.clip = "a" + std::to_string(k),
-                           .in = "g5.coinPanel",
-                           .caption = "Place for coin " + std::to_string(k)});
+        p.clips.push_back(
+            {.clip = "a" + std::to_string(k), .in = "g5.coinPanel", .caption = "Slot " + std::to_string(k)});
     // The clips opened by a click that gives their item read as that item.
     const std::pair<const char*, int> givers[] = {
         {"coin1", 1},     {"coin2", 2},  {"coin3", 3},       {"paper", 9},  {"chain1", 12},

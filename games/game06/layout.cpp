@@ -70,7 +70,11 @@ std::vector<Layout> buildLayouts() {
         if (c.item) s.place("oc", "g6.item", {170, 120, 80, 70}, c.lastFrame, c.lastFrame);
         // Cupboard 1 holds the key to the second room's door, a pickup of its own.
         if (c.number == 1) s.place("oc", "g6.pickup6", {170, 120, 80, 70}, c.lastFrame, c.lastFrame);
-        if (c.clue) s.place("clue", clueSymbol(6), {170, 130, 200, 30}, c.lastFrame, c.lastFrame);
+        if (c.clue) {
+            // The open cupboard shows the note and leads on to its close-up.
+            s.place("clue", clueSymbol(6), {170, 130, 200, 30}, c.lastFrame, c.lastFrame);
+            s.place("zoom28", "g6.hotspot", {400, 60, 110, 120}, c.lastFrame, c.lastFrame);
+        }
         all.push_back(s);
     }
 
@@ -189,7 +193,7 @@ std::vector<LayoutClip> viewLayout() {
     // leads back to the others and on to the fourth.
     const std::map<std::string, std::vector<int>> zooms = {
         {"main1", {1, 2, 9, 12, 15, 18, 23, 29}},
-        {"main2", {4, 5, 6, 10, 22, 24, 28, 31, 32, 33}},
+        {"main2", {4, 5, 6, 10, 22, 24, 31, 32, 33}},
         {"main3", {16, 19, 26}},
     };
     for (const auto& [room, list] : zooms) {
@@ -248,6 +252,7 @@ std::vector<AddressedPath> addressedPaths() {
     for (const Cupboard& c : cupboards())
         if (c.item) a.push_back({c.view, "cupboard.oc"});
     a.push_back({"zoom3", "cupboard.main2"});
+    a.push_back({"zoom27", "cupboard.zoom28"});
     a.push_back({"zoom13", "cupboard.oc.oc"});
     a.push_back({"zoom6", "WAnim.mc"});
     a.push_back({"zoom7", "switch.mc"});

@@ -18,9 +18,9 @@ framework::PresentationTable presentation() {
         {"zoom1", "Note with an order"},
         {"zoom2", "Lock with twelve buttons"},
         {"zoom3", "Door with twelve buttons"},
-        {"zoom4", "Wheel mount"},
+        {"zoom4", "Bare axle"},
         {"zoom5", "Last door"},
-        {"zoom6", "Wire socket"},
+        {"zoom6", "Empty socket"},
         {"zoom7", "Switch"},
         {"zoom8", "Shelf"},
         {"zoom9", "Drawer"},
@@ -36,7 +36,7 @@ framework::PresentationTable presentation() {
         {"zoom19", "Lock with seven dials"},
         {"zoom20", "Cupboard"},
         {"zoom21", "Left corner"},
-        {"zoom22", "Board for three bows"},
+        {"zoom22", "Board with three pegs"},
         {"zoom23", "Box"},
         {"zoom24", "Lock with three dials"},
         {"zoom25", "Cupboard"},
@@ -45,7 +45,7 @@ framework::PresentationTable presentation() {
         {"zoom28", "Note"},
         {"zoom29", "Lock with four dials"},
         {"zoom30", "Cupboard"},
-        {"zoom31", "Wheel mount"},
+        {"zoom31", "Bare axle"},
         {"zoom32", "Cupboard"},
         {"zoom33", "Last door"},
         {"zoom34", "Open door"},
@@ -60,7 +60,7 @@ framework::PresentationTable presentation() {
     // The three bows and the three keys each go to their own place: their names tell them apart.
     p.items = {
         {1, "First bow"}, {2, "Second bow"}, {3, "Third bow"},
-        {6, "Door key"},  {7, "Second key"}, {12, "Last door key"},
+        {6, "Brass key"}, {7, "Second key"}, {12, "Long key"},
     };
     p.symbols = {
         {"g6.switch", Kind::PuzzleButton},
@@ -80,20 +80,23 @@ framework::PresentationTable presentation() {
         {"door", "zoom34", "", Kind::Door, "Open door"},
         {"GRT", "zoom34", "", Kind::Decor, "Way out"},
     };
-    // The hit child of each drop target says which item goes there.
+    // The hit child of each drop target, by what it shows.
     const std::pair<const char*, const char*> places[] = {
-        {"g6.keyDoor", "Keyhole for the door key"},  {"g6.wireTarget", "Socket for the wire"},
-        {"g6.remoteTarget", "Place for the remote"}, {"g6.keyTarget", "Keyhole for the second key"},
-        {"g6.wheelMount", "Place for the wheel"},    {"g6.finalDoor", "Keyhole for the last door key"},
-        {"g6.brushTarget", "Place for the brush"},
+        {"g6.keyDoor", "Keyhole of the locked door"},
+        {"g6.wireTarget", "Socket"},
+        {"g6.remoteTarget", "Screen"},
+        {"g6.keyTarget", "Keyhole"},
+        {"g6.wheelMount", "Axle"},
+        {"g6.finalDoor", "Keyhole of the last door"},
+        {"g6.brushTarget", "Teeth"},
     };
     for (const auto& [target, caption] : places)
         p.clips.push_back({.clip = "f", .in = target, .caption = caption});
-    const char* const bows[] = {"first", "second", "third"};
+    const char* const pegs[] = {"First", "Second", "Third"};
     for (int k = 1; k <= 3; ++k)
         p.clips.push_back({.clip = "i" + std::to_string(k),
                            .in = "g6.bowBoard",
-                           .caption = std::string("Place for the ") + bows[k - 1] + " bow"});
+                           .caption = std::string(pegs[k - 1]) + " peg"});
     // An opened cupboard pictures its lock's dials; they turn no more and show no value.
     for (const Cupboard& c : cupboards())
         if (c.number != 7 && c.number != 8)

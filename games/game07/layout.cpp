@@ -285,7 +285,6 @@ std::vector<LayoutClip> viewLayout() {
 
     // Clue views.
     place.at("clue", art::clueSymbol(4), kClueBox, {"zoom18"});
-    place.at("clue", art::clueSymbol(14), kClueBox, {"zoom19"});
     place.at("clue", art::clueSymbol(5), kClueBox, {"zoom21"});
 
     // Inner windows.

@@ -30,10 +30,10 @@ framework::PresentationTable presentation() {
         {"zoom13", "Lock with three dials"},
         {"zoom14", "Bolt"},
         {"zoom15", "Shelf out of reach"},
-        {"zoom16", "Card slot"},
+        {"zoom16", "Narrow slot"},
         {"zoom17", "Two buttons"},
         {"zoom18", "Note"},
-        {"zoom19", "Picture of a clock"},
+        {"zoom19", "Empty picture frame"},
         {"zoom20", "Door lock"},
         {"zoom21", "Note"},
         {"zoom22", "Lock with three dials"},
@@ -43,7 +43,7 @@ framework::PresentationTable presentation() {
         {"zoom26", "Lock with six dials"},
         {"zoom27", "Lock with three dials"},
         {"zoom28", "Lock with four dials"},
-        {"zoom29", "Board for four symbols"},
+        {"zoom29", "Board with four hollows"},
         {"zoom30", "Tile path"},
         {"zoom31", "Exit lock"},
         {"iner1", "Coke bottle"},
@@ -88,19 +88,24 @@ framework::PresentationTable presentation() {
         for (int k = 1; k <= 2; ++k)
             p.clips.push_back(
                 {.clip = "n" + std::to_string(k), .in = clock, .caption = "Turn hand " + std::to_string(k)});
-    // Where each item is dropped.
+    // Where items are dropped, by what they show.
     const std::pair<const char*, const char*> places[] = {
-        {"iner1", "Place for the opener"},     {"iner2", "Place for the magnifier"},
-        {"iner3", "Place for the compass"},    {"zoom2", "Place for the duster, then the second paper"},
-        {"zoom8", "Keyhole for white key 1"},  {"zoom14", "Place for the spanner"},
-        {"zoom15", "Place for the net"},       {"zoom16", "Slot for the card"},
-        {"zoom25", "Keyhole for white key 2"}, {"zoom29", "Places for the four symbols"},
+        {"iner1", "Bottle cap"},
+        {"iner2", "Little window of the pipe"},
+        {"iner3", "Drawing on the paper"},
+        {"zoom2", "Dusty holder"},
+        {"zoom8", "Keyhole of the cupboard"},
+        {"zoom14", "Bolt"},
+        {"zoom15", "Shelf out of reach"},
+        {"zoom16", "Slot"},
+        {"zoom25", "Keyhole of the drawer"},
+        {"zoom29", "Four hollows"},
     };
     for (const auto& [view, caption] : places)
         p.clips.push_back({.clip = "A", .view = view, .caption = caption});
-    p.clips.push_back({.clip = "A1", .in = "g7.leverDrawer", .caption = "Slot for the lever"});
-    p.clips.push_back({.clip = "A1", .in = "g7.firstDoorLock", .caption = "Keyhole for yellow key 1"});
-    p.clips.push_back({.clip = "A1", .in = "g7.exitLock", .caption = "Keyhole for yellow key 2"});
+    p.clips.push_back({.clip = "A1", .in = "g7.leverDrawer", .caption = "Slot in the drawer"});
+    p.clips.push_back({.clip = "A1", .in = "g7.firstDoorLock", .caption = "Keyhole of the door"});
+    p.clips.push_back({.clip = "A1", .in = "g7.exitLock", .caption = "Keyhole of the exit"});
 
     // Each clue shows its puzzle's answer: dial values, or the buttons in the order pressed.
     struct Clued {

@@ -32,12 +32,12 @@ framework::PresentationTable presentation() {
         {"zoom9", "Ten buttons"},
         {"zoom10", "Cupboard lock with six dials"},
         {"zoom11", "Battery and marks"},
-        {"zoom12", "Slot for the scissor"},
-        {"zoom13", "Slot for the star"},
-        {"zoom14", "Keyhole"},
+        {"zoom12", "Narrow slit"},
+        {"zoom13", "Carved hollow"},
+        {"zoom14", "Keyhole in the wall"},
         {"zoom15", "Lock with five dials"},
         {"zoom16", "Battery"},
-        {"zoom17", "Second keyhole"},
+        {"zoom17", "Keyhole in the floor"},
         {"zoom18", "Cupboard lock with four dials"},
         {"zoom19", "Note"},
         {"zoom20", "Cupboard lock with nine dials"},
@@ -54,10 +54,10 @@ framework::PresentationTable presentation() {
         {"iner5", "Detective Batch"},
     };
     // The three keys each open their own lock, and the two clue papers lie behind the first and the
-    // second keyhole: their names tell them apart.
+    // second keyhole: their names, in the order they are found or by their look, tell them apart.
     p.items = {{9, "First key"},
                {11, "Second key"},
-               {15, "Last door key"},
+               {15, "Long key"},
                {10, "First clue paper"},
                {12, "Second clue paper"}};
     p.symbols = {
@@ -85,15 +85,15 @@ framework::PresentationTable presentation() {
         {.clip = "mc1",
          .in = "g11.compartment",
          .kind = Kind::PuzzleButton,
-         .caption = "Battery compartment"},
+         .caption = "Cover of the compartment"},
         {.clip = "HAnim", .view = "zoom21", .caption = "Last door"},
-        // Where items are dropped.
-        {.clip = "f", .in = "g11.compartment", .caption = "Place for a battery"},
-        {.clip = "f", .in = "g11.scissorTarget", .caption = "Slot for the scissor"},
-        {.clip = "f", .in = "g11.starTarget", .caption = "Slot for the star"},
-        {.clip = "f", .in = "g11.keyTarget", .caption = "Keyhole for the first key"},
-        {.clip = "f", .in = "g11.secondKeyTarget", .caption = "Keyhole for the second key"},
-        {.clip = "f", .in = "g11.door", .caption = "Place for the baton stick, then the last door key"},
+        // Where items are dropped, by what they show.
+        {.clip = "f", .in = "g11.compartment", .caption = "Empty compartment"},
+        {.clip = "f", .in = "g11.scissorTarget", .caption = "Slit"},
+        {.clip = "f", .in = "g11.starTarget", .caption = "Hollow"},
+        {.clip = "f", .in = "g11.keyTarget", .caption = "Keyhole in the wall"},
+        {.clip = "f", .in = "g11.secondKeyTarget", .caption = "Keyhole in the floor"},
+        {.clip = "f", .in = "g11.door", .caption = "Lock of the last door"},
     };
     for (const Lock& l : locks())
         if (l.reward)

@@ -23,15 +23,15 @@ framework::PresentationTable presentation() {
         {"zoom7", "Lock with four dials"},
         {"zoom8", "Marks on the beam"},
         {"zoom9", "Corner with a chest"},
-        {"zoom10", "Rope hook"},
-        {"zoom11", "Board for four horse shoes"},
+        {"zoom10", "Iron hook"},
+        {"zoom11", "Board with four slots"},
         {"zoom12", "Drawer lock with four dials"},
         {"zoom13", "Chest"},
         {"zoom14", "Lock with four dials"},
         {"zoom16", "Box"},
         {"zoom17", "Scroll"},
-        {"zoom18", "Board for four medals"},
-        {"zoom19", "Board for three coins"},
+        {"zoom18", "Board with four hollows"},
+        {"zoom19", "Board with three slits"},
         {"zoom20", "Door with a keyhole"},
         {"zoom21", "Three tiles"},
         {"zoom22", "Book"},
@@ -49,8 +49,8 @@ framework::PresentationTable presentation() {
         {"iner5", "Manger scroll"},
     };
     // The two scrolls, each the clue of its own puzzle, are named after where they are found: the
-    // barn (8) and the filled manger (18). The rope (28) is named after the hook it is tied to.
-    p.items = {{8, "Barn scroll"}, {18, "Manger scroll"}, {28, "Hook rope"}};
+    // barn (8) and the filled manger (18). The second rope (28) reads as the coil it lies in.
+    p.items = {{8, "Barn scroll"}, {18, "Manger scroll"}, {28, "Coil of rope"}};
     p.symbols = {
         {"g12.dialFace", Kind::Dial},
         {"g12.tile", Kind::Dial},
@@ -75,27 +75,23 @@ framework::PresentationTable presentation() {
         {.clip = "oc", .in = "g12.medals", .item = 11},
         {.clip = "oc", .in = "g12.coins", .item = 14},
         {.clip = "oc", .in = "g12.swap", .item = 9},
-        // Where items are dropped.
-        {.clip = "f", .in = "g12.cart", .caption = "Place for the wheel, then the handle"},
-        {.clip = "f", .in = "g12.straw", .caption = "Place for three straw bundles"},
-        {.clip = "f", .in = "g12.rope", .caption = "Place for the hook rope"},
-        {.clip = "f", .in = "g12.keyDoor", .caption = "Keyhole for the key"},
-        {.clip = "f",
-         .in = "g12.treat",
-         .caption = "Place for the ointment, then the band aid, then the scissor"},
+        // Where items are dropped, by what they show.
+        {.clip = "f", .in = "g12.cart", .caption = "Axle of the cart"},
+        {.clip = "f", .in = "g12.straw", .caption = "Empty manger"},
+        {.clip = "f", .in = "g12.rope", .caption = "Hook"},
+        {.clip = "f", .in = "g12.keyDoor", .caption = "Keyhole"},
+        {.clip = "f", .in = "g12.treat", .caption = "Wound on the leg"},
     };
-    // Each horse shoe fits its own slot: item 3 slot 1 ... item 6 slot 4; the slots are too narrow
-    // for "Place for".
-    framework::numberBySlot(p, "Horse Shoe", "g12.shoes", {3, 4, 5, 6}, "Horse shoe");
+    // Each horse shoe fits its own slot: item 3 slot 1 ... item 6 slot 4.
+    framework::numberBySlot(p, "Horse Shoe", "g12.shoes", {3, 4, 5, 6});
     // A medal fills its own slot wherever it meets the board.
     for (int k = 1; k <= 4; ++k)
         p.clips.push_back({.clip = "i" + std::to_string(k),
                            .in = "g12.medals",
                            .kind = Kind::Place,
-                           .caption = "Place for a medal"});
+                           .caption = "Round hollow"});
     for (int k = 1; k <= 3; ++k)
-        p.clips.push_back(
-            {.clip = "i" + std::to_string(k), .in = "g12.coins", .caption = "Place for a coin"});
+        p.clips.push_back({.clip = "i" + std::to_string(k), .in = "g12.coins", .caption = "Slit"});
     for (int id : {1, 2, 8, 12, 13, 15, 16, 17, 20, 21, 24, 25, 26, 27, 28})
         p.clips.push_back({.clip = "oc", .in = "g12.pickup" + std::to_string(id), .item = id});
     for (const Dial& d : dials())

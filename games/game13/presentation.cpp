@@ -49,7 +49,7 @@ framework::PresentationTable presentation() {
         {"zoom21", "Lock with four dials"},
         {"zoom22", "Marks on the wall"},
         {"zoom23", "Lock with five dials"},
-        {"zoom24", "Battery holder"},
+        {"zoom24", "Holder with a gauge"},
         {"zoom25", "Lock with four dials"},
         {"zoom26", "Drum"},
         {"zoom27", "Lock with sixteen buttons"},
@@ -59,7 +59,7 @@ framework::PresentationTable presentation() {
         {"zoom31", "Lock with four buttons"},
         {"zoom32", "Lock with six dials"},
         {"zoom33", "Lock with twelve dials"},
-        {"zoom34", "Frame holder"},
+        {"zoom34", "Empty bracket"},
         {"zoom35", "Lock with three buttons"},
         {"zoom36", "Lock with four dials"},
         {"zoom37", "Rock"},
@@ -118,13 +118,13 @@ framework::PresentationTable presentation() {
         {.clip = "bwd", .in = "g13.travelBoat", .kind = Kind::Decor, .caption = "Rowing back"},
         {.clip = "p1", .in = "g13.boatPosition", .caption = "Paddle"},
         {.clip = "p2", .in = "g13.boatPosition", .caption = "Paddle"},
-        // Where each item is dropped.
-        {.clip = "chit", .in = "g13.man", .caption = "Give the coins"},
+        // Where each item is dropped, by what it shows.
+        {.clip = "chit", .in = "g13.man", .caption = "Open hand of the man"},
         {.clip = "khit", .in = "g13.chainedBoat", .caption = "Lock of the chain"},
-        {.clip = "chit", .in = "g13.pieceBoard", .caption = "Places for the buttons"},
-        {.clip = "bhit", .in = "g13.batteryHolder", .caption = "Place for the battery"},
-        {.clip = "fhit", .in = "g13.frameHolder", .caption = "Place for the frame"},
-        {.clip = "nhit", .in = "g13.gun", .caption = "Place for the needle"},
+        {.clip = "chit", .in = "g13.pieceBoard", .caption = "Four holes"},
+        {.clip = "bhit", .in = "g13.batteryHolder", .caption = "Empty holder"},
+        {.clip = "fhit", .in = "g13.frameHolder", .caption = "Bracket"},
+        {.clip = "nhit", .in = "g13.gun", .caption = "Barrel"},
         {.clip = "ghit", .in = "g13.shotFish", .caption = "Fish"},
     };
     // The coins and buttons lying in a room are taken in its close-ups.

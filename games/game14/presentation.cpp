@@ -26,18 +26,18 @@ framework::PresentationTable presentation() {
         {"zoom9", "Tray"},
         {"zoom10", "Drawer with four dials"},
         {"zoom11", "Second lock of the drawer"},
-        {"zoom12", "Box for three bobbin cases"},
+        {"zoom12", "Flat box with three slots"},
         {"zoom13", "Cloth"},
         {"zoom14", "Scissor"},
         {"zoom15", "Cupboard with four dials"},
         {"zoom16", "Cupboard with three dials"},
-        {"zoom17", "Box for three scissors"},
+        {"zoom17", "Long box with three slots"},
         {"zoom18", "Locked cupboard"},
-        {"zoom19", "Symbol lock"},
+        {"zoom19", "Lock with a hollow"},
         {"zoom20", "Drawer with four dials"},
-        {"zoom21", "Symbol lock"},
+        {"zoom21", "Lock with a hollow"},
         {"zoom22", "Compartment"},
-        {"zoom23", "Box for three pens"},
+        {"zoom23", "Narrow box with three slots"},
         {"zoom24", "Cupboard lock"},
         {"zoom25", "Cupboard lock"},
         {"zoom26", "Lock with two dials"},
@@ -56,11 +56,11 @@ framework::PresentationTable presentation() {
         {"iner5", "Triangle cloth"},
         {"iner6", "Clue cloth"},
     };
-    // Items that share a caption but are used apart, named after what they open, where they come
-    // from or what they are (the hover caption keeps the shared name).
+    // Items that share a caption but are used apart, named after their look, where they come from
+    // or what they are (the hover caption keeps the shared name).
     p.items = {
-        {5, "Workshop key"},   {16, "Scissor box key"},  {19, "Arrow key"},
-        {20, "Exit key"},      {7, "Drawer clue paper"}, {11, "Tape roll"},
+        {5, "Brass key"},      {16, "Small key"},        {19, "Arrow key"},
+        {20, "Big key"},       {7, "Drawer clue paper"}, {11, "Tape roll"},
         {21, "Piece of tape"}, {12, "Triangle cloth"},   {18, "Clue cloth"},
     };
     p.symbols = {
@@ -73,23 +73,23 @@ framework::PresentationTable presentation() {
                            .view = k.propView,
                            .kind = Kind::Decor,
                            .item = k.item});
-    // The drop targets, and where on each the item goes.
+    // The drop targets, and the part of each an item is dropped on.
     struct Target {
         const char *view, *clip, *symbol, *what, *where;
     };
     const Target targets[] = {
-        {"zoom4", "KAnim", "g14.door", "Door to the workshop", "Keyhole for the workshop key"},
-        {"zoom18", "KAnim", "g14.cupboard", "Locked cupboard", "Keyhole for the scissor box key"},
-        {"zoom21", "SAnim", "g14.symbolLock", "Symbol lock", "Place for the symbol"},
-        {"zoom25", "KAnim", "g14.cupLock", "Cupboard lock", "Keyhole for the arrow key"},
-        {"zoom27", "KAnim", "g14.exit", "Exit door", "Keyhole for the exit key"},
-        {"iner5", "TAnim", "g14.tape", "Triangle cloth", "Place for the piece of tape"},
+        {"zoom4", "KAnim", "g14.door", "Door to the workshop", "Keyhole of the workshop door"},
+        {"zoom18", "KAnim", "g14.cupboard", "Locked cupboard", "Keyhole of the locked cupboard"},
+        {"zoom21", "SAnim", "g14.symbolLock", "Lock with a hollow", "Hollow in the lock"},
+        {"zoom25", "KAnim", "g14.cupLock", "Cupboard lock", "Keyhole of the cupboard lock"},
+        {"zoom27", "KAnim", "g14.exit", "Exit door", "Keyhole of the exit door"},
+        {"iner5", "TAnim", "g14.tape", "Triangle cloth", "Tear in the cloth"},
     };
     for (const Target& t : targets) {
         p.clips.push_back({.clip = t.clip, .view = t.view, .caption = t.what});
         p.clips.push_back({.clip = "f", .in = t.symbol, .caption = t.where});
     }
-    // A box's slots are too small for more than a word; the view names what the box takes.
+    // A box's slots are too small for more than a word.
     for (const char* box : {"g14.bobbinBox", "g14.penBox"})
         for (int k = 1; k <= 3; ++k)
             p.clips.push_back({.clip = "i" + std::to_string(k), .in = box, .caption = "Slot"});

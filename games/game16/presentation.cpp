@@ -21,7 +21,7 @@ framework::PresentationTable presentation() {
         {"zoom4", "Symbol"},
         {"zoom5", "Symbol"},
         {"zoom6", "Symbol"},
-        {"zoom7", "Board for four symbols"},
+        {"zoom7", "Board with four hollows"},
         {"zoom8", "Door to the office"},
         {"zoom9", "Numbers on the desk"},
         {"zoom10", "Lock with four dials"},
@@ -29,16 +29,16 @@ framework::PresentationTable presentation() {
         {"zoom12", "Grid of nine tiles"},
         {"zoom13", "Light"},
         {"zoom14", "Clue paper"},
-        {"zoom15", "Board for the clue paper"},
+        {"zoom15", "Board with a clip"},
         {"zoom16", "Lock with four dials"},
         {"zoom17", "Nurse symbol"},
         {"zoom18", "Pillow"},
-        {"zoom19", "Box for five objects"},
+        {"zoom19", "Box with five hollows"},
         {"zoom20", "Door to the store room"},
         {"zoom21", "Pillow"},
         {"zoom22", "Symbol"},
         {"zoom23", "Symbol"},
-        {"zoom24", "Board for three symbols"},
+        {"zoom24", "Board with three hollows"},
         {"zoom25", "Torch"},
         {"zoom26", "Drawer"},
         {"zoom27", "Lock with three buttons"},
@@ -51,15 +51,15 @@ framework::PresentationTable presentation() {
         {"iner5", "Second scroll"},
         {"iner6", "Medicine"},
     };
-    // Items that share a caption but are used apart read apart in the column: the keys by the door
-    // each opens, the scrolls in the order they are found, the symbols by the room of their board
-    // and the syringes before and after the medicine.
+    // Items that share a caption but are used apart read apart in the column: the keys by their
+    // metal, the scrolls in the order they are found, the symbols by what they are and
+    // the syringes before and after the medicine.
     p.items = {
-        {8, "Office key"},    {16, "Store room key"}, {1, "First scroll"},
-        {9, "Second scroll"}, {20, "Empty syringe"},  {24, "Filled syringe"},
+        {8, "Brass key"},     {16, "Iron key"},      {1, "First scroll"},
+        {9, "Second scroll"}, {20, "Empty syringe"}, {24, "Filled syringe"},
     };
-    for (int id : {2, 3, 4, 5}) p.items[id] = "Ward symbol";
-    for (int id : {17, 18, 19}) p.items[id] = "Store room symbol";
+    for (int id : {2, 3, 4, 5}) p.items[id] = "Symbol button";
+    for (int id : {17, 18, 19}) p.items[id] = "Symbol tile";
     p.symbols = {
         // A tile shows which picture it holds: the clues name the pictures by number.
         {"g16.tile5", Kind::Dial},
@@ -106,16 +106,16 @@ framework::PresentationTable presentation() {
                                    "Turn bottom right"};
     for (int k = 1; k <= 4; ++k)
         p.clips.push_back({.clip = "n" + std::to_string(k), .in = "g16.grid", .caption = corners[k - 1]});
-    // Where each item is dropped.
+    // Where each item is dropped, by what it shows.
     const std::array<std::array<const char*, 3>, 9> places = {{
-        {"bhit", "g16.symbols4", "Places for the ward symbols"},
-        {"khit", "g16.door1", "Keyhole for the office key"},
-        {"shit", "g16.sheetBoard", "Place for the clue paper"},
-        {"bhit", "g16.objectBox", "Places for the five objects"},
-        {"khit", "g16.door2", "Keyhole for the store room key"},
-        {"shit", "g16.symbols3", "Places for the store room symbols"},
-        {"thit", "g16.drawer", "Place for the torch"},
-        {"shit", "g16.medicine", "Place for the empty syringe"},
+        {"bhit", "g16.symbols4", "Four hollows"},
+        {"khit", "g16.door1", "Keyhole of the office door"},
+        {"shit", "g16.sheetBoard", "Clip"},
+        {"bhit", "g16.objectBox", "Five hollows"},
+        {"khit", "g16.door2", "Keyhole of the store room door"},
+        {"shit", "g16.symbols3", "Three hollows"},
+        {"thit", "g16.drawer", "Dark back of the drawer"},
+        {"shit", "g16.medicine", "Seal of the bottle"},
         {"shit", "g16.treatment", "Patient's arm"},
     }};
     for (const auto& [clip, in, caption] : places)

@@ -105,13 +105,27 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     framework::defineText(lib, "g17.field", "");
 }
 
+// The cells as tiles of a map, in grid units (left, top, right, bottom): two cells share an
+// edge exactly where a picture can slide between them; cells that meet only at a corner do not.
+// Read left to right, top to bottom, the cells come in their own order, as the clue lists them.
+struct CellTile {
+    double left, top, right, bottom;
+};
+const CellTile kCellTiles[kCells] = {
+    {2, 0, 9, 1}, {0, 0.5, 2, 4}, {4, 1, 6, 2},   {8, 1, 10, 4}, {2, 2, 5, 3},
+    {5, 2, 8, 3}, {2.5, 3, 5, 4}, {5, 3, 7.5, 4}, {0, 4, 5, 5},  {5, 4, 10, 5},
+};
+
 void registerSliding(platform::SymbolLibrary& lib) {
     platform::Symbol& s = lib.define("g17.sliding", 3);
     s.label(3, "end");
+    constexpr double unitX = 48, unitY = 56, inset = 3;
     for (int k = 1; k <= kCells; ++k) {
-        const int i = k - 1;
-        s.place("i" + std::to_string(k), "g17.cell", {10.0 + (i % 5) * 95, 20.0 + (i / 5) * 95, 85, 85}, 1,
-                1);
+        const CellTile& t = kCellTiles[k - 1];
+        s.place("i" + std::to_string(k), "g17.cell",
+                {10 + t.left * unitX + inset, 15 + t.top * unitY + inset,
+                 (t.right - t.left) * unitX - 2 * inset, (t.bottom - t.top) * unitY - 2 * inset},
+                1, 1);
     }
     s.place("mc1", "g17.item", {200, 120, kItem.w, kItem.h}, 3, 3);
     auto row = std::make_shared<const SlidingRow>(slidingPuzzle());
@@ -213,6 +227,15 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     RowErrors keep;
     definePlainSymbols(lib);
     registerSliding(lib);
+    {  // "zoom35": the cells' clue beside the puzzle, once the first clue paper has been found.
+        FlagShowRow r;
+        r.shownIf = takenFlag(7);
+        Layout l{"g17.cellsCopy", 1};
+        const int rows = static_cast<int>(slidingPuzzle().answer.size()) / kCellsRow;
+        for (int k = 1; k <= rows; ++k)
+            l.place(k == 1 ? "clue" : "clue" + std::to_string(k), cellsClue(k), {0, 45.0 * (k - 1), 70, 40});
+        keep(registerFlagShow(lib, l, r));
+    }
 
     // ---- pickups
     const std::pair<const char*, int> pickups[] = {

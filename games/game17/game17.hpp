@@ -44,7 +44,7 @@ SlidingRow slidingPuzzle();
 int blankNeighbour(const SlidingRow& row, const std::vector<int>& frames, int cell);
 
 // The sliding puzzle's clue, a row of five cells a line (1: the blank): on the first clue paper,
-// which the second saw cut takes away, and in the puzzle's own view.
+// which the second saw cut takes away, and in the puzzle's own view once that paper was taken.
 constexpr int kCellsRow = 5;
 std::string cellsClue(int row);  // row 1 or 2
 // The clue texts of the two-counter lock and the two dial puzzles, in the order of dialPuzzles().

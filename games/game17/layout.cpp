@@ -85,11 +85,12 @@ std::vector<LayoutClip> viewLayout() {
     at("magnifier", "g17.magnifier", kPickup, "zoom27");
 
     at("slide", "g17.sliding", kStage, "zoom35");
-    // The sliding puzzle's clue, beside the puzzle and on the first clue paper.
+    // The sliding puzzle's clue on the first clue paper, and beside the puzzle once the paper
+    // has been found (the second saw cut takes the paper away).
+    at("clue", "g17.cellsCopy", {20, 320, 70, 85}, "zoom35");
     const int rows = static_cast<int>(slidingPuzzle().answer.size()) / kCellsRow;
     for (int k = 1; k <= rows; ++k) {
         const std::string name = k == 1 ? "clue" : "clue" + std::to_string(k);
-        l.push_back({name, cellsClue(k), {20, 320.0 + 45 * (k - 1), 70, 40}, {"zoom35"}});
         l.push_back({name, cellsClue(k), {kClue.x, kClue.y + 45.0 * (k - 1), kClue.w, kClue.h}, {"iner1"}});
     }
 

@@ -19,16 +19,16 @@ framework::PresentationTable presentation() {
         {"zoom1", "Hacksaw"},
         {"zoom2", "Orange box"},
         {"zoom3", "Red box"},
-        {"zoom4", "Bars to saw"},
+        {"zoom4", "Iron bars"},
         {"zoom5", "Violet box"},
         {"zoom7", "Box with a wire gauze"},
-        {"zoom8", "Frame for four diamonds"},
-        {"zoom9", "Key box"},
+        {"zoom8", "Frame with four hollows"},
+        {"zoom9", "Locked box"},
         {"zoom10", "Numbers on the wall"},
         {"zoom11", "Lock with two counters"},
         {"zoom12", "Clue paper"},
         {"zoom13", "Tub"},
-        {"zoom14", "Bars to saw"},
+        {"zoom14", "Iron bars"},
         {"zoom15", "Workbench"},
         {"zoom16", "Box with eleven dials"},
         {"zoom17", "Burner"},
@@ -78,21 +78,21 @@ framework::PresentationTable presentation() {
         {.clip = "lever", .view = "zoom19", .caption = "Lamp lever"},
         {.clip = "n1", .in = "g17.counterLock", .caption = "Step"},
         {.clip = "n2", .in = "g17.counterLock", .caption = "Step"},
-        // Where each item is dropped.
-        {.clip = "hit", .in = "g17.firstCut", .caption = "Bar to saw"},
-        {.clip = "hanim", .view = "zoom14", .caption = "Bars to saw"},
+        // Where items are dropped, by what they show.
+        {.clip = "hit", .in = "g17.firstCut", .caption = "Iron bar"},
+        {.clip = "hanim", .view = "zoom14", .caption = "Iron bars"},
         {.clip = "kanim", .view = "zoom9", .caption = "Keyhole"},
         {.clip = "nanim", .view = "zoom17", .caption = "Burner"},
         {.clip = "fanim", .view = "iner5", .caption = "Wick"},
         {.clip = "l1", .in = "g17.apparatusHolder", .caption = "Apparatus"},
         {.clip = "manim", .view = "iner3", .caption = "Heated wire gauze"},
-        {.clip = "danim", .view = "zoom8", .caption = "Frame for four diamonds"},
+        {.clip = "danim", .view = "zoom8", .caption = "Frame with four hollows"},
     };
     for (int k = 1; k <= 4; ++k)
         p.clips.push_back({.clip = "d" + std::to_string(k),
                            .in = "g17.diamondFrame",
                            .kind = Kind::Place,
-                           .caption = "Place for a diamond"});
+                           .caption = "Hollow"});
     const auto dials = dialPuzzles();
     for (size_t k = 0; k < dials.size(); ++k)
         p.clues.push_back({.symbol = kDialClues[k], .answer = dials[k].answer, .caption = "Clue"});

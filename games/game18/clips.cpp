@@ -96,7 +96,7 @@ const std::vector<Board>& boards() {
 
 const std::vector<Dial>& dials() {
     static const std::vector<Dial> table = {
-        {1, "zoom14", {1, 2, 3, 4}, "Clue_saw1", 0, 2, "slide", 28, {.item = 14}, "dart case"},
+        {1, "zoom14", {1, 2, 3, 4}, "Clue_saw1", 0, 2, "slide", 28, {.item = 14}, "long case"},
         {2, "zoom16", {7, 4, 6, 9}, "Clue_saw2", 33, 3, "Drawopen", 12, {}, "cigar case"},
         {3, "zoom18", {2, 1, 4, 3}, "Clue_saw3", 19, 2, "slide", 13, {.item = 9}, ""},
         {4, "zoom19", {2, 2, 2, 2, 1, 1, 1, 1}, "Clue_saw4", 17, 2, "cupboard", 15, {.item = 20}, ""},

@@ -16,26 +16,26 @@ framework::PresentationTable presentation() {
         {"main3", "Third room"},
         {"main4", "Fourth room"},
         {"zoom1", "Hat"},
-        {"zoom2", "Knife drawer"},
-        {"zoom3", "Key cupboard"},
-        {"zoom4", "Place for a handle"},
+        {"zoom2", "Narrow drawer"},
+        {"zoom3", "Locked cupboard"},
+        {"zoom4", "Door without a knob"},
         {"zoom5", "Key"},
         {"zoom6", "Bullet"},
         {"zoom7", "Letter box"},
-        {"zoom8", "Dart board"},
+        {"zoom8", "Round target"},
         {"zoom9", "Deer"},
-        {"zoom10", "Feather box"},
+        {"zoom10", "Small box"},
         {"zoom11", "Two darts"},
-        {"zoom12", "Feather collection"},
+        {"zoom12", "Frame with four slots"},
         {"zoom13", "Clue box"},
         {"zoom15", "Eight bulbs"},
         {"zoom17", "Glass and paper"},
         {"zoom20", "Picture of the tiles"},
-        {"zoom21", "Diamond collection"},
-        {"zoom22", "Diamond box"},
+        {"zoom21", "Velvet tray with three slots"},
+        {"zoom22", "Jewel box"},
         {"zoom23", "Drawer"},
-        {"zoom24", "Card collection"},
-        {"zoom25", "Cards box"},
+        {"zoom24", "Rack with four slots"},
+        {"zoom25", "Flat box"},
         {"zoom27", "Way out"},
         {"zoom28", "Rope and bullet"},
         {"zoom29", "Picture of the bulbs"},
@@ -50,8 +50,8 @@ framework::PresentationTable presentation() {
         p.views[d.view] = "Lock with " + framework::countWord(n) + (n > 4 ? " switches" : " dials") + on;
     }
     // The guns and the ropes share a caption but are used apart: they read apart in the column by
-    // their state and by what each rope is tied to.
-    p.items = {{20, "Empty gun"}, {28, "Loaded gun"}, {15, "Rope for the deer"}, {27, "Rope for the anchor"}};
+    // their state and by how each rope is found.
+    p.items = {{20, "Empty gun"}, {28, "Loaded gun"}, {15, "Rope from the target"}, {27, "Coiled rope"}};
     // An inner window is named after the item that opens it, as the column shows it.
     const std::vector<framework::ItemDef> all = items();
     for (const framework::InnerWindowDef& w : windows()) {
@@ -110,18 +110,18 @@ framework::PresentationTable presentation() {
         LookRow{.clip = "mc", .in = "g18.finale", .kind = Kind::PuzzleButton, .caption = "Window"});
     p.clips.push_back(
         LookRow{.clip = "envelope", .view = "iner4", .kind = Kind::Decor, .caption = "Opened envelope"});
-    // Where each item is dropped: a target's hit child, a collection's slots.
+    // Where each item is dropped, by what it shows: a target's hit child, a collection's slots.
     const std::pair<const char*, const char*> places[] = {
-        {"g18.knifeDrawer", "Place for the knife"},
+        {"g18.knifeDrawer", "Gap of the drawer"},
         {"g18.cupboard", "Keyhole"},
-        {"g18.handleTarget", "Place for the handle"},
-        {"g18.darts", "Place for the darts"},
-        {"g18.deer", "Place for the rope for the deer"},
-        {"g18.finale", "Place for the loaded gun, then the rope with anchor"},
-        {"g18.cigar", "Place for the magnifier"},
-        {"g18.glass", "Place for the bottle"},
-        {"g18.gun", "Place for the bullets"},
-        {"g18.anchor", "Place for the rope for the anchor"},
+        {"g18.handleTarget", "Bare spindle"},
+        {"g18.darts", "Target"},
+        {"g18.deer", "Antlers"},
+        {"g18.finale", "Open window"},
+        {"g18.cigar", "Band of the cigar"},
+        {"g18.glass", "Empty glass"},
+        {"g18.gun", "Chamber"},
+        {"g18.anchor", "Ring of the anchor"},
     };
     for (const auto& [in, caption] : places)
         p.clips.push_back(LookRow{.clip = "f", .in = in, .caption = caption});

@@ -733,49 +733,4 @@ inline std::string clueTextOf(const framework::GameTables& tables, const std::st
     return "";
 }
 
-// True when `caption` names the item `name`, in any case: the whole name, or its stem before a
-// trailing number ("symbol 1" in "Places for the four symbols").
-inline bool namesItem(const std::string& caption, const std::string& name) {
-    auto lower = [](std::string s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    const std::string c = lower(caption);
-    std::string n = lower(name);
-    if (c.find(n) != std::string::npos) return true;
-    const size_t space = n.find_last_of(' ');
-    if (space == std::string::npos || n.find_first_not_of("0123456789", space + 1) != std::string::npos)
-        return false;
-    n.resize(space);
-    return !n.empty() && c.find(n) != std::string::npos;
-}
-
-// Without pictures a drop place reads by its caption alone. For every drop rule of a close-up,
-// on a game `enter` lands there, the rule's hit clip shows as a place and names each item the
-// rule takes; a board taken as a whole may leave that to the rule's own slot, its target.
-inline void expectDropPlacesNameTheirItems(
-    const framework::GameTables& tables,
-    const std::function<std::unique_ptr<Game>(const std::string&)>& enter) {
-    std::map<std::string, std::string> names;  // as the column shows them
-    for (const auto& item : tables.items)
-        names["i" + std::to_string(item.id)] = framework::itemName(tables, item.id);
-    for (const auto& d : tables.drops) {
-        if (d.view.rfind("zoom", 0) != 0 && d.view.rfind("main", 0) != 0) continue;
-        SCOPED_TRACE(d.view + ": " + d.hit);
-        auto g = enter(d.view);
-        if (::testing::Test::HasFatalFailure()) return;
-        platform::Clip* hit = g->at("gameMc." + d.hit);
-        ASSERT_NE(hit, nullptr) << g->tail();
-        platform::Shown s = platform::shown(*hit);
-        EXPECT_EQ(s.kind, platform::Kind::Place) << s.caption;
-        if (s.caption.empty() && d.target != d.hit) {
-            platform::Clip* slot = g->at("gameMc." + d.target);
-            ASSERT_NE(slot, nullptr);
-            s = platform::shown(*slot);
-        }
-        for (const auto& item : d.items)
-            EXPECT_TRUE(namesItem(s.caption, names[item])) << s.caption << " / " << names[item];
-    }
-}
-
 }  // namespace gametest

@@ -402,17 +402,17 @@ TEST(Game1Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
         });
 }
 
-// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// Along the walkthrough every place an item is dropped is named by what it shows, and nothing
 // drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
-TEST(Game1Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+TEST(Game1Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
     Game g;
     const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
     EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
     const std::pair<std::string, std::string> places[] = {
-        {"zoom5 gameMc.A", "Place for the wood"},         {"zoom15 gameMc.A.a1", "Place for piece 1 or 2"},
-        {"zoom15 gameMc.A.a4", "Place for piece 3 or 4"}, {"zoom18 gameMc.A.a2", "Place for a scale"},
-        {"zoom20 gameMc.A.A1", "Place for the chisels"},  {"zoom21 gameMc.A.A1", "Keyhole"},
-        {"iner4 gameMc.A.A1", "Place for the hammer"},
+        {"zoom5 gameMc.A", "Gap"},         {"zoom15 gameMc.A.a1", "Slot 1"},
+        {"zoom15 gameMc.A.a4", "Slot 4"},  {"zoom18 gameMc.A.a2", "Right hook"},
+        {"zoom20 gameMc.A.A1", "Grooves"}, {"zoom21 gameMc.A.A1", "Keyhole"},
+        {"iner4 gameMc.A.A1", "Heel"},
     };
     for (const auto& [where, caption] : places) {
         ASSERT_TRUE(seen.places.count(where)) << where << " never shown";

@@ -434,17 +434,17 @@ TEST(Game2Screen, RoomLinksStandAtTheEdgesAndTheMiddle) {
     }
 }
 
-// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// Along the walkthrough every place an item is dropped is named by what it shows, and nothing
 // drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
-TEST(Game2Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+TEST(Game2Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
     gametest::Game g(gametest::Config{.storeName = "2", .storeKey = "music"});
     const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
     EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
     const std::pair<std::string, std::string> places[] = {
-        {"zoom3 gameMc.KAnim.f", "Place for the symbol tile"},
-        {"zoom8 gameMc.KAnim.f", "Keyhole for the small key"},
-        {"zoom20 gameMc.pinkAnim.f", "Place for the trophies"},
-        {"zoom21 gameMc.KAnim.f", "Keyhole for the exit key"},
+        {"zoom3 gameMc.KAnim.f", "Recess"},
+        {"zoom8 gameMc.KAnim.f", "Keyhole of the chest"},
+        {"zoom20 gameMc.pinkAnim.f", "Empty shelf"},
+        {"zoom21 gameMc.KAnim.f", "Keyhole of the exit door"},
     };
     for (const auto& [where, caption] : places) {
         ASSERT_TRUE(seen.places.count(where)) << where << " never shown";

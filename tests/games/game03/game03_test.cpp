@@ -476,16 +476,15 @@ TEST(Game03Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
               });
 }
 
-// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// Along the walkthrough every place an item is dropped is named by what it shows, and nothing
 // drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
-TEST(Game03Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+TEST(Game03Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
     gametest::Game g(gametest::Config{"3", "abcd", game03::progressFlags()});
     const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
     EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
     const std::pair<std::string, std::string> places[] = {
-        {"zoom12 gameMc.A.a1", "Place for the star"}, {"zoom12 gameMc.A.a2", "Place for the clock"},
-        {"zoom12 gameMc.A.a3", "Place for the moon"}, {"zoom12 gameMc.A.a4", "Place for the arrow"},
-        {"zoom20 gameMc.A", "Place for the paper"},
+        {"zoom12 gameMc.A.a1", "Slot 1"}, {"zoom12 gameMc.A.a2", "Slot 2"}, {"zoom12 gameMc.A.a3", "Slot 3"},
+        {"zoom12 gameMc.A.a4", "Slot 4"}, {"zoom20 gameMc.A", "Frame"},
     };
     for (const auto& [where, caption] : places) {
         ASSERT_TRUE(seen.places.count(where)) << where << " never shown";

@@ -443,16 +443,16 @@ TEST(Game4Screen, EveryPuzzlesClueShowsBeforeItsPuzzleIsNeeded) {
         });
 }
 
-// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// Along the walkthrough every place an item is dropped is named by what it shows, and nothing
 // drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
-TEST(Game4Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+TEST(Game4Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
     Game g;
     const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
     EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
     const std::pair<std::string, std::string> places[] = {
-        {"zoom6 gameMc.A", "Slot for the lever"},
-        {"zoom8 gameMc.A.A1", "Keyhole"},
-        {"zoom24 gameMc.A.A1", "Keyhole"},
+        {"zoom6 gameMc.A", "Slot"},
+        {"zoom8 gameMc.A.A1", "Keyhole of the door"},
+        {"zoom24 gameMc.A.A1", "Keyhole of the exit lock"},
     };
     for (const auto& [where, caption] : places) {
         ASSERT_TRUE(seen.places.count(where)) << where << " never shown";

@@ -525,16 +525,15 @@ TEST(Game5Screen, LeversReadInTheWordsOfTheirClue) {
     EXPECT_EQ(levers, (std::vector<std::string>{"up", "down", "up", "down"}));
 }
 
-// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// Along the walkthrough every place an item is dropped is named by what it shows, and nothing
 // drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
-TEST(Game5Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+TEST(Game5Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
     Game g;
     const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
     EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
     const std::pair<std::string, std::string> places[] = {
-        {"zoom9 gameMc.A", "Hook for chain 2"},     {"zoom25 gameMc.A.a1", "Place for coin 1"},
-        {"zoom25 gameMc.A.a8", "Place for coin 8"}, {"zoom26 gameMc.A.A1", "Place for the bottle"},
-        {"iner6 gameMc.A", "Place for the glass"},
+        {"zoom9 gameMc.A", "Hook"},      {"zoom25 gameMc.A.a1", "Slot 1"}, {"zoom25 gameMc.A.a8", "Slot 8"},
+        {"zoom26 gameMc.A.A1", "Stand"}, {"iner6 gameMc.A", "Flame"},
     };
     for (const auto& [where, caption] : places) {
         ASSERT_TRUE(seen.places.count(where)) << where << " never shown";

@@ -504,25 +504,25 @@ TEST(Game06Layout, EveryAddressedInstanceIsPlacedAndNoDoorIsBypassed) {
     EXPECT_EQ(holders("main2"), (std::set<std::string>{"g6.cup8", "main3"}));
     EXPECT_EQ(holders("main3"), (std::set<std::string>{"g6.keyDoor", "main4"}));
     EXPECT_EQ(holders("main4"), (std::set<std::string>{"main3"}));
-    // A close-up stands in the room its back button returns to.
-    EXPECT_EQ(holders("zoom28"), (std::set<std::string>{"main2"}));
+    // Lock 6's note is reached from the open cupboard 5 alone.
+    EXPECT_EQ(holders("zoom28"), (std::set<std::string>{"g6.cup5"}));
     for (const char* cupboardView : {"zoom3", "zoom13", "zoom17", "zoom20", "zoom25", "zoom27", "zoom30"})
         EXPECT_TRUE(holders(cupboardView).empty()) << cupboardView;
 }
 
-// Along the walkthrough every place an item is dropped says which item goes there, and nothing
+// Along the walkthrough every place an item is dropped is named by what it shows, and nothing
 // drawn to be used (a place, a button, a hotspot, a link, a door, a pickup) is left blank.
-TEST(Game6Screen, EveryPlaceSaysWhatGoesThereAndNothingToUseIsBlank) {
+TEST(Game6Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
     Game g;
     const gametest::SeenAlong seen = gametest::seenAlongWalkthrough(g);
     EXPECT_EQ(seen.uncaptioned, std::set<std::string>{});
     const std::pair<std::string, std::string> places[] = {
-        {"zoom6 gameMc.WAnim.f", "Socket for the wire"},
-        {"zoom15 gameMc.KAnim.f", "Keyhole for the door key"},
-        {"zoom22 gameMc.pinkAnim.i1", "Place for the first bow"},
-        {"zoom22 gameMc.pinkAnim.i3", "Place for the third bow"},
-        {"zoom33 gameMc.KAnim.f", "Keyhole for the last door key"},
-        {"zoom31 gameMc.CAnim.f", "Place for the wheel"},
+        {"zoom6 gameMc.WAnim.f", "Socket"},
+        {"zoom15 gameMc.KAnim.f", "Keyhole of the locked door"},
+        {"zoom22 gameMc.pinkAnim.i1", "First peg"},
+        {"zoom22 gameMc.pinkAnim.i3", "Third peg"},
+        {"zoom33 gameMc.KAnim.f", "Keyhole of the last door"},
+        {"zoom31 gameMc.CAnim.f", "Axle"},
     };
     for (const auto& [where, caption] : places) {
         ASSERT_TRUE(seen.places.count(where)) << where << " never shown";
@@ -544,7 +544,7 @@ TEST(Game06Navigation, LocksHoldAndEveryViewHasAWayBack) {
         "zoom10",  // in main2, behind cupboard 8
         "zoom22",  // in main2, behind cupboard 8
         "zoom24",  // in main2, behind cupboard 8
-        "zoom28",  // in main2, behind cupboard 8
+        "zoom28",  // in the open cupboard 5, behind lock 5
         "zoom31",  // in main2, behind cupboard 8
         "zoom32",  // in main2, behind cupboard 8
         "zoom33",  // in main2, behind cupboard 8

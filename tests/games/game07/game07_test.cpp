@@ -478,6 +478,17 @@ TEST(Game07Puzzles, LampsAndTilesShowTheirState) {
     }
 }
 
+// The clock's answer is drawn only where the magnifier shows it over the pipe: a new game reads it
+// nowhere, not in the room with the clock's twin nor in the empty picture frame beside it.
+TEST(Game07Puzzles, ANewGameReadsTheClocksAnswerNowhere) {
+    for (const char* view : {"main2", "zoom10", "zoom19"}) {
+        SCOPED_TRACE(view);
+        Game g;
+        g.enter(view, {}, {});
+        EXPECT_FALSE(gametest::clueOnScreen(g, "2 10"));
+    }
+}
+
 TEST(Game07Puzzles, WallClockOpensThroughTheLockOrTheTwin) {
     const std::vector<std::string> lockHands = presses("wallclock", {1, 9});
     const std::vector<std::string> twinHands = presses("clock", {1, 9});
@@ -667,12 +678,4 @@ TEST(Game07Navigation, LocksHoldAndEveryViewHasAWayBack) {
         "iner8",   // window of item 23: opens only from its slot
     };
     gametest::expectLocksHold(g, locked);
-}
-
-TEST(Game07Presentation, EveryDropPlaceNamesItsItem) {
-    gametest::expectDropPlacesNameTheirItems(game07::tables(), [](const std::string& view) {
-        auto g = std::make_unique<Game>();
-        g->enter(view, {}, {});
-        return g;
-    });
 }

@@ -458,15 +458,3 @@ TEST(Game08Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
-
-TEST(Game08Presentation, EveryDropPlaceNamesItsItem) {
-    // The two close-ups a game does not resume at open from the views that hold their hotspots.
-    const std::map<std::string, std::string> from = {{"zoom32", "zoom20"}, {"zoom33", "zoom30"}};
-    gametest::expectDropPlacesNameTheirItems(game08::tables(), [&](const std::string& view) {
-        auto g = std::make_unique<Game>();
-        auto it = from.find(view);
-        g->resume(it == from.end() ? view : it->second, {}, {});
-        if (it != from.end()) g->must("click gameMc." + view);
-        return g;
-    });
-}

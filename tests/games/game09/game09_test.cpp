@@ -478,11 +478,3 @@ TEST(Game09Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
-
-TEST(Game09Presentation, EveryDropPlaceNamesItsItem) {
-    gametest::expectDropPlacesNameTheirItems(game09::tables(), [](const std::string& view) {
-        auto g = std::make_unique<Game>();
-        g->resume(view, {}, {});
-        return g;
-    });
-}

@@ -622,11 +622,3 @@ TEST(Game10Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
-
-TEST(Game10Presentation, EveryDropPlaceNamesItsItem) {
-    gametest::expectDropPlacesNameTheirItems(game10::tables(), [](const std::string& view) {
-        auto g = std::make_unique<Game>();
-        g->resume(view, {}, {});
-        return g;
-    });
-}

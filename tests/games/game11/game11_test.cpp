@@ -695,12 +695,3 @@ TEST(Game11Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
-
-TEST(Game11Presentation, EveryDropPlaceNamesItsItem) {
-    gametest::expectDropPlacesNameTheirItems(game11::tables(), [](const std::string& view) {
-        auto g = std::make_unique<gametest::Game>(
-            gametest::Config{.storeName = "11", .storeKey = "detective", .flagNames = game11::flags()});
-        g->resume(view, {}, {});
-        return g;
-    });
-}

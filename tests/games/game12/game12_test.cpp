@@ -555,11 +555,3 @@ TEST(Game12Navigation, LocksHoldAndEveryViewHasAWayBack) {
     };
     gametest::expectLocksHold(g, locked);
 }
-
-TEST(Game12Presentation, EveryDropPlaceNamesItsItem) {
-    gametest::expectDropPlacesNameTheirItems(game12::tables(), [](const std::string& view) {
-        auto g = std::make_unique<Game>();
-        g->resume(view, {}, {});
-        return g;
-    });
-}

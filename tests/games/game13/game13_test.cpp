@@ -562,16 +562,16 @@ TEST(Game13Navigation, LocksHoldAndEveryViewHasAWayBack) {
 
 // ---------------------------------------------------------------- what the player sees
 
-// A drop place says what goes there; a coin or button lying in a room, taken only in its close-up,
+// A drop place says what it shows; a coin or button lying in a room, taken only in its close-up,
 // is drawn as a thing in the room, not as a pickup.
 TEST(Game13Screen, DropPlacesAndRoomPropsSayWhatTheyAre) {
     using platform::Kind;
     gametest::expectShownClips<Game>({
-        {"zoom11", {}, "chit", Kind::Place, "Give the coins"},
+        {"zoom11", {}, "chit", Kind::Place, "Open hand of the man"},
         {"zoom12", {}, "khit", Kind::Place, "Lock of the chain"},
-        {"zoom20", {}, "chit", Kind::Place, "Places for the buttons"},
-        {"zoom24", {}, "bhit", Kind::Place, "Place for the battery"},
-        {"zoom34", {}, "fhit", Kind::Place, "Place for the frame"},
+        {"zoom20", {}, "chit", Kind::Place, "Four holes"},
+        {"zoom24", {}, "bhit", Kind::Place, "Empty holder"},
+        {"zoom34", {}, "fhit", Kind::Place, "Bracket"},
         {"main3", {"readygun_taken"}, "ghit", Kind::Place, "Fish"},
         {"main3", {}, "p1", Kind::Decor, "Paddle"},
         {"main3", {}, "bmc", Kind::Dial, "Boat at"},

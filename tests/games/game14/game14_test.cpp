@@ -748,14 +748,14 @@ TEST(Game14Navigation, LocksHoldAndEveryViewHasAWayBack) {
 
 // ---------------------------------------------------------------- what the player sees
 
-// A drop place says what goes there, a target what it is; an item lying in a room is named as the
+// A drop place says what it shows, a target what it is; an item lying in a room is named as the
 // item; the lamps of the twelve-button lock read off or on.
 TEST(Game14Screen, DropPlacesPropsAndLampsSayWhatTheyAre) {
     using platform::Kind;
     gametest::expectShownClips<Game>({
         {"zoom4", {}, "KAnim", Kind::Door, "Door to the workshop"},
-        {"zoom4", {}, "f", Kind::Place, "Keyhole for the workshop key"},
-        {"zoom21", {}, "f", Kind::Place, "Place for the symbol"},
+        {"zoom4", {}, "f", Kind::Place, "Keyhole of the workshop door"},
+        {"zoom21", {}, "f", Kind::Place, "Hollow in the lock"},
         {"zoom27", {}, "KAnim", Kind::Door, "Exit door"},
         {"zoom12", {}, "i1", Kind::Place, "Slot"},
         {"zoom17", {}, "i3", Kind::Place, "Slot 3"},

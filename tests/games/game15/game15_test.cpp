@@ -593,15 +593,15 @@ TEST(Game15Navigation, LocksHoldAndEveryViewHasAWayBack) {
 
 // ---------------------------------------------------------------- what the player sees
 
-// Every drop target says what it is, and a hit part or a slot what goes there.
+// Every drop target says what it is, and a hit part or a slot what it shows.
 TEST(Game15Screen, DropPlacesAndTargetsSayWhatTheyAre) {
     using platform::Kind;
     gametest::expectShownClips<Game>({
         {"zoom2", {}, "canim", Kind::Place, "Tall grass"},
         {"zoom3", {"grasscutter_hit"}, "kanim", Kind::Place, "Thicket"},
-        {"zoom9", {}, "hit", Kind::Place, "Keyhole for the cave key"},
-        {"zoom14", {}, "lanim", Kind::Place, "Place for a ladder"},
-        {"main2", {}, "hit", Kind::Place, "Place for the torch"},
+        {"zoom9", {}, "hit", Kind::Place, "Keyhole of the cave door"},
+        {"zoom14", {}, "lanim", Kind::Place, "Foot of the tree"},
+        {"main2", {}, "hit", Kind::Place, "Bracket on the wall"},
         {"zoom28", {}, "hit", Kind::Place, "Hub"},
         {"zoom33", {}, "kanim", Kind::Place, "Ignition"},
     });

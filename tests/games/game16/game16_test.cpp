@@ -353,9 +353,9 @@ TEST(Game16Puzzles, EveryTileShowsThePictureItHolds) {
 // looks like a pickup, and each picture keeps its item's name.
 TEST(Game16Views, RoomPicturesOfItemsAreNoPickups) {
     const std::map<std::string, std::vector<std::string>> pictures = {
-        {"main1", {"Ward symbol", "Ward symbol", "Ward symbol", "Ward symbol", "Light"}},
+        {"main1", {"Symbol button", "Symbol button", "Symbol button", "Symbol button", "Light"}},
         {"main2", {"Clue Paper", "First Aid Bag", "Torch", "Nurse Symbol"}},
-        {"main3", {"Store room symbol", "Store room symbol", "Store room symbol", "Cotton"}},
+        {"main3", {"Symbol tile", "Symbol tile", "Symbol tile", "Cotton"}},
     };
     for (const auto& [view, names] : pictures) {
         SCOPED_TRACE(view);
@@ -697,18 +697,18 @@ TEST(Game16Navigation, LocksHoldAndEveryViewHasAWayBack) {
 
 // ---------------------------------------------------------------- what the player sees
 
-// A drop place says what goes there; a door what it leads to.
+// A drop place says what it shows; a door what it leads to.
 TEST(Game16Screen, DropPlacesAndDoorsSayWhatTheyAre) {
     using platform::Kind;
     gametest::expectShownClips<Game>({
-        {"zoom7", {}, "bhit", Kind::Place, "Places for the ward symbols"},
+        {"zoom7", {}, "bhit", Kind::Place, "Four hollows"},
         {"zoom8", {}, "dmc", Kind::Door, "Door to the office"},
-        {"zoom8", {}, "khit", Kind::Place, "Keyhole for the office key"},
-        {"zoom15", {}, "shit", Kind::Place, "Place for the clue paper"},
-        {"zoom19", {}, "bhit", Kind::Place, "Places for the five objects"},
+        {"zoom8", {}, "khit", Kind::Place, "Keyhole of the office door"},
+        {"zoom15", {}, "shit", Kind::Place, "Clip"},
+        {"zoom19", {}, "bhit", Kind::Place, "Five hollows"},
         {"zoom20", {}, "kmc", Kind::Door, "Door to the store room"},
-        {"zoom20", {}, "khit", Kind::Place, "Keyhole for the store room key"},
-        {"zoom24", {}, "shit", Kind::Place, "Places for the store room symbols"},
+        {"zoom20", {}, "khit", Kind::Place, "Keyhole of the store room door"},
+        {"zoom24", {}, "shit", Kind::Place, "Three hollows"},
         {"zoom12", {}, "n1", Kind::PuzzleButton, "Turn top left"},
         {"zoom12", {}, "n4", Kind::PuzzleButton, "Turn bottom right"},
     });

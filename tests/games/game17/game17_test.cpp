@@ -571,6 +571,39 @@ TEST(Game17Sliding, AClickMovesOnlyIntoANeighbouringBlank) {
     EXPECT_EQ(edges, 32);
 }
 
+// The cells are drawn as tiles that share an edge exactly where a picture can slide between them,
+// so a player sees which cell moves into the gap; no two cells overlap, and they read in order.
+TEST(Game17Sliding, CellsTouchExactlyWhereAPictureCanSlide) {
+    Game g;
+    platform::SymbolLibrary lib(g.player().runtime());
+    ASSERT_EQ(game17::registerClips(lib), std::vector<std::string>{});
+    const platform::Symbol* sliding = lib.find("g17.sliding");
+    ASSERT_NE(sliding, nullptr);
+    std::map<int, platform::Rect> cell;
+    for (const auto& pl : sliding->placements)
+        for (int k = 1; k <= 10; ++k)
+            if (pl.name == "i" + std::to_string(k)) cell[k] = pl.rect;
+    ASSERT_EQ(cell.size(), 10u);
+    const auto row = game17::slidingPuzzle();
+    constexpr double gutter = 8, side = 20;  // at most this far apart, along at least this much
+    auto overlap = [](double a, double aw, double b, double bw) {
+        return std::min(a + aw, b + bw) - std::max(a, b);
+    };
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b) {
+            const platform::Rect &r = cell[a], &q = cell[b];
+            const double across = overlap(r.x, r.w, q.x, q.w), down = overlap(r.y, r.h, q.y, q.h);
+            EXPECT_FALSE(across > 0 && down > 0) << "cells " << a << " and " << b << " overlap";
+            const bool touch = (across >= side && down < 0 && -down <= gutter) ||
+                               (down >= side && across < 0 && -across <= gutter);
+            const auto& next = row.adj[a - 1];
+            const bool neighbours = std::find(next.begin(), next.end(), b) != next.end();
+            EXPECT_EQ(touch, neighbours) << "cells " << a << " and " << b;
+            // The clue lists the cells in reading order: left to right, top to bottom.
+            EXPECT_TRUE(r.y < q.y || (r.y == q.y && r.x < q.x)) << "cell " << b << " reads before " << a;
+        }
+}
+
 TEST(Game17Sliding, PlayedInTheView) {
     const std::vector<PlayCase> cases = {
         {"a cell without a blank neighbour moves nothing",
@@ -714,6 +747,35 @@ TEST(Game17Clues, EachIsSeenBeforeItsPuzzleIsNeededAndReadableAgain) {
     gametest::expectCluesAlongWalkthrough([] { return std::make_unique<ClueGame>(); }, clued());
 }
 
+// Beside the puzzle the cells' clue stands only once the first clue paper, which carries it, has
+// been found; it stays there after the second saw cut takes the paper away.
+TEST(Game17Clues, TheCellsClueStandsBesideThePuzzleOnlyOnceThePaperWasFound) {
+    const framework::GameTables& tables = game17::tables();
+    struct Case {
+        const char* name;
+        std::vector<std::string> flags;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a new game", {}, false},
+        {"the counter lock solved, the paper not taken", {"puzzlesolved6"}, false},
+        {"the paper taken", {"puzzlesolved6", "cluepaper"}, true},
+        {"the paper cut away",
+         {"hacksaw_hit1", "hacksaw_hit2", "tub_hit", "puzzlesolved2", "puzzlesolved6", "cluepaper"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClueGame g;
+        g.resume("zoom35", {}, c.flags);
+        ASSERT_EQ(g.view(), "zoom35") << g.tail();
+        for (int row = 1; row <= 2; ++row)
+            EXPECT_EQ(gametest::clueOnScreen(g, gametest::clueTextOf(tables, game17::cellsClue(row))),
+                      c.shown)
+                << row;
+    }
+}
+
 TEST(Game17Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
     ClueGame g;
     gametest::expectNoArrivalLockReleasedByAnother(g);
@@ -782,14 +844,14 @@ TEST(Game17Navigation, LocksHoldAndEveryViewHasAWayBack) {
 
 // ---------------------------------------------------------------- what the player sees
 
-// A drop place says what goes there; the counter lock's buttons say what they do.
+// A drop place says what it shows; the counter lock's buttons say what they do.
 TEST(Game17Screen, DropPlacesAndCounterButtonsSayWhatTheyAre) {
     using platform::Kind;
     gametest::expectShownClips<Game>(
         {
-            {"zoom4", {}, "hit", Kind::Place, "Bar to saw"},
-            {"zoom8", {}, "danim", Kind::Place, "Frame for four diamonds"},
-            {"zoom8", {}, "d4", Kind::Place, "Place for a diamond"},
+            {"zoom4", {}, "hit", Kind::Place, "Iron bar"},
+            {"zoom8", {}, "danim", Kind::Place, "Frame with four hollows"},
+            {"zoom8", {}, "d4", Kind::Place, "Hollow"},
             {"zoom9", {}, "kanim", Kind::Place, "Keyhole"},
             {"zoom17", {}, "nanim", Kind::Place, "Burner"},
             {"zoom20", {}, "l1", Kind::Place, "Apparatus"},

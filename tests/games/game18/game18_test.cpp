@@ -611,19 +611,19 @@ TEST(Game18Screen, EveryCluedPuzzlesClueShowsBeforeItIsNeeded) {
 
 // ---------------------------------------------------------------- what the player sees
 
-// A drop place says what goes there: a target's hit part, or a collection's slot by its item.
-TEST(Game18Screen, DropPlacesSayWhatGoesThere) {
+// A drop place is named by what it shows: a target's hit part, or a collection's numbered slot.
+TEST(Game18Screen, DropPlacesSayWhatTheyShow) {
     using platform::Kind;
     gametest::expectShownClips<Game>({
-        {"zoom2", {}, "f", Kind::Place, "Place for the knife"},
+        {"zoom2", {}, "f", Kind::Place, "Gap of the drawer"},
         {"zoom3", {}, "f", Kind::Place, "Keyhole"},
-        {"zoom4", {}, "f", Kind::Place, "Place for the handle"},
-        {"zoom8", {}, "f", Kind::Place, "Place for the darts"},
-        {"zoom9", {}, "f", Kind::Place, "Place for the rope for the deer"},
-        {"zoom27", {}, "f", Kind::Place, "Place for the loaded gun, then the rope with anchor"},
-        {"zoom12", {}, "i4", Kind::Place, "Place for feather 4"},
-        {"zoom21", {}, "i1", Kind::Place, "Place for diamond 1"},
-        {"zoom24", {}, "i2", Kind::Place, "Place for card 2"},
+        {"zoom4", {}, "f", Kind::Place, "Bare spindle"},
+        {"zoom8", {}, "f", Kind::Place, "Target"},
+        {"zoom9", {}, "f", Kind::Place, "Antlers"},
+        {"zoom27", {}, "f", Kind::Place, "Open window"},
+        {"zoom12", {}, "i4", Kind::Place, "Slot 4"},
+        {"zoom21", {}, "i1", Kind::Place, "Slot 1"},
+        {"zoom24", {}, "i2", Kind::Place, "Slot 2"},
     });
 }
 
