@@ -366,7 +366,7 @@ struct Window::Impl {
     // More never fits the stage at a readable size, and wrapping it would take seconds a size.
     static constexpr size_t kMaxTextBytes = 2000;
     static std::string capped(const std::string& s) {
-        size_t n = kMaxTextBytes;
+        size_t n = kMaxTextBytes - 3;
         while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xc0) == 0x80) --n;
         return s.substr(0, n) + "...";
     }
