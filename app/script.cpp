@@ -135,26 +135,21 @@ std::string check(const Spec& s, Arg kind, const std::string& word, Command& c) 
             if (!parseNumber(word, x) || !std::isfinite(x)) return s.usage;
             break;
         case Arg::Ms:
+        case Arg::Frames: {
+            // An amount: not negative, within its limit, and a whole number of frames.
+            const bool frames = kind == Arg::Frames;
             if (!parseNumber(word, x) || !(x >= 0)) return s.usage;
-            if (!std::isfinite(x) || x > kMaxWaitMs)
-                return std::string(s.name) + " is at most " + std::to_string(long(kMaxWaitMs)) +
-                       " MS (a day)";
-            break;
-        case Arg::Frames:
-        case Arg::Int: {
-            const bool whole = parseInt(word, n);
-            if (kind == Arg::Int) {
-                if (!whole) return s.usage;
-            } else {
-                // Out of a long's range reads as too many, or as a negative count.
-                if (!whole && errno != ERANGE) return s.usage;
-                if (n < 0) return s.usage;
-                if (!whole || n > kMaxFrames)
-                    return std::string(s.name) + " is at most " + std::to_string(kMaxFrames);
-            }
-            x = static_cast<double>(n);
+            if (x > (frames ? kMaxFrames : kMaxWaitMs))
+                return std::string(s.name) + " is at most " +
+                       (frames ? std::to_string(kMaxFrames)
+                               : std::to_string(long(kMaxWaitMs)) + " MS (a day)");
+            if (frames && !parseInt(word, n)) return s.usage;
             break;
         }
+        case Arg::Int:
+            if (!parseInt(word, n)) return s.usage;
+            x = static_cast<double>(n);
+            break;
     }
     c.numbers.push_back(x);
     return {};
