@@ -395,8 +395,10 @@ struct Player::Commands {
         if (!clip) return r.bad("unknown path " + c.args[0]);
         const auto reach = p.clickPoint(*clip);
         const Point at = reach ? *reach : centre(clip->bounds());
-        if (c.op != Op::Release) p.rt_->pointerMove(at.x, at.y);
-        if (c.op != Op::Release) p.rt_->pointerDown(at.x, at.y);
+        if (c.op != Op::Release) {
+            p.rt_->pointerMove(at.x, at.y);
+            p.rt_->pointerDown(at.x, at.y);
+        }
         if (c.op != Op::Press) p.rt_->pointerUp(at.x, at.y);
         touched(p);
         return r.ok(c.name + " " + c.args[0] + (reach ? "" : " (not reachable: covered or input off)"));
