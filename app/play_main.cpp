@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         }
         status = player.run(in, std::cout, false);
     }
-    // Progress lost outside the game outweighs how the script went.
+    // Changes that could not be saved outweigh how the script went.
     if (const std::string lost = player.finish(); !lost.empty()) {
         std::cerr << "vandrel-play: " << lost << '\n';
         return app::kUnsavedStatus;
