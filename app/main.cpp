@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/quitting.hpp"
 #include "launcher/launcher.hpp"
 #include "platform/modules.hpp"
 #include "platform/runtime.hpp"
@@ -115,8 +116,9 @@ int main(int argc, char** argv) {
     }
     rt.endTurn();
     // Writes still pending after the last turn get one more, longer try.
-    if (stores.pending() && !stores.commitFinal())
-        std::cerr << "vandrel: " << stores.notice() << " Not saved on quitting: " << stores.unsaved()
-                  << ".\n";
+    if (const std::string lost = app::saveOnQuitting(stores); !lost.empty()) {
+        std::cerr << "vandrel: " << lost << '\n';
+        return app::kUnsavedStatus;
+    }
     return status;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/player.hpp"
+#include "app/quitting.hpp"
 
 namespace {
 int usage() {
@@ -58,16 +59,26 @@ int main(int argc, char** argv) {
         std::cerr << "vandrel-play: " << err << '\n';
         return 2;
     }
-    if (script.empty()) return player.run(std::cin, std::cout, true);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(script, ec)) {
-        std::cerr << "vandrel-play: script " << script << " is not a regular file\n";
-        return 2;
+    int status;
+    if (script.empty()) {
+        status = player.run(std::cin, std::cout, true);
+    } else {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(script, ec)) {
+            std::cerr << "vandrel-play: script " << script << " is not a regular file\n";
+            return 2;
+        }
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "vandrel-play: cannot read script " << script << '\n';
+            return 2;
+        }
+        status = player.run(in, std::cout, false);
     }
-    std::ifstream in(script);
-    if (!in) {
-        std::cerr << "vandrel-play: cannot read script " << script << '\n';
-        return 2;
+    // Changes that could not be saved outweigh how the script went.
+    if (const std::string lost = player.finish(); !lost.empty()) {
+        std::cerr << "vandrel-play: " << lost << '\n';
+        return app::kUnsavedStatus;
     }
-    return player.run(in, std::cout, false);
+    return status;
 }

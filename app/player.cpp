@@ -3,18 +3,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
+#include "app/quitting.hpp"
 #include "platform/modules.hpp"
+#include "platform/settings.hpp"
 
 #ifdef VANDREL_HAVE_LAUNCHER
 #include "launcher/launcher.hpp"
-#include "platform/settings.hpp"
 #endif
 
 namespace app {
@@ -43,43 +43,6 @@ std::shared_ptr<framework::ModuleRoot> LoadedModule::create(platform::Runtime& r
     return std::shared_ptr<framework::ModuleRoot>(fn ? fn(&rt) : nullptr);
 }
 
-// ---------------------------------------------------------------- words
-
-bool splitWords(const std::string& line, std::vector<std::string>& words) {
-    words.clear();
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        if (i >= line.size()) break;
-        if (line[i] == '#') break;
-        if (line[i] == '"') {
-            std::string w;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                if (line[i] == '\\' && i + 1 < line.size()) {
-                    w += line[i + 1];
-                    i += 2;
-                    continue;
-                }
-                if (line[i] == '"') {
-                    closed = true;
-                    ++i;
-                    break;
-                }
-                w += line[i++];
-            }
-            if (!closed) return false;
-            words.push_back(w);
-        } else {
-            size_t s = i;
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-            words.push_back(line.substr(s, i - s));
-        }
-    }
-    return true;
-}
-
 namespace {
 std::string jsonEscape(const std::string& s) {
     std::string o;
@@ -105,23 +68,6 @@ std::string jsonEscape(const std::string& s) {
         }
     }
     return o;
-}
-
-bool parseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
-}
-
-// Script amounts: finite, and no more than a day of game time or a million frames.
-constexpr double kMaxWaitMs = 24.0 * 3600 * 1000;
-constexpr long kMaxFrames = 1000000;
-
-bool parseInt(const std::string& s, long& out) {
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtol(s.c_str(), &end, 10);
-    return !s.empty() && end && *end == '\0';
 }
 
 bool within(const Clip* t, const Clip* c) {
@@ -414,240 +360,294 @@ std::string Player::stateJson() {
     return o.str();
 }
 
-bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
-    std::vector<std::string> w;
-    auto bad = [&](const std::string& msg) {
-        out << "error line " << lineNo << ": " << msg << std::endl;
-        return false;
-    };
-    auto fail = [&](const std::string& msg) {
-        expectFailed_ = true;
-        out << "FAIL line " << lineNo << ": " << msg << std::endl;
-        return false;
-    };
-    auto ok = [&](const std::string& msg) {
-        out << "ok " << msg << std::endl;
-        return true;
-    };
-    if (!splitWords(line, w)) return bad("unclosed quote");
-    if (w.empty()) return true;
-    const std::string& cmd = w[0];
-    auto need = [&](size_t n) { return w.size() == n; };
-    auto clipAt = [&](const std::string& path) -> Clip* { return resolve(path); };
+// ---------------------------------------------------------------- commands
 
-    if (cmd == "click" || cmd == "press" || cmd == "release") {
-        if (!need(2)) return bad(cmd + " needs one PATH");
-        Clip* c = clipAt(w[1]);
-        if (!c) return bad("unknown path " + w[1]);
-        auto p = clickPoint(*c);
-        Point at = p ? *p : Point{c->bounds().x + c->bounds().w / 2, c->bounds().y + c->bounds().h / 2};
-        if (cmd != "release") rt_->pointerMove(at.x, at.y);
-        if (cmd == "click" || cmd == "press") rt_->pointerDown(at.x, at.y);
-        if (cmd == "click" || cmd == "release") rt_->pointerUp(at.x, at.y);
-        app_.inputSeen(static_cast<double>(rt_->nowUs()) / 1e6);
-        return ok(cmd + " " + w[1] + (p ? "" : " (not reachable: covered or input off)"));
+namespace {
+// How a command's line ends. Messages go out printable: control bytes escaped, long ones cut.
+struct Reply {
+    int lineNo;
+    std::ostream& out;
+    bool& expectFailed;
+    bool ok(const std::string& msg) const {
+        out << "ok " << platform::printable(msg) << std::endl;
+        return true;
     }
-    if (cmd == "drag") {
-        if (!need(3)) return bad("drag needs two PATHs");
-        Clip* a = clipAt(w[1]);
-        Clip* b = clipAt(w[2]);
-        if (!a) return bad("unknown path " + w[1]);
-        if (!b) return bad("unknown path " + w[2]);
-        auto p = clickPoint(*a);
-        Point from = p ? *p : Point{a->bounds().x + a->bounds().w / 2, a->bounds().y + a->bounds().h / 2};
-        platform::Rect tb = b->bounds();
-        Point to{tb.x + tb.w / 2, tb.y + tb.h / 2};
+    bool bad(const std::string& msg) const {
+        out << "error line " << lineNo << ": " << platform::printable(msg) << std::endl;
+        return false;
+    }
+    bool fail(const std::string& msg) const {
+        expectFailed = true;
+        out << "FAIL line " << lineNo << ": " << platform::printable(msg) << std::endl;
+        return false;
+    }
+};
+
+Point centre(const platform::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+}  // namespace
+
+struct Player::Commands {
+    using Handler = bool (*)(Player&, const Command&, const Reply&);
+
+    // The pointer was used now, for the application's idle event.
+    static void touched(Player& p) { p.app_.inputSeen(static_cast<double>(p.rt_->nowUs()) / 1e6); }
+
+    static bool pointer(Player& p, const Command& c, const Reply& r) {
+        Clip* clip = p.resolve(c.args[0]);
+        if (!clip) return r.bad("unknown path " + c.args[0]);
+        const auto reach = p.clickPoint(*clip);
+        const Point at = reach ? *reach : centre(clip->bounds());
+        if (c.op != Op::Release) {
+            p.rt_->pointerMove(at.x, at.y);
+            p.rt_->pointerDown(at.x, at.y);
+        }
+        if (c.op != Op::Press) p.rt_->pointerUp(at.x, at.y);
+        touched(p);
+        return r.ok(c.name + " " + c.args[0] + (reach ? "" : " (not reachable: covered or input off)"));
+    }
+
+    static bool drag(Player& p, const Command& c, const Reply& r) {
+        Clip* a = p.resolve(c.args[0]);
+        Clip* b = p.resolve(c.args[1]);
+        if (!a) return r.bad("unknown path " + c.args[0]);
+        if (!b) return r.bad("unknown path " + c.args[1]);
+        const auto reach = p.clickPoint(*a);
+        const Point from = reach ? *reach : centre(a->bounds());
+        const Point to = centre(b->bounds());
         // The press may change the view (an inner window opens): hold both clips and stop
         // testing once either is gone.
         platform::ClipPtr ap = a->weak_from_this().lock(), bp = b->weak_from_this().lock();
-        rt_->pointerMove(from.x, from.y);
-        rt_->pointerDown(from.x, from.y);
+        p.rt_->pointerMove(from.x, from.y);
+        p.rt_->pointerDown(from.x, from.y);
         Point cur = from;
         const int steps = 40;
         for (int i = 1; i <= steps; ++i) {
             cur = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
-            rt_->pointerMove(cur.x, cur.y);
+            p.rt_->pointerMove(cur.x, cur.y);
             if (!ap || !bp || ap->discarded() || bp->discarded()) continue;
             if (ap->hitTestObject(*bp)) break;
         }
-        rt_->pointerUp(cur.x, cur.y);
-        app_.inputSeen(static_cast<double>(rt_->nowUs()) / 1e6);
-        return ok("drag " + w[1] + " " + w[2]);
+        p.rt_->pointerUp(cur.x, cur.y);
+        touched(p);
+        return r.ok("drag " + c.args[0] + " " + c.args[1]);
     }
-    if (cmd == "wheel") {
-        double n;
-        if (!need(2) || !parseNumber(w[1], n) || !std::isfinite(n))
-            return bad("wheel needs N (notches, up > 0)");
-        const Point at = rt_->pointer();
-        rt_->pointerWheel(at.x, at.y, n);
-        app_.inputSeen(static_cast<double>(rt_->nowUs()) / 1e6);
-        return ok("wheel " + w[1]);
+
+    static bool wheel(Player& p, const Command& c, const Reply& r) {
+        const Point at = p.rt_->pointer();
+        p.rt_->pointerWheel(at.x, at.y, c.numbers[0]);
+        touched(p);
+        return r.ok("wheel " + c.args[0]);
     }
-    if (cmd == "move") {
-        double x, y;
-        if (!need(3) || !parseNumber(w[1], x) || !parseNumber(w[2], y)) return bad("move needs X Y");
-        rt_->pointerMove(x, y);
-        return ok("move");
+
+    static bool move(Player& p, const Command& c, const Reply& r) {
+        p.rt_->pointerMove(c.numbers[0], c.numbers[1]);
+        return r.ok("move");
     }
-    if (cmd == "wait") {
-        double ms;
-        if (!need(2) || !parseNumber(w[1], ms) || ms < 0) return bad("wait needs MS >= 0");
-        if (!std::isfinite(ms) || ms > kMaxWaitMs) return bad("wait is at most 86400000 MS (a day)");
+
+    static bool wait(Player& p, const Command& c, const Reply& r) {
+        double ms = c.numbers[0];
         // A remote load in progress gets real time for its network, frame by frame.
-        while (ms > 0 && networkBusy()) {
-            double step = std::min(ms, 1000.0 / 24);
-            rt_->advance(step);
+        while (ms > 0 && p.networkBusy()) {
+            const double step = std::min(ms, 1000.0 / 24);
+            p.rt_->advance(step);
             ms -= step;
         }
-        rt_->advance(ms);
-        return ok("wait " + w[1]);
+        p.rt_->advance(ms);
+        return r.ok("wait " + c.args[0]);
     }
-    if (cmd == "frames") {
+
+    static bool frames(Player& p, const Command& c, const Reply& r) {
+        auto n = static_cast<long>(c.numbers[0]);
+        for (; n > 0 && p.networkBusy(); --n) p.rt_->advanceFrames(1);
+        p.rt_->advanceFrames(static_cast<int>(n));
+        return r.ok("frames " + c.args[0]);
+    }
+
+    static bool expectView(Player& p, const Command& c, const Reply& r) {
+        if (!p.module()) return r.fail("no module loaded");
+        const std::string v = p.module()->viewLabel();
+        return v == c.args[0] ? r.ok("view " + v) : r.fail("expected view " + c.args[0] + ", view is " + v);
+    }
+
+    static bool expectFrame(Player& p, const Command& c, const Reply& r) {
+        Clip* clip = p.resolve(c.args[0]);
+        if (!clip) return r.fail("unknown path " + c.args[0]);
         long n;
-        if (!need(2) || !parseInt(w[1], n) || n < 0) return bad("frames needs N >= 0");
-        if (n > kMaxFrames || errno == ERANGE) return bad("frames is at most 1000000");
-        for (; n > 0 && networkBusy(); --n) rt_->advanceFrames(1);
-        rt_->advanceFrames(static_cast<int>(n));
-        return ok("frames " + w[1]);
+        const bool match =
+            parseInt(c.args[1], n) ? clip->currentFrame() == n : clip->currentLabel() == c.args[1];
+        const std::string is = std::to_string(clip->currentFrame()) + " (" + clip->currentLabel() + ")";
+        return match ? r.ok("frame " + c.args[0] + " " + is)
+                     : r.fail("expected frame " + c.args[1] + " of " + c.args[0] + ", is " + is);
     }
-    if (cmd == "expect") {
-        if (w.size() < 2) return bad("expect needs a kind");
-        const std::string& kind = w[1];
-        if (kind == "view") {
-            if (!need(3)) return bad("expect view LABEL");
-            if (!module()) return fail("no module loaded");
-            std::string v = module()->viewLabel();
-            return v == w[2] ? ok("view " + v) : fail("expected view " + w[2] + ", view is " + v);
-        }
-        if (kind == "frame") {
-            if (!need(4)) return bad("expect frame PATH N|LABEL");
-            Clip* c = clipAt(w[2]);
-            if (!c) return fail("unknown path " + w[2]);
-            long n;
-            bool match = parseInt(w[3], n) ? c->currentFrame() == n : c->currentLabel() == w[3];
-            std::string is = std::to_string(c->currentFrame()) + " (" + c->currentLabel() + ")";
-            return match ? ok("frame " + w[2] + " " + is)
-                         : fail("expected frame " + w[3] + " of " + w[2] + ", is " + is);
-        }
-        if (kind == "visible") {
-            if (!need(4) || (w[3] != "true" && w[3] != "false")) return bad("expect visible PATH true|false");
-            Clip* c = clipAt(w[2]);
-            bool want = w[3] == "true";
-            bool is = false;
-            if (c) {
-                is = true;
-                for (Clip* a = c; a && a != base()->parent(); a = a->parent())
-                    if (!a->visible) is = false;
-            }
-            if (!c && want) return fail("unknown path " + w[2]);
-            return is == want ? ok("visible " + w[2] + " " + w[3])
-                              : fail(w[2] + " is " + (is ? "visible" : "hidden"));
-        }
-        if (kind == "text") {
-            if (!need(4)) return bad("expect text PATH \"TEXT\"");
-            Clip* c = clipAt(w[2]);
-            if (!c) return fail("unknown path " + w[2]);
-            return c->text == w[3] ? ok("text " + w[2]) : fail("text of " + w[2] + " is \"" + c->text + "\"");
-        }
-        if (kind == "store") {
-            if (!need(4)) return bad("expect store KEY VALUE");
-            if (!module()) return fail("no module loaded");
-            auto st = stores_->open(std::to_string(module()->catalogueNumber()), module()->saveStoreName());
-            auto v = st.get(w[2]);
-            std::string is = v ? platform::describeValue(*v) : "absent";
-            // A quoted word arrives unquoted: it matches a text value of that content.
-            bool textMatch =
-                v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == w[3];
-            return is == w[3] || textMatch ? ok("store " + w[2] + " " + is)
-                                           : fail("store " + w[2] + " is " + is);
-        }
-        if (kind == "flag") {
-            if (!need(4) || (w[3] != "true" && w[3] != "false")) return bad("expect flag NAME true|false");
-            if (!module()) return fail("no module loaded");
-            for (auto& [k, v] : module()->flags())
-                if (k == w[2]) return v == w[3] ? ok("flag " + k + " " + v) : fail("flag " + k + " is " + v);
-            return fail("no flag " + w[2]);
-        }
-        if (kind == "slot") {
-            long k, item;
-            if (!need(4) || !parseInt(w[2], k) || !parseInt(w[3], item)) return bad("expect slot K ITEM");
-            if (!module()) return fail("no module loaded");
-            int is = 0;
-            for (auto& s : module()->slots())
-                if (s.slot == k) is = s.item;
-            return is == item ? ok("slot " + w[2] + " " + w[3])
-                              : fail("slot " + w[2] + " holds " + std::to_string(is));
-        }
-        if (kind == "sound") {
-            if (!need(3)) return bad("expect sound NAME");
-            return sound_.wasPlayed(w[2]) ? ok("sound " + w[2]) : fail("sound " + w[2] + " was not played");
-        }
-        return bad("unknown expect kind " + kind);
+
+    static bool expectVisible(Player& p, const Command& c, const Reply& r) {
+        Clip* clip = p.resolve(c.args[0]);
+        const bool want = c.args[1] == "true";
+        bool is = clip != nullptr;
+        for (Clip* a = clip; a && a != p.base()->parent(); a = a->parent())
+            if (!a->visible) is = false;
+        if (!clip && want) return r.fail("unknown path " + c.args[0]);
+        return is == want ? r.ok("visible " + c.args[0] + " " + c.args[1])
+                          : r.fail(c.args[0] + " is " + (is ? "visible" : "hidden"));
     }
-    if (cmd == "state") {
-        if (w.size() == 2 && w[1] == "clickables") {
-            for (auto& c : clickables()) out << c << '\n';
-            out << std::endl;
-            return true;
-        }
-        if (!need(1)) return bad("state takes nothing, or clickables");
-        out << stateJson() << std::endl;
+
+    static bool expectText(Player& p, const Command& c, const Reply& r) {
+        Clip* clip = p.resolve(c.args[0]);
+        if (!clip) return r.fail("unknown path " + c.args[0]);
+        return clip->text == c.args[1] ? r.ok("text " + c.args[0])
+                                       : r.fail("text of " + c.args[0] + " is \"" + clip->text + "\"");
+    }
+
+    static bool expectStore(Player& p, const Command& c, const Reply& r) {
+        framework::ModuleRoot* m = p.module();
+        if (!m) return r.fail("no module loaded");
+        const auto v =
+            p.stores_->open(std::to_string(m->catalogueNumber()), m->saveStoreName()).get(c.args[0]);
+        const std::string is = v ? platform::describeValue(*v) : "absent";
+        // A quoted word arrives unquoted: it matches a text value of that content.
+        const bool textMatch =
+            v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == c.args[1];
+        return is == c.args[1] || textMatch ? r.ok("store " + c.args[0] + " " + is)
+                                            : r.fail("store " + c.args[0] + " is " + is);
+    }
+
+    static bool expectFlag(Player& p, const Command& c, const Reply& r) {
+        if (!p.module()) return r.fail("no module loaded");
+        for (auto& [k, v] : p.module()->flags())
+            if (k == c.args[0])
+                return v == c.args[1] ? r.ok("flag " + k + " " + v) : r.fail("flag " + k + " is " + v);
+        return r.fail("no flag " + c.args[0]);
+    }
+
+    static bool expectSlot(Player& p, const Command& c, const Reply& r) {
+        if (!p.module()) return r.fail("no module loaded");
+        int is = 0;
+        for (auto& s : p.module()->slots())
+            if (s.slot == c.numbers[0]) is = s.item;
+        return is == c.numbers[1] ? r.ok("slot " + c.args[0] + " " + c.args[1])
+                                  : r.fail("slot " + c.args[0] + " holds " + std::to_string(is));
+    }
+
+    static bool expectSound(Player& p, const Command& c, const Reply& r) {
+        return p.sound_.wasPlayed(c.args[0]) ? r.ok("sound " + c.args[0])
+                                             : r.fail("sound " + c.args[0] + " was not played");
+    }
+
+    static bool state(Player& p, const Command&, const Reply& r) {
+        r.out << p.stateJson() << std::endl;
         return true;
     }
-    if (cmd == "screen") {
-        // What a player sees, in drawing order; "screen debug" adds the debug overlay's labels.
-        if (w.size() > 2 || (w.size() == 2 && w[1] != "debug")) return bad("screen takes nothing, or debug");
-        for (auto& l : platform::screenLines(rt_->root(), w.size() == 2)) out << l << '\n';
-        out << std::endl;
+
+    static bool clickables(Player& p, const Command&, const Reply& r) {
+        for (auto& c : p.clickables()) r.out << c << '\n';
+        r.out << std::endl;
         return true;
     }
-    if (cmd == "clickables") {
-        for (auto& c : clickables()) out << c << '\n';
-        out << std::endl;
+
+    // What a player sees, in drawing order; "screen debug" adds the debug overlay's labels.
+    static bool screen(Player& p, const Command& c, const Reply& r) {
+        for (auto& l : platform::screenLines(p.rt_->root(), c.op == Op::ScreenDebug)) r.out << l << '\n';
+        r.out << std::endl;
         return true;
     }
-    if (cmd == "leave") {
-        if (!need(1)) return bad("leave takes nothing");
-        leave();
-        return ok("leave");
+
+    static bool leave(Player& p, const Command&, const Reply& r) {
+        p.leave();
+        return r.ok("leave");
     }
-    if (cmd == "reload") {
-        if (!need(1)) return bad("reload takes nothing");
+
+    static bool reload(Player& p, const Command&, const Reply& r) {
         std::string err;
-        if (opts_.launcher) {
-            if (!reloadHosted(err)) return fail("reload: " + err);
-            return ok("reload");
+        if (p.opts_.launcher) {
+            if (!p.reloadHosted(err)) return r.fail("reload: " + err);
+            return r.ok("reload");
         }
-        leave();
-        if (!load(err)) return fail("reload: " + err);
-        return ok("reload");
+        p.leave();
+        if (!p.load(err)) return r.fail("reload: " + err);
+        return r.ok("reload");
     }
-    if (cmd == "idle") {
-        if (!need(1)) return bad("idle takes nothing");
-        const double threshold = app_.idleThreshold();
-        if (threshold <= 0) return fail("idle: the application has no idle event");
+
+    static bool continueGame(Player& p, const Command&, const Reply& r) {
+        return pointer(p, Command{Op::Click, "click", {"gameMc.continuebtn"}, {}}, r);
+    }
+
+    static bool idle(Player& p, const Command&, const Reply& r) {
+        const double threshold = p.app_.idleThreshold();
+        if (threshold <= 0) return r.fail("idle: the application has no idle event");
         // The pointer was last used one idle period ago.
-        const double now = static_cast<double>(rt_->nowUs()) / 1e6;
-        app_.inputSeen(now - threshold);
-        app_.tick(now);
-        rt_->endTurn();
-        return ok("idle");
+        const double now = static_cast<double>(p.rt_->nowUs()) / 1e6;
+        p.app_.inputSeen(now - threshold);
+        p.app_.tick(now);
+        p.rt_->endTurn();
+        return r.ok("idle");
     }
-    if (cmd == "background") {
-        if (!need(1)) return bad("background takes nothing");
-        app_.wentToBackground();
-        rt_->endTurn();
-        return ok("background");
+
+    static bool background(Player& p, const Command&, const Reply& r) {
+        p.app_.wentToBackground();
+        p.rt_->endTurn();
+        return r.ok("background");
     }
-    if (cmd == "continue") {
-        if (!need(1)) return bad("continue takes nothing");
-        return runLine("click gameMc.continuebtn", lineNo, out);
+
+    static bool quit(Player& p, const Command&, const Reply& r) {
+        p.quit_ = true;
+        return r.ok("quit");
     }
-    if (cmd == "quit") {
-        quit_ = true;
-        return ok("quit");
+
+    // The handler of each Op, in the order of Op.
+    static Handler handler(Op op) {
+        static constexpr struct {
+            Op op;
+            Handler run;
+        } table[] = {
+            {Op::Click, pointer},
+            {Op::Press, pointer},
+            {Op::Release, pointer},
+            {Op::Drag, drag},
+            {Op::Wheel, wheel},
+            {Op::Move, move},
+            {Op::Wait, wait},
+            {Op::Frames, frames},
+            {Op::ExpectView, expectView},
+            {Op::ExpectFrame, expectFrame},
+            {Op::ExpectVisible, expectVisible},
+            {Op::ExpectText, expectText},
+            {Op::ExpectStore, expectStore},
+            {Op::ExpectFlag, expectFlag},
+            {Op::ExpectSlot, expectSlot},
+            {Op::ExpectSound, expectSound},
+            {Op::State, state},
+            {Op::StateClickables, clickables},
+            {Op::Screen, screen},
+            {Op::ScreenDebug, screen},
+            {Op::Clickables, clickables},
+            {Op::Leave, leave},
+            {Op::Reload, reload},
+            {Op::Continue, continueGame},
+            {Op::Idle, idle},
+            {Op::Background, background},
+            {Op::Quit, quit},
+        };
+        static_assert(std::size(table) == static_cast<size_t>(Op::Count));
+        static_assert([] {
+            for (size_t i = 0; i < std::size(table); ++i)
+                if (table[i].op != static_cast<Op>(i)) return false;
+            return true;
+        }());
+        return table[static_cast<size_t>(op)].run;
     }
-    return bad("unknown command " + cmd);
+};
+
+bool Player::runLine(const std::string& line, int lineNo, std::ostream& out) {
+    const Reply r{lineNo, out, expectFailed_};
+    std::string error;
+    const std::optional<Command> c = parseCommand(line, error);
+    if (!c) return error.empty() || r.bad(error);
+    return Commands::handler(c->op)(*this, *c, r);
+}
+
+std::string Player::finish() {
+    rt_->endTurn();
+    return saveOnQuitting(*stores_);
 }
 
 int Player::run(std::istream& in, std::ostream& out, bool interactive) {

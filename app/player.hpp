@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script.hpp"
 #include "framework/module.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services.hpp"
@@ -53,6 +54,9 @@ public:
     // the run goes on; a failed expect always ends it). Returns the exit status.
     int run(std::istream& in, std::ostream& out, bool interactive);
     bool quitRequested() const { return quit_; }
+    // The last try to save before the program ends (see saveOnQuitting): empty when everything is
+    // saved, else what was not.
+    std::string finish();
 
     platform::Runtime& runtime() { return *rt_; }
     framework::ModuleRoot* module() const;
@@ -66,6 +70,10 @@ public:
     platform::Clip* resolve(const std::string& path);
 
 private:
+    // The handlers of the script commands, one for each Op.
+    struct Commands;
+    friend struct Commands;
+
     bool load(std::string& error);
     void leave();
     bool reloadHosted(std::string& error);
@@ -93,8 +101,5 @@ private:
     bool quit_ = false;
     bool expectFailed_ = false;
 };
-
-// Splits a command line into words; "quoted text" is one word. False on an unclosed quote.
-bool splitWords(const std::string& line, std::vector<std::string>& words);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/signature.hpp"
 
@@ -154,8 +155,13 @@ std::string trim(const std::string& s) {
 }  // namespace
 
 std::string printable(const std::string& s) {
+    size_t shown = s.size();
+    if (shown > kPrintableBytes) {
+        shown = kPrintableBytes;
+        while (shown > 0 && (static_cast<unsigned char>(s[shown]) & 0xc0) == 0x80) --shown;
+    }
     std::string out;
-    for (unsigned char c : s) {
+    for (unsigned char c : std::string_view(s).substr(0, shown)) {
         if (c < 0x20 || c == 0x7f) {
             static const char hex[] = "0123456789abcdef";
             out += "\\x";
@@ -165,6 +171,7 @@ std::string printable(const std::string& s) {
             out += static_cast<char>(c);
         }
     }
+    if (shown < s.size()) out += "... (" + std::to_string(s.size()) + " bytes)";
     return out;
 }
 
@@ -188,6 +195,11 @@ bool Settings::set(const std::string& key, const std::string& value, std::string
     auto it = table().find(key);
     if (it == table().end()) {
         error = "unknown setting \"" + printable(key) + "\"";
+        return false;
+    }
+    if (value.size() > kMaxSettingBytes) {
+        error = "setting \"" + printable(key) + "\": too long (" + std::to_string(value.size()) +
+                " bytes; at most " + std::to_string(kMaxSettingBytes) + "): \"" + printable(value) + "\"";
         return false;
     }
     std::string why = it->second.check(value);

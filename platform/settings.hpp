@@ -2,14 +2,20 @@
 // "key = value" lines ('#' starts a comment line).
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// s with control bytes as \xHH, for messages.
+// s for a message line: control bytes as \xHH, and a text over kPrintableBytes cut after its
+// first kPrintableBytes (at a character's start) with "... (<size> bytes)".
+constexpr size_t kPrintableBytes = 200;
 std::string printable(const std::string& s);
+
+// The longest value a setting takes (a path of PATH_MAX bytes).
+constexpr size_t kMaxSettingBytes = 4096;
 
 class Settings {
 public:

@@ -1109,16 +1109,23 @@ bool StoreManager::commitFinal() {
     return !pending();
 }
 
+std::vector<StoreManager::Unsaved> StoreManager::unsavedStores() const {
+    std::vector<Unsaved> stores;
+    for (Stores::iterator it : dirty_)
+        stores.push_back({it->first.first, it->first.second, it->second.changes});
+    for (const auto& [id, p] : unread_) stores.push_back({id.first, id.second, p.changes});
+    std::sort(stores.begin(), stores.end(), [](const Unsaved& a, const Unsaved& b) {
+        return std::tie(a.owner, a.name) < std::tie(b.owner, b.name);
+    });
+    return stores;
+}
+
 std::string StoreManager::unsaved() const {
-    std::vector<std::pair<const StoreId*, size_t>> stores;
-    for (Stores::iterator it : dirty_) stores.emplace_back(&it->first, it->second.changes);
-    for (const auto& [id, p] : unread_) stores.emplace_back(&id, p.changes);
-    std::sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
     std::string out;
-    for (const auto& [id, changes] : stores) {
+    for (const Unsaved& u : unsavedStores()) {
         if (!out.empty()) out += ", ";
-        out += std::to_string(changes) + (changes == 1 ? " change" : " changes") + " to \"" + id->second +
-               "\" of " + id->first;
+        out += std::to_string(u.changes) + (u.changes == 1 ? " change" : " changes") + " to \"" + u.name +
+               "\" of " + u.owner;
     }
     return out;
 }

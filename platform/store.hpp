@@ -93,6 +93,12 @@ public:
     bool pending() const { return !dirty_.empty() || !unread_.empty(); }
     // What could not be saved, e.g. `3 changes to "save" of 5`; empty when nothing is pending.
     std::string unsaved() const;
+    // The same as a list: each store with changes not saved, in (owner, name) order.
+    struct Unsaved {
+        std::string owner, name;
+        size_t changes;
+    };
+    std::vector<Unsaved> unsavedStores() const;
     // For the player: "Progress cannot be saved: <reason>." while saving fails or cannot
     // happen (read-only or unopenable database); else empty.
     const std::string& notice() const { return notice_; }

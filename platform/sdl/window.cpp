@@ -362,11 +362,21 @@ struct Window::Impl {
         return f;
     }
 
+    // The start of a text too long to fit anywhere, cut at a character's start and marked as cut.
+    // More never fits the stage at a readable size, and wrapping it would take seconds a size.
+    static constexpr size_t kMaxTextBytes = 2000;
+    static std::string capped(const std::string& s) {
+        size_t n = kMaxTextBytes - 3;
+        while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xc0) == 0x80) --n;
+        return s.substr(0, n) + "...";
+    }
+
     // A cached texture of the text at `size` drawing-area pixels, wrapped at `wrap` output pixels
     // (0: one line). It is rendered at the vertical scale and stretched once to the horizontal one,
     // so drawing it is an unscaled copy.
     Tex* text(const std::string& s, int size, int wrap, Colour c, bool centred = false) {
         if (s.empty()) return nullptr;
+        if (s.size() > kMaxTextBytes) return text(capped(s), size, wrap, c, centred);
         int px = int(std::lround(size * ky));
         int stretch = int(std::lround(kx / ky * 1000));
         TextKey key{s, px, wrap, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b, centred, stretch};
@@ -600,6 +610,7 @@ struct Window::Impl {
     // The largest size, down to a readable minimum, at which `s` fits `box`, and whether it is
     // wrapped to the box's width there; found once per text and box.
     Fit fitOf(const std::string& s, const SDL_Rect& box, int maxSize, Colour ink, bool centred) {
+        if (s.size() > kMaxTextBytes) return fitOf(capped(s), box, maxSize, ink, centred);
         FitKey key{s, maxSize, box.w, box.h, uint32_t(ink.r) << 16 | uint32_t(ink.g) << 8 | ink.b, centred};
         if (auto it = fits.find(key); it != fits.end()) return it->second;
         const int wrap = std::max(1, int(box.w * ky / kx));

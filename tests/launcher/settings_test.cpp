@@ -55,3 +55,30 @@ TEST(Settings, BadFileNamesTheKeyAndKeepsTheDefaults) {
     std::string err;
     EXPECT_TRUE(s.loadFile("/nonexistent/settings.conf", err)) << "a missing file is no error";
 }
+
+// Values up to a path's length are taken; longer ones, and long or unprintable keys, are refused
+// with a message that quotes only their start, escaped.
+TEST(Settings, LongValuesAreRefusedQuotingOnlyTheirStart) {
+    const std::string path4k = "/" + std::string(platform::kMaxSettingBytes - 1, 'a');
+    struct Case {
+        std::string line;
+        bool taken;
+        const char* mentions;
+    } cases[] = {
+        {"module_dir = " + path4k, true, ""},
+        {"module_dir = " + path4k + "a", false, "module_dir\": too long (4097 bytes; at most 4096)"},
+        {"cache_dir = /" + std::string(100000, 'c'), false, "cache_dir\": too long (100001 bytes"},
+        {"module_public_key = " + std::string(1 << 20, 'R'), false, "module_public_key\": too long"},
+        {std::string(100000, 'k') + " = 1", false, "unknown setting \"kkkk"},
+        {"\x1b]0;title\x07 = 1", false, "unknown setting \"\\x1b]0;title\\x07\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 40));
+        platform::Settings s;
+        std::string err;
+        EXPECT_EQ(s.loadText(c.line, err), c.taken) << err.substr(0, 300);
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err.substr(0, 300);
+        EXPECT_LT(err.size(), 600u);
+        for (unsigned char ch : err) EXPECT_FALSE(ch < 0x20 || ch == 0x7f) << "raw control byte in " << err;
+    }
+}

@@ -767,6 +767,23 @@ TEST_F(WindowTest, CaptionsOfNarrowPlacesReadAtTheSizeOfShortOnes) {
     }
 }
 
+// A text far longer than any box holds (a 100 000-byte path, one word or many words) is drawn cut,
+// as a texture a renderer can hold, and shows in its box.
+TEST_F(WindowTest, TextsLongerThanAnyBoxAreDrawnCut) {
+    world.rt.root().child("top")->visible = false;
+    std::string words;
+    while (words.size() < 100000) words += "word \xc3\xbc ";
+    for (const std::string& text : {"/" + std::string(100000, 'a'), words}) {
+        Clip* field = placeAt("field", "long", World::kField);
+        field->text = text;
+        const sdl::DrawnText* t = drawnText(text);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->ink.intersects(World::kField));
+        EXPECT_LT(t->ink.h, 10 * World::kField.h) << "more was wrapped than any box shows";
+        field->parent()->removeChild(field);
+    }
+}
+
 TEST(MixerSound, PlaysLoopsAndStopsTonesOnTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     sdl::MixerSound m(testing::TempDir() + "no-assets");
