@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "framework/clue_format.hpp"
 #include "framework/tables.hpp"
 
 namespace framework {

@@ -1,4 +1,5 @@
 // Game 1 as the player sees it: view captions, item names, clues and the clips' kinds.
+#include "framework/clue_format.hpp"
 #include "framework/vocab.hpp"
 #include "games/game01/game01.hpp"
 

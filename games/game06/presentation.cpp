@@ -1,4 +1,5 @@
 // Game 6 as the player sees it: view captions, the clips' kinds and the clues of its locks.
+#include "framework/clue_format.hpp"
 #include "games/game06/game06.hpp"
 
 namespace game06 {

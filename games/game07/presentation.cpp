@@ -1,4 +1,5 @@
 // Game 7 as the player sees it: view captions, the clips' kinds and the puzzles' clues.
+#include "framework/clue_format.hpp"
 #include "games/game07/game07.hpp"
 #include "games/game07/layout.hpp"
 

@@ -1,4 +1,5 @@
 // Game 9 as the player sees it: view captions, the clips' kinds and the dial puzzles' clues.
+#include "framework/clue_format.hpp"
 #include "games/game09/game09.hpp"
 #include "games/game09/layout.hpp"
 

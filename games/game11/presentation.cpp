@@ -1,4 +1,5 @@
 // Game 11 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
+#include "framework/clue_format.hpp"
 #include "games/game11/game11.hpp"
 
 namespace game11 {

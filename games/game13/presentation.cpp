@@ -1,4 +1,5 @@
 // Game 13 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
+#include "framework/clue_format.hpp"
 #include "framework/screen.hpp"
 #include "framework/vocab.hpp"
 #include "games/game13/game13.hpp"

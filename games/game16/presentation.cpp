@@ -1,6 +1,7 @@
 // Game 16 as the player sees it: view captions, clues and the clips' kinds.
 #include <array>
 
+#include "framework/clue_format.hpp"
 #include "games/game16/game16.hpp"
 
 namespace game16 {

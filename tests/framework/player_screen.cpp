@@ -20,6 +20,7 @@
 namespace {
 
 using walkthroughs::alongEveryWalkthrough;
+using walkthroughs::gamesBuilt;
 
 const std::string kGameOne = std::string(MODULE_DIR) + "/1.so";
 
@@ -114,7 +115,7 @@ TEST(Screen, EveryClickableNamedAlongEachWalkthrough) {
             if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
         return true;
     });
-    EXPECT_EQ(games, 18);
+    EXPECT_EQ(games, int(gamesBuilt().size()));
 }
 
 // Every game's title, instructions, rooms, close-ups and windows along its walkthrough, checked
@@ -158,10 +159,8 @@ std::set<std::string> usesOf(const framework::GameTables& t, int item) {
 // same things: no place or press wants one of them only.
 TEST(Screen, ItemsThatReadAlikeWorkAlikeInEveryGame) {
     int games = 0;
-    for (int n = 1; n <= 18; ++n) {
-        const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
-        if (!std::filesystem::exists(module)) continue;
-        app::Player p(app::PlayerOptions{.moduleFile = module});
+    for (int n : gamesBuilt()) {
+        app::Player p(app::PlayerOptions{.moduleFile = walkthroughs::moduleFile(n)});
         std::string err;
         ASSERT_TRUE(p.start(err)) << err;
         auto* root = dynamic_cast<framework::GameRootMc*>(p.module());
@@ -181,7 +180,7 @@ TEST(Screen, ItemsThatReadAlikeWorkAlikeInEveryGame) {
         }
         ++games;
     }
-    EXPECT_EQ(games, 18);
+    EXPECT_EQ(games, int(gamesBuilt().size()));
 }
 
 // `wheel N` turns the wheel where the pointer is: over the inventory column it scrolls it a slot

@@ -1,5 +1,6 @@
 // Plays every built game's walkthrough script in the headless player, for checks along the way.
-// The including target defines MODULE_DIR (the built modules) and GAME_TESTS (tests/games).
+// The including target defines MODULE_DIR (the built modules), GAME_TESTS (tests/games) and
+// GAMES (the numbers of the games built, "1,2,...": vandrel_sees_every_game in CMake).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,17 @@
 
 namespace walkthroughs {
 
+// The numbers of the games built, in order.
+inline std::vector<int> gamesBuilt() {
+    std::vector<int> out;
+    std::stringstream s(GAMES);
+    for (std::string n; std::getline(s, n, ',');)
+        if (!n.empty()) out.push_back(std::stoi(n));
+    return out;
+}
+
+inline std::string moduleFile(int n) { return std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so"; }
+
 inline std::vector<std::string> walkthrough(int n) {
     char dir[16];
     std::snprintf(dir, sizeof dir, "game%02d", n);
@@ -28,16 +40,19 @@ inline std::vector<std::string> walkthrough(int n) {
 
 // Plays every built game's walkthrough in the headless player and calls `after` after each line
 // that ran (stopping at a line that fails or ends the game); `after` returns false to stop that
-// game early. `problems` collects what to report per game. Returns the number of games played.
+// game early. `problems` collects what to report per game. A game built without a walkthrough
+// fails. Returns the number of games played.
 inline int alongEveryWalkthrough(
     const std::function<bool(app::Player&, std::vector<std::string>& problems)>& after,
     const std::function<void(std::vector<std::string>& problems)>& atEnd = {}) {
     int games = 0;
-    for (int n = 1; n <= 18; ++n) {
-        const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
-        auto lines = walkthrough(n);
-        if (!std::filesystem::exists(module) || lines.empty()) continue;
+    for (int n : gamesBuilt()) {
         SCOPED_TRACE("game " + std::to_string(n));
+        const std::string module = moduleFile(n);
+        auto lines = walkthrough(n);
+        EXPECT_TRUE(std::filesystem::exists(module)) << module;
+        EXPECT_FALSE(lines.empty()) << "no walkthrough.play for game " << n;
+        if (!std::filesystem::exists(module) || lines.empty()) continue;
         app::PlayerOptions o;
         o.moduleFile = module;
         app::Player p(o);

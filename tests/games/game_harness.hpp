@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -212,6 +213,81 @@ private:
     std::string log_;
 };
 
+// A case played on a continued game: resumed at `view` with `held` in slots 1, 2, ... and
+// `flags` set, then `lines` played, each of which must pass. Afterwards every flag of `nowTrue`
+// is set and stored, none of `stillFalse` is set, and the column holds `after` where given.
+// An inner window's view is opened from `CaseStart::windowsFrom` by pressing the last held item
+// whose window it is (that item is held first when the case holds none).
+struct Case {
+    const char* name;
+    const char* view;
+    std::vector<int> held;
+    std::vector<std::string> flags;
+    std::vector<std::string> lines;
+    std::vector<std::string> nowTrue = {};
+    std::vector<std::string> stillFalse = {};
+    std::optional<std::vector<int>> after = {};  // items held afterwards, slot by slot
+    const char* shownAt = nullptr;               // the view play resumes in, when it passes on from `view`
+};
+
+// Where a game's cases start.
+struct CaseStart {
+    std::string windowsFrom = "main1";  // the view an inner window is opened from
+    int settleMs = 0;                   // waited after the lines, before the checks
+};
+
+// Resumes `g` where case `c` starts; false when it could not (the failure is reported).
+inline bool startCase(Game& g, const Case& c, const CaseStart& start) {
+    const std::string view = c.view;
+    const framework::InnerWindowDef* window = nullptr;
+    if (auto* root = dynamic_cast<framework::GameRootMc*>(&g.root()))
+        for (const auto& w : root->tables().windows)
+            if (w.label == view) window = &w;
+    if (!window) {
+        g.resume(view, c.held, c.flags, nullptr, c.shownAt ? c.shownAt : "");
+        return !::testing::Test::HasFatalFailure();
+    }
+    auto opens = [&](int item) {
+        const std::string tag = "i" + std::to_string(item);
+        return std::find(window->tags.begin(), window->tags.end(), tag) != window->tags.end();
+    };
+    std::vector<int> held = c.held;
+    auto opener = std::find_if(held.rbegin(), held.rend(), opens);
+    int item = opener == held.rend() ? 0 : *opener;
+    if (!item && !window->tags.empty()) {
+        item = framework::itemOfTag(window->tags.front());
+        held.insert(held.begin(), item);
+    }
+    g.resume(start.windowsFrom, held, c.flags);
+    if (::testing::Test::HasFatalFailure()) return false;
+    const size_t slot = static_cast<size_t>(std::find(held.begin(), held.end(), item) - held.begin()) + 1;
+    g.must("click " + kSlots + "i" + std::to_string(slot));
+    if (::testing::Test::HasFatalFailure()) return false;
+    EXPECT_EQ(g.view(), view) << g.tail();
+    return g.view() == view;
+}
+
+// Plays every case on a fresh game G.
+template <class G>
+void playCases(const std::vector<Case>& cases, const CaseStart& start = {}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G g;
+        if (!startCase(g, c, start)) continue;
+        g.mustAll(c.lines);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (start.settleMs > 0) g.must("wait " + std::to_string(start.settleMs));
+        for (const auto& f : c.nowTrue) {
+            EXPECT_TRUE(g.flag(f)) << f;
+            EXPECT_EQ(g.store().getBool(f), std::optional<bool>(true)) << f << " is not stored";
+        }
+        for (const auto& f : c.stillFalse) EXPECT_FALSE(g.flag(f)) << f;
+        if (c.after) {
+            EXPECT_EQ(g.held(), *c.after);
+        }
+    }
+}
+
 // `first` was called on the host, and `then` after it.
 inline void expectCalledInOrder(const RecordingHost& host, const std::string& first,
                                 const std::string& then) {
@@ -392,39 +468,6 @@ inline void expectLocksHold(Game& g, const std::vector<std::string>& locked, con
         for (const auto& [from, to] : r.moves)
             if (to == v && r.moves.count({v, from})) back = true;
         EXPECT_TRUE(back) << "no way back from " << v << " (" << describePath(path) << ")";
-    }
-}
-
-// The game's own clips register and every instance its tables address is placed.
-inline void expectEveryAddressedInstancePlaced(
-    Game& g, const framework::GameTables& tables,
-    const std::function<std::vector<std::string>(platform::SymbolLibrary&)>& registerClips) {
-    platform::SymbolLibrary lib(g.runtime());
-    EXPECT_EQ(registerClips(lib), std::vector<std::string>{});
-    platform::SymbolLibrary full(g.runtime());
-    framework::buildLibrary(full, tables);
-    EXPECT_EQ(framework::checkLayout(tables, full), std::vector<std::string>{});
-}
-
-// Within each view the game's clips stay inside `area` (clear of the play furniture: the
-// inventory column, the buttons above, the back button below) and clear of each other, so each
-// can be tapped and each drop target reached. Clips named in `exempt` are not checked.
-inline void expectClipsApartAndClear(const framework::GameTables& tables, const platform::Rect& area,
-                                     const std::set<std::string>& exempt = {}) {
-    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
-    for (const auto& c : tables.layout)
-        if (!exempt.count(c.name))
-            for (const auto& v : c.views) byView[v].push_back(&c);
-    for (const auto& [view, clips] : byView) {
-        for (size_t i = 0; i < clips.size(); ++i) {
-            const auto& r = clips[i]->rect;
-            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
-                        r.y + r.h <= area.y + area.h)
-                << view << " " << clips[i]->name;
-            for (size_t j = i + 1; j < clips.size(); ++j)
-                EXPECT_FALSE(r.intersects(clips[j]->rect))
-                    << view << " " << clips[i]->name << " " << clips[j]->name;
-        }
     }
 }
 

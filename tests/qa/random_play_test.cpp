@@ -70,7 +70,7 @@ int envInt(const char* name, int fallback) {
 
 std::vector<int> gamesBuilt() {
     std::vector<int> out;
-    std::stringstream s(QA_GAMES);
+    std::stringstream s(GAMES);
     std::string n;
     while (std::getline(s, n, ','))
         if (!n.empty()) out.push_back(std::stoi(n));

@@ -245,8 +245,8 @@ TEST(Screens, EveryViewAlongEveryWalkthroughReadsCleanly) {
             playing = nullptr;
         });
     if (!noDisplay.empty()) GTEST_SKIP() << "no display: " << noDisplay;
-    EXPECT_EQ(games, 18);
-    EXPECT_GE(views, 18 * 10);
+    EXPECT_EQ(games, int(walkthroughs::gamesBuilt().size()));
+    EXPECT_GE(views, games * 10);
 }
 
 // Along every walkthrough, in every view it reaches, whatever takes a click shows the hand.
@@ -259,7 +259,7 @@ TEST(Screens, EveryClipThatTakesAClickAlongEveryWalkthroughGivesTheHand) {
             return found.size() < 200;
         },
         [&](std::vector<std::string>&) { seen.clear(); });
-    EXPECT_EQ(games, 18);
+    EXPECT_EQ(games, int(walkthroughs::gamesBuilt().size()));
 }
 
 // Everything that answers a press or a click gives the hand cursor: the launcher's icons, arrows
@@ -298,11 +298,9 @@ TEST(Screens, EveryClipThatTakesAClickGivesTheHand) {
         run(p, "idle\nframes 2");
         check(p, "idle popup");
     }
-    for (int game = 1; game <= 18; ++game) {
-        const std::string file = modules + "/" + std::to_string(game) + ".so";
-        if (!std::filesystem::exists(file)) continue;
+    for (int game : walkthroughs::gamesBuilt()) {
         SCOPED_TRACE("game " + std::to_string(game));
-        app::Player p(app::PlayerOptions{file, false, {}, {}});
+        app::Player p(app::PlayerOptions{walkthroughs::moduleFile(game), false, {}, {}});
         std::string err;
         ASSERT_TRUE(p.start(err)) << err;
         check(p, "title");

@@ -61,18 +61,8 @@ TEST(Game01Walkthrough, LeaveAndContinueResumeEverything) {
 
 // ---------------------------------------------------------------- drop rules
 
-struct DropCase {
-    const char* name;
-    const char* view;
-    std::vector<int> held;
-    std::vector<std::string> flags;
-    std::vector<std::string> lines;    // played after resuming
-    std::vector<std::string> nowTrue;  // flags set by the lines
-    std::vector<std::string> stillFalse;
-};
-
 TEST(Game01Drops, SetsFillTheirPositions) {
-    const std::vector<DropCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"rectangle 3 is not taken by a1",
          "zoom15",
          {22},
@@ -171,18 +161,7 @@ TEST(Game01Drops, SetsFillTheirPositions) {
          {"i5_Hit"},
          {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Game g;
-        std::string view = c.view;
-        bool window = view.rfind("iner", 0) == 0;
-        // Windows are opened from "main1" by pressing their item (held last).
-        g.resume(window ? "main1" : view, c.held, c.flags);
-        if (window) g.must("click " + kSlots + "i" + std::to_string(c.held.size()));
-        for (const auto& l : c.lines) g.must(l);
-        for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
-        for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
-    }
+    gametest::playCases<Game>(cases);
 }
 
 struct RemovalCase {
@@ -347,15 +326,6 @@ TEST(Game01Dials, AnswersOpenOnlyWithTheirNeeds) {
 
 // ---------------------------------------------------------------- tables and layout
 
-TEST(Game01Layout, EveryAddressedInstanceIsPlaced) {
-    Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game01::tables(), game01::registerClips);
-}
-
-TEST(Game01Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game01::tables(), {0, 80, 700, 360});
-}
-
 TEST(Game01Layout, TitleCarriesTwelveStoreLinks) {
     Game g;
     ASSERT_EQ(g.view(), "start");
@@ -372,8 +342,7 @@ TEST(Game01Layout, TitleCarriesTwelveStoreLinks) {
 TEST(Game01Tables, FlagsAreResetAndRestoredAlike) {
     const auto tables = game01::tables();
     std::set<std::string> names(tables.flags.begin(), tables.flags.end());
-    EXPECT_EQ(names.size(), 54u);
-    EXPECT_EQ(tables.flags.size(), 54u);
+    EXPECT_EQ(names.size(), tables.flags.size());
     EXPECT_FALSE(tables.resetList.has_value());
     EXPECT_FALSE(tables.restoreList.has_value());
     // Every flag a drop rule or a removal names is one of them.

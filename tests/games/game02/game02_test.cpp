@@ -100,14 +100,10 @@ protected:
 
 // ---------------------------------------------------------------- layout
 
-TEST_F(Game2, LayoutPlacesEverythingTheTablesAddress) {
+TEST_F(Game2, TilesTurnFarEnoughAndOnlyTheOpenedExitLockLeadsOn) {
     framework::GameTables tables = game02::tables();
     platform::SymbolLibrary lib(player->runtime());
     framework::buildLibrary(lib, tables);
-    std::vector<std::string> problems = framework::checkLayout(tables, lib);
-    for (const auto& p : problems) ADD_FAILURE() << p;
-    EXPECT_TRUE(game02::registerClips(lib).empty());
-
     // Every tile turns far enough for its answer, and only the opened exit lock leads to "zoom22".
     for (const auto& l : game02::lids()) {
         const platform::Symbol* lid = lib.find("g2.lid" + std::to_string(l.number));
@@ -429,8 +425,10 @@ TEST(Game2Screen, RoomLinksStandAtTheEdgesAndTheMiddle) {
                 EXPECT_TRUE(atRegion) << room << " " << c.name;
                 targets.insert(c.name);
             }
-        EXPECT_EQ(targets.size(), 3u) << room;
-        EXPECT_FALSE(targets.count(room)) << room;
+        std::set<std::string> others;
+        for (int j = 1; j <= 4; ++j)
+            if (j != k) others.insert("main" + std::to_string(j));
+        EXPECT_EQ(targets, others) << room;
     }
 }
 

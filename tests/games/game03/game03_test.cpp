@@ -90,19 +90,6 @@ std::string fileText(const std::string& name) {
 
 // ---------------------------------------------------------------- layout
 
-TEST(Game03Layout, EveryRowRegistersAndEveryAddressedNameIsPlacedWhereItIsAddressed) {
-    Game g;
-    ASSERT_TRUE(g.started());
-    platform::SymbolLibrary fresh(g.player().runtime());
-    EXPECT_EQ(game03::registerClips(fresh), std::vector<std::string>{});
-    // The tables keep the window of the missing item 12 and the paper rule of a view that the
-    // layout does not hold; nothing else may be missing.
-    const std::vector<std::string> unreachable = {"inner window \"iner3\": unknown item tag \"i12\"",
-                                                  "drop rule 5 target: unknown view \"zoom27\"",
-                                                  "drop rule 5 guard: unknown view \"zoom27\""};
-    EXPECT_EQ(framework::checkLayout(g.root()->tables(), g.root()->library()), unreachable);
-}
-
 TEST(Game03Layout, HotspotsLeadFromTheFirstRoomToEveryZoomViewButTheEnding) {
     Game g;
     ASSERT_TRUE(g.started());

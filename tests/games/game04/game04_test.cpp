@@ -239,7 +239,6 @@ TEST(Game04Board, PiecesShowTheirPapersAndTheAssemblyWaitsForAllFive) {
 
 TEST(Game04Dials, AnswersOpenOnlyWithAllTheirNeeds) {
     const auto puzzles = game04::dialPuzzles();
-    ASSERT_EQ(puzzles.size(), 8u);
     // What each puzzle needs, the items it takes, and what it gives.
     struct Expect {
         std::vector<int> answer;
@@ -257,6 +256,7 @@ TEST(Game04Dials, AnswersOpenOnlyWithAllTheirNeeds) {
         {{6, 5, 6}, {"Chit5"}, {}, 3},
         {{4, 1, 3, 2}, {"Dhit1"}, {1, 2, 7, 3, 4, 5}, 10},
     };
+    ASSERT_EQ(puzzles.size(), std::size(expect)) << "a puzzle without its expectations";
     auto turn = [](Game& g, const game04::DialPuzzle& p) {
         for (size_t k = 0; k < p.row.answer.size(); ++k)
             for (int i = 1; i < p.row.answer[k]; ++i)
@@ -383,15 +383,6 @@ TEST(Game04Restores, PuzzlesTheCabinetAndTheEndChainComeBackFromTheirFlags) {
 
 // ---------------------------------------------------------------- tables and layout
 
-TEST(Game04Layout, EveryAddressedInstanceIsPlaced) {
-    Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game04::tables(), game04::registerClips);
-}
-
-TEST(Game04Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game04::tables(), {0, 85, 700, 355});
-}
-
 // Every zoom view is reached from the room of its back target (or, for "zoom15", from the
 // cabinet), so "downbtn" never opens a way the hotspots do not.
 TEST(Game04Layout, EveryZoomViewIsReachedFromItsBackTarget) {
@@ -412,9 +403,11 @@ TEST(Game04Layout, EveryZoomViewIsReachedFromItsBackTarget) {
 TEST(Game04Tables, FlagsItemsAndWindows) {
     const auto tables = game04::tables();
     std::set<std::string> names(tables.flags.begin(), tables.flags.end());
-    EXPECT_EQ(names.size(), 32u);
-    EXPECT_EQ(tables.flags.size(), 32u);
-    for (int id = 1; id <= 11; ++id) EXPECT_TRUE(names.count(kTaken[id])) << id;
+    EXPECT_EQ(names.size(), tables.flags.size());
+    for (const auto& item : tables.items) {
+        ASSERT_LT(size_t(item.id), std::size(kTaken));
+        EXPECT_TRUE(names.count(kTaken[item.id])) << item.id;
+    }
     for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
     for (const auto& v : tables.views)

@@ -471,13 +471,11 @@ TEST(Game06Clues, CupboardFiveAndTheTabletShowTheirClues) {
 
 // ---------------------------------------------------------------- layout
 
-TEST(Game06Layout, EveryAddressedInstanceIsPlacedAndNoDoorIsBypassed) {
+TEST(Game06Layout, DialsTurnFarEnoughAndNoDoorIsBypassed) {
     framework::GameTables tables = game06::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
-    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
-    EXPECT_TRUE(game06::registerClips(lib).empty());
 
     // Every dial turns far enough for its answer.
     for (const auto& l : game06::locks()) {

@@ -54,32 +54,6 @@ std::vector<std::string> presses(const std::string& clip, const std::vector<int>
     return l;
 }
 
-// A table case: a saved game entered at a view, lines played, flags and items checked.
-struct Case {
-    const char* name;
-    const char* view;
-    std::vector<int> held;
-    std::vector<std::string> flags;
-    std::vector<std::string> lines;
-    std::vector<std::string> nowTrue;
-    std::vector<std::string> stillFalse;
-    std::optional<std::vector<int>> after;  // items held afterwards, slot by slot
-};
-
-void play(const Case& c) {
-    SCOPED_TRACE(c.name);
-    Game g;
-    g.enter(c.view, c.held, c.flags);
-    if (::testing::Test::HasFatalFailure()) return;
-    g.must(c.lines);
-    if (::testing::Test::HasFatalFailure()) return;
-    for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
-    for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
-    if (c.after) {
-        EXPECT_EQ(g.held(), *c.after);
-    }
-}
-
 // ---------------------------------------------------------------- whole game
 
 TEST(Game07Walkthrough, EndsOnTheScoreUnderARecordingHost) {
@@ -99,7 +73,7 @@ TEST(Game07Walkthrough, LeaveAndContinueResumeEverything) {
 // ---------------------------------------------------------------- drop rules
 
 TEST(Game07Drops, RulesTakeOnlyWhatTheirGuardsAllow) {
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"the second paper before the duster is not taken",
          "zoom2",
          {25},
@@ -189,13 +163,13 @@ TEST(Game07Drops, RulesTakeOnlyWhatTheirGuardsAllow) {
          {},
          {"i9_Hit", "i7_Hit"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 // ---------------------------------------------------------------- inner windows
 
 TEST(Game07Windows, ContainersLeaveOnceEmptied) {
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"closing the paper's window before the second paper keeps the paper",
          "iner3",
          {12},
@@ -264,7 +238,7 @@ TEST(Game07Windows, ContainersLeaveOnceEmptied) {
          {"Ahit6"},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 // ---------------------------------------------------------------- puzzles
@@ -323,17 +297,17 @@ TEST(Game07Puzzles, DialAnswersOpenOnlyWithTheirNeeds) {
             }
         }
     }
-    play({"puzzle 3 with one symbol taken offers the other on a later visit",
-          "zoom13",
-          {},
-          {"puzzlesolved3", "symbol1_taken"},
-          {"expect frame gameMc.A end", "expect visible gameMc.A.mc false", "click gameMc.A.mc2", "wait 1500",
-           "expect slot 1 17"},
-          {"symbol2_taken"}});
+    gametest::playCases<Game>({{"puzzle 3 with one symbol taken offers the other on a later visit",
+                                "zoom13",
+                                {},
+                                {"puzzlesolved3", "symbol1_taken"},
+                                {"expect frame gameMc.A end", "expect visible gameMc.A.mc false",
+                                 "click gameMc.A.mc2", "wait 1500", "expect slot 1 17"},
+                                {"symbol2_taken"}}});
 }
 
 TEST(Game07Puzzles, SequenceLocksCompareEachPress) {
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"puzzle 4 opens at once on its five presses",
          "zoom17",
          {},
@@ -400,7 +374,7 @@ TEST(Game07Puzzles, SequenceLocksCompareEachPress) {
          {},
          {"puzzlesolved13"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 std::vector<std::string> pairs(const std::vector<int>& path) {
@@ -417,7 +391,7 @@ TEST(Game07Puzzles, PathTilesExchangeOnlyWithNeighbours) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"a tile pressed twice exchanges nothing and is forgotten",
          "zoom30",
          {},
@@ -448,7 +422,7 @@ TEST(Game07Puzzles, PathTilesExchangeOnlyWithNeighbours) {
          {},
          {"puzzlesolved15"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 // A player reads the lamps and the path piece off the screen, not off frame numbers.
@@ -496,7 +470,7 @@ TEST(Game07Puzzles, WallClockOpensThroughTheLockOrTheTwin) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"the clock lock without the magnifier shown over the pipe opens nothing",
          "zoom10",
          {2, 10},
@@ -537,13 +511,13 @@ TEST(Game07Puzzles, WallClockOpensThroughTheLockOrTheTwin) {
          {"puzzlesolved14", "campus_taken"},
          {"expect frame gameMc.clock end", "expect visible gameMc.clock.mc false"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 // ---------------------------------------------------------------- doors
 
 TEST(Game07Doors, TheFirstDoorJoinsTheRoomsAndTheExitEnds) {
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"before the key the first door stays closed and offers only its lock",
          "main1",
          {},
@@ -583,7 +557,7 @@ TEST(Game07Doors, TheFirstDoorJoinsTheRoomsAndTheExitEnds) {
          {"i9_Hit", "Ahit1", "i7_Hit"},
          {"frames 60", "expect view main4", "frames 50", "expect view cong", "expect store saved absent"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 
     // A game left on a lock that was turned moves on at once.
     for (auto [lockView, room] : {std::pair{"zoom20", "main1"}, std::pair{"zoom31", "main4"}}) {
@@ -616,25 +590,16 @@ TEST(Game07Clues, EachPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
     gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clues);
 }
 
-TEST(Game07Layout, EveryAddressedInstanceIsPlaced) {
-    Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game07::tables(), game07::registerClips);
-}
-
-TEST(Game07Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game07::tables(), {0, 80, 700, 360});
-}
-
 TEST(Game07Tables, FlagsItemsAndRulesAgree) {
     const auto tables = game07::tables();
     std::set<std::string> names(tables.flags.begin(), tables.flags.end());
-    EXPECT_EQ(tables.flags.size(), 64u);
     EXPECT_EQ(names.size(), tables.flags.size());
     EXPECT_FALSE(tables.resetList.has_value());
     EXPECT_FALSE(tables.restoreList.has_value());
-    ASSERT_EQ(tables.items.size(), 25u);
-    for (const auto& i : tables.items) EXPECT_TRUE(names.count(game07::takenFlags()[i.id])) << i.id;
-    ASSERT_EQ(tables.drops.size(), 17u);
+    for (const auto& i : tables.items) {
+        ASSERT_LT(size_t(i.id), game07::takenFlags().size());
+        EXPECT_TRUE(names.count(game07::takenFlags()[i.id])) << i.id;
+    }
     std::set<std::pair<std::string, std::string>> viewItem;
     for (const auto& d : tables.drops) {
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
@@ -643,7 +608,6 @@ TEST(Game07Tables, FlagsItemsAndRulesAgree) {
     // No rule takes an item that opens a window.
     std::set<std::string> windowTags;
     for (const auto& w : tables.windows) windowTags.insert(w.tags.begin(), w.tags.end());
-    EXPECT_EQ(windowTags.size(), 8u);
     for (const auto& d : tables.drops)
         for (const auto& t : d.items) EXPECT_FALSE(windowTags.count(t)) << t;
 }

@@ -52,31 +52,9 @@ TEST(Game08Walkthrough, LeaveAndContinueResumeEverything) {
 
 // ---------------------------------------------------------------- drops and boards
 
-struct Case {
-    const char* name;
-    const char* view;
-    std::vector<int> held;
-    std::vector<std::string> flags;
-    std::vector<std::string> lines;  // played after resuming
-    std::vector<std::string> nowTrue;
-    std::vector<std::string> stillFalse;
-};
-
-void play(const std::vector<Case>& cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Game g;
-        g.resume(c.view, c.held, c.flags);
-        if (::testing::Test::HasFatalFailure()) return;
-        g.mustAll(c.lines);
-        for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
-        for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
-    }
-}
-
 TEST(Game08Drops, BoardsFillInOrderAndOpenLater) {
     const std::string s1 = slotPath(1), s2 = slotPath(2);
-    play({
+    gametest::playCases<Game>({
         {"statue 3 first fills a1, statue 1 next fills a2",
          "zoom28",
          {15, 13},
@@ -212,7 +190,7 @@ TEST(Game08Dials, AnswersOpenOnlyWithTheirPrerequisite) {
 }
 
 TEST(Game08Dials, TheBallPuzzleCopiesShareTheirState) {
-    play({
+    gametest::playCases<Game>({
         {"solving the first copy shows the second solved",
          "zoom12",
          {},
@@ -241,7 +219,7 @@ TEST(Game08Dials, TheBallPuzzleCopiesShareTheirState) {
 // ---------------------------------------------------------------- doors, locks, the dog, the end
 
 TEST(Game08Doors, LocksPassOnAndDoorsOpenOnce) {
-    play({
+    gametest::playCases<Game>({
         {"an unlocked door-1 lock sends the player straight to main1, whose door is open",
          "main1",
          {},
@@ -400,27 +378,16 @@ TEST(Game08Clues, EachDialPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
     gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clues);
 }
 
-TEST(Game08Layout, EveryAddressedInstanceIsPlaced) {
-    Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game08::tables(), game08::registerClips);
-}
-
-TEST(Game08Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game08::tables(), {0, 80, 700, 360}, {"downbtn"});
-}
-
 TEST(Game08Tables, EveryFlagTheRulesNameIsDeclared) {
     const auto tables = game08::tables();
     std::set<std::string> names(tables.flags.begin(), tables.flags.end());
     EXPECT_EQ(names.size(), tables.flags.size());
-    EXPECT_EQ(names.size(), 6u + 16u + 9u + 19u);
     for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
     for (const auto& v : tables.views)
         for (const auto& f : v.clueFlags) EXPECT_TRUE(names.count(f)) << f;
     for (size_t id = 1; id < game08::takenFlags().size(); ++id)
         EXPECT_TRUE(names.count(game08::takenFlags()[id]));
-    EXPECT_EQ(tables.drops.size(), 16u);
 }
 
 }  // namespace

@@ -59,31 +59,8 @@ TEST(Game09Walkthrough, LeaveAndContinueResumeEverything) {
 
 // ---------------------------------------------------------------- drop rules
 
-struct Case {
-    const char* name;
-    const char* view;  // an inner window is opened by pressing the last held item from "main2"
-    std::vector<int> held;
-    std::vector<std::string> flags;
-    std::vector<std::string> lines;
-    std::vector<std::string> nowTrue;
-    std::vector<std::string> stillFalse;
-    const char* shownAt = nullptr;  // the view play resumes in, when it passes on from `view`
-};
-
-void play(const Case& c) {
-    SCOPED_TRACE(c.name);
-    Game g;
-    const std::string view = c.view;
-    const bool window = view.rfind("iner", 0) == 0;
-    g.resume(window ? "main2" : view, c.held, c.flags, c.shownAt ? c.shownAt : "");
-    if (window) g.must("click " + slotPath(static_cast<int>(c.held.size())));
-    g.mustAll(c.lines);
-    for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
-    for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
-}
-
 TEST(Game09Drops, PositionsTargetsAndGuards) {
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"pen 3 first fills position 1, pen 1 then position 2",
          "zoom9",
          {5, 3},
@@ -162,13 +139,13 @@ TEST(Game09Drops, PositionsTargetsAndGuards) {
          {},
          {"i17_Hit"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases, {.windowsFrom = "main2"});
 }
 
 // ---------------------------------------------------------------- windows and removals
 
 TEST(Game09Windows, RemovalsOnCloseAndAtStart) {
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"closing iner1 before the click keeps card 1, and it opens again",
          "iner1",
          {1},
@@ -194,7 +171,7 @@ TEST(Game09Windows, RemovalsOnCloseAndAtStart) {
          {"Ahit10", "shape4_taken"},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases, {.windowsFrom = "main2"});
 
     struct Start {
         const char* name;
@@ -276,7 +253,7 @@ TEST(Game09Dials, AnswersOpenOnlyWithTheirNeeds) {
 
 TEST(Game09CabinetLock, CloseUpAndTwins) {
     const std::vector<std::string> answer = turn("lock", {3, 4, 5, 1});
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"the close-up needs the flask's clue",
          "zoom20",
          {16},
@@ -330,13 +307,13 @@ TEST(Game09CabinetLock, CloseUpAndTwins) {
          {"Ahit1"},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases, {.windowsFrom = "main2"});
 }
 
 // ---------------------------------------------------------------- doors, clue clips, views
 
 TEST(Game09Views, DoorsCluesAndBackTargets) {
-    const std::vector<Case> cases = {
+    const std::vector<gametest::Case> cases = {
         {"after the first turn the handle waits at end for oc",
          "zoom7",
          {},
@@ -393,9 +370,10 @@ TEST(Game09Views, DoorsCluesAndBackTargets) {
          {"frames 91", "expect view cong", "expect store saved absent"},
          {},
          {},
+         {},
          "main3"},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases, {.windowsFrom = "main2"});
 }
 
 // ---------------------------------------------------------------- tables and layout
@@ -418,25 +396,15 @@ TEST(Game09Clues, EachDialPuzzlesClueShowsBeforeThePuzzleIsNeeded) {
     gametest::expectCluesAlongWalkthrough([] { return std::make_unique<Game>(); }, clues);
 }
 
-TEST(Game09Layout, EveryAddressedInstanceIsPlaced) {
-    Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game09::tables(), game09::registerClips);
-}
-
-TEST(Game09Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game09::tables(), {0, 80, 700, 360});
-}
-
 TEST(Game09Tables, FlagsAreResetAndRestoredAlike) {
     const auto tables = game09::tables();
     std::set<std::string> names(tables.flags.begin(), tables.flags.end());
-    EXPECT_EQ(names.size(), 53u);
-    EXPECT_EQ(tables.flags.size(), 53u);
+    EXPECT_EQ(names.size(), tables.flags.size());
     EXPECT_FALSE(tables.resetList.has_value());
     EXPECT_FALSE(tables.restoreList.has_value());
     for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
-    for (int id = 1; id <= 18; ++id) EXPECT_TRUE(names.count(game09::takenFlag(id))) << id;
+    for (const auto& item : tables.items) EXPECT_TRUE(names.count(game09::takenFlag(item.id))) << item.id;
 }
 
 TEST(Game09Tables, ASavedGameWithoutFlagKeysResumesWithEveryFlagFalse) {

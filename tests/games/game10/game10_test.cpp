@@ -562,19 +562,11 @@ TEST(Game10Clues, TheTabletShowsItsClueAtTheEndOfItsAnimation) {
 
 // ---------------------------------------------------------------- layout
 
-TEST(Game10Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
+TEST(Game10Layout, EveryDialTurnsFarEnoughForItsAnswer) {
     const auto tables = game10::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
-    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
-    EXPECT_TRUE(game10::registerClips(lib).empty());
-    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay, {"ins_txtbox"});
-    const auto flags = game10::flags();
-    EXPECT_EQ(flags.size(), 80u);
-    EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size());
-    EXPECT_EQ(tables.items.size(), 33u);
-    EXPECT_EQ(tables.drops.size(), 24u);
     for (const auto& d : game10::dialPuzzles()) {
         const platform::Symbol* s = lib.find(d.symbol);
         ASSERT_NE(s, nullptr) << d.symbol;

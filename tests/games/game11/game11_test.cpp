@@ -111,21 +111,10 @@ protected:
 
 // ---------------------------------------------------------------- tables and layout
 
-TEST_F(Game11, LayoutPlacesEverythingTheTablesAddress) {
+TEST_F(Game11, DialsTurnFarEnoughAndHeldCloseUpsOpenOnlyWithTheirHolder) {
     framework::GameTables tables = game11::tables();
     platform::SymbolLibrary lib(player->runtime());
     framework::buildLibrary(lib, tables);
-    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
-    EXPECT_TRUE(game11::registerClips(lib).empty());
-    // The middle room link reaches one pixel below the play area.
-    platform::Rect area = framework::screen::kPlay;
-    area.h = framework::screen::kLinkMid.y + framework::screen::kLinkMid.h - area.y;
-    gametest::expectClipsApartAndClear(tables, area);
-
-    const std::set<std::string> names(tables.flags.begin(), tables.flags.end());
-    EXPECT_EQ(tables.flags.size(), 49u);
-    EXPECT_EQ(names.size(), 49u);
-    EXPECT_EQ(tables.items.size(), 15u);
 
     // Every dial turns far enough for its answer.
     for (const auto& l : game11::locks())

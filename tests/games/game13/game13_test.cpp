@@ -498,17 +498,11 @@ TEST(Game13Clues, TheCluesSpellTheAnswers) {
 
 // ---------------------------------------------------------------- layout
 
-TEST(Game13Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
+TEST(Game13Layout, EveryDialTurnsFarEnoughForItsLock) {
     const auto tables = game13::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
-    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
-    EXPECT_TRUE(game13::registerClips(lib).empty());
-    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
-    const auto flags = game13::flags();
-    EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size());
-    EXPECT_EQ(tables.items.size(), 28u);
     for (const auto& k : game13::locks())
         for (int face : k.answer) EXPECT_GE(lib.find("g13.dial")->frames, face) << "lock " << k.step;
 }

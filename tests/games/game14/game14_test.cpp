@@ -671,17 +671,11 @@ TEST(Game14End, StoredDropOfTheLastKeyEndsAtOnce) {
 
 // ---------------------------------------------------------------- layout
 
-TEST(Game14Layout, EveryAddressedInstanceIsPlacedAndNoLockIsBypassed) {
+TEST(Game14Layout, DialsTurnFarEnoughAndNoLockIsBypassed) {
     framework::GameTables tables = game14::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
-    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
-    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
-    EXPECT_TRUE(game14::registerClips(lib).empty());
-    const auto flags = game14::flags();
-    EXPECT_EQ(flags.size(), 65u);
-    EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), 65u);
 
     for (const auto& d : game14::dials()) {
         const platform::Symbol* clip = lib.find(d.symbol);

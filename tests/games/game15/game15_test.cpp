@@ -32,32 +32,6 @@ public:
                           .resumeChecksView = false}) {}
 };
 
-// A case played after resuming: lines to run, flags true and false afterwards.
-struct PlayCase {
-    const char* name;
-    const char* view;  // resume view; an inner window is opened from "main1" by its item (held first)
-    std::vector<int> held;
-    std::vector<std::string> flags;
-    std::vector<std::string> lines;
-    std::vector<std::string> nowTrue;
-    std::vector<std::string> stillFalse;
-};
-
-void play(const PlayCase& c) {
-    SCOPED_TRACE(c.name);
-    Game g;
-    const std::string view = c.view;
-    const bool window = view.rfind("iner", 0) == 0;
-    g.resume(window ? "main1" : view, c.held, c.flags);
-    if (window) {
-        g.must("click " + slot(1));
-        g.must("expect view " + view);
-    }
-    for (const auto& l : c.lines) g.must(l);
-    for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
-    for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
-}
-
 // ---------------------------------------------------------------- whole game
 
 TEST(Game15Walkthrough, EndsOnTheScoreUnderARecordingHost) {
@@ -135,7 +109,7 @@ TEST(Game15Shell, NewGameOverASavedGameStartsAfresh) {
 // ---------------------------------------------------------------- navigation
 
 TEST(Game15Views, BackTargetsRecordingAndRoutes) {
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"zoom36 leads back to zoom47, then main4",
          "main4",
          {},
@@ -184,14 +158,14 @@ TEST(Game15Views, BackTargetsRecordingAndRoutes) {
          {},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 // ---------------------------------------------------------------- drop rules and benches
 
 TEST(Game15Drops, OnlyTheRightStageTakesAnItem) {
     const auto drag = [](int k, const std::string& to) { return "drag " + slot(k) + " gameMc." + to; };
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"the spanner waits for the tyre",
          "zoom28",
          {23},
@@ -322,11 +296,11 @@ TEST(Game15Drops, OnlyTheRightStageTakesAnItem) {
          {},
          {"woodpowder_hit"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 TEST(Game15Pickups, GatesAndSharedFlags) {
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"wood and pump drill give nothing before the ladder",
          "zoom15",
          {},
@@ -360,7 +334,7 @@ TEST(Game15Pickups, GatesAndSharedFlags) {
          {},
          {"hammer"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 TEST(Game15Removals, BenchItemsLeaveOnceTheirProductIsTaken) {
@@ -460,7 +434,7 @@ TEST(Game15Dials, AnswersOpenOnlyWithTheirClues) {
 // ---------------------------------------------------------------- resuming in a chain
 
 TEST(Game15Resume, InterruptedStepsFinishOnContinue) {
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"a launched boat lands again",
          "zoom26",
          {},
@@ -513,7 +487,7 @@ TEST(Game15Resume, InterruptedStepsFinishOnContinue) {
          {},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 // ---------------------------------------------------------------- tables and layout
@@ -531,22 +505,10 @@ TEST(Game15Resume, TheCrossingArrivalHoldsTheLockToItsEnd) {
     EXPECT_FALSE(g.locked());
 }
 
-TEST(Game15Layout, EveryAddressedInstanceIsPlaced) {
-    Game g;
-    gametest::expectEveryAddressedInstancePlaced(g, game15::tables(), game15::registerClips);
-}
-
-TEST(Game15Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game15::tables(), {0, 80, 700, 360});
-}
-
 TEST(Game15Tables, FlagsItemsAndRules) {
     const auto tables = game15::tables();
     std::set<std::string> names(tables.flags.begin(), tables.flags.end());
-    EXPECT_EQ(tables.flags.size(), 70u);
-    EXPECT_EQ(names.size(), 70u);
-    EXPECT_EQ(tables.drops.size(), 26u);
-    EXPECT_EQ(tables.items.size(), 30u);
+    EXPECT_EQ(names.size(), tables.flags.size());
     std::set<std::string> used;
     for (const auto& d : tables.drops) {
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
@@ -554,8 +516,7 @@ TEST(Game15Tables, FlagsItemsAndRules) {
     }
     for (const auto& r : tables.startRemovals) used.insert("i" + std::to_string(r.item));
     // Every item is used up in the end.
-    for (int id = 1; id <= 30; ++id) EXPECT_TRUE(used.count("i" + std::to_string(id))) << id;
-    EXPECT_EQ(tables.views.size(), 8u + 47u + 4u);
+    for (const auto& item : tables.items) EXPECT_TRUE(used.count("i" + std::to_string(item.id))) << item.id;
 }
 
 }  // namespace

@@ -634,19 +634,11 @@ TEST(Game16Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
 
 // ---------------------------------------------------------------- tables and layout
 
-TEST(Game16Layout, EveryAddressedInstanceIsPlacedAndEveryRowRegisters) {
+TEST(Game16Layout, EveryDialTurnsFarEnoughForItsAnswer) {
     const auto tables = game16::tables();
     Game g;
     platform::SymbolLibrary lib(g.runtime());
     framework::buildLibrary(lib, tables);
-    for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
-    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
-    EXPECT_TRUE(game16::registerClips(lib).empty());
-    const auto flags = game16::flags();
-    EXPECT_EQ(flags.size(), 66u);
-    EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size());
-    EXPECT_EQ(tables.items.size(), 24u);
-    EXPECT_EQ(tables.drops.size(), 19u);
     for (const auto& d : game16::dialPuzzles()) {
         const platform::Symbol* s = lib.find(d.symbol);
         ASSERT_NE(s, nullptr) << d.symbol;

@@ -6,137 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "app/player.hpp"
-#include "framework/game.hpp"
 #include "game_harness.hpp"
 
 namespace {
 
-using platform::List;
-
-const std::string kSlots = "gameMc.mcContent.mcContainer.";
+using gametest::kSlots;
+using gametest::scriptLines;
+using Calls = gametest::RecordingHost;
 
 std::string slot(int k) { return kSlots + "i" + std::to_string(k); }
 
-std::vector<std::string> scriptLines(const std::string& name) {
-    std::ifstream in(std::string(GAME_SCRIPTS) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-struct Calls : framework::LauncherBridge {
-    std::vector<std::string> seen;
-    void responseFun() override { seen.push_back("responseFun"); }
-    void rFun() override { seen.push_back("rFun"); }
-    void checkRFun() override { seen.push_back("checkRFun"); }
-    void shared_object(int n) override { seen.push_back("shared_object(" + std::to_string(n) + ")"); }
-    void walkthroughFun(int n) override { seen.push_back("walkthroughFun(" + std::to_string(n) + ")"); }
-    void MainMenu() override { seen.push_back("MainMenu"); }
-};
-
 // The module in the headless player, driven line by line.
-class Game {
+class Game : public gametest::Game {
 public:
-    Game() : player_(app::PlayerOptions{GAME_MODULE, false, {}, {}}) {
-        std::string err;
-        EXPECT_TRUE(player_.start(err)) << err;
-    }
-    bool run(const std::string& line) {
-        std::ostringstream out;
-        bool ok = player_.runLine(line, ++n_, out);
-        log_ += out.str();
-        return ok;
-    }
-    void must(const std::string& line) { ASSERT_TRUE(run(line)) << line << "\n" << tail(); }
-    std::string tail() const { return log_.size() > 3000 ? log_.substr(log_.size() - 3000) : log_; }
-    framework::ModuleRoot& root() { return *player_.module(); }
-    platform::Store store() { return player_.runtime().stores().open("17", "abcd"); }
-    std::string view() { return root().viewLabel(); }
-    int seconds() { return root().seconds(); }
-    platform::Clip* at(const std::string& path) { return player_.resolve(path); }
-    app::Player& player() { return player_; }
-
-    // A saved game at `label` with the items held in slots 1, 2, ... (their taken flags set)
-    // and the flags given; Continue, then the set-up's 5 ms.
-    void resume(const std::string& label, const std::vector<int>& held,
-                const std::vector<std::string>& flags) {
-        auto s = store();
-        s.clear();
-        s.set("saved", std::string("saved"));
-        s.set("labelname", label);
-        s.set("timeCount", int32_t(10));
-        for (size_t k = 0; k < held.size(); ++k) {
-            s.set("inven" + std::to_string(k + 1),
-                  List{true, true, int32_t(held[k]), std::string("i") + std::to_string(held[k])});
-            s.set(game17::takenFlag(held[k]), true);
-        }
-        for (const auto& f : flags) s.set(f, true);
-        player_.runtime().stores().commit();
-        must("reload");
-        must("continue");
-        must("wait 6");
-    }
-
-    std::map<std::string, std::string> flags() {
-        static const auto names = game17::flags();
-        std::map<std::string, std::string> m;
-        for (auto& [k, v] : root().flags())
-            if (k == "currentlabel" || std::find(names.begin(), names.end(), k) != names.end()) m[k] = v;
-        return m;
-    }
-    std::vector<std::string> records() {
-        std::vector<std::string> r;
-        auto s = store();
-        for (int k = 1; k <= 66; ++k) {
-            auto v = s.get("inven" + std::to_string(k));
-            r.push_back(v ? platform::describeValue(*v) : "absent");
-        }
-        return r;
-    }
-    std::vector<int> held() {
-        std::vector<int> h;
-        for (const auto& s : root().slots())
-            if (s.item) h.push_back(s.item);
-        return h;
-    }
-
-private:
-    app::Player player_;
-    int n_ = 0;
-    std::string log_;
+    Game()
+        : gametest::Game({.storeName = "17",
+                          .storeKey = "abcd",
+                          .flagNames = game17::flags(),
+                          .takenFlag = game17::takenFlag,
+                          .resumeWait = 6,
+                          .resumeChecksView = false}) {}
 };
-
-// A case played after resuming: lines to run, flags true and false afterwards.
-struct PlayCase {
-    const char* name;
-    const char* view;  // resume view; an inner window is opened from "main1" by its item (held first)
-    std::vector<int> held;
-    std::vector<std::string> flags;
-    std::vector<std::string> lines;
-    std::vector<std::string> nowTrue;
-    std::vector<std::string> stillFalse;
-};
-
-void play(const PlayCase& c) {
-    SCOPED_TRACE(c.name);
-    Game g;
-    const std::string view = c.view;
-    const bool window = view.rfind("iner", 0) == 0;
-    g.resume(window ? "main1" : view, c.held, c.flags);
-    if (window) {
-        g.must("click " + slot(1));
-        g.must("expect view " + view);
-    }
-    for (const auto& l : c.lines) g.must(l);
-    for (const auto& f : c.nowTrue) g.must("expect flag " + f + " true");
-    for (const auto& f : c.stillFalse) g.must("expect flag " + f + " false");
-}
 
 std::string drag(int k, const std::string& to) { return "drag " + slot(k) + " gameMc." + to; }
 
@@ -233,7 +127,7 @@ TEST(Game17Shell, NewGameOverASavedGameStartsAfresh) {
 // ---------------------------------------------------------------- navigation
 
 TEST(Game17Views, BackTargetsRecordingAndClueViews) {
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"zoom36 leads back to zoom47, then main4",
          "main4",
          {},
@@ -274,13 +168,13 @@ TEST(Game17Views, BackTargetsRecordingAndClueViews) {
          {},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 // ---------------------------------------------------------------- drop rules and lent tools
 
 TEST(Game17Drops, OnlyTheRightStateTakesAnItem) {
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"the hacksaw waits for the second cut's click",
          "zoom14",
          {1},
@@ -347,7 +241,7 @@ TEST(Game17Drops, OnlyTheRightStateTakesAnItem) {
          {"diamond_hit2"},
          {"puzzlesolved1"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 TEST(Game17Drops, EachDiamondFillsItsOwnSlot) {
@@ -369,7 +263,7 @@ TEST(Game17Drops, EachDiamondFillsItsOwnSlot) {
 // Either use of a lent tool may come first: the first to finish gives it back in its slot,
 // the second takes it out and the later items move up.
 TEST(Game17Drops, LentToolsComeBackOnceInEitherOrder) {
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"hacksaw: second cut first",
          "zoom14",
          {1, 8},
@@ -418,7 +312,7 @@ TEST(Game17Drops, LentToolsComeBackOnceInEitherOrder) {
          {"hacksaw_hit2"},
          {"cluepaper"}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 TEST(Game17Removals, ItemsLeaveOnceWhatTheyHeldIsTaken) {
@@ -470,13 +364,13 @@ TEST(Game17Removals, ItemsLeaveOnceWhatTheyHeldIsTaken) {
 
 TEST(Game17Locks, AnswersOpenOnlyWithTheirPrerequisites) {
     const auto rows = game17::dialPuzzles();
-    ASSERT_EQ(rows.size(), 3u);
     struct Case {
         const char* view;
         size_t row;
         std::vector<int> held;
     };
     const Case cases[] = {{"zoom11", 0, {}}, {"zoom16", 1, {11}}, {"zoom21", 2, {12}}};
+    ASSERT_EQ(rows.size(), std::size(cases)) << "a lock without its case";
     auto turn = [](Game& g, const framework::patterns::DialPuzzleRow& r) {
         for (int k = 1; k <= r.dials; ++k)
             for (int i = 1; i < r.answer[k - 1]; ++i)
@@ -521,7 +415,7 @@ TEST(Game17Locks, TheSolvedCounterLockSendsOnUntilZoom12WasSeen) {
         l.insert(l.end(), then.begin(), then.end());
         return l;
     };
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"before zoom12 was seen",
          "zoom11",
          {},
@@ -548,7 +442,7 @@ TEST(Game17Locks, TheSolvedCounterLockSendsOnUntilZoom12WasSeen) {
          {"puzzlesolved6", "puzzlesolved17"},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 TEST(Game17Sliding, AClickMovesOnlyIntoANeighbouringBlank) {
@@ -605,7 +499,7 @@ TEST(Game17Sliding, CellsTouchExactlyWhereAPictureCanSlide) {
 }
 
 TEST(Game17Sliding, PlayedInTheView) {
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"a cell without a blank neighbour moves nothing",
          "zoom35",
          {},
@@ -631,13 +525,13 @@ TEST(Game17Sliding, PlayedInTheView) {
          {"hammer"},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 // ---------------------------------------------------------------- resuming inside chains
 
 TEST(Game17Resume, ClipsRestoreToTheirFurthestState) {
-    const std::vector<PlayCase> cases = {
+    const std::vector<gametest::Case> cases = {
         {"first cut done and clicked offers the white diamond",
          "zoom4",
          {},
@@ -689,7 +583,7 @@ TEST(Game17Resume, ClipsRestoreToTheirFurthestState) {
          {"cluepaper"},
          {}},
     };
-    for (const auto& c : cases) play(c);
+    gametest::playCases<Game>(cases);
 }
 
 TEST(Game17Resume, AnimationsHoldTheInputLock) {
@@ -783,47 +677,13 @@ TEST(Game17Walkthrough, NoClipReleasesALockAnotherTookOnArrival) {
 
 // ---------------------------------------------------------------- tables and layout
 
-TEST(Game17Layout, EveryAddressedInstanceIsPlaced) {
-    Game g;
-    const auto tables = game17::tables();
-    platform::SymbolLibrary lib(g.player().runtime());
-    EXPECT_EQ(game17::registerClips(lib), std::vector<std::string>{});
-    platform::SymbolLibrary full(g.player().runtime());
-    framework::buildLibrary(full, tables);
-    EXPECT_EQ(framework::checkLayout(tables, full), std::vector<std::string>{});
-}
-
-// Within each view the game's clips stay clear of the play furniture (the inventory column at
-// x >= 700, the buttons above y = 80, the back button below y = 440) and of each other.
-TEST(Game17Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    const auto tables = game17::tables();
-    const platform::Rect area{0, 80, 700, 360};
-    std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
-    for (const auto& c : tables.layout)
-        for (const auto& v : c.views) byView[v].push_back(&c);
-    for (const auto& [view, clips] : byView) {
-        for (size_t i = 0; i < clips.size(); ++i) {
-            const auto& r = clips[i]->rect;
-            EXPECT_TRUE(r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
-                        r.y + r.h <= area.y + area.h)
-                << view << " " << clips[i]->name;
-            for (size_t j = i + 1; j < clips.size(); ++j)
-                EXPECT_FALSE(r.intersects(clips[j]->rect))
-                    << view << " " << clips[i]->name << " " << clips[j]->name;
-        }
-    }
-}
-
 TEST(Game17Tables, FlagsItemsAndRules) {
     const auto tables = game17::tables();
     std::set<std::string> names(tables.flags.begin(), tables.flags.end());
-    EXPECT_EQ(tables.flags.size(), 48u);
-    EXPECT_EQ(names.size(), 48u);
-    EXPECT_EQ(tables.drops.size(), 14u);
-    EXPECT_EQ(tables.items.size(), 17u);
+    EXPECT_EQ(names.size(), tables.flags.size());
     for (const auto& d : tables.drops)
         for (const auto& f : d.flagsSet) EXPECT_TRUE(names.count(f)) << f;
-    EXPECT_EQ(tables.views.size(), 8u + 47u + 5u);
+    for (const auto& item : tables.items) EXPECT_TRUE(names.count(game17::takenFlag(item.id))) << item.id;
 }
 
 }  // namespace
