@@ -184,9 +184,10 @@ TEST(Captions, ACaptionNamesAnItemByItsWordsOrItsStem) {
 // item the rule takes; no view that holds such a place names one either, and no view names an
 // item it gives that was not lying in it when it was first shown.
 TEST(Captions, NoPlaceOrViewGivesAwayWhatGoesThereOrWhatItGives) {
-    int games = 0;
-    for (int n = 1; n <= 18; ++n) {
-        const std::string module = std::string(MODULE_DIR) + "/" + std::to_string(n) + ".so";
+    const std::vector<int> built = walkthroughs::gamesBuilt();
+    size_t games = 0;
+    for (int n : built) {
+        const std::string module = walkthroughs::moduleFile(n);
         if (!std::filesystem::exists(module) || walkthroughs::walkthrough(n).empty()) continue;
         SCOPED_TRACE("game " + std::to_string(n));
         app::Player p(app::PlayerOptions{.moduleFile = module});
@@ -223,5 +224,5 @@ TEST(Captions, NoPlaceOrViewGivesAwayWhatGoesThereOrWhatItGives) {
         for (const auto& e : seen.problems) ADD_FAILURE() << e;
         ++games;
     }
-    EXPECT_EQ(games, 18);
+    EXPECT_EQ(games, built.size());
 }
