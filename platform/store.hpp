@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -27,8 +28,6 @@ using Value = std::variant<bool, int32_t, double, std::string, List>;
 //                    is l2:b12:i53:ti5; lists hold scalars only
 // decodeValue returns nullopt for anything else (unknown tag, bad number, short or trailing
 // list bytes, a list inside a list).
-// A store is saved as one row whose body holds all its entries in key order, each as
-// <key length>:<key><value length>:<encoded value>, lengths in decimal (key "a" = true is 1:a2:b1).
 std::string encodeValue(const Value& v);
 std::optional<Value> decodeValue(const std::string& s);
 // Human-readable and stable (the headless player compares against it):
@@ -37,6 +36,23 @@ std::optional<Value> decodeValue(const std::string& s);
 //   other control bytes as \xHH ("main1"); lists as [item,item] without spaces
 //   ([true,1,"i4"], []).
 std::string describeValue(const Value& v);
+
+// A store is saved as one row whose body holds all its entries in key order, each as
+// <key length>:<key><value length>:<encoded value>, lengths in decimal (key "a" = true is 1:a2:b1),
+// then a table of the entries: '#', per entry its byte length (LEB128) and CRC-32 (4 bytes,
+// little-endian), then the table's byte length and the CRC-32 of the table and that length (4
+// bytes each, little-endian). The table lets a reader check every entry and step over a damaged
+// one; a reader that knows only the entries stops at the '#'. A body without a table that checks
+// (older bodies have none) is read entry by entry up to its end or its first malformed entry.
+using BodyEntries = std::map<std::string, std::string>;  // key -> encoded value
+void encodeBody(const BodyEntries& entries, std::string& out);
+struct BodyRead {
+    size_t read = 0;     // entries read (an entry already in out counts too)
+    size_t damaged = 0;  // entries the table gives whose bytes do not check
+    bool intact = true;  // nothing damaged and nothing left unread
+};
+// Adds the entries of a body to out, keeping an entry already there.
+BodyRead decodeBody(std::string_view body, BodyEntries& out);
 
 class StoreManager;
 
@@ -116,7 +132,7 @@ private:
     friend class Store;
     using StoreId = std::pair<std::string, std::string>;
     // Key -> encoded value, kept byte for byte even when malformed.
-    using Entries = std::map<std::string, std::string>;
+    using Entries = BodyEntries;
     // A store as it reads now: its saved entries with the writes not yet committed applied.
     struct Contents {
         Entries entries;
@@ -141,7 +157,13 @@ private:
     int load(const StoreId& id, Entries& out, bool& found);
     void changed(Stores::iterator it, size_t n = 1);
     bool lockInstance();
-    bool openDb();
+    bool cannotLock(const std::string& lock, const std::string& why);
+    // Opens the database and readies the statements; a database held by another program leaves
+    // opening_ set, else stores that cannot be opened live in memory.
+    void attach(int busyMs);
+    void useMemory();
+    // busy: it failed because another program holds the database.
+    bool openDb(int busyMs, bool& busy);
     bool flush(int busyMs);
     void commitFailed(int rc, const std::string& what);
 
@@ -160,6 +182,7 @@ private:
     bool readOnly_ = false;
     bool legacy_ = false;  // an old file of one row per value, only read (it could not be converted)
     bool refused_ = false;
+    bool opening_ = false;  // the database was held by another program: opened at a later commit
     int lockFd_ = -1;
     int busyMs_ = -1;
     StoreFault fault_ = StoreFault::None;
