@@ -428,11 +428,13 @@ BodyRead decodeBody(std::string_view body, BodyEntries& out) {
             out.emplace(key, value);
             ++r.read;
         }
+        if (body[entriesEnd] != '#') r.intact = false;  // the table checks: only the mark is damaged
         return r;
     }
     // Without a table: entry after entry, up to the first that does not read.
     while (!body.empty()) {
         if (!takeField(body, key) || !takeField(body, value)) {
+            r.endLost = true;
             r.intact = false;
             break;
         }
@@ -629,7 +631,7 @@ std::string fileUri(const std::string& file) {
 struct Damaged {
     std::pair<std::string, std::string> id;
     BodyEntries kept;
-    size_t lost = 0;  // entries known to be lost; 0: the end of the body did not read
+    BodyRead read;
 };
 
 // Reads every body of a database of one row per store: counts the entries that read into values,
@@ -646,7 +648,7 @@ int readBodies(sqlite3* db, size_t& values, std::vector<Damaged>& damaged) {
             entries.clear();
             const BodyRead r = decodeBody(q.view(2), entries);
             values += r.read;
-            if (!r.intact) damaged.push_back({{q.column(0), q.column(1)}, std::move(entries), r.damaged});
+            if (!r.intact) damaged.push_back({{q.column(0), q.column(1)}, std::move(entries), r});
         }
     }
     sqlite3_finalize(s);
@@ -916,14 +918,17 @@ bool copyDatabase(sqlite3* db, const std::string& to, std::string& why) {
 
 // Which stores lost what, for a message.
 std::string damageText(const std::vector<Damaged>& damaged) {
-    std::string out = "damaged saved values could not be read (";
+    std::string out = "damage in ";
     for (size_t i = 0; i < damaged.size(); ++i) {
-        const Damaged& d = damaged[i];
+        const BodyRead& r = damaged[i].read;
         if (i) out += ", ";
-        out += d.lost == 0 ? "the end" : d.lost == 1 ? "1 value" : std::to_string(d.lost) + " values";
-        out += " of \"" + d.id.second + "\" of " + d.id.first;
+        out += "\"" + damaged[i].id.second + "\" of " + damaged[i].id.first + " (";
+        if (r.damaged) out += std::to_string(r.damaged) + (r.damaged == 1 ? " value" : " values") + " lost";
+        if (r.endLost) out += "its end lost";
+        if (!r.damaged && !r.endLost) out += "nothing lost";
+        out += ")";
     }
-    return out + ")";
+    return out;
 }
 
 // Looks beside path, whose open db is of the old layout, for a file of today's layout that an
@@ -1031,7 +1036,7 @@ std::string repair(sqlite3* db, const std::string& path, const std::vector<Damag
     std::string why;
     if (!copyDatabase(db, copy, why)) {
         readOnly = true;
-        return "Store database " + path + ": " + damageText(damaged) + ", and a copy of it cannot be made (" +
+        return "Store database " + path + ": " + damageText(damaged) + "; a copy of it cannot be made (" +
                why + "); saved games can be continued, but progress is not saved.";
     }
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -1055,13 +1060,13 @@ std::string repair(sqlite3* db, const std::string& path, const std::vector<Damag
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const std::string failed = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
     if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return "Store database " + path + ": " + damageText(damaged) +
            "; a copy of the file as it was is kept as " + copy +
-           (rc == SQLITE_OK ? ", and the values that still read were kept."
-                            : std::string(", but the damaged stores could not be rewritten (") +
-                                  sqlite3_errmsg(db) + ").");
+           (failed.empty() ? ", and the values that still read were kept."
+                           : ", but the damaged stores could not be rewritten yet (" + failed + ").");
 }
 
 std::string faultReason(int rc) {
@@ -1276,7 +1281,7 @@ bool StoreManager::openDb(int busyMs, bool& busy) {
             recovery_ = "Store database " + path_ +
                         " can only be read; saved games can be continued, but progress "
                         "is not saved.";
-            if (!opened.damaged.empty()) recovery_ += " " + damageText(opened.damaged) + ".";
+            if (!opened.damaged.empty()) recovery_ += " It has " + damageText(opened.damaged) + ".";
         } else {
             staticNotice_ = notice_ = noticeFor("the saved games could not be brought up to date");
             recovery_ = "Store database " + path_ + " could not be brought up to date (" + unconverted +

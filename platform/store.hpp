@@ -47,9 +47,10 @@ std::string describeValue(const Value& v);
 using BodyEntries = std::map<std::string, std::string>;  // key -> encoded value
 void encodeBody(const BodyEntries& entries, std::string& out);
 struct BodyRead {
-    size_t read = 0;     // entries read (an entry already in out counts too)
-    size_t damaged = 0;  // entries the table gives whose bytes do not check
-    bool intact = true;  // nothing damaged and nothing left unread
+    size_t read = 0;       // entries read (an entry already in out counts too)
+    size_t damaged = 0;    // entries the table gives whose bytes do not check
+    bool endLost = false;  // read without a table, up to bytes that do not read
+    bool intact = true;    // every byte as written: nothing damaged, nothing left unread
 };
 // Adds the entries of a body to out, keeping an entry already there.
 BodyRead decodeBody(std::string_view body, BodyEntries& out);
