@@ -397,7 +397,7 @@ TEST(Store, MalformedStoredValueReadsAsAbsent) {
         TraceCapture traces;
         StoreManager m(db);
         // The unreadable end is damage: reported once, when the database is opened.
-        EXPECT_NE(m.recoveryMessage().find("the end of \"save\" of 1, the end of \"other\" of 1"),
+        EXPECT_NE(m.recoveryMessage().find("\"save\" of 1 (its end lost), \"other\" of 1 (its end lost)"),
                   std::string::npos)
             << m.recoveryMessage();
         EXPECT_EQ(traces.lines, std::vector<std::string>{m.recoveryMessage()});
