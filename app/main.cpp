@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     platform::StoreManager stores((std::filesystem::path(dataDir) / "vandrel.db").string());
     if (stores.refused()) {
-        std::cerr << "vandrel: another vandrel is already running with the data directory " << dataDir
-                  << "; close it first (" << stores.recoveryMessage() << ")\n";
+        std::cerr << "vandrel: " << stores.recoveryMessage() << ".\n";
         return 1;
     }
     if (!stores.recoveryMessage().empty()) std::cerr << "vandrel: " << stores.recoveryMessage() << '\n';

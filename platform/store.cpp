@@ -1226,7 +1226,8 @@ bool StoreManager::lockInstance() {
     close(fd);
     if (err != EWOULDBLOCK) return cannotLock(lock, std::strerror(err));
     refused_ = true;
-    recovery_ = "Store database " + path_ + " is in use by another running instance (lock " + lock + ")";
+    recovery_ = "Store database " + path_ + " is in use by another running instance (lock " + lock +
+                "); close it first";
     return false;
 }
 
@@ -1473,7 +1474,8 @@ bool StoreManager::flush(int busyMs) {
         if (contents(id.first, id.second, &rc) == stores_.end()) break;
     }
     for (size_t i = 0; rc == SQLITE_DONE && i < dirty_.size(); ++i) {
-        const auto& [id, c] = *dirty_[i];
+        const StoreId& id = dirty_[i]->first;
+        const Contents& c = dirty_[i]->second;
         if (!c.entries.empty()) encodeBody(c.entries, body_);
         // A row known to be there is updated; should it be gone after all, it is inserted.
         auto run = [&](sqlite3_stmt* stmt) {

@@ -90,8 +90,17 @@ enum class StoreFault { None, DiskFull, IoError, Locked };
 class StoreManager {
 public:
     // path: the database file; empty: an in-memory database (nothing durable). A file-backed
-    // manager first takes an advisory lock on path + ".lock"; when another process holds it the
-    // database is left alone and refused() is true.
+    // manager first takes an advisory lock on path + ".lock"; when another process holds it, or
+    // the lock file cannot be taken (a symbolic link, one that cannot be opened, not a regular
+    // file), the database is left alone and refused() is true. Every body is checked on opening:
+    // a damaged one is rewritten with the entries that still read, after a copy of the file is
+    // kept as path + ".damaged-<time>" (without a copy the database is used read-only). A
+    // database held by another program is opened at a later commit; its stores read as empty
+    // until then, and the writes made meanwhile are kept and go on top of what it holds.
+    // A file of the old layout may have been started by an older program that set today's file
+    // aside as path + ".corrupt-<time>", unable to read it: a file of that name that checks out,
+    // is of today's layout and holds more values is put back in its place (the old one kept as
+    // path + ".replaced-<time>" when it holds values), and recoveryMessage() says so.
     explicit StoreManager(const std::string& path);
     ~StoreManager();
     StoreManager(const StoreManager&) = delete;
@@ -102,7 +111,8 @@ public:
     // once. A commit writes the body of every changed store in one durable transaction (a store
     // left empty loses its row). A commit that fails keeps the changes for the next commit;
     // reads see them meanwhile.
-    // A busy database is waited for at most a few milliseconds. The destructor commits.
+    // A busy database is waited for at most a few milliseconds, as is one that could not be
+    // opened yet because another program held it. The destructor commits.
     void commit();
     // The last try before the program ends: waits up to two seconds for a busy database.
     // True when nothing is left unsaved.
@@ -113,14 +123,16 @@ public:
     // For the player: "Progress cannot be saved: <reason>." while saving fails or cannot
     // happen (read-only or unopenable database); else empty.
     const std::string& notice() const { return notice_; }
-    // A message when the database had to be set aside (corrupt or unreadable), is used
-    // read-only, could not be opened at all (stores then live in memory only), or a commit
-    // failed; else empty.
+    // A message when the database had to be set aside (corrupt or unreadable), had damaged
+    // bodies, was taken back from where an older program had set it aside, is used read-only, is
+    // held by another program, could not be opened at all (stores then live in memory only), or
+    // a commit failed; else empty.
     const std::string& recoveryMessage() const { return recovery_; }
     const std::string& path() const { return path_; }
     uint64_t commits() const { return commits_; }
     bool readOnly() const { return readOnly_; }
-    // Another running instance holds the lock beside the database.
+    // The start is refused: another running instance holds the lock beside the database, or the
+    // lock file cannot be taken; recoveryMessage() says which.
     bool refused() const { return refused_; }
 
     // Test hook: every commit from now on fails as with the given fault (None: commits work).

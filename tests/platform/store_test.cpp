@@ -978,6 +978,80 @@ TEST(StoreFaults, PendingWritesKeepTheirOrderAcrossFailedCommits) {
     }
 }
 
+// Holds the database so that no other connection may even read it, as another program can.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const std::string& db) {
+        EXPECT_EQ(sqlite3_open(db.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+    }
+    ~ExclusiveLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Held at start and freed later: the steps played meanwhile are saved once it is free, on top
+// of what was saved before.
+TEST(StoreFaults, DatabaseHeldAtStartIsOpenedOnceItIsFree) {
+    TempDir dir;
+    const std::string db = dir.file("vandrel.db");
+    {
+        StoreManager m(db);
+        m.open("5", "save").set("view", "main1"s);
+        m.open("5", "save").set("saved", "saved"s);
+        m.open("5", "save").set("puzzlesolved2", true);
+        m.open("launcher", "settings").set("sound", true);
+    }
+    {
+        TraceCapture traces;
+        std::optional<ExclusiveLock> lock(std::in_place, db);
+        StoreManager m(db);
+        EXPECT_FALSE(m.refused());
+        EXPECT_FALSE(m.readOnly());
+        EXPECT_NE(m.notice().find("locked by another program"), std::string::npos) << m.notice();
+        EXPECT_NE(m.recoveryMessage().find("saved as soon as it can be opened"), std::string::npos)
+            << m.recoveryMessage();
+        RopeSave game{m.open("5", "save")};
+        game.save.set("view", "main2"s);
+        game.playStep();
+        m.commit();
+        m.commit();
+        EXPECT_TRUE(m.pending());
+        EXPECT_EQ(m.commits(), 0u);
+        EXPECT_EQ(game.save.getText("view"), "main2");
+        EXPECT_EQ(game.ropes(), 1);
+        EXPECT_NE(m.unsaved().find("\"save\" of 5"), std::string::npos) << m.unsaved();
+        EXPECT_EQ(traces.lines.size(), 1u) << "said once";
+
+        lock.reset();
+        m.commit();
+        EXPECT_EQ(m.commits(), 1u);
+        EXPECT_FALSE(m.pending());
+        EXPECT_EQ(m.notice(), "");
+        EXPECT_EQ(traces.lines.size(), 2u);
+        // What was saved before reads again, under the run's own writes.
+        EXPECT_EQ(game.save.getText("view"), "main2");
+        EXPECT_EQ(game.save.getBool("puzzlesolved2"), true);
+        EXPECT_EQ(m.open("launcher", "settings").getBool("sound"), true);
+        game.save.set("later", int32_t{1});
+    }
+    StoreManager m(db);
+    EXPECT_EQ(m.recoveryMessage(), "");
+    RopeSave game{m.open("5", "save")};
+    EXPECT_EQ(game.save.getText("saved"), "saved");  // Continue is offered
+    EXPECT_EQ(game.save.getText("view"), "main2");
+    EXPECT_EQ(game.save.getBool("puzzlesolved2"), true);
+    EXPECT_EQ(game.save.getInt("later"), 1);
+    game.playStep();
+    EXPECT_EQ(game.ropes(), 1);
+}
+
 TEST(StoreFaults, FinalCommitSaysWhatCouldNotBeSaved) {
     TempDir dir;
     TraceCapture traces;
@@ -1045,6 +1119,64 @@ TEST(StoreInstances, SecondProcessOnANewDirectoryIsRefused) {
         StoreManager m(db);
         EXPECT_EQ(m.recoveryMessage(), "");
         EXPECT_EQ(m.open("1", "save").getInt("winner"), other);
+    }
+}
+
+// A lock file that cannot be taken keeps the program from starting, rather than letting a second
+// instance run; the child reports by exit code (as root, it runs as another user).
+TEST(StoreInstances, LockFileThatCannotBeTakenRefusesTheStart) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& lock)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"dangling symbolic link",
+         [](const std::string& lock) { ASSERT_EQ(symlink((lock + "-target").c_str(), lock.c_str()), 0); },
+         "symbolic link"},
+        {"symbolic link to a file",
+         [](const std::string& lock) {
+             writeFile(lock + "-target", "");
+             ASSERT_EQ(symlink((lock + "-target").c_str(), lock.c_str()), 0);
+         },
+         "symbolic link"},
+        {"file that cannot be opened",
+         [](const std::string& lock) {
+             writeFile(lock, "");
+             ASSERT_EQ(chmod(lock.c_str(), 0), 0);
+         },
+         "Permission denied"},
+        {"directory", [](const std::string& lock) { ASSERT_EQ(mkdir(lock.c_str(), 0777), 0); },
+         "Is a directory"},
+        {"FIFO", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+        const std::string db = dir.file("vandrel.db");
+        const std::string lock = db + ".lock";
+        c.make(lock);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            std::vector<std::string> traces;
+            setTraceSink([&](const std::string& m) { traces.push_back(m); });
+            StoreManager m(db);
+            if (!m.refused()) _exit(3);
+            if (m.recoveryMessage().find(lock + ", which keeps a second instance away, cannot be taken") ==
+                std::string::npos)
+                _exit(4);
+            if (m.recoveryMessage().find(c.why) == std::string::npos) _exit(5);
+            _exit(0);
+        }
+        const int status = waitChild(pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_FALSE(fs::exists(db)) << "the database was opened";
+        EXPECT_FALSE(fs::exists(lock + "-target") && fs::file_size(lock + "-target") > 0);
     }
 }
 
