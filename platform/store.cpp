@@ -305,13 +305,6 @@ void appendField(std::string& body, const std::string& field) {
     body.append(field);
 }
 
-// The bytes appendField adds.
-size_t fieldSize(const std::string& field) {
-    size_t digits = 1;
-    for (size_t f = field.size(); f >= 10; f /= 10) ++digits;
-    return digits + 1 + field.size();
-}
-
 // Takes one length-prefixed field off the front of s; false when s does not start with one.
 bool takeField(std::string_view& s, std::string_view& field) {
     const size_t colon = s.substr(0, 21).find(':');
@@ -324,19 +317,22 @@ bool takeField(std::string_view& s, std::string_view& field) {
     return true;
 }
 
-uint32_t crcOf(std::string_view bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
+// Adler-32: quick on entries of a few dozen bytes, and it tells any one changed byte.
+uint32_t checksum(std::string_view bytes) {
+    uLong sum = adler32(0L, Z_NULL, 0);
     // zlib takes at most 4 GiB at a time.
     for (size_t at = 0; at < bytes.size();) {
         const auto n = static_cast<uInt>(std::min<size_t>(bytes.size() - at, 1u << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), n);
+        sum = adler32(sum, reinterpret_cast<const Bytef*>(bytes.data() + at), n);
         at += n;
     }
-    return static_cast<uint32_t>(crc);
+    return static_cast<uint32_t>(sum);
 }
 
 void appendLe32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+    out.append(b, 4);
 }
 
 uint32_t le32(std::string_view s) {
@@ -346,8 +342,11 @@ uint32_t le32(std::string_view s) {
 }
 
 void appendVarint(std::string& out, uint64_t v) {
-    for (; v >= 0x80; v >>= 7) out.push_back(static_cast<char>((v & 0x7f) | 0x80));
-    out.push_back(static_cast<char>(v));
+    char b[10];
+    size_t n = 0;
+    for (; v >= 0x80; v >>= 7) b[n++] = static_cast<char>((v & 0x7f) | 0x80);
+    b[n++] = static_cast<char>(v);
+    out.append(b, n);
 }
 
 bool takeVarint(std::string_view& s, uint64_t& v) {
@@ -366,15 +365,16 @@ bool takeEntry(std::string_view bytes, std::string_view& key, std::string_view& 
     return takeField(bytes, key) && takeField(bytes, value) && bytes.empty();
 }
 
-// The entries a body's table describes, as (offset, length, CRC) in order; nullopt when the body
-// ends in no table whose CRC checks and whose entries fill the bytes before it exactly.
+// The entries a body's table describes, as (offset, length, checksum) in order; nullopt when the
+// body ends in no table whose checksum checks and whose entries fill the bytes before it exactly.
 std::optional<std::vector<std::tuple<size_t, size_t, uint32_t>>> bodyTable(std::string_view body,
                                                                            size_t& entriesEnd) {
     if (body.size() < 9) return std::nullopt;
     const uint32_t tableSize = le32(body.substr(body.size() - 8));
     if (tableSize > body.size() - 9) return std::nullopt;
     const size_t table = body.size() - 8 - tableSize;
-    if (crcOf(body.substr(table, tableSize + 4)) != le32(body.substr(body.size() - 4))) return std::nullopt;
+    if (checksum(body.substr(table, tableSize + 4)) != le32(body.substr(body.size() - 4)))
+        return std::nullopt;
     std::vector<std::tuple<size_t, size_t, uint32_t>> out;
     std::string_view t = body.substr(table, tableSize);
     entriesEnd = table - 1;  // before the '#'
@@ -394,23 +394,19 @@ std::optional<std::vector<std::tuple<size_t, size_t, uint32_t>>> bodyTable(std::
 
 void encodeBody(const BodyEntries& entries, std::string& out) {
     out.clear();
+    std::string table;  // each entry's checksum is taken while its bytes are at hand
+    table.reserve(5 * entries.size());
     for (const auto& [k, v] : entries) {
+        const size_t at = out.size();
         appendField(out, k);
         appendField(out, v);
+        appendVarint(table, out.size() - at);
+        appendLe32(table, checksum(std::string_view(out).substr(at)));
     }
     out.push_back('#');
-    const size_t table = out.size();
-    size_t at = 0;
-    for (const auto& [k, v] : entries) {
-        const size_t len = fieldSize(k) + fieldSize(v);
-        const uint32_t crc = crcOf(std::string_view(out).substr(at, len));
-        appendVarint(out, len);
-        appendLe32(out, crc);
-        at += len;
-    }
-    const auto tableSize = static_cast<uint32_t>(out.size() - table);
-    appendLe32(out, tableSize);
-    appendLe32(out, crcOf(std::string_view(out).substr(table)));
+    out.append(table);
+    appendLe32(out, static_cast<uint32_t>(table.size()));
+    appendLe32(out, checksum(std::string_view(out).substr(out.size() - table.size() - 4)));
 }
 
 BodyRead decodeBody(std::string_view body, BodyEntries& out) {
@@ -418,9 +414,9 @@ BodyRead decodeBody(std::string_view body, BodyEntries& out) {
     std::string_view key, value;
     size_t entriesEnd = 0;
     if (auto table = bodyTable(body, entriesEnd)) {
-        for (const auto& [at, len, crc] : *table) {
+        for (const auto& [at, len, sum] : *table) {
             const std::string_view bytes = body.substr(at, len);
-            if (crcOf(bytes) != crc || !takeEntry(bytes, key, value)) {
+            if (checksum(bytes) != sum || !takeEntry(bytes, key, value)) {
                 ++r.damaged;
                 r.intact = false;
                 continue;

@@ -39,9 +39,9 @@ std::string describeValue(const Value& v);
 
 // A store is saved as one row whose body holds all its entries in key order, each as
 // <key length>:<key><value length>:<encoded value>, lengths in decimal (key "a" = true is 1:a2:b1),
-// then a table of the entries: '#', per entry its byte length (LEB128) and CRC-32 (4 bytes,
-// little-endian), then the table's byte length and the CRC-32 of the table and that length (4
-// bytes each, little-endian). The table lets a reader check every entry and step over a damaged
+// then a table of the entries: '#', per entry its byte length (LEB128) and Adler-32 checksum (4
+// bytes, little-endian), then the table's byte length and the checksum of the table and that
+// length (4 bytes each, little-endian). The table lets a reader check every entry and step over a damaged
 // one; a reader that knows only the entries stops at the '#'. A body without a table that checks
 // (older bodies have none) is read entry by entry up to its end or its first malformed entry.
 using BodyEntries = std::map<std::string, std::string>;  // key -> encoded value
