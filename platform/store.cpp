@@ -959,13 +959,14 @@ std::string takeBack(sqlite3*& db, const std::string& path, Failure& f, Opened& 
     for (const std::string& name : names) {
         Failure ignored;
         Opened candidate;
-        sqlite3* db = openChecked(name, Access::ReadOnly, ignored, candidate, busyMs);
-        if (db && !candidate.legacy && candidate.values >= bestValues &&
+        sqlite3* src = openChecked(name, Access::ReadOnly, ignored, candidate, busyMs);
+        // The most values; of as many, the one set aside last.
+        if (src && !candidate.legacy && candidate.values >= bestValues &&
             (candidate.values > bestValues || !best.empty())) {
             best = name;
             bestValues = candidate.values;
         }
-        sqlite3_close(db);
+        sqlite3_close(src);
     }
     if (best.empty()) return {};
 
@@ -976,9 +977,9 @@ std::string takeBack(sqlite3*& db, const std::string& path, Failure& f, Opened& 
     {
         Failure ignored;
         Opened candidate;
-        sqlite3* db = openChecked(best, Access::ReadOnly, ignored, candidate, busyMs);
-        const bool copied = db && copyDatabase(db, taking, why);
-        sqlite3_close(db);
+        sqlite3* src = openChecked(best, Access::ReadOnly, ignored, candidate, busyMs);
+        const bool copied = src && copyDatabase(src, taking, why);
+        sqlite3_close(src);
         if (!copied) {
             trace("Store database " + best + " could be taken back but cannot be copied (" + why + ").");
             fs::remove(taking, ec);

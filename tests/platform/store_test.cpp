@@ -1401,6 +1401,48 @@ TEST(StoreDamage, OneDamagedByteCostsAtMostItsEntry) {
     }
 }
 
+// Without room for the copy nothing damaged is rewritten: the file size limit stands in for a
+// full disk, and the child reports by exit code.
+TEST(StoreDamage, DamagedBodyIsLeftAloneWhenNoCopyCanBeKept) {
+    TempDir dir;
+    const std::string db = dir.file("vandrel.db");
+    {
+        StoreManager m(db);
+        m.open("5", "abcd").set("labelname", "main3"s);
+        m.open("5", "abcd").set("saved", "saved"s);
+        m.open("launcher", "padding").set("p", std::string(300 * 1024, 'p'));
+    }
+    const std::string bodyOf = "SELECT body FROM stores WHERE store = CAST('abcd' AS BLOB)";
+    std::string body = rawQuery(db, bodyOf);
+    body[body.find("9:labelname")] = 'x';
+    rawSql(db, "UPDATE stores SET body = " + blob(body) + " WHERE store = CAST('abcd' AS BLOB)");
+    ASSERT_FALSE(fs::exists(db + "-wal"));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::vector<std::string> traces;
+        setTraceSink([&](const std::string& m) { traces.push_back(m); });
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit lim{100 * 1024, 100 * 1024};  // the file is larger: a copy does not fit
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(2);
+        StoreManager m(db);
+        if (!m.readOnly()) _exit(3);
+        if (m.recoveryMessage().find("a copy of it cannot be made") == std::string::npos) _exit(4);
+        if (m.notice().find("could not be copied") == std::string::npos || traces.size() != 1) _exit(5);
+        Store s = m.open("5", "abcd");
+        if (s.getText("saved") != "saved" || s.get("labelname")) _exit(6);
+        s.set("later", true);
+        m.commit();
+        if (!m.pending()) _exit(7);
+        _exit(0);
+    }
+    const int status = waitChild(pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(rawQuery(db, bodyOf) == body) << "the damaged body was rewritten";
+    EXPECT_TRUE(filesStartingWith(dir.path(), "vandrel.db.damaged-").empty());
+}
+
 // Bodies as this program wrote them before they had a table still read, and one damaged that way
 // keeps the entries before the damage.
 TEST(StoreDamage, BodiesWithoutATableStillRead) {
