@@ -938,9 +938,8 @@ std::string takeBack(sqlite3*& db, const std::string& path, Failure& f, Opened& 
     const size_t current = std::strtoull(count.c_str(), nullptr, 10);
     // Set aside under the name this program gives a file it cannot use: only one that checks out
     // and is of today's layout can have been set aside by an older program.
-    const fs::path file(path);
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const std::string prefix = file.filename().string() + ".corrupt-";
+    const std::string dir = dirOf(path);
+    const std::string prefix = fs::path(path).filename().string() + ".corrupt-";
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -1008,7 +1007,7 @@ std::string takeBack(sqlite3*& db, const std::string& path, Failure& f, Opened& 
         why = "the database is open in another program";
     }
     if (moved) {
-        syncPath(dir.string());
+        syncPath(dir);
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(best + suffix, ec);
     } else {
         fs::remove(taking, ec);
