@@ -79,8 +79,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     platform::StoreManager stores((std::filesystem::path(dataDir) / "vandrel.db").string());
     if (stores.refused()) {
-        const std::string why = "Another vandrel is already running with the data directory " + dataDir +
-                                "; close it first (" + stores.recoveryMessage() + ").";
+        const std::string why = "Vandrel cannot start: " + stores.recoveryMessage() + ".";
         std::cerr << "vandrel: " << why << '\n';
         // Also where the player looks; without a display this fails and nothing more happens.
         if (!wopts.hidden) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vandrel", why.c_str(), nullptr);

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -297,7 +298,7 @@ constexpr const char* kPutStore =
     "INSERT INTO stores(owner, store, body) VALUES(?1, ?2, ?3) ON CONFLICT(owner, store) DO UPDATE SET "
     "body=excluded.body";
 
-// A store's body: <key length>:<key><value length>:<value> per entry, in key order.
+// An entry of a body: <key length>:<key><value length>:<value>.
 void appendField(std::string& body, const std::string& field) {
     appendNumber(body, field.size());
     body.push_back(':');
@@ -316,22 +317,130 @@ bool takeField(std::string_view& s, std::string_view& field) {
     return true;
 }
 
-// Adds the entries of a body to out, keeping an entry already there; returns how many entries
-// the body held up to its end or to the first that is malformed (ok is then false).
-size_t parseBody(std::string_view body, std::map<std::string, std::string>& out, bool& ok) {
+// Adler-32: quick on entries of a few dozen bytes, and it tells any one changed byte.
+uint32_t checksum(std::string_view bytes) {
+    uLong sum = adler32(0L, Z_NULL, 0);
+    // zlib takes at most 4 GiB at a time.
+    for (size_t at = 0; at < bytes.size();) {
+        const auto n = static_cast<uInt>(std::min<size_t>(bytes.size() - at, 1u << 30));
+        sum = adler32(sum, reinterpret_cast<const Bytef*>(bytes.data() + at), n);
+        at += n;
+    }
+    return static_cast<uint32_t>(sum);
+}
+
+void appendLe32(std::string& out, uint32_t v) {
+    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+    out.append(b, 4);
+}
+
+uint32_t le32(std::string_view s) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+    return v;
+}
+
+void appendVarint(std::string& out, uint64_t v) {
+    char b[10];
     size_t n = 0;
+    for (; v >= 0x80; v >>= 7) b[n++] = static_cast<char>((v & 0x7f) | 0x80);
+    b[n++] = static_cast<char>(v);
+    out.append(b, n);
+}
+
+bool takeVarint(std::string_view& s, uint64_t& v) {
+    v = 0;
+    for (int shift = 0; shift < 64 && !s.empty(); shift += 7) {
+        const auto b = static_cast<unsigned char>(s[0]);
+        s.remove_prefix(1);
+        v |= static_cast<uint64_t>(b & 0x7f) << shift;
+        if (!(b & 0x80)) return true;
+    }
+    return false;
+}
+
+// Exactly one entry; false when bytes are anything else.
+bool takeEntry(std::string_view bytes, std::string_view& key, std::string_view& value) {
+    return takeField(bytes, key) && takeField(bytes, value) && bytes.empty();
+}
+
+// The entries a body's table describes, as (offset, length, checksum) in order; nullopt when the
+// body ends in no table whose checksum checks and whose entries fill the bytes before it exactly.
+std::optional<std::vector<std::tuple<size_t, size_t, uint32_t>>> bodyTable(std::string_view body,
+                                                                           size_t& entriesEnd) {
+    if (body.size() < 9) return std::nullopt;
+    const uint32_t tableSize = le32(body.substr(body.size() - 8));
+    if (tableSize > body.size() - 9) return std::nullopt;
+    const size_t table = body.size() - 8 - tableSize;
+    if (checksum(body.substr(table, tableSize + 4)) != le32(body.substr(body.size() - 4)))
+        return std::nullopt;
+    std::vector<std::tuple<size_t, size_t, uint32_t>> out;
+    std::string_view t = body.substr(table, tableSize);
+    entriesEnd = table - 1;  // before the '#'
+    size_t at = 0;
+    while (!t.empty()) {
+        uint64_t len = 0;
+        if (!takeVarint(t, len) || t.size() < 4 || len > entriesEnd - at) return std::nullopt;
+        out.emplace_back(at, static_cast<size_t>(len), le32(t));
+        t.remove_prefix(4);
+        at += static_cast<size_t>(len);
+    }
+    if (at != entriesEnd) return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
+void encodeBody(const BodyEntries& entries, std::string& out) {
+    out.clear();
+    std::string table;  // each entry's checksum is taken while its bytes are at hand
+    table.reserve(5 * entries.size());
+    for (const auto& [k, v] : entries) {
+        const size_t at = out.size();
+        appendField(out, k);
+        appendField(out, v);
+        appendVarint(table, out.size() - at);
+        appendLe32(table, checksum(std::string_view(out).substr(at)));
+    }
+    out.push_back('#');
+    out.append(table);
+    appendLe32(out, static_cast<uint32_t>(table.size()));
+    appendLe32(out, checksum(std::string_view(out).substr(out.size() - table.size() - 4)));
+}
+
+BodyRead decodeBody(std::string_view body, BodyEntries& out) {
+    BodyRead r;
     std::string_view key, value;
+    size_t entriesEnd = 0;
+    if (auto table = bodyTable(body, entriesEnd)) {
+        for (const auto& [at, len, sum] : *table) {
+            const std::string_view bytes = body.substr(at, len);
+            if (checksum(bytes) != sum || !takeEntry(bytes, key, value)) {
+                ++r.damaged;
+                r.intact = false;
+                continue;
+            }
+            out.emplace(key, value);
+            ++r.read;
+        }
+        if (body[entriesEnd] != '#') r.intact = false;  // the table checks: only the mark is damaged
+        return r;
+    }
+    // Without a table: entry after entry, up to the first that does not read.
     while (!body.empty()) {
         if (!takeField(body, key) || !takeField(body, value)) {
-            ok = false;
-            return n;
+            r.endLost = true;
+            r.intact = false;
+            break;
         }
         out.emplace(key, value);
-        ++n;
+        ++r.read;
     }
-    ok = true;
-    return n;
+    return r;
 }
+
+namespace {
 
 // A statement in use: resets on scope exit, binds byte strings.
 class Query {
@@ -460,14 +569,15 @@ bool convertToStoreRows(sqlite3* db, std::string& why) {
     if (rc == SQLITE_OK) {
         Query in(rows);
         std::string owner, store, body;
+        BodyEntries entries;
         // Writes the store gathered so far.
         auto flushStore = [&] {
-            if (body.empty()) return SQLITE_DONE;
+            if (entries.empty()) return SQLITE_DONE;
+            encodeBody(entries, body);
+            entries.clear();
             Query q(put);
             if (!q.bind(1, owner) || !q.bind(2, store) || !q.bind(3, body)) return SQLITE_TOOBIG;
-            const int rc = q.step();
-            body.clear();
-            return rc;
+            return q.step();
         };
         int step = SQLITE_DONE;
         while (step == SQLITE_DONE && (rc = in.step()) == SQLITE_ROW) {
@@ -476,8 +586,7 @@ bool convertToStoreRows(sqlite3* db, std::string& why) {
                 owner = in.column(0);
                 store = in.column(1);
             }
-            appendField(body, in.column(2));
-            appendField(body, in.column(3));
+            entries.emplace(in.column(2), in.column(3));
         }
         if (step == SQLITE_DONE && rc == SQLITE_DONE) step = flushStore();
         rc = step != SQLITE_DONE ? step : rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -514,16 +623,45 @@ std::string fileUri(const std::string& file) {
     return uri + "?immutable=1";
 }
 
+// A store whose body did not read whole, with the entries that did.
+struct Damaged {
+    std::pair<std::string, std::string> id;
+    BodyEntries kept;
+    BodyRead read;
+};
+
+// Reads every body of a database of one row per store: counts the entries that read into values,
+// and lists the bodies that do not read whole. Returns the SQLite result code, SQLITE_DONE when
+// every row was read.
+int readBodies(sqlite3* db, size_t& values, std::vector<Damaged>& damaged) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT owner, store, body FROM stores", -1, &s, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    {
+        Query q(s);
+        BodyEntries entries;
+        while ((rc = q.step()) == SQLITE_ROW) {
+            entries.clear();
+            const BodyRead r = decodeBody(q.view(2), entries);
+            values += r.read;
+            if (!r.intact) damaged.push_back({{q.column(0), q.column(1)}, std::move(entries), r});
+        }
+    }
+    sqlite3_finalize(s);
+    return rc;
+}
+
 // How a database opened.
 struct Opened {
-    bool readOnly = false;    // it can only be read
-    bool legacy = false;      // it still holds one row per value: it is read-only or could not be converted
-    std::string unconverted;  // why a writable one could not be converted
+    bool readOnly = false;  // it can only be read
+    bool legacy = false;    // it holds one row per value
+    size_t values = 0;      // the entries of its bodies that read (one row per store)
+    std::vector<Damaged> damaged;
 };
 
 // Opens a database file ready for use, or returns null with the reason. A file that fails the
-// checks is left as it was found; one of the old layout is converted when it can be written.
-sqlite3* openChecked(const std::string& file, Access access, Failure& f, Opened& out) {
+// checks is left as it was found. busyMs: how long a database held by another program is waited for.
+sqlite3* openChecked(const std::string& file, Access access, Failure& f, Opened& out, int busyMs) {
     out = Opened();
     bool& readOnly = out.readOnly;
     sqlite3* db = nullptr;
@@ -541,7 +679,7 @@ sqlite3* openChecked(const std::string& file, Access access, Failure& f, Opened&
         // Until the checks pass, closing must neither checkpoint into nor delete a log we may set aside.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kOpenBusyMs);
+        sqlite3_busy_timeout(db, busyMs);
         std::string check;
         rc = singleText(db, "PRAGMA quick_check", check);
         ok = rc == SQLITE_OK || fail(db, rc, "checking", f);
@@ -581,9 +719,11 @@ sqlite3* openChecked(const std::string& file, Access access, Failure& f, Opened&
         ok =
             (rc == SQLITE_OK || fail(db, rc, "creating the schema", f)) && checkSchema(db, empty, version, f);
     }
-    if (ok && version == 1) {
-        out.legacy = readOnly || !convertToStoreRows(db, out.unconverted);
-        ok = out.legacy || checkSchema(db, empty, version, f);
+    out.legacy = ok && version == 1;
+    // The integrity check reads no payload: every body is read here.
+    if (ok && version == 2) {
+        rc = readBodies(db, out.values, out.damaged);
+        ok = rc == SQLITE_DONE || fail(db, rc, "reading the stores", f);
     }
     if (!ok) {
         sqlite3_close(db);
@@ -595,7 +735,7 @@ sqlite3* openChecked(const std::string& file, Access access, Failure& f, Opened&
 
 // Copies every value of a set-aside database, of either layout, that still reads into db;
 // returns how many. A scan stops at the first damaged page, so the rows past it are read by a
-// second scan from the end; a store whose body is damaged part-way keeps the entries before.
+// second scan from the end; a store whose body is damaged keeps the entries that still read.
 size_t salvage(const std::string& aside, sqlite3* db) {
     sqlite3* src = nullptr;
     if (sqlite3_open_v2(aside.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -650,9 +790,8 @@ size_t salvage(const std::string& aside, sqlite3* db) {
             scan(l.reverse, nullptr);
         }
         for (Row& r : rows) {
-            bool whole = false;
             if (l.keyColumns == 1)
-                parseBody(r[3], found[{r[1], r[2]}], whole);
+                decodeBody(r[3], found[{r[1], r[2]}]);
             else
                 found[{r[0], r[1]}].emplace(std::move(r[2]), std::move(r[3]));
         }
@@ -667,11 +806,7 @@ size_t salvage(const std::string& aside, sqlite3* db) {
         std::string body;
         for (const auto& [id, entries] : found) {
             if (entries.empty()) continue;
-            body.clear();
-            for (const auto& [k, v] : entries) {
-                appendField(body, k);
-                appendField(body, v);
-            }
+            encodeBody(entries, body);
             Query q(put);
             if (q.bind(1, id.first) && q.bind(2, id.second) && q.bind(3, body) && q.step() == SQLITE_DONE)
                 kept += entries.size();
@@ -733,6 +868,203 @@ std::string setAside(const std::string& file, std::string& why) {
     return aside;
 }
 
+// A name from base that no file of a database (nor its companions) has.
+std::string freeName(const std::string& base) {
+    std::string name = base;
+    for (int n = 2; present(name) || present(name + "-wal") || present(name + "-shm"); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Flushes a file, or the entries of a directory, to the disk.
+bool syncPath(const std::string& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+std::string dirOf(const std::string& file) {
+    const fs::path p(file);
+    return p.has_parent_path() ? p.parent_path().string() : ".";
+}
+
+// Writes what db reads to a new file, durably; false with the reason.
+bool copyDatabase(sqlite3* db, const std::string& to, std::string& why) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &s, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(s, 1, to.c_str(), -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(s);
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) {
+        why = sqlite3_errmsg(db);
+        std::error_code ec;
+        fs::remove(to, ec);
+        return false;
+    }
+    if (!syncPath(to) || !syncPath(dirOf(to))) {
+        why = std::string("cannot sync it: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Which stores lost what, for a message.
+std::string damageText(const std::vector<Damaged>& damaged) {
+    std::string out = "damage in ";
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        const BodyRead& r = damaged[i].read;
+        if (i) out += ", ";
+        out += "\"" + damaged[i].id.second + "\" of " + damaged[i].id.first + " (";
+        if (r.damaged) out += std::to_string(r.damaged) + (r.damaged == 1 ? " value" : " values") + " lost";
+        if (r.endLost) out += "its end lost";
+        if (!r.damaged && !r.endLost) out += "nothing lost";
+        out += ")";
+    }
+    return out;
+}
+
+// Looks beside path, whose open db is of the old layout, for a file of today's layout that an
+// older program set aside because it could not read it, that checks out and holds more values
+// than db. When there is one, it is put in place of path (the old file kept when it holds values)
+// and a message saying so is returned. db is reopened from path in any case it was closed
+// (null with the reason in f when that fails); opened says how.
+std::string takeBack(sqlite3*& db, const std::string& path, Failure& f, Opened& opened, int busyMs) {
+    std::string count;
+    if (singleText(db, "SELECT count(*) FROM store_values", count) != SQLITE_OK) return {};
+    const size_t current = std::strtoull(count.c_str(), nullptr, 10);
+    // Set aside under the name this program gives a file it cannot use: only one that checks out
+    // and is of today's layout can have been set aside by an older program.
+    const std::string dir = dirOf(path);
+    const std::string prefix = fs::path(path).filename().string() + ".corrupt-";
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        auto ends = [&](std::string_view s) {
+            return name.size() >= s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
+        };
+        std::error_code sec;
+        if (name.rfind(prefix, 0) == 0 && !ends("-wal") && !ends("-shm") && it->is_regular_file(sec) &&
+            !it->is_symlink(sec))
+            names.push_back(it->path().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::string best;
+    size_t bestValues = current;
+    for (const std::string& name : names) {
+        Failure ignored;
+        Opened candidate;
+        sqlite3* src = openChecked(name, Access::ReadOnly, ignored, candidate, busyMs);
+        // The most values; of as many, the one set aside last.
+        if (src && !candidate.legacy && candidate.values >= bestValues &&
+            (candidate.values > bestValues || !best.empty())) {
+            best = name;
+            bestValues = candidate.values;
+        }
+        sqlite3_close(src);
+    }
+    if (best.empty()) return {};
+
+    // A copy in one file, so that one rename puts it in place.
+    const std::string taking = path + ".taking";
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(taking + suffix, ec);
+    std::string why;
+    {
+        Failure ignored;
+        Opened candidate;
+        sqlite3* src = openChecked(best, Access::ReadOnly, ignored, candidate, busyMs);
+        const bool copied = src && copyDatabase(src, taking, why);
+        sqlite3_close(src);
+        if (!copied) {
+            trace("Store database " + best + " could be taken back but cannot be copied (" + why + ").");
+            fs::remove(taking, ec);
+            return {};
+        }
+    }
+    // Closed, the old file is whole without its log; a log left means another program has it open.
+    sqlite3_close(db);
+    db = nullptr;
+    std::string replaced;
+    bool moved = false;
+    if (!present(path + "-wal")) {
+        if (current > 0) {
+            replaced = freeName(path + ".replaced-" + timestamp());
+            moved = link(path.c_str(), replaced.c_str()) == 0;
+            if (!moved) why = std::strerror(errno);
+        } else {
+            moved = true;
+        }
+        if (moved && std::rename(taking.c_str(), path.c_str()) != 0) {
+            why = std::strerror(errno);
+            if (!replaced.empty()) fs::remove(replaced, ec);
+            moved = false;
+        }
+    } else {
+        why = "the database is open in another program";
+    }
+    if (moved) {
+        syncPath(dir);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(best + suffix, ec);
+    } else {
+        fs::remove(taking, ec);
+    }
+    db = openChecked(path, Access::ReadWrite, f, opened, busyMs);
+    if (!moved) {
+        trace("Store database " + best + " could be taken back but cannot be put in place (" + why + ").");
+        return {};
+    }
+    return "Store database " + path + " was of an older layout with " + std::to_string(current) +
+           (current == 1 ? " saved value" : " saved values") + "; " + best +
+           ", which an older program had set aside, holds " + std::to_string(bestValues) +
+           " and was taken back" +
+           (replaced.empty() ? "" : " (the older file was kept as " + replaced + ")") + ".";
+}
+
+// Keeps a copy of the file of db, then rewrites the damaged bodies with the entries that read;
+// returns the message saying so. Without a copy nothing is rewritten and readOnly is set.
+std::string repair(sqlite3* db, const std::string& path, const std::vector<Damaged>& damaged,
+                   bool& readOnly) {
+    const std::string copy = freeName(path + ".damaged-" + timestamp());
+    std::string why;
+    if (!copyDatabase(db, copy, why)) {
+        readOnly = true;
+        return "Store database " + path + ": " + damageText(damaged) + "; a copy of it cannot be made (" +
+               why + "); saved games can be continued, but progress is not saved.";
+    }
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::string body;
+    for (const Damaged& d : damaged) {
+        if (rc != SQLITE_OK) break;
+        sqlite3_stmt* s = nullptr;
+        rc = sqlite3_prepare_v2(db,
+                                d.kept.empty() ? "DELETE FROM stores WHERE owner=?1 AND store=?2"
+                                               : "UPDATE stores SET body=?3 WHERE owner=?1 AND store=?2",
+                                -1, &s, nullptr);
+        if (rc != SQLITE_OK) break;
+        {
+            Query q(s);
+            if (!d.kept.empty()) encodeBody(d.kept, body);
+            rc = !q.bind(1, d.id.first) || !q.bind(2, d.id.second) || (!d.kept.empty() && !q.bind(3, body))
+                     ? SQLITE_TOOBIG
+                     : q.step();
+        }
+        sqlite3_finalize(s);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const std::string failed = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return "Store database " + path + ": " + damageText(damaged) +
+           "; a copy of the file as it was is kept as " + copy +
+           (failed.empty() ? ", and the values that still read were kept."
+                           : ", but the damaged stores could not be rewritten yet (" + failed + ").");
+}
+
 std::string faultReason(int rc) {
     if (primaryIs(rc, {SQLITE_FULL})) return "the disk is full";
     if (primaryIs(rc, {SQLITE_IOERR})) return "the disk reported an I/O error";
@@ -782,12 +1114,57 @@ StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make
     // Allocation statistics cost a lock per allocation; nothing reads them. Only possible before
     // SQLite's first use in the process, and harmless to try later.
     static const bool quiet [[maybe_unused]] = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-    if (lockInstance() && openDb()) {
-        if (st_->prepare(db_, legacy_)) return;
+    if (lockInstance())
+        attach(kOpenBusyMs);
+    else
+        useMemory();
+}
+
+StoreManager::~StoreManager() {
+    commit();
+    closeDb();
+    if (lockFd_ >= 0) close(lockFd_);
+}
+
+void StoreManager::closeDb() {
+    st_->finalize();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void StoreManager::attach(int busyMs) {
+    const bool retry = opening_;
+    const std::string before = recovery_;
+    opening_ = false;
+    bool busy = false;
+    if (openDb(busyMs, busy)) {
+        if (st_->prepare(db_, legacy_)) {
+            if (retry) {
+                if (!readOnly_) notice_ = staticNotice_;
+                trace("Store database " + path_ + " could be opened at last; progress is saved.");
+            }
+            return;
+        }
         recovery_ = "Store database " + path_ + " cannot be used (" + sqlite3_errmsg(db_) + ")";
     }
     closeDb();
     readOnly_ = legacy_ = false;
+    if (busy) {
+        // Tried again at every commit: the stores are read and written once it can be opened.
+        opening_ = true;
+        notice_ = noticeFor(faultReason(SQLITE_BUSY));
+        if (retry) {
+            recovery_ = before;
+        } else {
+            recovery_ += "; the changes are kept and saved as soon as it can be opened.";
+            trace(recovery_);
+        }
+        return;
+    }
+    useMemory();
+}
+
+void StoreManager::useMemory() {
     if (!path_.empty()) {
         if (!refused_) {
             recovery_ += "; stores are kept in memory for this session only and will not be saved.";
@@ -807,74 +1184,112 @@ StoreManager::StoreManager(const std::string& path) : path_(path), st_(std::make
     }
 }
 
-StoreManager::~StoreManager() {
-    commit();
-    closeDb();
-    if (lockFd_ >= 0) close(lockFd_);
-}
-
-void StoreManager::closeDb() {
-    st_->finalize();
-    sqlite3_close(db_);
-    db_ = nullptr;
-}
-
 bool StoreManager::lockInstance() {
     if (path_.empty()) return true;
     std::error_code ec;
     const fs::path parent = fs::path(path_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
     const std::string lock = path_ + ".lock";
-    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    // A read-only directory: an existing lock file still locks; without one the database can
-    // only be read anyway.
-    if (lockFd_ < 0) lockFd_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (lockFd_ < 0) return true;
-    if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
-    const int err = errno;
-    close(lockFd_);
-    lockFd_ = -1;
-    if (err != EWOULDBLOCK) return true;
+    // Never through a symbolic link, and never waiting on something that is not a file.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    int err = errno;
+    // A read-only directory, or a lock file of another user: an existing lock file still locks.
+    if (fd < 0 && (err == EACCES || err == EPERM || err == EROFS)) {
+        fd = ::open(lock.c_str(), O_RDONLY | kFlags);
+        err = errno;
+    }
+    if (fd < 0) {
+        // No lock file, and none can be made: the database cannot be written there either.
+        if (!present(lock) &&
+            (err == ENOENT || err == ENOTDIR || err == EACCES || err == EPERM || err == EROFS))
+            return true;
+        return cannotLock(lock, err == ELOOP ? "it is a symbolic link" : std::strerror(err));
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return cannotLock(lock, "it is not a regular file");
+    }
+    int rc;
+    while ((rc = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (rc == 0) {
+        lockFd_ = fd;
+        return true;
+    }
+    err = errno;
+    close(fd);
+    if (err != EWOULDBLOCK) return cannotLock(lock, std::strerror(err));
     refused_ = true;
-    recovery_ = "Store database " + path_ + " is in use by another running instance (lock " + lock + ")";
+    recovery_ = "Store database " + path_ + " is in use by another running instance (lock " + lock +
+                "); close it first";
     return false;
 }
 
-bool StoreManager::openDb() {
+bool StoreManager::cannotLock(const std::string& lock, const std::string& why) {
+    refused_ = true;
+    recovery_ = "Store database " + path_ + " cannot be used: its lock file " + lock +
+                ", which keeps a second instance away, cannot be taken (" + why + ")";
+    return false;
+}
+
+bool StoreManager::openDb(int busyMs, bool& busy) {
     if (path_.empty()) return false;
     Failure first;
     Opened opened;
     if (zeroLength(path_))
         first.why = "the file is empty";
     else
-        db_ = openChecked(path_, Access::ReadWrite, first, opened);
+        db_ = openChecked(path_, Access::ReadWrite, first, opened, busyMs);
+    std::string unconverted;  // why a file of the old layout could not be converted
+    if (db_ && opened.legacy && !opened.readOnly) {
+        // An older program may have set aside today's file, unable to read it, and started this one.
+        if (std::string msg = takeBack(db_, path_, first, opened, busyMs); !msg.empty()) {
+            recovery_ = msg;
+            trace(msg);
+        }
+        if (db_ && opened.legacy && !opened.readOnly && convertToStoreRows(db_, unconverted)) {
+            sqlite3_close(db_);
+            db_ = openChecked(path_, Access::ReadWrite, first, opened, busyMs);
+        }
+    }
     // A file or directory we may only read: the saves are still there to continue from.
     for (Access a : {Access::ReadOnly, Access::Immutable}) {
         if (db_ || !first.cannotWrite) break;
         Failure again;
-        db_ = openChecked(path_, a, again, opened);
+        db_ = openChecked(path_, a, again, opened, busyMs);
         if (!db_ && !again.cannotWrite && !again.busy) first = again;
     }
     if (db_) {
         sqlite3_busy_timeout(db_, busyMs_ = kTurnBusyMs);
         legacy_ = opened.legacy;
-        if (!opened.readOnly && !legacy_) return true;
+        if (!opened.readOnly && !legacy_) {
+            if (opened.damaged.empty()) return true;
+            const std::string msg = repair(db_, path_, opened.damaged, readOnly_);
+            recovery_ = recovery_.empty() ? msg : recovery_ + " " + msg;
+            if (readOnly_) staticNotice_ = notice_ = noticeFor("damaged saved games could not be copied");
+            trace(msg);
+            return true;
+        }
         readOnly_ = true;
         if (opened.readOnly) {
             staticNotice_ = notice_ = noticeFor("the saved games are read-only");
             recovery_ = "Store database " + path_ +
                         " can only be read; saved games can be continued, but progress "
                         "is not saved.";
+            if (!opened.damaged.empty()) recovery_ += " It has " + damageText(opened.damaged) + ".";
         } else {
             staticNotice_ = notice_ = noticeFor("the saved games could not be brought up to date");
-            recovery_ = "Store database " + path_ + " could not be brought up to date (" +
-                        opened.unconverted + "); saved games can be continued, but progress is not saved.";
+            recovery_ = "Store database " + path_ + " could not be brought up to date (" + unconverted +
+                        "); saved games can be continued, but progress is not saved.";
         }
         trace(recovery_);
         return true;
     }
     if (first.busy) {
         // Another program holds the database: it may well be healthy, so it stays where it is.
+        busy = true;
         recovery_ = "Store database " + path_ + " is in use (" + first.why + ")";
         return false;
     }
@@ -890,7 +1305,7 @@ bool StoreManager::openDb() {
         return false;
     }
     Failure fresh;
-    db_ = openChecked(path_, Access::ReadWrite, fresh, opened);
+    db_ = openChecked(path_, Access::ReadWrite, fresh, opened, busyMs);
     if (!db_ || opened.readOnly) {
         if (opened.readOnly) fresh.why = "it opens read-only";
         sqlite3_close(db_);
@@ -935,11 +1350,7 @@ int StoreManager::load(const StoreId& id, Entries& out, bool& found) {
     rc = q.step();
     if (rc != SQLITE_ROW) return rc;
     found = true;
-    bool whole = false;
-    const size_t n = parseBody(q.view(0), out, whole);
-    if (!whole)
-        trace("Store \"" + id.second + "\" of " + id.first + " is damaged after its first " +
-              std::to_string(n) + (n == 1 ? " value" : " values") + "; the rest of it cannot be read.");
+    decodeBody(q.view(0), out);  // damage is reported when the database is opened
     return q.step();
 }
 
@@ -950,6 +1361,11 @@ StoreManager::Stores::iterator StoreManager::contents(const std::string& o, cons
     const StoreId id(o, n);
     auto it = stores_.find(id);
     if (it != stores_.end()) return last_ = it;
+    if (opening_) {
+        // Its saved entries are read once the database can be opened.
+        if (error) *error = SQLITE_BUSY;
+        return stores_.end();
+    }
     Entries entries;
     bool found = false;
     if (db_)
@@ -1036,7 +1452,8 @@ std::vector<std::string> StoreManager::list(const std::string& o, const std::str
 
 bool StoreManager::flush(int busyMs) {
     if (!pending()) return true;
-    if (!db_ || readOnly_) return false;
+    if (opening_) attach(busyMs);
+    if (!db_ || readOnly_ || opening_) return false;
     if (busyMs != busyMs_) sqlite3_busy_timeout(db_, busyMs_ = busyMs);
     int rc;
     {
@@ -1053,20 +1470,17 @@ bool StoreManager::flush(int busyMs) {
         if (contents(id.first, id.second, &rc) == stores_.end()) break;
     }
     for (size_t i = 0; rc == SQLITE_DONE && i < dirty_.size(); ++i) {
-        const auto& [id, c] = *dirty_[i];
-        body_.clear();
-        for (const auto& [k, v] : c.entries) {
-            appendField(body_, k);
-            appendField(body_, v);
-        }
+        const StoreId& id = dirty_[i]->first;
+        const Contents& c = dirty_[i]->second;
+        if (!c.entries.empty()) encodeBody(c.entries, body_);
         // A row known to be there is updated; should it be gone after all, it is inserted.
         auto run = [&](sqlite3_stmt* stmt) {
             Query q(stmt);
-            return !q.bind(1, id.first) || !q.bind(2, id.second) || (!body_.empty() && !q.bind(3, body_))
+            return !q.bind(1, id.first) || !q.bind(2, id.second) || (!c.entries.empty() && !q.bind(3, body_))
                        ? SQLITE_TOOBIG
                        : q.step();
         };
-        if (body_.empty())
+        if (c.entries.empty())
             rc = run(st_->drop);
         else if (!c.saved || ((rc = run(st_->update)) == SQLITE_DONE && sqlite3_changes(db_) == 0))
             rc = run(st_->put);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -27,8 +28,6 @@ using Value = std::variant<bool, int32_t, double, std::string, List>;
 //                    is l2:b12:i53:ti5; lists hold scalars only
 // decodeValue returns nullopt for anything else (unknown tag, bad number, short or trailing
 // list bytes, a list inside a list).
-// A store is saved as one row whose body holds all its entries in key order, each as
-// <key length>:<key><value length>:<encoded value>, lengths in decimal (key "a" = true is 1:a2:b1).
 std::string encodeValue(const Value& v);
 std::optional<Value> decodeValue(const std::string& s);
 // Human-readable and stable (the headless player compares against it):
@@ -37,6 +36,24 @@ std::optional<Value> decodeValue(const std::string& s);
 //   other control bytes as \xHH ("main1"); lists as [item,item] without spaces
 //   ([true,1,"i4"], []).
 std::string describeValue(const Value& v);
+
+// A store is saved as one row whose body holds all its entries in key order, each as
+// <key length>:<key><value length>:<encoded value>, lengths in decimal (key "a" = true is 1:a2:b1),
+// then a table of the entries: '#', per entry its byte length (LEB128) and Adler-32 checksum (4
+// bytes, little-endian), then the table's byte length and the checksum of the table and that
+// length (4 bytes each, little-endian). The table lets a reader check every entry and step over a damaged
+// one; a reader that knows only the entries stops at the '#'. A body without a table that checks
+// (older bodies have none) is read entry by entry up to its end or its first malformed entry.
+using BodyEntries = std::map<std::string, std::string>;  // key -> encoded value
+void encodeBody(const BodyEntries& entries, std::string& out);
+struct BodyRead {
+    size_t read = 0;       // entries read (an entry already in out counts too)
+    size_t damaged = 0;    // entries the table gives whose bytes do not check
+    bool endLost = false;  // read without a table, up to bytes that do not read
+    bool intact = true;    // every byte as written: nothing damaged, nothing left unread
+};
+// Adds the entries of a body to out, keeping an entry already there.
+BodyRead decodeBody(std::string_view body, BodyEntries& out);
 
 class StoreManager;
 
@@ -73,8 +90,17 @@ enum class StoreFault { None, DiskFull, IoError, Locked };
 class StoreManager {
 public:
     // path: the database file; empty: an in-memory database (nothing durable). A file-backed
-    // manager first takes an advisory lock on path + ".lock"; when another process holds it the
-    // database is left alone and refused() is true.
+    // manager first takes an advisory lock on path + ".lock"; when another process holds it, or
+    // the lock file cannot be taken (a symbolic link, one that cannot be opened, not a regular
+    // file), the database is left alone and refused() is true. Every body is checked on opening:
+    // a damaged one is rewritten with the entries that still read, after a copy of the file is
+    // kept as path + ".damaged-<time>" (without a copy the database is used read-only). A
+    // database held by another program is opened at a later commit; its stores read as empty
+    // until then, and the writes made meanwhile are kept and go on top of what it holds.
+    // A file of the old layout may have been started by an older program that set today's file
+    // aside as path + ".corrupt-<time>", unable to read it: a file of that name that checks out,
+    // is of today's layout and holds more values is put back in its place (the old one kept as
+    // path + ".replaced-<time>" when it holds values), and recoveryMessage() says so.
     explicit StoreManager(const std::string& path);
     ~StoreManager();
     StoreManager(const StoreManager&) = delete;
@@ -85,7 +111,8 @@ public:
     // once. A commit writes the body of every changed store in one durable transaction (a store
     // left empty loses its row). A commit that fails keeps the changes for the next commit;
     // reads see them meanwhile.
-    // A busy database is waited for at most a few milliseconds. The destructor commits.
+    // A busy database is waited for at most a few milliseconds, as is one that could not be
+    // opened yet because another program held it. The destructor commits.
     void commit();
     // The last try before the program ends: waits up to two seconds for a busy database.
     // True when nothing is left unsaved.
@@ -102,14 +129,16 @@ public:
     // For the player: "Progress cannot be saved: <reason>." while saving fails or cannot
     // happen (read-only or unopenable database); else empty.
     const std::string& notice() const { return notice_; }
-    // A message when the database had to be set aside (corrupt or unreadable), is used
-    // read-only, could not be opened at all (stores then live in memory only), or a commit
-    // failed; else empty.
+    // A message when the database had to be set aside (corrupt or unreadable), had damaged
+    // bodies, was taken back from where an older program had set it aside, is used read-only, is
+    // held by another program, could not be opened at all (stores then live in memory only), or
+    // a commit failed; else empty.
     const std::string& recoveryMessage() const { return recovery_; }
     const std::string& path() const { return path_; }
     uint64_t commits() const { return commits_; }
     bool readOnly() const { return readOnly_; }
-    // Another running instance holds the lock beside the database.
+    // The start is refused: another running instance holds the lock beside the database, or the
+    // lock file cannot be taken; recoveryMessage() says which.
     bool refused() const { return refused_; }
 
     // Test hook: every commit from now on fails as with the given fault (None: commits work).
@@ -122,7 +151,7 @@ private:
     friend class Store;
     using StoreId = std::pair<std::string, std::string>;
     // Key -> encoded value, kept byte for byte even when malformed.
-    using Entries = std::map<std::string, std::string>;
+    using Entries = BodyEntries;
     // A store as it reads now: its saved entries with the writes not yet committed applied.
     struct Contents {
         Entries entries;
@@ -147,7 +176,13 @@ private:
     int load(const StoreId& id, Entries& out, bool& found);
     void changed(Stores::iterator it, size_t n = 1);
     bool lockInstance();
-    bool openDb();
+    bool cannotLock(const std::string& lock, const std::string& why);
+    // Opens the database and readies the statements; a database held by another program leaves
+    // opening_ set, else stores that cannot be opened live in memory.
+    void attach(int busyMs);
+    void useMemory();
+    // busy: it failed because another program holds the database.
+    bool openDb(int busyMs, bool& busy);
     bool flush(int busyMs);
     void commitFailed(int rc, const std::string& what);
 
@@ -166,6 +201,7 @@ private:
     bool readOnly_ = false;
     bool legacy_ = false;  // an old file of one row per value, only read (it could not be converted)
     bool refused_ = false;
+    bool opening_ = false;  // the database was held by another program: opened at a later commit
     int lockFd_ = -1;
     int busyMs_ = -1;
     StoreFault fault_ = StoreFault::None;

@@ -128,5 +128,5 @@ TEST(LauncherWindow, SecondInstanceIsRefusedWithoutADisplay) {
     EXPECT_EQ(WEXITSTATUS(rc), 1);
     std::ifstream f(out);
     const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("already running"), std::string::npos) << text;
+    EXPECT_NE(text.find("in use by another running instance"), std::string::npos) << text;
 }

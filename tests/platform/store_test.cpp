@@ -130,6 +130,13 @@ std::string blob(const std::string& bytes) {
     return out + "'";
 }
 
+// A little-endian 32-bit number at the start of bytes.
+uint32_t le32(const std::string& bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= uint32_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return v;
+}
+
 // Waits for a forked child and returns its wait status.
 int waitChild(pid_t pid) {
     int status = 0;
@@ -389,7 +396,11 @@ TEST(Store, MalformedStoredValueReadsAsAbsent) {
     {
         TraceCapture traces;
         StoreManager m(db);
-        EXPECT_EQ(m.recoveryMessage(), "");
+        // The unreadable end is damage: reported once, when the database is opened.
+        EXPECT_NE(m.recoveryMessage().find("\"save\" of 1 (its end lost), \"other\" of 1 (its end lost)"),
+                  std::string::npos)
+            << m.recoveryMessage();
+        EXPECT_EQ(traces.lines, std::vector<std::string>{m.recoveryMessage()});
         Store s = m.open("1", "save");
         EXPECT_EQ(s.get("bad"), std::nullopt);
         EXPECT_EQ(s.getList("bad"), std::nullopt);
@@ -398,17 +409,14 @@ TEST(Store, MalformedStoredValueReadsAsAbsent) {
         EXPECT_EQ(s.getInt("later"), 2);
         EXPECT_EQ(s.keys(), (std::vector<std::string>{"good", "later"}));
         EXPECT_TRUE(m.open("1", "other").empty());
-        ASSERT_EQ(traces.lines.size(), 2u);
-        EXPECT_NE(traces.lines[0].find("\"save\" of 1 is damaged after its first 4 values"),
-                  std::string::npos)
-            << traces.lines[0];
+        EXPECT_EQ(traces.lines.size(), 1u);
         s.set("bad", "fixed"s);
         EXPECT_EQ(s.getText("bad"), "fixed");
         m.commit();
     }
     // Rewritten with the fix; the malformed value is kept as it was, the bytes past the damage not.
-    EXPECT_EQ(rawQuery(db, "SELECT body FROM stores WHERE store = CAST('save' AS BLOB)"),
-              "3:bad6:tfixed4:good2:i15:later2:i23:num2:42");
+    EXPECT_EQ(rawQuery(db, "SELECT body FROM stores WHERE store = CAST('save' AS BLOB)").substr(0, 44),
+              "3:bad6:tfixed4:good2:i15:later2:i23:num2:42#");
     StoreManager m(db);
     EXPECT_EQ(m.open("1", "save").keys(), (std::vector<std::string>{"bad", "good", "later"}));
 }
@@ -970,6 +978,80 @@ TEST(StoreFaults, PendingWritesKeepTheirOrderAcrossFailedCommits) {
     }
 }
 
+// Holds the database so that no other connection may even read it, as another program can.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const std::string& db) {
+        EXPECT_EQ(sqlite3_open(db.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+    }
+    ~ExclusiveLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Held at start and freed later: the steps played meanwhile are saved once it is free, on top
+// of what was saved before.
+TEST(StoreFaults, DatabaseHeldAtStartIsOpenedOnceItIsFree) {
+    TempDir dir;
+    const std::string db = dir.file("vandrel.db");
+    {
+        StoreManager m(db);
+        m.open("5", "save").set("view", "main1"s);
+        m.open("5", "save").set("saved", "saved"s);
+        m.open("5", "save").set("puzzlesolved2", true);
+        m.open("launcher", "settings").set("sound", true);
+    }
+    {
+        TraceCapture traces;
+        std::optional<ExclusiveLock> lock(std::in_place, db);
+        StoreManager m(db);
+        EXPECT_FALSE(m.refused());
+        EXPECT_FALSE(m.readOnly());
+        EXPECT_NE(m.notice().find("locked by another program"), std::string::npos) << m.notice();
+        EXPECT_NE(m.recoveryMessage().find("saved as soon as it can be opened"), std::string::npos)
+            << m.recoveryMessage();
+        RopeSave game{m.open("5", "save")};
+        game.save.set("view", "main2"s);
+        game.playStep();
+        m.commit();
+        m.commit();
+        EXPECT_TRUE(m.pending());
+        EXPECT_EQ(m.commits(), 0u);
+        EXPECT_EQ(game.save.getText("view"), "main2");
+        EXPECT_EQ(game.ropes(), 1);
+        EXPECT_NE(m.unsaved().find("\"save\" of 5"), std::string::npos) << m.unsaved();
+        EXPECT_EQ(traces.lines.size(), 1u) << "said once";
+
+        lock.reset();
+        m.commit();
+        EXPECT_EQ(m.commits(), 1u);
+        EXPECT_FALSE(m.pending());
+        EXPECT_EQ(m.notice(), "");
+        EXPECT_EQ(traces.lines.size(), 2u);
+        // What was saved before reads again, under the run's own writes.
+        EXPECT_EQ(game.save.getText("view"), "main2");
+        EXPECT_EQ(game.save.getBool("puzzlesolved2"), true);
+        EXPECT_EQ(m.open("launcher", "settings").getBool("sound"), true);
+        game.save.set("later", int32_t{1});
+    }
+    StoreManager m(db);
+    EXPECT_EQ(m.recoveryMessage(), "");
+    RopeSave game{m.open("5", "save")};
+    EXPECT_EQ(game.save.getText("saved"), "saved");  // Continue is offered
+    EXPECT_EQ(game.save.getText("view"), "main2");
+    EXPECT_EQ(game.save.getBool("puzzlesolved2"), true);
+    EXPECT_EQ(game.save.getInt("later"), 1);
+    game.playStep();
+    EXPECT_EQ(game.ropes(), 1);
+}
+
 TEST(StoreFaults, FinalCommitSaysWhatCouldNotBeSaved) {
     TempDir dir;
     TraceCapture traces;
@@ -1037,6 +1119,63 @@ TEST(StoreInstances, SecondProcessOnANewDirectoryIsRefused) {
         StoreManager m(db);
         EXPECT_EQ(m.recoveryMessage(), "");
         EXPECT_EQ(m.open("1", "save").getInt("winner"), other);
+    }
+}
+
+// A lock file that cannot be taken keeps the program from starting, rather than letting a second
+// instance run; the child reports by exit code (as root, it runs as another user).
+TEST(StoreInstances, LockFileThatCannotBeTakenRefusesTheStart) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& lock)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"dangling symbolic link",
+         [](const std::string& lock) { ASSERT_EQ(symlink((lock + "-target").c_str(), lock.c_str()), 0); },
+         "symbolic link"},
+        {"symbolic link to a file",
+         [](const std::string& lock) {
+             writeFile(lock + "-target", "");
+             ASSERT_EQ(symlink((lock + "-target").c_str(), lock.c_str()), 0);
+         },
+         "symbolic link"},
+        {"file that cannot be opened",
+         [](const std::string& lock) {
+             writeFile(lock, "");
+             ASSERT_EQ(chmod(lock.c_str(), 0), 0);
+         },
+         "Permission denied"},
+        {"directory", [](const std::string& lock) { ASSERT_EQ(mkdir(lock.c_str(), 0777), 0); },
+         "Is a directory"},
+        {"FIFO", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+        const std::string db = dir.file("vandrel.db");
+        const std::string lock = db + ".lock";
+        c.make(lock);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            std::vector<std::string> traces;
+            setTraceSink([&](const std::string& m) { traces.push_back(m); });
+            StoreManager m(db);
+            if (!m.refused()) _exit(3);
+            if (m.recoveryMessage().find(lock + ", which keeps a second instance away, cannot be taken") ==
+                std::string::npos)
+                _exit(4);
+            if (m.recoveryMessage().find(c.why) == std::string::npos) _exit(5);
+            _exit(0);
+        }
+        const int status = waitChild(pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_FALSE(fs::exists(db)) << "the database was opened";
     }
 }
 
@@ -1176,6 +1315,261 @@ TEST(StoreDamage, SalvageReadsEitherLayoutAndPartOfADamagedBody) {
             EXPECT_EQ(m.open("1", "save").keys(), std::vector<std::string>{"a"});
             EXPECT_EQ(m.open("2", "save").getBool("b"), true);
         }
+    }
+}
+
+// One damaged byte in a body costs the entry it falls in, at most. The save of a game under way,
+// its body damaged at one byte, then opened twice; the entries are in key order.
+TEST(StoreDamage, OneDamagedByteCostsAtMostItsEntry) {
+    const std::vector<std::pair<std::string, Value>> save = {
+        {"inven1", List{true, true, int32_t{4}, "i4"s}},
+        {"inven2", List{}},
+        {"labelname", "main3"s},
+        {"puzzlesolved1", true},
+        {"rope_taken", true},
+        {"saved", "saved"s},
+        {"timeCount", int32_t{42}},
+    };
+    // Where the byte is: its offset in the body, given the body and the start of its table.
+    struct Case {
+        const char* name;
+        std::function<size_t(const std::string& body, size_t table)> at;
+        char to;
+        const char* lost;  // the key that no longer reads, or null
+    };
+    auto in = [](const char* text, size_t offset) {
+        return [=](const std::string& body, size_t) { return body.find(text) + offset; };
+    };
+    // The table: per entry a one-byte length and a four-byte checksum; its own length and checksum last.
+    auto record = [](size_t entry, size_t offset) {
+        return [=](const std::string&, size_t table) { return table + 5 * entry + offset; };
+    };
+    const Case cases[] = {
+        {"key length (9:labelname to x:)", in("9:labelname", 0), 'x', "labelname"},
+        {"value length", in("3:i42", 0), '4', "timeCount"},
+        {"value (a value that still decodes)", in("i42", 1), '5', "timeCount"},
+        {"key", in("5:saved", 2), 'D', "saved"},
+        // A damaged table: the entries are read one after the other, as without one.
+        {"checksum of an entry", record(4, 2), '\x7f', nullptr},
+        {"length of an entry in the table", record(1, 0), '\x7f', nullptr},
+        {"mark before the table", [](const std::string&, size_t table) { return table - 1; }, '1', nullptr},
+        {"length of the table", [](const std::string& b, size_t) { return b.size() - 8; }, '\x7f', nullptr},
+        {"checksum of the table", [](const std::string& b, size_t) { return b.size() - 1; }, '\x7f', nullptr},
+    };
+    const std::string bodyOf = "SELECT body FROM stores WHERE store = CAST('abcd' AS BLOB)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string db = dir.file("vandrel.db");
+        {
+            StoreManager m(db);
+            for (const auto& [k, v] : save) m.open("5", "abcd").set(k, v);
+            m.open("5", "other").set("k", true);
+        }
+        std::string body = rawQuery(db, bodyOf);
+        const size_t table = body.size() - 8 - le32(body.substr(body.size() - 8));
+        const size_t at = c.at(body, table);
+        ASSERT_LT(at, body.size());
+        ASSERT_NE(body[at], c.to);
+        body[at] = c.to;
+        rawSql(db, "UPDATE stores SET body = " + blob(body) + " WHERE store = CAST('abcd' AS BLOB)");
+        {
+            TraceCapture traces;
+            StoreManager m(db);
+            EXPECT_NE(m.recoveryMessage().find("\"abcd\" of 5"), std::string::npos) << m.recoveryMessage();
+            EXPECT_EQ(m.recoveryMessage().find("\"other\""), std::string::npos) << m.recoveryMessage();
+            EXPECT_EQ(traces.lines, std::vector<std::string>{m.recoveryMessage()});
+            EXPECT_FALSE(m.readOnly());
+            // A copy of the file as it was, damaged byte and all.
+            const auto copies = filesStartingWith(dir.path(), "vandrel.db.damaged-");
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_NE(m.recoveryMessage().find(copies[0]), std::string::npos);
+            EXPECT_TRUE(rawQuery(copies[0], bodyOf) == body);
+        }
+        StoreManager m(db);
+        EXPECT_EQ(m.recoveryMessage(), "") << "rewritten without the damage";
+        Store s = m.open("5", "abcd");
+        size_t survived = 0;
+        for (const auto& [k, v] : save) {
+            const bool gone = c.lost && k == c.lost;
+            EXPECT_EQ(s.get(k), gone ? std::nullopt : std::optional<Value>(v)) << k;
+            survived += s.get(k).has_value();
+        }
+        EXPECT_EQ(survived, save.size() - (c.lost ? 1 : 0));
+        EXPECT_EQ(m.open("5", "other").getBool("k"), true);
+        EXPECT_EQ(filesStartingWith(dir.path(), "vandrel.db.damaged-").size(), 1u);
+    }
+}
+
+// Without room for the copy nothing damaged is rewritten: the file size limit stands in for a
+// full disk, and the child reports by exit code.
+TEST(StoreDamage, DamagedBodyIsLeftAloneWhenNoCopyCanBeKept) {
+    TempDir dir;
+    const std::string db = dir.file("vandrel.db");
+    {
+        StoreManager m(db);
+        m.open("5", "abcd").set("labelname", "main3"s);
+        m.open("5", "abcd").set("saved", "saved"s);
+        m.open("launcher", "padding").set("p", std::string(300 * 1024, 'p'));
+    }
+    const std::string bodyOf = "SELECT body FROM stores WHERE store = CAST('abcd' AS BLOB)";
+    std::string body = rawQuery(db, bodyOf);
+    body[body.find("9:labelname")] = 'x';
+    rawSql(db, "UPDATE stores SET body = " + blob(body) + " WHERE store = CAST('abcd' AS BLOB)");
+    ASSERT_FALSE(fs::exists(db + "-wal"));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::vector<std::string> traces;
+        setTraceSink([&](const std::string& m) { traces.push_back(m); });
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit lim{100 * 1024, 100 * 1024};  // the file is larger: a copy does not fit
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(2);
+        StoreManager m(db);
+        if (!m.readOnly()) _exit(3);
+        if (m.recoveryMessage().find("a copy of it cannot be made") == std::string::npos) _exit(4);
+        if (m.notice().find("could not be copied") == std::string::npos || traces.size() != 1) _exit(5);
+        Store s = m.open("5", "abcd");
+        if (s.getText("saved") != "saved" || s.get("labelname")) _exit(6);
+        s.set("later", true);
+        m.commit();
+        if (!m.pending()) _exit(7);
+        _exit(0);
+    }
+    const int status = waitChild(pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(rawQuery(db, bodyOf) == body) << "the damaged body was rewritten";
+    EXPECT_TRUE(filesStartingWith(dir.path(), "vandrel.db.damaged-").empty());
+}
+
+// Bodies as this program wrote them before they had a table still read, and one damaged that way
+// keeps the entries before the damage.
+TEST(StoreDamage, BodiesWithoutATableStillRead) {
+    struct Case {
+        std::string body;
+        std::vector<std::string> keys;
+        bool intact;
+    };
+    const Case cases[] = {
+        {"1:a2:b11:b2:i7", {"a", "b"}, true},
+        {"1:a2:b1x:b2:i7", {"a"}, false},
+        {"1:a2:b11:b9:i7", {"a"}, false},
+        {"", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        BodyEntries out;
+        const BodyRead r = decodeBody(c.body, out);
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : out) keys.push_back(k);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(r.intact, c.intact);
+        EXPECT_EQ(r.endLost, !c.intact);
+    }
+    // A body with a table reads whole to a reader of entries alone: up to the '#'.
+    std::string body;
+    encodeBody({{"a", "b1"}, {"b", "i7"}}, body);
+    EXPECT_EQ(body.substr(0, body.find('#')), "1:a2:b11:b2:i7");
+}
+
+// An older program that knows only the old layout moves today's file aside under the name it
+// gives a file it cannot use, and starts an empty file of its own layout, where it may save a
+// little. Started again, today's program takes its file back when that holds more.
+TEST(StoreOldLayout, FileSetAsideByAnOlderProgramIsTakenBack) {
+    const std::string aside = "vandrel.db.corrupt-20260101-120000";
+    struct Case {
+        const char* name;
+        int olderValues;                                // saved by the older program in its own file
+        std::function<void(const std::string&)> spoil;  // done to the file set aside
+        bool takenBack;
+    };
+    const Case cases[] = {
+        {"older file empty", 0, nullptr, true},
+        {"older file holds fewer values", 2, nullptr, true},
+        {"older file holds more values", 40, nullptr, false},
+        {"file set aside is damaged", 0,
+         [](const std::string& f) {
+             std::string bytes = readFile(f);
+             bytes.replace(bytes.size() - 4096, 4096, garbage(4096, 5));
+             writeFile(f, bytes);
+         },
+         false},
+        {"file set aside is of a newer layout", 0,
+         [](const std::string& f) { rawSql(f, "PRAGMA user_version = 3;"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string db = dir.file("vandrel.db");
+        oldDatabase(db);
+        {
+            StoreManager m(db);  // converted
+            RopeSave game{m.open("5", "save")};
+            game.save.set("labelname", "main3"s);
+            game.save.set("saved", "saved"s);
+            game.playStep();
+        }
+        // The older program's refusal.
+        ASSERT_FALSE(fs::exists(db + "-wal"));
+        fs::rename(db, dir.file(aside));
+        ASSERT_EQ(rawQuery(dir.file(aside), "PRAGMA user_version"), "2");
+        if (c.spoil) c.spoil(dir.file(aside));
+        std::string sql =
+            "PRAGMA journal_mode=WAL; CREATE TABLE store_values(owner BLOB NOT NULL, store BLOB NOT NULL, "
+            "key "
+            "BLOB NOT NULL, value BLOB NOT NULL, PRIMARY KEY(owner, store, key)) WITHOUT ROWID; PRAGMA "
+            "user_version = 1;";
+        for (int i = 0; i < c.olderValues; ++i)
+            sql += "INSERT INTO store_values VALUES(CAST('launcher' AS BLOB), CAST('settings' AS BLOB), " +
+                   blob("k" + std::to_string(i)) + ", CAST('b1' AS BLOB));";
+        rawSql(db, sql);
+
+        std::string message;
+        {
+            TraceCapture traces;
+            StoreManager m(db);
+            message = m.recoveryMessage();
+            EXPECT_FALSE(m.readOnly());
+            RopeSave game{m.open("5", "save")};
+            if (c.takenBack) {
+                EXPECT_NE(message.find("taken back"), std::string::npos) << message;
+                EXPECT_NE(message.find(aside), std::string::npos) << message;
+                EXPECT_EQ(traces.lines, std::vector<std::string>{message});
+                // Continue as before.
+                EXPECT_EQ(game.save.getText("labelname"), "main3");
+                EXPECT_EQ(game.save.getText("saved"), "saved");
+                game.playStep();
+                EXPECT_EQ(game.ropes(), 1);
+                expectOldRows(m);
+                EXPECT_FALSE(fs::exists(dir.file(aside)));
+            } else {
+                EXPECT_EQ(message.find("taken back"), std::string::npos) << message;
+                EXPECT_EQ(game.save.get("labelname"), std::nullopt);
+                EXPECT_TRUE(fs::exists(dir.file(aside)));
+            }
+            // The older program's values are in the file it started, not in the one taken back.
+            if (!c.takenBack) {
+                EXPECT_EQ(m.open("launcher", "settings").keys().size(), static_cast<size_t>(c.olderValues));
+            }
+            m.open("5", "save").set("after", true);
+        }
+        // The older program's file: kept when it held values, else replaced.
+        const auto replaced = filesStartingWith(dir.path(), "vandrel.db.replaced-");
+        if (c.takenBack && c.olderValues > 0) {
+            ASSERT_EQ(replaced.size(), 1u);
+            EXPECT_NE(message.find(replaced[0]), std::string::npos) << message;
+            EXPECT_EQ(rawQuery(replaced[0], "SELECT count(*) FROM store_values"),
+                      std::to_string(c.olderValues));
+        } else {
+            EXPECT_TRUE(replaced.empty());
+        }
+        // The next start finds nothing to do.
+        StoreManager m(db);
+        EXPECT_EQ(m.recoveryMessage(), "");
+        EXPECT_EQ(m.open("5", "save").getText("labelname"),
+                  c.takenBack ? std::optional("main3"s) : std::nullopt);
+        EXPECT_EQ(m.open("5", "save").getBool("after"), true);
     }
 }
 
