@@ -456,60 +456,6 @@ struct Window::Impl {
         return slot.tex ? &slot : nullptr;
     }
 
-    // ------------------------------------------------------------ placeholder looks
-
-    struct Look {
-        Colour fill;
-        Colour ink;  // caption and text
-    };
-
-    static Look lookOf(Kind k) {
-        switch (k) {
-            case Kind::Scene:
-                return {{46, 56, 74, 255}, {200, 206, 220, 255}};
-            case Kind::RoomLink:
-            case Kind::BackLink:
-                return {{30, 110, 120, 255}, {235, 255, 250, 255}};
-            case Kind::Hotspot:
-                return {{120, 76, 40, 255}, {255, 236, 210, 255}};
-            case Kind::Pickup:
-                return {{44, 140, 70, 255}, {240, 255, 236, 255}};
-            case Kind::HeldItem:
-                return {{226, 232, 214, 255}, {20, 40, 20, 255}};
-            case Kind::Clue:
-                return {{240, 226, 180, 255}, {60, 36, 10, 255}};
-            case Kind::Dial:
-                return {{30, 30, 36, 255}, {255, 240, 120, 255}};
-            case Kind::PuzzleButton:
-                return {{150, 60, 140, 255}, {255, 235, 255, 255}};
-            case Kind::Switch:
-                return {{60, 70, 110, 255}, {235, 240, 255, 255}};
-            case Kind::Furniture:
-                return {{42, 120, 200, 255}, {255, 255, 255, 255}};
-            case Kind::Text:
-                return {{236, 234, 220, 255}, {20, 20, 24, 255}};
-            case Kind::Door:
-                return {{110, 70, 40, 255}, {255, 230, 200, 255}};
-            case Kind::Decor:
-                return {{70, 78, 92, 255}, {170, 176, 190, 255}};
-            case Kind::Panel:
-                return {{84, 72, 116, 255}, {240, 236, 255, 255}};
-            case Kind::Window:
-                return {{64, 60, 90, 255}, {255, 255, 255, 255}};
-            case Kind::ViewBar:
-                return {{16, 18, 24, 255}, {255, 255, 255, 255}};
-            case Kind::Progress:
-                return {{40, 44, 52, 255}, {255, 255, 255, 255}};
-            case Kind::Indicator:
-                return {{60, 180, 90, 255}, {255, 255, 255, 255}};
-            case Kind::Place:
-                return {{58, 66, 86, 255}, {225, 228, 236, 255}};
-            case Kind::Unset:
-                break;
-        }
-        return {{128, 128, 128, 255}, {255, 255, 255, 255}};
-    }
-
     // Fills of one colour in a row go to the renderer as one batch.
     void fill(const SDL_Rect& r, Colour c, double alpha) {
         const uint8_t a = scaled(c.a, alpha);
@@ -702,253 +648,357 @@ struct Window::Impl {
         return top;
     }
 
-    void drawPlaceholder(const Clip& c, const SDL_Rect& r, double alpha) {
-        const Shown s = shown(c);
-        const Look look = lookOf(s.kind);
-        const int pad = std::max(1, int(std::lround(3 * ky)));
-        SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
-        // A clip that holds other clips (a door with its lock, a drawer with what lies in it) keeps
-        // its caption in the band above them, when there is room for a line.
-        // Looked up only by the kinds that draw a caption over their own box.
-        std::optional<std::optional<double>> heldTop;
-        auto held = [&]() -> const std::optional<double>& {
+    // ------------------------------------------------------------ placeholder looks
+
+    // One clip's box being drawn: what it shows, where, and the band left above what it holds.
+    struct Box {
+        const Clip& c;
+        const Shown s;
+        const SDL_Rect r;      // the whole box
+        const SDL_Rect inner;  // inside the padding
+        const int pad;
+        const double alpha;
+        // A clip that holds other clips (a door with its lock, a drawer with what lies in it)
+        // keeps its caption in the band above them; looked up once, by the kinds that need it.
+        mutable std::optional<std::optional<double>> heldTop;
+        const std::optional<double>& held() const {
             if (!heldTop) heldTop = c.h > 0 ? topOfHeld(c) : std::nullopt;
             return *heldTop;
-        };
-        auto clearOfHeld = [&](SDL_Rect& label) {
-            if (!held()) return;
-            const int band = int(std::lround(*held() * r.h / c.h)) - pad;
-            if (band >= int(std::lround(kMinText * 1.3 * ky))) label.h = std::min(label.h, band);
-        };
-        // Caption on top (a third of the box at most), text or state below; alone in a box that
-        // holds nothing, it is centred.
-        auto captionThenText = [&](int captionSize, int textSize) {
-            SDL_Rect top = inner;
-            if (!s.text.empty()) top.h = std::max(1, inner.h / 3);
-            clearOfHeld(top);
-            int used = fitted(s.caption, top, captionSize, look.ink, alpha, true, s.text.empty() && !held());
-            SDL_Rect rest = inner;
-            if (used > 0) {
-                rest.y += used + pad;
-                rest.h = std::max(1, inner.h - used - pad);
-            }
-            fitted(s.text, rest, textSize, look.ink, alpha, true, true);
-        };
-        switch (s.kind) {
+        }
+    };
+
+    enum class Rim { None, Solid, Dashed };
+    struct Look;
+    using Body = void (Impl::*)(const Box&, const Look&);
+
+    // How a kind is drawn: the fill and rim laid first (unless the body lays its own), then what
+    // the body draws over them. Each kind has a fill and rim of its own, so that a player tells
+    // them apart by colour before reading a word.
+    struct Look {
+        Colour fill;
+        Colour ink;  // caption and text
+        Rim rim = Rim::None;
+        Colour rimColour{0, 0, 0, 0};
+        int rimWidth = 1;  // window pixels (a dashed rim: drawing-area pixels)
+        Body body = nullptr;
+        bool ownFrame = false;  // the body lays its own fill and rim
+    };
+
+    static constexpr Colour kOrangeRim{255, 170, 80, 255};
+    static constexpr Colour kCardRim{60, 120, 60, 255};
+    static constexpr Colour kPlaceRim{200, 204, 150, 255};
+
+    static Look lookOf(Kind k) {
+        switch (k) {
             case Kind::Scene:
-                if (c.buttonMode) {
-                    // A scene that takes clicks is a thing to act on (a box to open, a book to
-                    // leaf through), not a backdrop: it shows as one, its caption over it.
-                    const Look thing = lookOf(Kind::Door);
-                    fill(r, thing.fill, alpha);
-                    outline(r, {255, 170, 80, 255}, alpha, 2);
-                    SDL_Rect top = inner;
-                    clearOfHeld(top);
-                    fitted(s.caption, top, kTextSize, thing.ink, alpha, true, !held());
-                    break;
-                }
-                fill(r, look.fill, alpha);
-                fitted(s.caption, inner, kLabelSize, look.ink, alpha, false, false);
-                break;
-            case Kind::Window: {
-                // Dimmed view, then the panel with its title bar.
-                SDL_Rect all{0, 0, int(std::lround(kStageWidth * kx)), int(std::lround(kStageHeight * ky))};
-                fill(all, {0, 0, 0, 150}, alpha);
-                fill(r, look.fill, alpha);
-                outline(r, {200, 196, 230, 255}, alpha, 2);
-                SDL_Rect bar{r.x, r.y, r.w, std::min(r.h, int(std::lround(26 * ky)))};
-                fill(bar, {36, 34, 56, 255}, alpha);
-                SDL_Rect title{bar.x + pad, bar.y, std::max(1, bar.w - 2 * pad), bar.h};
-                fitted(s.caption, title, kTitleSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::ViewBar:
-                fill(r, look.fill, alpha);
-                fitted(s.caption, inner, kTitleSize, look.ink, alpha, true, true);
-                break;
+                return {{46, 56, 74, 255}, {200, 206, 220, 255}, Rim::None, {}, 1, &Impl::drawScene, true};
             case Kind::RoomLink:
-            case Kind::BackLink: {
-                fill(r, look.fill, alpha);
-                // The arrow points the way the link leads: off the nearer edge, or down for Back.
-                const double mid = (r.x + r.w / 2.0) / kx;
-                const float h = float(r.h), aw = float(std::min(r.h, r.w / 3));
-                SDL_Rect label = inner;
-                if (s.kind == Kind::BackLink) {
-                    // A short box: the arrow stays as wide as it is tall, leaving its words the room.
-                    const float bw = std::min(aw, h * 0.6f);
-                    const float cx = float(r.x + pad) + bw / 2, top = float(r.y) + h * 0.25f;
-                    triangle({cx - bw / 2, top}, {cx + bw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink,
-                             alpha);
-                    label.x += int(bw) + pad;
-                    label.w -= int(bw) + pad;
-                } else if (r.h >= 2 * r.w) {
-                    // A tall, narrow link: the arrow across its top, its words under it at the
-                    // box's full width.
-                    const float side = float(std::max(1, r.w - 2 * pad)), top = float(r.y + pad);
-                    const float x0 = float(r.x + pad), x1 = x0 + side;
-                    if (mid < kStageWidth / 2)
-                        triangle({x0, top + side / 2}, {x1, top}, {x1, top + side}, look.ink, alpha);
-                    else
-                        triangle({x1, top + side / 2}, {x0, top}, {x0, top + side}, look.ink, alpha);
-                    label.y = int(top + side) + pad;
-                    label.h = std::max(1, inner.y + inner.h - label.y);
-                } else if (mid < kStageWidth / 2) {
-                    const float x0 = float(r.x + pad);
-                    triangle({x0, float(r.y) + h / 2}, {x0 + aw, float(r.y) + h * 0.15f},
-                             {x0 + aw, float(r.y) + h * 0.85f}, look.ink, alpha);
-                    label.x += int(aw) + pad;
-                    label.w -= int(aw) + pad;
-                } else {
-                    const float x1 = float(r.x + r.w - pad);
-                    triangle({x1, float(r.y) + h / 2}, {x1 - aw, float(r.y) + h * 0.15f},
-                             {x1 - aw, float(r.y) + h * 0.85f}, look.ink, alpha);
-                    label.w -= int(aw) + pad;
-                }
-                label.w = std::max(1, label.w);
-                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::Hotspot: {
-                fill(r, look.fill, alpha);
-                outline(r, {255, 170, 80, 255}, alpha, 2);
-                lookCloserMark(r, look.ink, alpha);
-                // The caption keeps clear of the whole mark, lens and handle: beside it, or across
-                // the box under it when a long word reads larger there.
-                const int mark = std::max(6, std::min(r.w, r.h) / 4);
-                SDL_Rect label = inner;
-                label.w = std::max(1, label.w - mark - mark / 2 - pad);
-                clearOfHeld(label);
-                // Under the mark's handle, across the whole box (not where the box holds clips).
-                const int markBottom = r.y + 3 + 3 * mark / 2 + pad;
-                const SDL_Rect under{inner.x, markBottom, inner.w, inner.y + inner.h - markBottom};
-                if (!held() && !s.caption.empty() && under.h > 2 && under.w > 2 &&
-                    fitOf(s.caption, under, kTextSize, look.ink, false).size >
-                        fitOf(s.caption, label, kTextSize, look.ink, false).size)
-                    label = under;
-                fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
-                break;
-            }
-            case Kind::Pickup: {
-                fill(r, look.fill, alpha);
-                outline(r, {170, 255, 170, 255}, alpha, 2);
-                // A diamond: something to take.
-                const float d = float(std::max(4, std::min(r.w, r.h) / 6));
-                const float cx = float(r.x + r.w) - d - float(pad), cy = float(r.y) + d + float(pad);
-                triangle({cx - d, cy}, {cx, cy - d}, {cx + d, cy}, {255, 240, 120, 255}, alpha);
-                triangle({cx - d, cy}, {cx, cy + d}, {cx + d, cy}, {255, 240, 120, 255}, alpha);
-                SDL_Rect label = inner;
-                label.w = std::max(1, label.w - int(2 * d) - pad);
-                clearOfHeld(label);
-                fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
-                break;
-            }
-            case Kind::HeldItem: {
-                fill(r, look.fill, alpha);
-                outline(r, {60, 120, 60, 255}, alpha, 2);
-                SDL_Rect label = inner;
-                clearOfHeld(label);  // the item's picture in the slot's corner
-                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::Dial: {
-                fill(r, look.fill, alpha);
-                outline(r, look.ink, alpha, 2);
-                captionThenText(kLabelSize, kValueSize);
-                break;
-            }
-            case Kind::Switch: {
-                fill(r, look.fill, alpha);
-                const bool on = s.text == "on";
-                SDL_Rect pill{r.x + r.w - r.w / 3, r.y + pad, r.w / 3 - pad, std::max(1, r.h - 2 * pad)};
-                fill(pill, on ? Colour{60, 180, 90, 255} : Colour{170, 60, 60, 255}, alpha);
-                fitted(s.text, pill, kTextSize, {255, 255, 255, 255}, alpha, true, true);
-                SDL_Rect label{inner.x, inner.y, std::max(1, pill.x - inner.x - pad), inner.h};
-                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::Indicator: {
-                // Lit: filled in the switch's "on" green with a tick. Unlit: a hollow ring.
-                const bool on = c.currentFrame() == 1;
-                if (on) {
-                    fill(r, look.fill, alpha);
-                    tick(inner, look.ink, alpha);
-                } else {
-                    fill(r, kBackground, alpha);
-                    outline(r, {150, 150, 160, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
-                }
-                break;
-            }
-            case Kind::Progress: {
-                fill(r, look.fill, alpha);
-                const int n = c.totalFrames();
-                const double part = n > 1 ? double(c.currentFrame() - 1) / (n - 1) : 1.0;
-                SDL_Rect done{r.x, r.y, int(std::lround(r.w * std::clamp(part, 0.0, 1.0))), r.h};
-                if (done.w > 0) fill(done, {70, 170, 230, 255}, alpha);
-                outline(r, {200, 220, 240, 255}, alpha);
-                fitted(s.caption + " " + s.text, inner, kTextSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::Text: {
-                // A captioned value ("Score", "Time") names what it is. A few lines in a box of
-                // several (a title, "You escaped", the instructions) stand large in its middle.
-                const std::string shownText =
-                    s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text;
-                // A field with nothing to say (the name of the item under the pointer, while
-                // there is none) is not drawn: a blank label reads as a box to type in.
-                if (shownText.empty()) break;
-                fill(r, look.fill, alpha);
-                const bool headline = c.h >= 40 && std::count(shownText.begin(), shownText.end(), '\n') < 3;
-                fitted(shownText, inner, headline ? kValueSize : kTextSize, look.ink, alpha, headline,
-                       headline);
-                break;
-            }
+            case Kind::BackLink:
+                return {{30, 110, 120, 255}, {235, 255, 250, 255}, Rim::None, {}, 1, &Impl::drawLink};
+            case Kind::Hotspot:
+                return {{120, 76, 40, 255}, {255, 236, 210, 255}, Rim::Solid, kOrangeRim, 2,
+                        &Impl::drawHotspot};
+            case Kind::Pickup:
+                return {{44, 140, 70, 255}, {240, 255, 236, 255}, Rim::Solid, {170, 255, 170, 255}, 2,
+                        &Impl::drawPickup};
+            case Kind::HeldItem:
+                return {{226, 232, 214, 255}, {20, 40, 20, 255}, Rim::Solid, kCardRim, 2,
+                        &Impl::drawHeldItem};
             case Kind::Clue:
-                fill(r, look.fill, alpha);
-                outline(r, {160, 130, 70, 255}, alpha);
-                fitted(s.text, inner, kValueSize, look.ink, alpha, true, true);
-                break;
+                return {{240, 226, 180, 255}, {60, 36, 10, 255}, Rim::Solid, {160, 130, 70, 255}, 1,
+                        &Impl::drawClue};
+            case Kind::Dial:
+                return {{30, 30, 36, 255}, {255, 240, 120, 255}, Rim::Solid, {255, 240, 120, 255}, 2,
+                        &Impl::drawDial};
+            case Kind::PuzzleButton:
+                return plain({150, 60, 140, 255}, {255, 235, 255, 255});
+            case Kind::Switch:
+                return {{60, 70, 110, 255}, {235, 240, 255, 255}, Rim::None, {}, 1, &Impl::drawSwitch};
+            case Kind::Furniture:
+                return plain({42, 120, 200, 255}, {255, 255, 255, 255});
+            case Kind::Text:
+                return {
+                    {236, 234, 220, 255}, {20, 20, 24, 255}, Rim::None, {}, 1, &Impl::drawTextField, true};
+            case Kind::Door:
+                return plain({110, 70, 40, 255}, {255, 230, 200, 255});
             case Kind::Decor:
-                fill(r, look.fill, alpha);
-                if (!s.caption.empty()) decorCaptions.push_back({s.caption, inner, alpha, order, clipArea});
-                break;
-            case Kind::Place: {
-                fill(r, look.fill, alpha);
-                SDL_Rect top = inner;
-                clearOfHeld(top);
-                if (s.text.empty()) {
-                    // A recess with a dashed rim: something goes here.
-                    dashedOutline(r, {200, 204, 150, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
-                    fitted(s.caption, top, kTextSize, look.ink, alpha, true, !held());
-                    break;
-                }
-                // Filled: a solid rim, and what it holds as a tile below the caption.
-                outline(r, {200, 204, 150, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
-                top.h = std::max(1, std::min(top.h, inner.h / 3));
-                const int used = fitted(s.caption, top, kTextSize, look.ink, alpha, true, false);
-                SDL_Rect tile = inner;
-                if (used > 0) {
-                    tile.y += used + pad;
-                    tile.h = std::max(1, inner.h - used - pad);
-                }
-                const Look item = lookOf(Kind::HeldItem);
-                fill(tile, item.fill, alpha);
-                outline(tile, {60, 120, 60, 255}, alpha, 2);
-                SDL_Rect name{tile.x + pad, tile.y + pad, std::max(1, tile.w - 2 * pad),
-                              std::max(1, tile.h - 2 * pad)};
-                fitted(s.text, name, kTextSize, item.ink, alpha, true, true);
-                break;
-            }
+                return {{70, 78, 92, 255}, {170, 176, 190, 255}, Rim::None, {}, 1, &Impl::drawDecor};
             case Kind::Panel:
-                fill(r, look.fill, alpha);
-                outline(r, {170, 160, 210, 255}, alpha);
-                fitted(s.caption, inner, kLabelSize, look.ink, alpha, false, false);
-                break;
-            default:
-                fill(r, look.fill, alpha);
-                outline(r, outlineOf(look.fill), alpha);
-                captionThenText(kTextSize, kTextSize);
+                return {{84, 72, 116, 255}, {240, 236, 255, 255}, Rim::Solid, {170, 160, 210, 255}, 1,
+                        &Impl::drawPanel};
+            case Kind::Window:
+                return {{64, 60, 90, 255},
+                        {255, 255, 255, 255},
+                        Rim::Solid,
+                        {200, 196, 230, 255},
+                        2,
+                        &Impl::drawWindow,
+                        true};
+            case Kind::ViewBar:
+                return {{16, 18, 24, 255}, {255, 255, 255, 255}, Rim::None, {}, 1, &Impl::drawViewBar};
+            case Kind::Progress:
+                return {{40, 44, 52, 255}, {255, 255, 255, 255}, Rim::None, {}, 1, &Impl::drawProgress};
+            case Kind::Indicator:
+                return {
+                    {60, 180, 90, 255}, {255, 255, 255, 255}, Rim::None, {}, 1, &Impl::drawIndicator, true};
+            case Kind::Place:
+                return {{58, 66, 86, 255}, {225, 228, 236, 255}, Rim::Dashed, kPlaceRim, 2, &Impl::drawPlace};
+            case Kind::Unset:
                 break;
         }
+        return plain({128, 128, 128, 255}, {255, 255, 255, 255});
+    }
+
+    // A box with a thin rim a shade lighter than its fill, its caption over its text.
+    static Look plain(Colour fill, Colour ink) {
+        return {fill, ink, Rim::Solid, outlineOf(fill), 1, &Impl::drawCaptionThenText};
+    }
+
+    int px(int drawingPixels) const { return std::max(1, int(std::lround(drawingPixels * ky))); }
+
+    // The look's fill and rim over `r`.
+    void frame(const SDL_Rect& r, const Look& look, double alpha) {
+        fill(r, look.fill, alpha);
+        if (look.rim == Rim::Solid)
+            outline(r, look.rimColour, alpha, look.rimWidth);
+        else if (look.rim == Rim::Dashed)
+            dashedOutline(r, look.rimColour, alpha, px(look.rimWidth));
+    }
+
+    // An item card (a slot of the column, or what a place holds): the held item's look with its
+    // name centred in `label`.
+    void card(const SDL_Rect& r, const std::string& name, const SDL_Rect& label, double alpha) {
+        const Look item = lookOf(Kind::HeldItem);
+        frame(r, item, alpha);
+        fitted(name, label, kTextSize, item.ink, alpha, true, true);
+    }
+
+    // Shortens `label` to the band above what the box holds, when there is room for a line.
+    void clearOfHeld(const Box& b, SDL_Rect& label) const {
+        if (!b.held()) return;
+        const int band = int(std::lround(*b.held() * b.r.h / b.c.h)) - b.pad;
+        if (band >= int(std::lround(kMinText * 1.3 * ky))) label.h = std::min(label.h, band);
+    }
+
+    // Caption on top (a third of the box at most), text or state below; alone in a box that holds
+    // nothing, it is centred.
+    void captionThenText(const Box& b, const Look& look, int captionSize, int textSize) {
+        SDL_Rect top = b.inner;
+        if (!b.s.text.empty()) top.h = std::max(1, b.inner.h / 3);
+        clearOfHeld(b, top);
+        const int used =
+            fitted(b.s.caption, top, captionSize, look.ink, b.alpha, true, b.s.text.empty() && !b.held());
+        SDL_Rect rest = b.inner;
+        if (used > 0) {
+            rest.y += used + b.pad;
+            rest.h = std::max(1, b.inner.h - used - b.pad);
+        }
+        fitted(b.s.text, rest, textSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawCaptionThenText(const Box& b, const Look& look) {
+        captionThenText(b, look, kTextSize, kTextSize);
+    }
+
+    void drawDial(const Box& b, const Look& look) { captionThenText(b, look, kLabelSize, kValueSize); }
+
+    void drawScene(const Box& b, const Look& look) {
+        if (b.c.buttonMode) {
+            // A scene that takes clicks is a thing to act on (a box to open, a book to leaf
+            // through), not a backdrop: it shows as one, its caption over it.
+            Look thing = lookOf(Kind::Door);
+            thing.rimColour = kOrangeRim;
+            thing.rimWidth = 2;
+            frame(b.r, thing, b.alpha);
+            SDL_Rect top = b.inner;
+            clearOfHeld(b, top);
+            fitted(b.s.caption, top, kTextSize, thing.ink, b.alpha, true, !b.held());
+            return;
+        }
+        frame(b.r, look, b.alpha);
+        fitted(b.s.caption, b.inner, kLabelSize, look.ink, b.alpha, false, false);
+    }
+
+    void drawWindow(const Box& b, const Look& look) {
+        // Dimmed view, then the panel with its title bar.
+        SDL_Rect all{0, 0, int(std::lround(kStageWidth * kx)), int(std::lround(kStageHeight * ky))};
+        fill(all, {0, 0, 0, 150}, b.alpha);
+        frame(b.r, look, b.alpha);
+        SDL_Rect bar{b.r.x, b.r.y, b.r.w, std::min(b.r.h, px(26))};
+        fill(bar, {36, 34, 56, 255}, b.alpha);
+        SDL_Rect title{bar.x + b.pad, bar.y, std::max(1, bar.w - 2 * b.pad), bar.h};
+        fitted(b.s.caption, title, kTitleSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawViewBar(const Box& b, const Look& look) {
+        fitted(b.s.caption, b.inner, kTitleSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawLink(const Box& b, const Look& look) {
+        const SDL_Rect& r = b.r;
+        const int pad = b.pad;
+        // The arrow points the way the link leads: off the nearer edge, or down for Back.
+        const double mid = (r.x + r.w / 2.0) / kx;
+        const float h = float(r.h), aw = float(std::min(r.h, r.w / 3));
+        SDL_Rect label = b.inner;
+        if (b.s.kind == Kind::BackLink) {
+            // A short box: the arrow stays as wide as it is tall, leaving its words the room.
+            const float bw = std::min(aw, h * 0.6f);
+            const float cx = float(r.x + pad) + bw / 2, top = float(r.y) + h * 0.25f;
+            triangle({cx - bw / 2, top}, {cx + bw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink, b.alpha);
+            label.x += int(bw) + pad;
+            label.w -= int(bw) + pad;
+        } else if (r.h >= 2 * r.w) {
+            // A tall, narrow link: the arrow across its top, its words under it at the box's
+            // full width.
+            const float side = float(std::max(1, r.w - 2 * pad)), top = float(r.y + pad);
+            const float x0 = float(r.x + pad), x1 = x0 + side;
+            if (mid < kStageWidth / 2)
+                triangle({x0, top + side / 2}, {x1, top}, {x1, top + side}, look.ink, b.alpha);
+            else
+                triangle({x1, top + side / 2}, {x0, top}, {x0, top + side}, look.ink, b.alpha);
+            label.y = int(top + side) + pad;
+            label.h = std::max(1, b.inner.y + b.inner.h - label.y);
+        } else if (mid < kStageWidth / 2) {
+            const float x0 = float(r.x + pad);
+            triangle({x0, float(r.y) + h / 2}, {x0 + aw, float(r.y) + h * 0.15f},
+                     {x0 + aw, float(r.y) + h * 0.85f}, look.ink, b.alpha);
+            label.x += int(aw) + pad;
+            label.w -= int(aw) + pad;
+        } else {
+            const float x1 = float(r.x + r.w - pad);
+            triangle({x1, float(r.y) + h / 2}, {x1 - aw, float(r.y) + h * 0.15f},
+                     {x1 - aw, float(r.y) + h * 0.85f}, look.ink, b.alpha);
+            label.w -= int(aw) + pad;
+        }
+        label.w = std::max(1, label.w);
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawHotspot(const Box& b, const Look& look) {
+        lookCloserMark(b.r, look.ink, b.alpha);
+        // The caption keeps clear of the whole mark, lens and handle: beside it, or across the
+        // box under it when a long word reads larger there.
+        const int mark = std::max(6, std::min(b.r.w, b.r.h) / 4);
+        SDL_Rect label = b.inner;
+        label.w = std::max(1, label.w - mark - mark / 2 - b.pad);
+        clearOfHeld(b, label);
+        // Under the mark's handle, across the whole box (not where the box holds clips).
+        const int markBottom = b.r.y + 3 + 3 * mark / 2 + b.pad;
+        const SDL_Rect under{b.inner.x, markBottom, b.inner.w, b.inner.y + b.inner.h - markBottom};
+        if (!b.held() && !b.s.caption.empty() && under.h > 2 && under.w > 2 &&
+            fitOf(b.s.caption, under, kTextSize, look.ink, false).size >
+                fitOf(b.s.caption, label, kTextSize, look.ink, false).size)
+            label = under;
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, false, false);
+    }
+
+    void drawPickup(const Box& b, const Look& look) {
+        // A diamond: something to take.
+        const SDL_Rect& r = b.r;
+        const float d = float(std::max(4, std::min(r.w, r.h) / 6));
+        const float cx = float(r.x + r.w) - d - float(b.pad), cy = float(r.y) + d + float(b.pad);
+        triangle({cx - d, cy}, {cx, cy - d}, {cx + d, cy}, {255, 240, 120, 255}, b.alpha);
+        triangle({cx - d, cy}, {cx, cy + d}, {cx + d, cy}, {255, 240, 120, 255}, b.alpha);
+        SDL_Rect label = b.inner;
+        label.w = std::max(1, label.w - int(2 * d) - b.pad);
+        clearOfHeld(b, label);
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, false, false);
+    }
+
+    void drawHeldItem(const Box& b, const Look& look) {
+        SDL_Rect label = b.inner;
+        clearOfHeld(b, label);  // the item's picture in the slot's corner
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawSwitch(const Box& b, const Look& look) {
+        const bool on = b.s.text == "on";
+        SDL_Rect pill{b.r.x + b.r.w - b.r.w / 3, b.r.y + b.pad, b.r.w / 3 - b.pad,
+                      std::max(1, b.r.h - 2 * b.pad)};
+        fill(pill, on ? Colour{60, 180, 90, 255} : Colour{170, 60, 60, 255}, b.alpha);
+        fitted(b.s.text, pill, kTextSize, {255, 255, 255, 255}, b.alpha, true, true);
+        SDL_Rect label{b.inner.x, b.inner.y, std::max(1, pill.x - b.inner.x - b.pad), b.inner.h};
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawIndicator(const Box& b, const Look& look) {
+        // Lit: filled in the switch's "on" green with a tick. Unlit: a hollow ring.
+        if (b.c.currentFrame() == 1) {
+            fill(b.r, look.fill, b.alpha);
+            tick(b.inner, look.ink, b.alpha);
+        } else {
+            fill(b.r, kBackground, b.alpha);
+            outline(b.r, {150, 150, 160, 255}, b.alpha, px(2));
+        }
+    }
+
+    void drawProgress(const Box& b, const Look& look) {
+        const int n = b.c.totalFrames();
+        const double part = n > 1 ? double(b.c.currentFrame() - 1) / (n - 1) : 1.0;
+        SDL_Rect done{b.r.x, b.r.y, int(std::lround(b.r.w * std::clamp(part, 0.0, 1.0))), b.r.h};
+        if (done.w > 0) fill(done, {70, 170, 230, 255}, b.alpha);
+        outline(b.r, {200, 220, 240, 255}, b.alpha);
+        fitted(b.s.caption + " " + b.s.text, b.inner, kTextSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawTextField(const Box& b, const Look& look) {
+        // A captioned value ("Score", "Time") names what it is. A few lines in a box of several (a
+        // title, "You escaped", the instructions) stand large in its middle.
+        const Shown& s = b.s;
+        const std::string shownText =
+            s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text;
+        // A field with nothing to say (the name of the item under the pointer, while there is
+        // none) is not drawn: a blank label reads as a box to type in.
+        if (shownText.empty()) return;
+        frame(b.r, look, b.alpha);
+        const bool headline = b.c.h >= 40 && std::count(shownText.begin(), shownText.end(), '\n') < 3;
+        fitted(shownText, b.inner, headline ? kValueSize : kTextSize, look.ink, b.alpha, headline, headline);
+    }
+
+    void drawClue(const Box& b, const Look& look) {
+        fitted(b.s.text, b.inner, kValueSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawDecor(const Box& b, const Look&) {
+        if (!b.s.caption.empty()) decorCaptions.push_back({b.s.caption, b.inner, b.alpha, order, clipArea});
+    }
+
+    void drawPlace(const Box& b, const Look& look) {
+        SDL_Rect top = b.inner;
+        clearOfHeld(b, top);
+        if (b.s.text.empty()) {
+            // A recess with a dashed rim: something goes here.
+            fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, !b.held());
+            return;
+        }
+        // Filled: a solid rim, and what it holds as a card below the caption.
+        outline(b.r, look.rimColour, b.alpha, px(look.rimWidth));
+        top.h = std::max(1, std::min(top.h, b.inner.h / 3));
+        const int used = fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, false);
+        SDL_Rect tile = b.inner;
+        if (used > 0) {
+            tile.y += used + b.pad;
+            tile.h = std::max(1, b.inner.h - used - b.pad);
+        }
+        card(tile, b.s.text,
+             {tile.x + b.pad, tile.y + b.pad, std::max(1, tile.w - 2 * b.pad),
+              std::max(1, tile.h - 2 * b.pad)},
+             b.alpha);
+    }
+
+    void drawPanel(const Box& b, const Look& look) {
+        fitted(b.s.caption, b.inner, kLabelSize, look.ink, b.alpha, false, false);
+    }
+
+    void drawPlaceholder(const Clip& c, const SDL_Rect& r, double alpha) {
+        const int pad = px(3);
+        const Box b{c,   shown(c),
+                    r,   {r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)},
+                    pad, alpha};
+        const Look look = lookOf(b.s.kind);
+        if (!look.ownFrame) frame(r, look, alpha);
+        (this->*look.body)(b, look);
         if (debug) {
             SDL_Rect shownPart = r;
             if (!clipPx || SDL_IntersectRect(&r, &*clipPx, &shownPart))
