@@ -46,6 +46,11 @@ constexpr int kTextSize = 14;
 constexpr int kTitleSize = 16;
 constexpr int kValueSize = 28;  // dial values and clues
 constexpr int kMinText = 7;
+constexpr int64_t kPressShownUs = 150000;  // a tap shows on what it landed on this long
+
+// Where the notice that progress cannot be saved shows: under the top row of buttons, over the
+// play area's top margin, left of the inventory column.
+constexpr Rect kNoticeBand{0, 36, 716, 14};
 
 }  // namespace
 
@@ -69,12 +74,16 @@ struct Window::Impl {
     uint64_t drawnChanges = 0;
     uint64_t drawnDigest = 0;
     bool firstFrameDone = false;
-    bool softwarePixels = false;  // the renderer draws into the window surface
+    bool softwarePixels = false;        // the renderer draws into the window surface
+    std::weak_ptr<const Clip> pressed;  // the clip a press landed on (pressAt)
+    bool held = false;
+    int64_t pressedUntilUs = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
-    bool handShown = false;
+    SDL_Cursor* busy = nullptr;
+    Cursor cursorShown = Cursor::Arrow;
     bool debug = false;  // F3: instance names and frames over every box
     std::vector<DrawnText> drawn;
     std::vector<DrawnBox> boxes;
@@ -159,6 +168,7 @@ struct Window::Impl {
             if (f) TTF_CloseFont(f);
         if (arrow) SDL_FreeCursor(arrow);
         if (hand) SDL_FreeCursor(hand);
+        if (busy) SDL_FreeCursor(busy);
         if (ren) SDL_DestroyRenderer(ren);
         if (win) SDL_DestroyWindow(win);
         if (ttfUp) TTF_Quit();
@@ -181,16 +191,36 @@ struct Window::Impl {
         switch (type) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_FINGERDOWN:
+                pressAt(p);
                 rt.pointerDown(p.x, p.y);
                 break;
             case SDL_MOUSEBUTTONUP:
             case SDL_FINGERUP:
+                held = false;
+                pressedUntilUs = rt.nowUs() + kPressShownUs;
                 rt.pointerUp(p.x, p.y);
                 break;
             default:
                 rt.pointerMove(p.x, p.y);
                 break;
         }
+    }
+
+    // A press on what takes it shows on that clip while held and a moment after, so that a tap
+    // is seen to land even where it changes nothing else.
+    void pressAt(Point p) {
+        pressed.reset();
+        held = false;
+        Clip* t = rt.hitTarget(p.x, p.y);
+        if (!t || !rt.handCursorAt(p.x, p.y)) return;
+        while (t && (t->w <= 0 || t->h <= 0)) t = t->parent();  // the box a player sees
+        if (!t) return;
+        pressed = t->weak_from_this();
+        held = true;
+    }
+
+    bool showsPress(const Clip& c) const {
+        return pressed.lock().get() == &c && (held || rt.nowUs() < pressedUntilUs);
     }
 
     void goBackground() {
@@ -281,14 +311,35 @@ struct Window::Impl {
     }
 
     void updateCursor() {
-        if (!hand || !arrow) return;
-        bool inside = SDL_GetMouseFocus() == win;
-        Point p = rt.pointer();
-        bool want = inside && rt.handCursorAt(p.x, p.y);
-        if (want != handShown) {
-            SDL_SetCursor(want ? hand : arrow);
-            handShown = want;
+        if (!hand || !arrow || !busy) return;
+        const Point p = rt.pointer();
+        const Cursor want = SDL_GetMouseFocus() == win ? cursorAt(p.x, p.y) : Cursor::Arrow;
+        if (want != cursorShown) {
+            SDL_SetCursor(want == Cursor::Hand ? hand : want == Cursor::Busy ? busy : arrow);
+            cursorShown = want;
         }
+    }
+
+    Cursor cursorAt(double x, double y) const {
+        if (lockedAt(rt.root(), x, y)) return Cursor::Busy;
+        return rt.handCursorAt(x, y) ? Cursor::Hand : Cursor::Arrow;
+    }
+
+    // Under (x, y) lies a clip whose input is switched off as a whole while things inside it
+    // would take a press: the game waiting for an animation to end.
+    static bool lockedAt(const Clip& c, double x, double y) {
+        if (!c.visible || c.discarded()) return false;
+        if (!c.mouseEnabled && !c.mouseChildren)
+            return !c.children().empty() && takesInputInside(c) && c.bounds().contains(x, y);
+        return std::any_of(c.children().begin(), c.children().end(),
+                           [&](const ClipPtr& ch) { return lockedAt(*ch, x, y); });
+    }
+
+    static bool takesInputInside(const Clip& c) {
+        return std::any_of(c.children().begin(), c.children().end(), [](const ClipPtr& ch) {
+            return ch->visible && (ch->hasListener(EventType::Click) || ch->hasListener(EventType::Press) ||
+                                   takesInputInside(*ch));
+        });
     }
 
     // What the picture is drawn from: position, size, scale, alpha, switches, frame, name and
@@ -693,8 +744,10 @@ struct Window::Impl {
             case Kind::Scene:
                 return {{46, 56, 74, 255}, {200, 206, 220, 255}, Rim::None, {}, 1, &Impl::drawScene, true};
             case Kind::RoomLink:
-            case Kind::BackLink:
                 return {{30, 110, 120, 255}, {235, 255, 250, 255}, Rim::None, {}, 1, &Impl::drawLink};
+            case Kind::BackLink:  // a thin light rim tells it from a link to another room
+                return {{30, 110, 120, 255}, {235, 255, 250, 255}, Rim::Solid, {235, 255, 250, 255}, 1,
+                        &Impl::drawLink};
             case Kind::Hotspot:
                 return {{120, 76, 40, 255}, {255, 236, 210, 255}, Rim::Solid, kOrangeRim, 2,
                         &Impl::drawHotspot};
@@ -908,6 +961,11 @@ struct Window::Impl {
 
     void drawHeldItem(const Box& b, const Look& look) {
         SDL_Rect label = b.inner;
+        if (b.s.opens) {
+            // Pressed, it opens a window of its own: the look-closer mark, its name beside it.
+            lookCloserMark(b.r, look.ink, b.alpha);
+            label.w = std::max(1, label.w - std::max(6, std::min(b.r.w, b.r.h) / 4) * 3 / 2);
+        }
         clearOfHeld(b, label);  // the item's picture in the slot's corner
         fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
     }
@@ -950,7 +1008,10 @@ struct Window::Impl {
             s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text;
         // A field with nothing to say (the name of the item under the pointer, while there is
         // none) is not drawn: a blank label reads as a box to type in.
-        if (shownText.empty()) return;
+        if (shownText.empty()) {
+            boxes.back().plain = false;  // nothing of its look shows
+            return;
+        }
         frame(b.r, look, b.alpha);
         const bool headline = b.c.h >= 40 && std::count(shownText.begin(), shownText.end(), '\n') < 3;
         fitted(shownText, b.inner, headline ? kValueSize : kTextSize, look.ink, b.alpha, headline, headline);
@@ -967,7 +1028,9 @@ struct Window::Impl {
     void drawPlace(const Box& b, const Look& look) {
         SDL_Rect top = b.inner;
         clearOfHeld(b, top);
-        if (b.s.text.empty()) {
+        // What it holds: the item put there, or the state its frame names.
+        const std::string& item = b.s.holds.empty() ? b.s.text : b.s.holds;
+        if (item.empty()) {
             // A recess with a dashed rim: something goes here.
             fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, !b.held());
             return;
@@ -981,29 +1044,50 @@ struct Window::Impl {
             tile.y += used + b.pad;
             tile.h = std::max(1, b.inner.h - used - b.pad);
         }
-        card(tile, b.s.text,
-             {tile.x + b.pad, tile.y + b.pad, std::max(1, tile.w - 2 * b.pad),
-              std::max(1, tile.h - 2 * b.pad)},
-             b.alpha);
+        card(tile, item, cardLabel(tile, b.pad), b.alpha);
     }
 
     void drawPanel(const Box& b, const Look& look) {
         fitted(b.s.caption, b.inner, kLabelSize, look.ink, b.alpha, false, false);
     }
 
-    void drawPlaceholder(const Clip& c, const SDL_Rect& r, double alpha) {
+    // A clip that plays its timeline between the frames it rests on: a bright dash runs along
+    // its bottom edge, a step a frame, so that a wait reads as something happening.
+    void motionMark(const Box& b) {
+        const int steps = 12;
+        const int dash = std::max(px(8), b.r.w / 4);
+        const int at = b.c.currentFrame() % steps;
+        const int x0 = b.r.x - dash + (b.r.w + dash) * at / (steps - 1);
+        const int x = std::max(b.r.x, x0), x1 = std::min(b.r.x + b.r.w, x0 + dash);
+        const int h = std::min(b.r.h, px(3));
+        if (x1 > x) fill({x, b.r.y + b.r.h - h, x1 - x, h}, {255, 255, 255, 255}, b.alpha);
+    }
+
+    void drawPlaceholder(const Clip& c, const Shown& s, const SDL_Rect& r, double alpha) {
         const int pad = px(3);
-        const Box b{c,   shown(c),
-                    r,   {r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)},
-                    pad, alpha};
-        const Look look = lookOf(b.s.kind);
+        SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
+        // What the clip holds lies as a card across its lower part; a place lays out its own.
+        std::optional<SDL_Rect> heldCard;
+        if (!s.holds.empty() && s.kind != Kind::Place) {
+            const int h = std::max(1, inner.h * 2 / 5);
+            heldCard = SDL_Rect{inner.x, inner.y + inner.h - h, inner.w, h};
+            inner.h = std::max(1, inner.h - h - pad);
+        }
+        const Box b{c, s, r, inner, pad, alpha};
+        const Look look = lookOf(s.kind);
         if (!look.ownFrame) frame(r, look, alpha);
         (this->*look.body)(b, look);
+        if (heldCard) card(*heldCard, s.holds, cardLabel(*heldCard, pad), alpha);
+        if (s.playing) motionMark(b);
         if (debug) {
             SDL_Rect shownPart = r;
             if (!clipPx || SDL_IntersectRect(&r, &*clipPx, &shownPart))
                 debugLabels.push_back({shownPart, debugLabel(c)});
         }
+    }
+
+    static SDL_Rect cardLabel(const SDL_Rect& card, int pad) {
+        return {card.x + pad, card.y + pad, std::max(1, card.w - 2 * pad), std::max(1, card.h - 2 * pad)};
     }
 
     // Limits the renderer to `area` (drawing-area units; nullopt: the whole window).
@@ -1061,7 +1145,9 @@ struct Window::Impl {
             SDL_Rect r = toPixels(t.ox, t.oy, w * t.sx, h * t.sy);
             Rect shownPart = fromPixels(r);
             if (clipArea) shownPart = shownPart.intersection(*clipArea);
-            boxes.push_back({shownPart, ++order, shown(c).kind == Kind::Window});
+            const Shown s = shown(c);
+            boxes.push_back({shownPart, ++order, s.kind == Kind::Window, s.kind,
+                             !pic && !c.glow && alpha >= 1 && !s.playing});
             if (c.glow) {
                 // A halo round a drop target under a dragged item.
                 const int g = std::max(3, int(std::lround(4 * ky)));
@@ -1073,9 +1159,13 @@ struct Window::Impl {
                 SDL_SetTextureAlphaMod(pic->tex, scaled(255, alpha));
                 SDL_RenderCopy(ren, pic->tex, nullptr, &r);
             } else {
-                drawPlaceholder(c, r, alpha);
+                drawPlaceholder(c, s, r, alpha);
             }
             if (c.glow) outline(r, kGlow, alpha, 2);
+            if (showsPress(c)) {
+                fill(r, {255, 255, 255, 90}, alpha);
+                outline(r, {255, 255, 255, 255}, alpha, std::max(2, px(3)));
+            }
         }
     }
 
@@ -1137,21 +1227,23 @@ struct Window::Impl {
         drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0, rt.dragged());
         drawDecorCaptions();
         if (debug) drawDebugOverlay();
+        drawSaveNotice();
         flushFills();
-        drawSaveNotice(ow);
         trimTexts();
     }
 
-    // A bar across the top while progress cannot be saved, saying why.
-    void drawSaveNotice(int width) {
+    // A bar while progress cannot be saved, saying why: in the band between the top row of
+    // buttons and the play area, left of the column, so that it covers neither.
+    void drawSaveNotice() {
         const std::string& notice = rt.stores().notice();
         if (notice.empty()) return;
-        Tex* t = text(notice, kTextSize, 0, {255, 255, 255, 255});
-        const int pad = int(std::lround(4 * ky));
-        SDL_Rect bar{0, 0, width, (t ? t->h : int(std::lround(kTextSize * ky))) + 2 * pad};
-        SDL_SetRenderDrawColor(ren, 150, 30, 30, 255);
-        SDL_RenderFillRect(ren, &bar);
-        drawText(t, 2 * pad, pad, 1.0);
+        const SDL_Rect bar = toPixels(kNoticeBand.x, kNoticeBand.y, kNoticeBand.w, kNoticeBand.h);
+        fill(bar, {150, 30, 30, 255}, 1.0);
+        boxes.push_back({fromPixels(bar), ++order, false, Kind::Text, false});
+        const int pad = px(2);
+        fitted(notice, {bar.x + 2 * pad, bar.y, std::max(1, bar.w - 4 * pad), bar.h}, kLabelSize,
+               {255, 255, 255, 255}, 1.0, false, true);
+        flushFills();
     }
 };
 
@@ -1202,6 +1294,7 @@ bool Window::open(std::string& error) {
         trace(std::string("window: no text rendering: ") + TTF_GetError());
     m.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    m.busy = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     return true;
 }
 
@@ -1214,6 +1307,11 @@ bool Window::step() {
         m.redraw = true;  // input, expose, resize, focus: the picture is drawn again
     }
     if (m.closed && !m.app.exitRequested()) m.app.exit();
+    if (!m.held && m.pressedUntilUs != 0 && m.rt.nowUs() >= m.pressedUntilUs) {
+        m.pressedUntilUs = 0;  // the tap's mark goes
+        m.pressed.reset();
+        m.redraw = true;
+    }
     if (!m.app.exitRequested()) {
         if (m.app.tick(m.now())) m.rt.markChanged();
         m.rt.pump();
@@ -1221,10 +1319,8 @@ bool Window::step() {
     if (!m.app.exitRequested()) {
         const bool changed =
             m.redraw || m.frames == 0 || m.rt.changes() != m.drawnChanges || m.digest() != m.drawnDigest;
-        if (changed || !m.opts.screenshotFile.empty()) {
-            render();
-            m.updateCursor();
-        }
+        if (changed || !m.opts.screenshotFile.empty()) render();
+        m.updateCursor();  // the input lock comes and goes without a change to the picture
     }
     m.rt.endTurn();
     return !m.app.exitRequested();
@@ -1324,6 +1420,8 @@ int Window::framesDrawn() const { return impl_->frames; }
 const std::vector<DrawnText>& Window::drawnTexts() const { return impl_->drawn; }
 
 const std::vector<DrawnBox>& Window::drawnBoxes() const { return impl_->boxes; }
+
+Cursor Window::cursorAt(double x, double y) const { return impl_->cursorAt(x, y); }
 
 void Window::setDebugOverlay(bool on) { impl_->debug = on; }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -245,6 +248,79 @@ TEST(Screens, EveryViewAlongEveryWalkthroughReadsCleanly) {
     if (!noDisplay.empty()) GTEST_SKIP() << "no display: " << noDisplay;
     EXPECT_EQ(games, 18);
     EXPECT_GE(views, 18 * 10);
+}
+
+// The colours a box shows where its kind's look lies bare: its top-left corner (the rim) and just
+// inside it (the fill). Null where a box drawn later lies over either point, or where a dimming
+// window dims it.
+std::optional<std::pair<uint32_t, uint32_t>> signature(const platform::sdl::DrawnBox& b,
+                                                       const std::vector<platform::sdl::DrawnBox>& boxes,
+                                                       int dimmed, const std::vector<uint32_t>& px, int w,
+                                                       int h) {
+    if (!b.plain || b.order < dimmed || b.rect.w < 8 || b.rect.h < 8) return std::nullopt;
+    const int x = int(std::lround(b.rect.x)), y = int(std::lround(b.rect.y));
+    if (x < 0 || y < 0 || x + 2 >= w || y + 2 >= h) return std::nullopt;
+    for (const auto& o : boxes)
+        if (o.order > b.order && (o.rect.contains(x + 0.5, y + 0.5) || o.rect.contains(x + 2.5, y + 2.5)))
+            return std::nullopt;
+    return std::pair{px[size_t(y) * size_t(w) + size_t(x)], px[size_t(y + 2) * size_t(w) + size_t(x + 2)]};
+}
+
+// Every view along every walkthrough, at 800x480: no two kinds of clip are drawn alike, so that a
+// pickup never passes for decoration, nor a held item for a place.
+TEST(Screens, EveryKindAlongEveryWalkthroughIsDrawnInALookOfItsOwn) {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    app::Player* playing = nullptr;
+    std::unique_ptr<platform::sdl::Window> window;
+    std::string noDisplay;
+    std::set<std::string> checked;
+    // Rim and fill colour -> the kinds drawn so, each with the first view it was seen in.
+    std::map<std::pair<uint32_t, uint32_t>, std::map<platform::Kind, std::string>> looks;
+    std::set<platform::Kind> seen;
+    const int games = walkthroughs::alongEveryWalkthrough(
+        [&](app::Player& p, std::vector<std::string>&) {
+            if (&p != playing) {
+                playing = &p;
+                platform::sdl::WindowOptions wo;
+                wo.hidden = true;
+                window = std::make_unique<platform::sdl::Window>(p.runtime(), p.application(), wo);
+                if (!window->open(noDisplay)) return false;
+            }
+            if (p.runtime().runningTweens() > 0) return true;
+            const std::string view = p.module()->viewLabel();
+            if (!checked.insert(layoutKey(view, platform::screenLines(p.runtime().root(), true))).second)
+                return true;
+            int w = 0, h = 0;
+            const std::vector<uint32_t> px = window->readPixels(w, h);
+            const auto& boxes = window->drawnBoxes();
+            int dimmed = 0;
+            for (const auto& b : boxes)
+                if (b.covers) dimmed = std::max(dimmed, b.order);
+            for (const auto& b : boxes)
+                if (auto sig = signature(b, boxes, dimmed, px, w, h)) {
+                    looks[*sig].emplace(b.kind, view);
+                    seen.insert(b.kind);
+                }
+            return true;
+        },
+        [&](std::vector<std::string>&) {
+            window.reset();
+            checked.clear();
+            playing = nullptr;
+        });
+    if (!noDisplay.empty()) GTEST_SKIP() << "no display: " << noDisplay;
+    EXPECT_EQ(games, 18);
+    for (const auto& [sig, kinds] : looks) {
+        if (kinds.size() < 2) continue;
+        std::string alike;
+        for (const auto& [k, view] : kinds)
+            alike += std::string(" ") + platform::kindName(k) + " (" + view + ")";
+        ADD_FAILURE() << "drawn alike:" << alike;
+    }
+    using platform::Kind;
+    for (Kind k : {Kind::Scene, Kind::RoomLink, Kind::BackLink, Kind::Hotspot, Kind::Pickup, Kind::HeldItem,
+                   Kind::Place, Kind::Dial, Kind::Door, Kind::Furniture, Kind::Text, Kind::ViewBar})
+        EXPECT_TRUE(seen.count(k)) << platform::kindName(k) << " never seen bare";
 }
 
 // Along every walkthrough, in every view it reaches, whatever takes a click shows the hand.
