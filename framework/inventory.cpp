@@ -15,6 +15,14 @@ using platform::List;
 using platform::TweenProp;
 using platform::Value;
 
+namespace {
+// The slot's card carries the look-closer mark while its item opens a window when pressed.
+void markOpener(ContainerMc& s, const std::map<std::string, std::string>& windowByTag) {
+    s.look.opens = windowByTag.count(s.strName) > 0;
+}
+
+}  // namespace
+
 int ContainerMc::number() const {
     const std::string& n = name();
     if (n.size() < 2 || n.size() > 3 || n[0] != 'i') return 0;
@@ -131,7 +139,10 @@ void GameMc::OncompleteFunction(int place, int itemId, Clip* flyer, const std::s
     const std::string tag = "i" + std::to_string(itemId);
     storeSet("inven" + std::to_string(place), List{true, true, static_cast<int32_t>(itemId), tag});
     if (!flagName.empty()) setFlag(flagName);
-    if (s) s->strName = tag;
+    if (s) {
+        s->strName = tag;
+        markOpener(*s, windowByTag_);
+    }
     if (flyer) {
         flyer->visible = false;
         if (flyer->parent()) flyer->parent()->removeChild(flyer);
@@ -160,6 +171,11 @@ void GameMc::visibletrue(int itemId) {
         ContainerMc* s = slot(k);
         if (!s || !placed(k) || s->currentFrame() != itemId) continue;
         s->visible = true;
+        // Back in the column, it grows into its slot as a picked-up item does.
+        s->scaleX = 0;
+        s->scaleY = 0;
+        runtime().tween(*s, TweenProp::ScaleY, 1, 200);
+        runtime().tween(*s, TweenProp::ScaleX, 1, 200);
         rearrange();
         if (config_.visibletrueUnlocks) data().enabletrue();
         return;
@@ -185,6 +201,7 @@ void GameMc::rearrange() {
         }
         to->gotoAndStop(frame);
         to->strName = tag;
+        markOpener(*to, windowByTag_);
         setPlaced(k + 1, false);
         setPlaced(k, true);
     }
@@ -230,6 +247,7 @@ void GameMc::hideinventary() {
             s->visible = std::get<bool>((*rec)[1]);
             s->gotoAndStop(std::get<int32_t>((*rec)[2]));
             s->strName = std::get<std::string>((*rec)[3]);
+            markOpener(*s, windowByTag_);
         } else {
             setPlaced(k, false);
             s->visible = false;
@@ -289,7 +307,21 @@ void GameMc::update(double fraction) {
     const double span = std::max(0.0, container->h - config_.scrollWindow);
     const double y = -std::floor(span * fraction + 0.5);
     nums = y;
-    runtime().tween(*container, TweenProp::Y, y, 500, platform::Ease::ExpoOut);
+    // Once the column stands still, the caption names the item now under the pointer.
+    runtime().tween(*container, TweenProp::Y, y, 500, platform::Ease::ExpoOut,
+                    [this] { captionUnderPointer(); });
+}
+
+void GameMc::captionUnderPointer() {
+    if (clicked) return;  // a dragged item keeps its caption
+    const platform::Point p = runtime().pointer();
+    ContainerMc* under = nullptr;
+    for (int k = 1; k <= kSlots && !under; ++k)
+        if (ContainerMc* s = slot(k); s && placed(k) && s->visible && s->hitTestPoint(p.x, p.y)) under = s;
+    if (under)
+        setCaption(under, true);
+    else if (const Clip* content = child("mcContent"); content && content->hitTestPoint(p.x, p.y))
+        setCaption(slot(1), false);
 }
 
 void GameMc::setCaption(ContainerMc* s, bool in) {
