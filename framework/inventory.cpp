@@ -21,6 +21,19 @@ void markOpener(ContainerMc& s, const std::map<std::string, std::string>& window
     s.look.opens = windowByTag.count(s.strName) > 0;
 }
 
+// The height of the column's window: the configured one, stretched to the end of the slot it
+// would cut, where that stays on the drawing area.
+double wholeSlots(double configured, const Clip& content) {
+    const Clip* container = content.child("mcContainer");
+    const Clip* first = container ? container->child("i1") : nullptr;
+    const Clip* second = container ? container->child("i2") : nullptr;
+    if (!first || !second || second->y <= first->y) return configured;
+    const double pitch = second->y - first->y;
+    const double cut = std::floor((configured - first->y) / pitch);  // the first slot it may cut
+    const double end = first->y + cut * pitch + first->h;
+    if (end <= configured || first->y + cut * pitch >= configured) return configured;
+    return content.y + end <= platform::kStageHeight ? end : configured;
+}
 }  // namespace
 
 int ContainerMc::number() const {
@@ -283,7 +296,7 @@ void GameMc::ScrollbarContentExampleView() {
     // The held slots scroll under a fixed window: only what is inside it shows and takes input.
     if (Clip* content = child("mcContent"))
         if (Clip* container = content->child("mcContainer"))
-            content->setMask(platform::Rect{0, 0, container->w, config_.scrollWindow});
+            content->setMask(platform::Rect{0, 0, container->w, wholeSlots(config_.scrollWindow, *content)});
     auto* bar = dynamic_cast<platform::ScrollBar*>(child("mcScrollbar"));
     if (!bar) return;
     bar->onChange([this](double f) { update(f); });
@@ -327,10 +340,8 @@ void GameMc::captionUnderPointer() {
 void GameMc::setCaption(ContainerMc* s, bool in) {
     if (!s) return;
     const int item = s->currentFrame();
-    auto caption = [&]() -> std::string {
-        return item >= 0 && static_cast<size_t>(item) < strInventoryObject.size() ? strInventoryObject[item]
-                                                                                  : "";
-    };
+    // The item as its card names it.
+    auto caption = [&]() -> std::string { return platform::shown(*s).caption; };
     switch (config_.captions) {
         case CaptionStyle::Pages:
             if (Clip* t = child("text_mc")) {

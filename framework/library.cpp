@@ -273,7 +273,9 @@ const std::vector<Generic>& generics() {
              [](SymbolLibrary& lib, const GameTables&) {
                  shownText(lib, "fw.howToPlay",
                            "Tap a thing to look closer or to pick it up.\n"
-                           "Drag an item from the column on the right to where it belongs.");
+                           "Drag an item from the column on the right to where it belongs.\n"
+                           "An item with a magnifying glass opens when pressed: use it by dropping "
+                           "other items into it.");
              }},
             {"fw.escaped",
              [](SymbolLibrary& lib, const GameTables&) { shownText(lib, "fw.escaped", "You escaped"); }},

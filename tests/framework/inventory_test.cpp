@@ -588,7 +588,7 @@ TEST(Captions, EachFamilyShowsItsForm) {
         if (c.family == Family::A) {
             EXPECT_EQ(caption->child("e")->currentFrame(), 4);
         } else {
-            EXPECT_EQ(caption->text, "a gem");
+            EXPECT_EQ(caption->text, "A gem");
         }
         w.rt.pointerMove(300, 300);
         if (c.family == Family::A || c.family == Family::C) {
