@@ -1,9 +1,11 @@
-// The game's dialogs (the main-menu question, the sound panel) dim what lies behind them and keep
-// every click and drop off it: only the dialog's own buttons answer while it shows.
+// What a click reaches: the game's dialogs (the main-menu question, the sound panel) dim what lies
+// behind them and keep every click and drop off it; what the player lists as clickable is on the
+// drawing area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -102,6 +104,29 @@ TEST(Dialogs, NoClickOrDropReachesWhatLiesBehindADialog) {
         }
     }
     EXPECT_GT(games, 0);
+}
+
+// The hut door of game 13 stands in a room's cell: its button lies inside the cell, on the drawing
+// area, so a click reaches it and it is listed.
+TEST(Clickables, TheHutDoorStandsWhereAClickReachesIt) {
+    const std::string module = std::string(QA_MODULE_DIR) + "/13.so";
+    if (!std::filesystem::exists(module)) GTEST_SKIP() << "no game 13";
+    std::ifstream in(std::string(QA_SCRIPTS_DIR) + "/game13/walkthrough.play");
+    app::Player p(app::PlayerOptions{module, false, {}, {}});
+    std::string err;
+    ASSERT_TRUE(p.start(err)) << err;
+    std::ostringstream out;
+    int n = 0;
+    const std::string door = "gameMc.door2mc.door2";
+    for (std::string l; std::getline(in, l) && l != "click " + door;)
+        ASSERT_TRUE(p.runLine(l, ++n, out)) << out.str();
+    const auto list = p.clickables();
+    EXPECT_NE(std::find(list.begin(), list.end(), door), list.end());
+    ASSERT_TRUE(p.runLine("click " + door, ++n, out));
+    EXPECT_EQ(out.str().find("not reachable"), std::string::npos) << out.str();
+    ASSERT_TRUE(p.runLine("wait 600", ++n, out));
+    const auto opened = p.clickables();
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "gameMc.door2mc.main6"), opened.end());
 }
 
 }  // namespace
