@@ -391,6 +391,43 @@ TEST(Screens, EveryClipThatTakesAClickGivesTheHand) {
     }
 }
 
+// In every game with a hint panel, its buttons, closed and open, lie clear of the view's name
+// beside them, and of the other buttons of the top row.
+TEST(Screens, TheHintPanelsButtonsLieClearOfTheViewsName) {
+    const std::string modules = MODULE_DIR;
+    int panels = 0;
+    for (int game = 1; game <= 18; ++game) {
+        const std::string file = modules + "/" + std::to_string(game) + ".so";
+        if (!std::filesystem::exists(file)) continue;
+        SCOPED_TRACE("game " + std::to_string(game));
+        app::Player p(app::PlayerOptions{file, false, {}, {}});
+        std::string err;
+        ASSERT_TRUE(p.start(err)) << err;
+        std::ostringstream out;
+        for (const char* l : {"click gameMc.playbtn", "click gameMc.backbtn", "wait 1000"})
+            ASSERT_TRUE(p.runLine(l, 1, out)) << out.str();
+        platform::Clip* hint = p.resolve("gameMc.hintMc");
+        platform::Clip* name = p.resolve("gameMc.fw_viewName");
+        if (!hint || !name) continue;
+        ++panels;
+        for (const char* open : {"", "click gameMc.hintMc.mcc"}) {
+            SCOPED_TRACE(*open ? "open" : "closed");
+            if (*open) {
+                ASSERT_TRUE(p.runLine(open, 2, out)) << out.str();
+            }
+            for (const auto& b : hint->children()) {
+                if (!b->visible || b->w <= 0) continue;
+                EXPECT_FALSE(overlaps(b->bounds(), name->bounds())) << b->name() << " covers the view's name";
+                for (const char* other : {"gameMc.rateBtn", "gameMc.menuMc.MainMeneumc", "gameMc.btnMute"})
+                    if (platform::Clip* o = p.resolve(other); o && o->visible) {
+                        EXPECT_FALSE(overlaps(b->bounds(), o->bounds())) << b->name() << " covers " << other;
+                    }
+            }
+        }
+    }
+    EXPECT_GT(panels, 0);
+}
+
 // The intro names the product for as long as it plays, not only on its first frame.
 TEST(Screens, IntroShowsTheProductNameWhileItPlays) {
     const std::string modules = MODULE_DIR;
