@@ -928,10 +928,10 @@ struct Window::Impl {
         fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
     }
 
-    void drawHotspot(const Box& b, const Look& look) {
+    // Draws the look-closer mark and returns where a caption keeps clear of the whole mark, lens
+    // and handle: beside it, or across the box under it when the caption reads larger there.
+    SDL_Rect markedLabel(const Box& b, const Look& look, bool centred) {
         lookCloserMark(b.r, look.ink, b.alpha);
-        // The caption keeps clear of the whole mark, lens and handle: beside it, or across the
-        // box under it when a long word reads larger there.
         const int mark = std::max(6, std::min(b.r.w, b.r.h) / 4);
         SDL_Rect label = b.inner;
         label.w = std::max(1, label.w - mark - mark / 2 - b.pad);
@@ -940,10 +940,14 @@ struct Window::Impl {
         const int markBottom = b.r.y + 3 + 3 * mark / 2 + b.pad;
         const SDL_Rect under{b.inner.x, markBottom, b.inner.w, b.inner.y + b.inner.h - markBottom};
         if (!b.held() && !b.s.caption.empty() && under.h > 2 && under.w > 2 &&
-            fitOf(b.s.caption, under, kTextSize, look.ink, false).size >
-                fitOf(b.s.caption, label, kTextSize, look.ink, false).size)
+            fitOf(b.s.caption, under, kTextSize, look.ink, centred).size >
+                fitOf(b.s.caption, label, kTextSize, look.ink, centred).size)
             label = under;
-        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, false, false);
+        return label;
+    }
+
+    void drawHotspot(const Box& b, const Look& look) {
+        fitted(b.s.caption, markedLabel(b, look, false), kTextSize, look.ink, b.alpha, false, false);
     }
 
     void drawPickup(const Box& b, const Look& look) {
@@ -960,13 +964,12 @@ struct Window::Impl {
     }
 
     void drawHeldItem(const Box& b, const Look& look) {
+        // Pressed, an item that opens a window of its own carries the look-closer mark.
         SDL_Rect label = b.inner;
-        if (b.s.opens) {
-            // Pressed, it opens a window of its own: the look-closer mark, its name beside it.
-            lookCloserMark(b.r, look.ink, b.alpha);
-            label.w = std::max(1, label.w - std::max(6, std::min(b.r.w, b.r.h) / 4) * 3 / 2);
-        }
-        clearOfHeld(b, label);  // the item's picture in the slot's corner
+        if (b.s.opens)
+            label = markedLabel(b, look, true);
+        else
+            clearOfHeld(b, label);  // the item's picture in the slot's corner
         fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
     }
 
