@@ -226,11 +226,12 @@ const std::vector<Generic>& generics() {
              [](SymbolLibrary& lib, const GameTables&) {
                  Symbol& hint = lib.define("HintPanelMc", 4);
                  hint.factory = [] { return std::make_shared<HintPanelMc>(); };
-                 // Open, its choices drop below it, clear of the view's name beside it.
+                 // Open, its choices drop below it, clear of the view's name beside it and of the
+                 // notice band under the top row.
                  hint.place("mcc", "fw.button", {0, 0, 60, 28}, 1, 1);
                  hint.place("buttonMc", "fw.button", {0, 0, 60, 28}, 3, 3);
-                 hint.place("txtBtn", "fw.button", {0, 32, 100, 28}, 3, 3);
-                 hint.place("videobtn", "WalkthroughBtn", {0, 64, 100, 28}, 3, 3);
+                 hint.place("txtBtn", "fw.button", {0, 44, 100, 28}, 3, 3);
+                 hint.place("videobtn", "WalkthroughBtn", {0, 76, 100, 28}, 3, 3);
                  hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
              }},
             {"fw.dragContent",

@@ -49,8 +49,8 @@ constexpr int kMinText = 7;
 constexpr int64_t kPressShownUs = 150000;  // a tap shows on what it landed on this long
 
 // Where the notice that progress cannot be saved shows: under the top row of buttons, over the
-// play area's top margin, left of the inventory column.
-constexpr Rect kNoticeBand{0, 36, 716, 14};
+// play area's top margin, left of the column's scroll bar.
+constexpr Rect kNoticeBand{0, 36, 700, 14};
 
 }  // namespace
 

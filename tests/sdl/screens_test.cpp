@@ -14,6 +14,7 @@
 #include "app/player.hpp"
 #include "framework/module.hpp"
 #include "platform/sdl/window.hpp"
+#include "platform/store.hpp"
 #include "tests/framework/walkthroughs.hpp"
 
 namespace {
@@ -426,6 +427,50 @@ TEST(Screens, TheHintPanelsButtonsLieClearOfTheViewsName) {
         }
     }
     EXPECT_GT(panels, 0);
+}
+
+// While progress cannot be saved, the notice saying why is drawn whole, clear of the top row's
+// buttons, the open hint panel's choices, the view's name and the column, at every window size.
+TEST(Screens, TheSaveNoticeLiesClearOfTheTopRowAndTheViewsName) {
+    const std::string modules = MODULE_DIR;
+    if (!std::filesystem::exists(modules + "/1.so")) GTEST_SKIP() << "no game 1 module";
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    app::Player p(app::PlayerOptions{modules + "/1.so", false, {}, {}});
+    std::string err;
+    ASSERT_TRUE(p.start(err)) << err;
+    std::ostringstream out;
+    for (const char* l :
+         {"click gameMc.playbtn", "click gameMc.backbtn", "wait 1000", "click gameMc.hintMc.mcc"})
+        ASSERT_TRUE(p.runLine(l, 1, out)) << out.str();
+    auto& stores = p.runtime().stores();
+    stores.injectCommitFault(platform::StoreFault::DiskFull);
+    stores.open("test", "notice").set("k", std::string("v"));
+    p.runtime().endTurn();
+    const std::string notice = stores.notice();
+    ASSERT_FALSE(notice.empty());
+    platform::sdl::WindowOptions wo;
+    wo.hidden = true;
+    platform::sdl::Window win(p.runtime(), p.application(), wo);
+    if (!win.open(err)) GTEST_SKIP() << "no display: " << err;
+    for (Size s : kSizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        win.resize(s.w, s.h);
+        int w = 0, h = 0;
+        ASSERT_FALSE(win.readPixels(w, h).empty());
+        const auto& texts = win.drawnTexts();
+        auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& d) { return d.text == notice; });
+        ASSERT_NE(t, texts.end());
+        EXPECT_TRUE(inside(t->ink, t->box)) << "the notice is cut";
+        for (const char* clip :
+             {"gameMc.timeText", "gameMc.pausebut", "gameMc.btnMute", "gameMc.menuMc.MainMeneumc",
+              "gameMc.hintMc.buttonMc", "gameMc.hintMc.txtBtn", "gameMc.hintMc.videobtn", "gameMc.rateBtn",
+              "gameMc.fw_viewName", "gameMc.mcContent", "gameMc.mcScrollbar"}) {
+            platform::Clip* c = p.resolve(clip);
+            ASSERT_NE(c, nullptr) << clip;
+            EXPECT_FALSE(overlaps(t->box, c->bounds())) << "the notice covers " << clip;
+        }
+    }
+    stores.injectCommitFault(platform::StoreFault::None);
 }
 
 // The intro names the product for as long as it plays, not only on its first frame.
