@@ -40,11 +40,17 @@ void SoundPanelMc::born() {
         platform::trace(line.str());
     }
     if (knob) trackX = knob->x;
-    for (const char* n : {"effectsoundBtn", "bgsoundBtn"})
-        if (Clip* b = child(n)) b->buttonMode = true;
-    if (Clip* b = child("effectsoundBtn"))
-        b->on(EventType::Click, "effectcontrol", [this](Event&) { effectcontrol(); });
-    if (Clip* b = child("bgsoundBtn")) b->on(EventType::Click, "bgcontrol", [this](Event&) { bgcontrol(); });
+    // A row toggles wherever it is pressed: the switch with its label, and the lamp beside it.
+    for (const char* n : {"effectsoundBtn", "effectMc"})
+        if (Clip* b = child(n)) {
+            b->buttonMode = true;
+            b->on(EventType::Click, "effectcontrol", [this](Event&) { effectcontrol(); });
+        }
+    for (const char* n : {"bgsoundBtn", "musicMc"})
+        if (Clip* b = child(n)) {
+            b->buttonMode = true;
+            b->on(EventType::Click, "bgcontrol", [this](Event&) { bgcontrol(); });
+        }
     on(EventType::Removed, "died", [this](Event&) { died(); });
     on(EventType::EnterFrame, "checkSlider", [this](Event&) { checkSlider(); });
     if (knob) {
@@ -76,21 +82,26 @@ void SoundPanelMc::Soundinit() {
     auto& sound = runtime().sound();
     if (g->mySoundChanel >= 0) sound.stop(g->mySoundChanel);
     g->mySoundChanel = -1;
-    const int frame = g->data().bgsoundon ? 1 : 2;
     if (g->data().bgsoundon) {
         g->mySoundChanel = sound.play("soundBg", true, g->data().volumse);
     } else {
         sound.stopAll();
     }
-    for (const char* n : {"bgsoundBtn", "musicMc"})
-        if (Clip* c = child(n)) c->gotoAndStop(frame);
+    showSwitches();
 }
 
-void SoundPanelMc::effectfun() {
+void SoundPanelMc::effectfun() { showSwitches(); }
+
+void SoundPanelMc::showSwitches() {
     GameMc* g = game();
-    const int frame = g && g->data().effctsound ? 1 : 2;
+    noDevice_ = runtime().sound().deviceMissing();
+    const bool music = g && g->data().bgsoundon && !noDevice_;
+    const bool effects = g && g->data().effctsound && !noDevice_;
+    for (const char* n : {"bgsoundBtn", "musicMc"})
+        if (Clip* c = child(n)) c->gotoAndStop(music ? 1 : 2);
     for (const char* n : {"effectsoundBtn", "effectMc"})
-        if (Clip* c = child(n)) c->gotoAndStop(frame);
+        if (Clip* c = child(n)) c->gotoAndStop(effects ? 1 : 2);
+    if (Clip* t = child("deviceTxt")) t->text = noDevice_ ? "No sound device" : "";
 }
 
 void SoundPanelMc::bgcontrol() {
@@ -110,6 +121,8 @@ void SoundPanelMc::effectcontrol() {
 void SoundPanelMc::closefun() { visible = false; }
 
 void SoundPanelMc::checkSlider() {
+    // The device is opened after the first frame, and may be missing.
+    if (runtime().sound().deviceMissing() != noDevice_) showSwitches();
     Clip* knob = find("volumeslider.mc");
     GameMc* g = game();
     if (!knob || !g) return;
@@ -143,6 +156,8 @@ void PauseOverlayMc::resetpause() {
 
 void MenuConfirmMc::frameScript(int frame) {
     stop();
+    if (frame == 1) goBack();
+    if (frame == 2) comeForward();
     if (frame == 1) {
         if (Clip* b = child("MainMeneumc")) {
             b->buttonMode = true;
@@ -158,6 +173,22 @@ void MenuConfirmMc::frameScript(int frame) {
         n->buttonMode = true;
         n->on(EventType::Click, "coll_no", [this](Event&) { gotoAndStop(1); });
     }
+}
+
+void MenuConfirmMc::comeForward() {
+    Clip* p = parent();
+    if (!p) return;
+    above_.clear();
+    for (size_t i = p->childIndex(this) + 1; i < p->children().size(); ++i)
+        above_.push_back(p->children()[i]);
+    p->bringToFront(this);
+}
+
+void MenuConfirmMc::goBack() {
+    Clip* p = parent();
+    for (const auto& w : above_)
+        if (auto c = w.lock(); c && p && c->parent() == p && !c->discarded()) p->bringToFront(c.get());
+    above_.clear();
 }
 
 void MenuConfirmMc::coll() {

@@ -1,7 +1,9 @@
 // The sound panel and the screen furniture every game carries.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clip.hpp"
 
@@ -27,6 +29,9 @@ private:
     void born();
     void died();
     GameMc* game() const;
+    // Shows the switches as the settings have them, or off with a notice without a device.
+    void showSwitches();
+    bool noDevice_ = false;
 };
 
 // `pauseMc`: frame 1 off, frame 2 on with the resume button `MC`.
@@ -41,6 +46,13 @@ class MenuConfirmMc : public platform::Clip {
 public:
     void frameScript(int frame) override;
     void coll();
+
+private:
+    // The question stands over everything else in the game clip while it is asked; what it was
+    // drawn under goes back over it afterwards.
+    void comeForward();
+    void goBack();
+    std::vector<std::weak_ptr<platform::Clip>> above_;
 };
 
 // Hint panel: 1 closed, 3 hints (with the walkthrough button), 4 text hint.

@@ -228,6 +228,7 @@ private:
     bool dropMatches(const DropRule& r, ContainerMc* s, const std::string& tag, const std::string& label);
     void runCompletion(const Completion& c, const std::string& target);
     void setCaption(ContainerMc* s, bool in);
+    void captionUnderPointer();  // once the column stands still after a scroll
     bool recordsLabel(const ViewDef& v, bool& saved) const;
     const ViewDef* viewDef(const std::string& label) const;
     void unhookSlots();

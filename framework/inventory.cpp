@@ -15,6 +15,27 @@ using platform::List;
 using platform::TweenProp;
 using platform::Value;
 
+namespace {
+// The slot's card carries the look-closer mark while its item opens a window when pressed.
+void markOpener(ContainerMc& s, const std::map<std::string, std::string>& windowByTag) {
+    s.look.opens = windowByTag.count(s.strName) > 0;
+}
+
+// The height of the column's window: the configured one, stretched to the end of the slot it
+// would cut, where that stays on the drawing area.
+double wholeSlots(double configured, const Clip& content) {
+    const Clip* container = content.child("mcContainer");
+    const Clip* first = container ? container->child("i1") : nullptr;
+    const Clip* second = container ? container->child("i2") : nullptr;
+    if (!first || !second || second->y <= first->y) return configured;
+    const double pitch = second->y - first->y;
+    const double cut = std::floor((configured - first->y) / pitch);  // the first slot it may cut
+    const double end = first->y + cut * pitch + first->h;
+    if (end <= configured || first->y + cut * pitch >= configured) return configured;
+    return content.y + end <= platform::kStageHeight ? end : configured;
+}
+}  // namespace
+
 int ContainerMc::number() const {
     const std::string& n = name();
     if (n.size() < 2 || n.size() > 3 || n[0] != 'i') return 0;
@@ -131,7 +152,10 @@ void GameMc::OncompleteFunction(int place, int itemId, Clip* flyer, const std::s
     const std::string tag = "i" + std::to_string(itemId);
     storeSet("inven" + std::to_string(place), List{true, true, static_cast<int32_t>(itemId), tag});
     if (!flagName.empty()) setFlag(flagName);
-    if (s) s->strName = tag;
+    if (s) {
+        s->strName = tag;
+        markOpener(*s, windowByTag_);
+    }
     if (flyer) {
         flyer->visible = false;
         if (flyer->parent()) flyer->parent()->removeChild(flyer);
@@ -160,6 +184,11 @@ void GameMc::visibletrue(int itemId) {
         ContainerMc* s = slot(k);
         if (!s || !placed(k) || s->currentFrame() != itemId) continue;
         s->visible = true;
+        // Back in the column, it grows into its slot as a picked-up item does.
+        s->scaleX = 0;
+        s->scaleY = 0;
+        runtime().tween(*s, TweenProp::ScaleY, 1, 200);
+        runtime().tween(*s, TweenProp::ScaleX, 1, 200);
         rearrange();
         if (config_.visibletrueUnlocks) data().enabletrue();
         return;
@@ -185,6 +214,7 @@ void GameMc::rearrange() {
         }
         to->gotoAndStop(frame);
         to->strName = tag;
+        markOpener(*to, windowByTag_);
         setPlaced(k + 1, false);
         setPlaced(k, true);
     }
@@ -230,6 +260,7 @@ void GameMc::hideinventary() {
             s->visible = std::get<bool>((*rec)[1]);
             s->gotoAndStop(std::get<int32_t>((*rec)[2]));
             s->strName = std::get<std::string>((*rec)[3]);
+            markOpener(*s, windowByTag_);
         } else {
             setPlaced(k, false);
             s->visible = false;
@@ -265,7 +296,7 @@ void GameMc::ScrollbarContentExampleView() {
     // The held slots scroll under a fixed window: only what is inside it shows and takes input.
     if (Clip* content = child("mcContent"))
         if (Clip* container = content->child("mcContainer"))
-            content->setMask(platform::Rect{0, 0, container->w, config_.scrollWindow});
+            content->setMask(platform::Rect{0, 0, container->w, wholeSlots(config_.scrollWindow, *content)});
     auto* bar = dynamic_cast<platform::ScrollBar*>(child("mcScrollbar"));
     if (!bar) return;
     bar->onChange([this](double f) { update(f); });
@@ -289,16 +320,28 @@ void GameMc::update(double fraction) {
     const double span = std::max(0.0, container->h - config_.scrollWindow);
     const double y = -std::floor(span * fraction + 0.5);
     nums = y;
-    runtime().tween(*container, TweenProp::Y, y, 500, platform::Ease::ExpoOut);
+    // Once the column stands still, the caption names the item now under the pointer.
+    runtime().tween(*container, TweenProp::Y, y, 500, platform::Ease::ExpoOut,
+                    [this] { captionUnderPointer(); });
+}
+
+void GameMc::captionUnderPointer() {
+    if (clicked) return;  // a dragged item keeps its caption
+    const platform::Point p = runtime().pointer();
+    ContainerMc* under = nullptr;
+    for (int k = 1; k <= kSlots && !under; ++k)
+        if (ContainerMc* s = slot(k); s && placed(k) && s->visible && s->hitTestPoint(p.x, p.y)) under = s;
+    if (under)
+        setCaption(under, true);
+    else if (const Clip* content = child("mcContent"); content && content->hitTestPoint(p.x, p.y))
+        setCaption(slot(1), false);
 }
 
 void GameMc::setCaption(ContainerMc* s, bool in) {
     if (!s) return;
     const int item = s->currentFrame();
-    auto caption = [&]() -> std::string {
-        return item >= 0 && static_cast<size_t>(item) < strInventoryObject.size() ? strInventoryObject[item]
-                                                                                  : "";
-    };
+    // The item as its card names it.
+    auto caption = [&]() -> std::string { return platform::shown(*s).caption; };
     switch (config_.captions) {
         case CaptionStyle::Pages:
             if (Clip* t = child("text_mc")) {

@@ -181,6 +181,7 @@ const std::vector<Generic>& generics() {
                  panel.place("effectsoundBtn", "fw.switch", {20, 86, 130, 34});
                  panel.place("effectMc", "fw.indicator", {160, 88, 30, 30});
                  panel.place("volumeslider", "fw.volumeslider", {20, 140, 220, 20});
+                 panel.place("deviceTxt", "fw.text", {20, 168, 260, 24});  // says when there is no device
                  panel.place("_closeBtn", "fw.button", {230, 2, 66, 22});
              }},
             // Furniture.
@@ -225,10 +226,12 @@ const std::vector<Generic>& generics() {
              [](SymbolLibrary& lib, const GameTables&) {
                  Symbol& hint = lib.define("HintPanelMc", 4);
                  hint.factory = [] { return std::make_shared<HintPanelMc>(); };
+                 // Open, its choices drop below it, clear of the view's name beside it and of the
+                 // notice band under the top row.
                  hint.place("mcc", "fw.button", {0, 0, 60, 28}, 1, 1);
                  hint.place("buttonMc", "fw.button", {0, 0, 60, 28}, 3, 3);
-                 hint.place("txtBtn", "fw.button", {70, 0, 60, 28}, 3, 3);
-                 hint.place("videobtn", "WalkthroughBtn", {140, 0, 80, 28}, 3, 3);
+                 hint.place("txtBtn", "fw.button", {0, 44, 100, 28}, 3, 3);
+                 hint.place("videobtn", "WalkthroughBtn", {0, 76, 100, 28}, 3, 3);
                  hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
              }},
             {"fw.dragContent",
@@ -271,7 +274,9 @@ const std::vector<Generic>& generics() {
              [](SymbolLibrary& lib, const GameTables&) {
                  shownText(lib, "fw.howToPlay",
                            "Tap a thing to look closer or to pick it up.\n"
-                           "Drag an item from the column on the right to where it belongs.");
+                           "Drag an item from the column on the right to where it belongs.\n"
+                           "An item with a magnifying glass opens when pressed: use it by dropping "
+                           "other items into it.");
              }},
             {"fw.escaped",
              [](SymbolLibrary& lib, const GameTables&) { shownText(lib, "fw.escaped", "You escaped"); }},

@@ -691,8 +691,11 @@ Shown shown(const Clip& c) {
                 s.text = c.text;
             break;
     }
+    s.holds = c.look.holds;
     s.hand = takesClick(c);
     for (const Clip* p = &c; p && !s.hand; p = p->parent()) s.hand = p->buttonMode;
+    s.opens = c.look.opens;
+    s.playing = c.isPlaying() && c.totalFrames() > 1;
     return s;
 }
 

@@ -71,7 +71,9 @@ const char* kindName(Kind k);
 struct Presentation {
     Kind kind = Kind::Unset;
     std::string caption;
+    std::string holds;  // what the clip holds, drawn inside it ("Rope"); set at run time
     bool set() const { return kind != Kind::Unset || !caption.empty(); }
+    bool opens = false;  // a press opens a view of it (an item's own window): the look-closer mark
 };
 
 enum class EventType { Press, Release, Click, HoverIn, HoverOut, Added, Removed, EnterFrame, Wheel };
@@ -356,9 +358,12 @@ private:
 // What a player sees of one clip: its kind (Role-derived when unset), caption, the text or
 // state it shows, and whether it gives the hand cursor. Never an instance name or frame number.
 struct Shown {
+    bool playing = false;  // plays its timeline: it is moving between frames it rests on
+    bool opens = false;    // Presentation::opens
     Kind kind = Kind::Decor;
     std::string caption;
-    std::string text;  // text field text, clue text, dial value, switch state, progress "40%"
+    std::string text;   // text field text, clue text, dial value, switch state, progress "40%"
+    std::string holds;  // what a place holds (Presentation::holds)
     bool hand = false;
 };
 Shown shown(const Clip& c);

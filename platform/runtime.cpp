@@ -289,11 +289,14 @@ Clip* findTarget(Clip* c, double x, double y, std::optional<Rect> area, const Cl
     area = areaUnder(*c, area, dragged);
     // The whole subtree lies inside the mask, but for a clip being dragged out of it.
     if (area && !area->contains(x, y) && !c->holds(dragged)) return nullptr;
-    if (!c->mouseChildren) return c->mouseEnabled && c->hitTestPoint(x, y) ? c : nullptr;
+    // An inner window takes every press that nothing drawn over it takes: what it dims is out of
+    // reach while it shows.
+    const bool window = c->look.kind == Kind::Window && c->w > 0 && c->h > 0;
+    if (!c->mouseChildren) return window || (c->mouseEnabled && c->hitTestPoint(x, y)) ? c : nullptr;
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (Clip* t = findTarget(it->get(), x, y, area, dragged)) return t;
-    return c->mouseEnabled && ownShapeHit(*c, x, y) ? c : nullptr;
+    return window || (c->mouseEnabled && ownShapeHit(*c, x, y)) ? c : nullptr;
 }
 }  // namespace
 

@@ -13,6 +13,7 @@ public:
     virtual void start(int channel, const std::string& name, bool loop, double volume) = 0;
     virtual void setVolume(int channel, double volume) = 0;
     virtual void stop(int channel) = 0;
+    virtual bool available() const { return true; }  // false: no device, nothing is heard
 };
 
 class Sound {
@@ -29,6 +30,8 @@ public:
     void stop(int channel);
     void stopAll();
     bool playing(int channel) const;
+    // A backend is attached and has no device to play on.
+    bool deviceMissing() const { return backend_ && !backend_->available(); }
 
     // What was played, in order (every backend records; tests assert on it).
     struct Played {

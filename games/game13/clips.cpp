@@ -29,6 +29,10 @@ const Rect kItem{420, 110, 70, 70};  // an offered item
 const Rect kButton{260, 20, 100, 80};
 const Rect kHotspot{260, 110, 110, 70};
 const Rect kClue{150, 240, 240, 30};  // a clue picture, under the children above
+// Children of a clip standing in a room's cell (86 x 76), under the band of its caption: the
+// button, and in its place on the open frame the hotspot.
+const Rect kRoomButton{0, 28, 86, 48};
+const Rect kRoomHotspot = kRoomButton;
 constexpr int kDialFaces = 10;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
@@ -391,6 +395,7 @@ struct ClickDef {
     const char* clickSound;
     const char* hotspot;       // a door's hotspot child on the open frame
     const char* picture = "";  // the clue picture of the open frame
+    bool inRoom = false;       // stands in a room's cell, not on a close-up's stage
 };
 
 const ClickDef kClicks[] = {
@@ -403,16 +408,16 @@ const ClickDef kClicks[] = {
     {"g13.drum", "drum", "drum_click", 2, false, "copen", 27, "", "click", ""},
     {"g13.door1a", "door1", "door1_click", 2, false, "", 0, "", "", "main5"},
     {"g13.door1b", "door1", "door1_click", 2, false, "", 0, "", "door_open", "main5"},
-    {"g13.door2", "door2", "door2_click", 2, false, "", 0, "", "door_open", "main6"},
+    {"g13.door2", "door2", "door2_click", 2, false, "", 0, "", "door_open", "main6", "", true},
 };
 
 void registerClickClips(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
     for (const auto& c : kClicks) {
         Layout l{c.symbol, c.open};
         l.label(c.open, "a2");
-        l.place(c.button, "g13.button", kButton, 1, 1);
+        l.place(c.button, "g13.button", c.inRoom ? kRoomButton : kButton, 1, 1);
         if (c.reward) l.place("pt" + std::to_string(c.reward), "g13.item", kItem, c.open);
-        if (*c.hotspot) l.place(c.hotspot, "g13.hotspot", kHotspot, c.open);
+        if (*c.hotspot) l.place(c.hotspot, "g13.hotspot", c.inRoom ? kRoomHotspot : kHotspot, c.open);
         if (*c.picture) l.place("clue", c.picture, kClue, c.open);
         ClickClipRow r;
         r.clickable = c.button;

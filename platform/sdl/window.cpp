@@ -46,6 +46,11 @@ constexpr int kTextSize = 14;
 constexpr int kTitleSize = 16;
 constexpr int kValueSize = 28;  // dial values and clues
 constexpr int kMinText = 7;
+constexpr int64_t kPressShownUs = 150000;  // a tap shows on what it landed on this long
+
+// Where the notice that progress cannot be saved shows: under the top row of buttons, over the
+// play area's top margin, left of the column's scroll bar.
+constexpr Rect kNoticeBand{0, 36, 700, 14};
 
 }  // namespace
 
@@ -69,12 +74,16 @@ struct Window::Impl {
     uint64_t drawnChanges = 0;
     uint64_t drawnDigest = 0;
     bool firstFrameDone = false;
-    bool softwarePixels = false;  // the renderer draws into the window surface
+    bool softwarePixels = false;        // the renderer draws into the window surface
+    std::weak_ptr<const Clip> pressed;  // the clip a press landed on (pressAt)
+    bool held = false;
+    int64_t pressedUntilUs = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
-    bool handShown = false;
+    SDL_Cursor* busy = nullptr;
+    Cursor cursorShown = Cursor::Arrow;
     bool debug = false;  // F3: instance names and frames over every box
     std::vector<DrawnText> drawn;
     std::vector<DrawnBox> boxes;
@@ -159,6 +168,7 @@ struct Window::Impl {
             if (f) TTF_CloseFont(f);
         if (arrow) SDL_FreeCursor(arrow);
         if (hand) SDL_FreeCursor(hand);
+        if (busy) SDL_FreeCursor(busy);
         if (ren) SDL_DestroyRenderer(ren);
         if (win) SDL_DestroyWindow(win);
         if (ttfUp) TTF_Quit();
@@ -181,16 +191,36 @@ struct Window::Impl {
         switch (type) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_FINGERDOWN:
+                pressAt(p);
                 rt.pointerDown(p.x, p.y);
                 break;
             case SDL_MOUSEBUTTONUP:
             case SDL_FINGERUP:
+                held = false;
+                pressedUntilUs = rt.nowUs() + kPressShownUs;
                 rt.pointerUp(p.x, p.y);
                 break;
             default:
                 rt.pointerMove(p.x, p.y);
                 break;
         }
+    }
+
+    // A press on what takes it shows on that clip while held and a moment after, so that a tap
+    // is seen to land even where it changes nothing else.
+    void pressAt(Point p) {
+        pressed.reset();
+        held = false;
+        Clip* t = rt.hitTarget(p.x, p.y);
+        if (!t || !rt.handCursorAt(p.x, p.y)) return;
+        while (t && (t->w <= 0 || t->h <= 0)) t = t->parent();  // the box a player sees
+        if (!t) return;
+        pressed = t->weak_from_this();
+        held = true;
+    }
+
+    bool showsPress(const Clip& c) const {
+        return pressed.lock().get() == &c && (held || rt.nowUs() < pressedUntilUs);
     }
 
     void goBackground() {
@@ -281,14 +311,35 @@ struct Window::Impl {
     }
 
     void updateCursor() {
-        if (!hand || !arrow) return;
-        bool inside = SDL_GetMouseFocus() == win;
-        Point p = rt.pointer();
-        bool want = inside && rt.handCursorAt(p.x, p.y);
-        if (want != handShown) {
-            SDL_SetCursor(want ? hand : arrow);
-            handShown = want;
+        if (!hand || !arrow || !busy) return;
+        const Point p = rt.pointer();
+        const Cursor want = SDL_GetMouseFocus() == win ? cursorAt(p.x, p.y) : Cursor::Arrow;
+        if (want != cursorShown) {
+            SDL_SetCursor(want == Cursor::Hand ? hand : want == Cursor::Busy ? busy : arrow);
+            cursorShown = want;
         }
+    }
+
+    Cursor cursorAt(double x, double y) const {
+        if (lockedAt(rt.root(), x, y)) return Cursor::Busy;
+        return rt.handCursorAt(x, y) ? Cursor::Hand : Cursor::Arrow;
+    }
+
+    // Under (x, y) lies a clip whose input is switched off as a whole while things inside it
+    // would take a press: the game waiting for an animation to end.
+    static bool lockedAt(const Clip& c, double x, double y) {
+        if (!c.visible || c.discarded()) return false;
+        if (!c.mouseEnabled && !c.mouseChildren)
+            return !c.children().empty() && takesInputInside(c) && c.bounds().contains(x, y);
+        return std::any_of(c.children().begin(), c.children().end(),
+                           [&](const ClipPtr& ch) { return lockedAt(*ch, x, y); });
+    }
+
+    static bool takesInputInside(const Clip& c) {
+        return std::any_of(c.children().begin(), c.children().end(), [](const ClipPtr& ch) {
+            return ch->visible && (ch->hasListener(EventType::Click) || ch->hasListener(EventType::Press) ||
+                                   takesInputInside(*ch));
+        });
     }
 
     // What the picture is drawn from: position, size, scale, alpha, switches, frame, name and
@@ -464,60 +515,6 @@ struct Window::Impl {
         auto& slot = pictures[key];
         slot = t;
         return slot.tex ? &slot : nullptr;
-    }
-
-    // ------------------------------------------------------------ placeholder looks
-
-    struct Look {
-        Colour fill;
-        Colour ink;  // caption and text
-    };
-
-    static Look lookOf(Kind k) {
-        switch (k) {
-            case Kind::Scene:
-                return {{46, 56, 74, 255}, {200, 206, 220, 255}};
-            case Kind::RoomLink:
-            case Kind::BackLink:
-                return {{30, 110, 120, 255}, {235, 255, 250, 255}};
-            case Kind::Hotspot:
-                return {{120, 76, 40, 255}, {255, 236, 210, 255}};
-            case Kind::Pickup:
-                return {{44, 140, 70, 255}, {240, 255, 236, 255}};
-            case Kind::HeldItem:
-                return {{226, 232, 214, 255}, {20, 40, 20, 255}};
-            case Kind::Clue:
-                return {{240, 226, 180, 255}, {60, 36, 10, 255}};
-            case Kind::Dial:
-                return {{30, 30, 36, 255}, {255, 240, 120, 255}};
-            case Kind::PuzzleButton:
-                return {{150, 60, 140, 255}, {255, 235, 255, 255}};
-            case Kind::Switch:
-                return {{60, 70, 110, 255}, {235, 240, 255, 255}};
-            case Kind::Furniture:
-                return {{42, 120, 200, 255}, {255, 255, 255, 255}};
-            case Kind::Text:
-                return {{236, 234, 220, 255}, {20, 20, 24, 255}};
-            case Kind::Door:
-                return {{110, 70, 40, 255}, {255, 230, 200, 255}};
-            case Kind::Decor:
-                return {{70, 78, 92, 255}, {170, 176, 190, 255}};
-            case Kind::Panel:
-                return {{84, 72, 116, 255}, {240, 236, 255, 255}};
-            case Kind::Window:
-                return {{64, 60, 90, 255}, {255, 255, 255, 255}};
-            case Kind::ViewBar:
-                return {{16, 18, 24, 255}, {255, 255, 255, 255}};
-            case Kind::Progress:
-                return {{40, 44, 52, 255}, {255, 255, 255, 255}};
-            case Kind::Indicator:
-                return {{60, 180, 90, 255}, {255, 255, 255, 255}};
-            case Kind::Place:
-                return {{58, 66, 86, 255}, {225, 228, 236, 255}};
-            case Kind::Unset:
-                break;
-        }
-        return {{128, 128, 128, 255}, {255, 255, 255, 255}};
     }
 
     // Fills of one colour in a row go to the renderer as one batch.
@@ -713,258 +710,398 @@ struct Window::Impl {
         return top;
     }
 
-    void drawPlaceholder(const Clip& c, const SDL_Rect& r, double alpha) {
-        const Shown s = shown(c);
-        const Look look = lookOf(s.kind);
-        const int pad = std::max(1, int(std::lround(3 * ky)));
-        SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
-        // A clip that holds other clips (a door with its lock, a drawer with what lies in it) keeps
-        // its caption in the band above them, when there is room for a line.
-        // Looked up only by the kinds that draw a caption over their own box.
-        std::optional<std::optional<double>> heldTop;
-        auto held = [&]() -> const std::optional<double>& {
+    // ------------------------------------------------------------ placeholder looks
+
+    // One clip's box being drawn: what it shows, where, and the band left above what it holds.
+    struct Box {
+        const Clip& c;
+        const Shown s;
+        const SDL_Rect r;      // the whole box
+        const SDL_Rect inner;  // inside the padding
+        const int pad;
+        const double alpha;
+        // A clip that holds other clips (a door with its lock, a drawer with what lies in it)
+        // keeps its caption in the band above them; looked up once, by the kinds that need it.
+        mutable std::optional<std::optional<double>> heldTop;
+        const std::optional<double>& held() const {
             if (!heldTop) heldTop = c.h > 0 ? topOfHeld(c) : std::nullopt;
             return *heldTop;
-        };
-        auto clearOfHeld = [&](SDL_Rect& label) {
-            if (!held()) return;
-            const int band = int(std::lround(*held() * r.h / c.h)) - pad;
-            if (band >= int(std::lround(kMinText * 1.3 * ky))) label.h = std::min(label.h, band);
-        };
-        // Caption on top (a third of the box at most), text or state below; alone in a box that
-        // holds nothing, it is centred.
-        auto captionThenText = [&](int captionSize, int textSize) {
-            SDL_Rect top = inner;
-            if (!s.text.empty()) top.h = std::max(1, inner.h / 3);
-            clearOfHeld(top);
-            int used = fitted(s.caption, top, captionSize, look.ink, alpha, true, s.text.empty() && !held());
-            SDL_Rect rest = inner;
-            if (used > 0) {
-                rest.y += used + pad;
-                rest.h = std::max(1, inner.h - used - pad);
-            }
-            fitted(s.text, rest, textSize, look.ink, alpha, true, true);
-        };
-        switch (s.kind) {
+        }
+    };
+
+    enum class Rim { None, Solid, Dashed };
+    struct Look;
+    using Body = void (Impl::*)(const Box&, const Look&);
+
+    // How a kind is drawn: the fill and rim laid first (unless the body lays its own), then what
+    // the body draws over them. Each kind has a fill and rim of its own, so that a player tells
+    // them apart by colour before reading a word.
+    struct Look {
+        Colour fill;
+        Colour ink;  // caption and text
+        Rim rim = Rim::None;
+        Colour rimColour{0, 0, 0, 0};
+        int rimWidth = 1;  // window pixels (a dashed rim: drawing-area pixels)
+        Body body = nullptr;
+        bool ownFrame = false;  // the body lays its own fill and rim
+    };
+
+    static constexpr Colour kOrangeRim{255, 170, 80, 255};
+    static constexpr Colour kCardRim{60, 120, 60, 255};
+    static constexpr Colour kPlaceRim{200, 204, 150, 255};
+
+    static Look lookOf(Kind k) {
+        switch (k) {
             case Kind::Scene:
-                if (c.buttonMode) {
-                    // A scene that takes clicks is a thing to act on (a box to open, a book to
-                    // leaf through), not a backdrop: it shows as one, its caption over it.
-                    const Look thing = lookOf(Kind::Door);
-                    fill(r, thing.fill, alpha);
-                    outline(r, {255, 170, 80, 255}, alpha, 2);
-                    SDL_Rect top = inner;
-                    clearOfHeld(top);
-                    fitted(s.caption, top, kTextSize, thing.ink, alpha, true, !held());
-                    break;
-                }
-                fill(r, look.fill, alpha);
-                fitted(s.caption, inner, kLabelSize, look.ink, alpha, false, false);
-                break;
-            case Kind::Window: {
-                // Dimmed view, then the panel with its title bar.
-                SDL_Rect all{0, 0, int(std::lround(kStageWidth * kx)), int(std::lround(kStageHeight * ky))};
-                fill(all, {0, 0, 0, 150}, alpha);
-                fill(r, look.fill, alpha);
-                outline(r, {200, 196, 230, 255}, alpha, 2);
-                SDL_Rect bar{r.x, r.y, r.w, std::min(r.h, int(std::lround(26 * ky)))};
-                fill(bar, {36, 34, 56, 255}, alpha);
-                SDL_Rect title{bar.x + pad, bar.y, std::max(1, bar.w - 2 * pad), bar.h};
-                fitted(s.caption, title, kTitleSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::ViewBar:
-                fill(r, look.fill, alpha);
-                fitted(s.caption, inner, kTitleSize, look.ink, alpha, true, true);
-                break;
+                return {{46, 56, 74, 255}, {200, 206, 220, 255}, Rim::None, {}, 1, &Impl::drawScene, true};
             case Kind::RoomLink:
-            case Kind::BackLink: {
-                fill(r, look.fill, alpha);
-                // The arrow points the way the link leads: off the nearer edge, or down for Back.
-                const double mid = (r.x + r.w / 2.0) / kx;
-                const float h = float(r.h), aw = float(std::min(r.h, r.w / 3));
-                SDL_Rect label = inner;
-                if (s.kind == Kind::BackLink) {
-                    // A short box: the arrow stays as wide as it is tall, leaving its words the room.
-                    const float bw = std::min(aw, h * 0.6f);
-                    const float cx = float(r.x + pad) + bw / 2, top = float(r.y) + h * 0.25f;
-                    triangle({cx - bw / 2, top}, {cx + bw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink,
-                             alpha);
-                    label.x += int(bw) + pad;
-                    label.w -= int(bw) + pad;
-                } else if (r.h >= 2 * r.w) {
-                    // A tall, narrow link: the arrow across its top, its words under it at the
-                    // box's full width.
-                    const float side = float(std::max(1, r.w - 2 * pad)), top = float(r.y + pad);
-                    const float x0 = float(r.x + pad), x1 = x0 + side;
-                    if (mid < kStageWidth / 2)
-                        triangle({x0, top + side / 2}, {x1, top}, {x1, top + side}, look.ink, alpha);
-                    else
-                        triangle({x1, top + side / 2}, {x0, top}, {x0, top + side}, look.ink, alpha);
-                    label.y = int(top + side) + pad;
-                    label.h = std::max(1, inner.y + inner.h - label.y);
-                } else if (mid < kStageWidth / 2) {
-                    const float x0 = float(r.x + pad);
-                    triangle({x0, float(r.y) + h / 2}, {x0 + aw, float(r.y) + h * 0.15f},
-                             {x0 + aw, float(r.y) + h * 0.85f}, look.ink, alpha);
-                    label.x += int(aw) + pad;
-                    label.w -= int(aw) + pad;
-                } else {
-                    const float x1 = float(r.x + r.w - pad);
-                    triangle({x1, float(r.y) + h / 2}, {x1 - aw, float(r.y) + h * 0.15f},
-                             {x1 - aw, float(r.y) + h * 0.85f}, look.ink, alpha);
-                    label.w -= int(aw) + pad;
-                }
-                label.w = std::max(1, label.w);
-                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::Hotspot: {
-                fill(r, look.fill, alpha);
-                outline(r, {255, 170, 80, 255}, alpha, 2);
-                lookCloserMark(r, look.ink, alpha);
-                // The caption keeps clear of the whole mark, lens and handle: beside it, or across
-                // the box under it when a long word reads larger there.
-                const int mark = std::max(6, std::min(r.w, r.h) / 4);
-                SDL_Rect label = inner;
-                label.w = std::max(1, label.w - mark - mark / 2 - pad);
-                clearOfHeld(label);
-                // Under the mark's handle, across the whole box (not where the box holds clips).
-                const int markBottom = r.y + 3 + 3 * mark / 2 + pad;
-                const SDL_Rect under{inner.x, markBottom, inner.w, inner.y + inner.h - markBottom};
-                if (!held() && !s.caption.empty() && under.h > 2 && under.w > 2 &&
-                    fitOf(s.caption, under, kTextSize, look.ink, false).size >
-                        fitOf(s.caption, label, kTextSize, look.ink, false).size)
-                    label = under;
-                fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
-                break;
-            }
-            case Kind::Pickup: {
-                fill(r, look.fill, alpha);
-                outline(r, {170, 255, 170, 255}, alpha, 2);
-                // A diamond: something to take.
-                const float d = float(std::max(4, std::min(r.w, r.h) / 6));
-                const float cx = float(r.x + r.w) - d - float(pad), cy = float(r.y) + d + float(pad);
-                triangle({cx - d, cy}, {cx, cy - d}, {cx + d, cy}, {255, 240, 120, 255}, alpha);
-                triangle({cx - d, cy}, {cx, cy + d}, {cx + d, cy}, {255, 240, 120, 255}, alpha);
-                SDL_Rect label = inner;
-                label.w = std::max(1, label.w - int(2 * d) - pad);
-                clearOfHeld(label);
-                fitted(s.caption, label, kTextSize, look.ink, alpha, false, false);
-                break;
-            }
-            case Kind::HeldItem: {
-                fill(r, look.fill, alpha);
-                outline(r, {60, 120, 60, 255}, alpha, 2);
-                SDL_Rect label = inner;
-                clearOfHeld(label);  // the item's picture in the slot's corner
-                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::Dial: {
-                fill(r, look.fill, alpha);
-                outline(r, look.ink, alpha, 2);
-                captionThenText(kLabelSize, kValueSize);
-                break;
-            }
-            case Kind::Switch: {
-                fill(r, look.fill, alpha);
-                const bool on = s.text == "on";
-                SDL_Rect pill{r.x + r.w - r.w / 3, r.y + pad, r.w / 3 - pad, std::max(1, r.h - 2 * pad)};
-                fill(pill, on ? Colour{60, 180, 90, 255} : Colour{170, 60, 60, 255}, alpha);
-                fitted(s.text, pill, kTextSize, {255, 255, 255, 255}, alpha, true, true);
-                SDL_Rect label{inner.x, inner.y, std::max(1, pill.x - inner.x - pad), inner.h};
-                fitted(s.caption, label, kTextSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::Indicator: {
-                // Lit: filled in the switch's "on" green with a tick. Unlit: a hollow ring.
-                const bool on = c.currentFrame() == 1;
-                if (on) {
-                    fill(r, look.fill, alpha);
-                    tick(inner, look.ink, alpha);
-                } else {
-                    fill(r, kBackground, alpha);
-                    outline(r, {150, 150, 160, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
-                }
-                break;
-            }
-            case Kind::Progress: {
-                fill(r, look.fill, alpha);
-                const int n = c.totalFrames();
-                const double part = n > 1 ? double(c.currentFrame() - 1) / (n - 1) : 1.0;
-                SDL_Rect done{r.x, r.y, int(std::lround(r.w * std::clamp(part, 0.0, 1.0))), r.h};
-                if (done.w > 0) fill(done, {70, 170, 230, 255}, alpha);
-                outline(r, {200, 220, 240, 255}, alpha);
-                fitted(s.caption + " " + s.text, inner, kTextSize, look.ink, alpha, true, true);
-                break;
-            }
-            case Kind::Text: {
-                // A captioned value ("Score", "Time") names what it is. A few lines in a box of
-                // several (a title, "You escaped", the instructions) stand large in its middle.
-                const std::string shownText =
-                    s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text;
-                // A field with nothing to say (the name of the item under the pointer, while
-                // there is none) is not drawn: a blank label reads as a box to type in.
-                if (shownText.empty()) break;
-                fill(r, look.fill, alpha);
-                const bool headline = c.h >= 40 && std::count(shownText.begin(), shownText.end(), '\n') < 3;
-                fitted(shownText, inner, headline ? kValueSize : kTextSize, look.ink, alpha, headline,
-                       headline);
-                break;
-            }
+                return {{30, 110, 120, 255}, {235, 255, 250, 255}, Rim::None, {}, 1, &Impl::drawLink};
+            case Kind::BackLink:  // a thin light rim tells it from a link to another room
+                return {{30, 110, 120, 255}, {235, 255, 250, 255}, Rim::Solid, {235, 255, 250, 255}, 1,
+                        &Impl::drawLink};
+            case Kind::Hotspot:
+                return {{120, 76, 40, 255}, {255, 236, 210, 255}, Rim::Solid, kOrangeRim, 2,
+                        &Impl::drawHotspot};
+            case Kind::Pickup:
+                return {{44, 140, 70, 255}, {240, 255, 236, 255}, Rim::Solid, {170, 255, 170, 255}, 2,
+                        &Impl::drawPickup};
+            case Kind::HeldItem:
+                return {{226, 232, 214, 255}, {20, 40, 20, 255}, Rim::Solid, kCardRim, 2,
+                        &Impl::drawHeldItem};
             case Kind::Clue:
-                fill(r, look.fill, alpha);
-                outline(r, {160, 130, 70, 255}, alpha);
-                fitted(s.text, inner, kValueSize, look.ink, alpha, true, true);
-                break;
+                return {{240, 226, 180, 255}, {60, 36, 10, 255}, Rim::Solid, {160, 130, 70, 255}, 1,
+                        &Impl::drawClue};
+            case Kind::Dial:
+                return {{30, 30, 36, 255}, {255, 240, 120, 255}, Rim::Solid, {255, 240, 120, 255}, 2,
+                        &Impl::drawDial};
+            case Kind::PuzzleButton:
+                return plain({150, 60, 140, 255}, {255, 235, 255, 255});
+            case Kind::Switch:
+                return {{60, 70, 110, 255}, {235, 240, 255, 255}, Rim::None, {}, 1, &Impl::drawSwitch};
+            case Kind::Furniture:
+                return plain({42, 120, 200, 255}, {255, 255, 255, 255});
+            case Kind::Text:
+                return {
+                    {236, 234, 220, 255}, {20, 20, 24, 255}, Rim::None, {}, 1, &Impl::drawTextField, true};
+            case Kind::Door:
+                return plain({110, 70, 40, 255}, {255, 230, 200, 255});
             case Kind::Decor:
-                fill(r, look.fill, alpha);
-                if (!s.caption.empty()) decorCaptions.push_back({s.caption, inner, alpha, order, clipArea});
-                break;
-            case Kind::Place: {
-                fill(r, look.fill, alpha);
-                SDL_Rect top = inner;
-                clearOfHeld(top);
-                if (s.text.empty()) {
-                    // A recess with a dashed rim: something goes here.
-                    dashedOutline(r, {200, 204, 150, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
-                    fitted(s.caption, top, kTextSize, look.ink, alpha, true, !held());
-                    break;
-                }
-                // Filled: a solid rim, and what it holds as a tile below the caption.
-                outline(r, {200, 204, 150, 255}, alpha, std::max(1, int(std::lround(2 * ky))));
-                top.h = std::max(1, std::min(top.h, inner.h / 3));
-                const int used = fitted(s.caption, top, kTextSize, look.ink, alpha, true, false);
-                SDL_Rect tile = inner;
-                if (used > 0) {
-                    tile.y += used + pad;
-                    tile.h = std::max(1, inner.h - used - pad);
-                }
-                const Look item = lookOf(Kind::HeldItem);
-                fill(tile, item.fill, alpha);
-                outline(tile, {60, 120, 60, 255}, alpha, 2);
-                SDL_Rect name{tile.x + pad, tile.y + pad, std::max(1, tile.w - 2 * pad),
-                              std::max(1, tile.h - 2 * pad)};
-                fitted(s.text, name, kTextSize, item.ink, alpha, true, true);
-                break;
-            }
+                return {{70, 78, 92, 255}, {170, 176, 190, 255}, Rim::None, {}, 1, &Impl::drawDecor};
             case Kind::Panel:
-                fill(r, look.fill, alpha);
-                outline(r, {170, 160, 210, 255}, alpha);
-                fitted(s.caption, inner, kLabelSize, look.ink, alpha, false, false);
-                break;
-            default:
-                fill(r, look.fill, alpha);
-                outline(r, outlineOf(look.fill), alpha);
-                captionThenText(kTextSize, kTextSize);
+                return {{84, 72, 116, 255}, {240, 236, 255, 255}, Rim::Solid, {170, 160, 210, 255}, 1,
+                        &Impl::drawPanel};
+            case Kind::Window:
+                return {{64, 60, 90, 255},
+                        {255, 255, 255, 255},
+                        Rim::Solid,
+                        {200, 196, 230, 255},
+                        2,
+                        &Impl::drawWindow,
+                        true};
+            case Kind::ViewBar:
+                return {{16, 18, 24, 255}, {255, 255, 255, 255}, Rim::None, {}, 1, &Impl::drawViewBar};
+            case Kind::Progress:
+                return {{40, 44, 52, 255}, {255, 255, 255, 255}, Rim::None, {}, 1, &Impl::drawProgress};
+            case Kind::Indicator:
+                return {
+                    {60, 180, 90, 255}, {255, 255, 255, 255}, Rim::None, {}, 1, &Impl::drawIndicator, true};
+            case Kind::Place:
+                return {{58, 66, 86, 255}, {225, 228, 236, 255}, Rim::Dashed, kPlaceRim, 2, &Impl::drawPlace};
+            case Kind::Unset:
                 break;
         }
+        return plain({128, 128, 128, 255}, {255, 255, 255, 255});
+    }
+
+    // A box with a thin rim a shade lighter than its fill, its caption over its text.
+    static Look plain(Colour fill, Colour ink) {
+        return {fill, ink, Rim::Solid, outlineOf(fill), 1, &Impl::drawCaptionThenText};
+    }
+
+    int px(int drawingPixels) const { return std::max(1, int(std::lround(drawingPixels * ky))); }
+
+    // The look's fill and rim over `r`.
+    void frame(const SDL_Rect& r, const Look& look, double alpha) {
+        fill(r, look.fill, alpha);
+        if (look.rim == Rim::Solid)
+            outline(r, look.rimColour, alpha, look.rimWidth);
+        else if (look.rim == Rim::Dashed)
+            dashedOutline(r, look.rimColour, alpha, px(look.rimWidth));
+    }
+
+    // An item card (a slot of the column, or what a place holds): the held item's look with its
+    // name centred in `label`.
+    void card(const SDL_Rect& r, const std::string& name, const SDL_Rect& label, double alpha) {
+        const Look item = lookOf(Kind::HeldItem);
+        frame(r, item, alpha);
+        fitted(name, label, kTextSize, item.ink, alpha, true, true);
+    }
+
+    // Shortens `label` to the band above what the box holds, when there is room for a line.
+    void clearOfHeld(const Box& b, SDL_Rect& label) const {
+        if (!b.held()) return;
+        const int band = int(std::lround(*b.held() * b.r.h / b.c.h)) - b.pad;
+        if (band >= int(std::lround(kMinText * 1.3 * ky))) label.h = std::min(label.h, band);
+    }
+
+    // Caption on top (a third of the box at most), text or state below; alone in a box that holds
+    // nothing, it is centred.
+    void captionThenText(const Box& b, const Look& look, int captionSize, int textSize) {
+        SDL_Rect top = b.inner;
+        if (!b.s.text.empty()) top.h = std::max(1, b.inner.h / 3);
+        clearOfHeld(b, top);
+        const int used =
+            fitted(b.s.caption, top, captionSize, look.ink, b.alpha, true, b.s.text.empty() && !b.held());
+        SDL_Rect rest = b.inner;
+        if (used > 0) {
+            rest.y += used + b.pad;
+            rest.h = std::max(1, b.inner.h - used - b.pad);
+        }
+        fitted(b.s.text, rest, textSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawCaptionThenText(const Box& b, const Look& look) {
+        captionThenText(b, look, kTextSize, kTextSize);
+    }
+
+    void drawDial(const Box& b, const Look& look) { captionThenText(b, look, kLabelSize, kValueSize); }
+
+    void drawScene(const Box& b, const Look& look) {
+        if (b.c.buttonMode) {
+            // A scene that takes clicks is a thing to act on (a box to open, a book to leaf
+            // through), not a backdrop: it shows as one, its caption over it.
+            Look thing = lookOf(Kind::Door);
+            thing.rimColour = kOrangeRim;
+            thing.rimWidth = 2;
+            frame(b.r, thing, b.alpha);
+            SDL_Rect top = b.inner;
+            clearOfHeld(b, top);
+            fitted(b.s.caption, top, kTextSize, thing.ink, b.alpha, true, !b.held());
+            return;
+        }
+        frame(b.r, look, b.alpha);
+        fitted(b.s.caption, b.inner, kLabelSize, look.ink, b.alpha, false, false);
+    }
+
+    void drawWindow(const Box& b, const Look& look) {
+        // Dimmed view, then the panel with its title bar.
+        SDL_Rect all{0, 0, int(std::lround(kStageWidth * kx)), int(std::lround(kStageHeight * ky))};
+        fill(all, {0, 0, 0, 150}, b.alpha);
+        frame(b.r, look, b.alpha);
+        SDL_Rect bar{b.r.x, b.r.y, b.r.w, std::min(b.r.h, px(26))};
+        fill(bar, {36, 34, 56, 255}, b.alpha);
+        SDL_Rect title{bar.x + b.pad, bar.y, std::max(1, bar.w - 2 * b.pad), bar.h};
+        fitted(b.s.caption, title, kTitleSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawViewBar(const Box& b, const Look& look) {
+        fitted(b.s.caption, b.inner, kTitleSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawLink(const Box& b, const Look& look) {
+        const SDL_Rect& r = b.r;
+        const int pad = b.pad;
+        // The arrow points the way the link leads: off the nearer edge, or down for Back.
+        const double mid = (r.x + r.w / 2.0) / kx;
+        const float h = float(r.h), aw = float(std::min(r.h, r.w / 3));
+        SDL_Rect label = b.inner;
+        if (b.s.kind == Kind::BackLink) {
+            // A short box: the arrow stays as wide as it is tall, leaving its words the room.
+            const float bw = std::min(aw, h * 0.6f);
+            const float cx = float(r.x + pad) + bw / 2, top = float(r.y) + h * 0.25f;
+            triangle({cx - bw / 2, top}, {cx + bw / 2, top}, {cx, float(r.y) + h * 0.8f}, look.ink, b.alpha);
+            label.x += int(bw) + pad;
+            label.w -= int(bw) + pad;
+        } else if (r.h >= 2 * r.w) {
+            // A tall, narrow link: the arrow across its top, its words under it at the box's
+            // full width.
+            const float side = float(std::max(1, r.w - 2 * pad)), top = float(r.y + pad);
+            const float x0 = float(r.x + pad), x1 = x0 + side;
+            if (mid < kStageWidth / 2)
+                triangle({x0, top + side / 2}, {x1, top}, {x1, top + side}, look.ink, b.alpha);
+            else
+                triangle({x1, top + side / 2}, {x0, top}, {x0, top + side}, look.ink, b.alpha);
+            label.y = int(top + side) + pad;
+            label.h = std::max(1, b.inner.y + b.inner.h - label.y);
+        } else if (mid < kStageWidth / 2) {
+            const float x0 = float(r.x + pad);
+            triangle({x0, float(r.y) + h / 2}, {x0 + aw, float(r.y) + h * 0.15f},
+                     {x0 + aw, float(r.y) + h * 0.85f}, look.ink, b.alpha);
+            label.x += int(aw) + pad;
+            label.w -= int(aw) + pad;
+        } else {
+            const float x1 = float(r.x + r.w - pad);
+            triangle({x1, float(r.y) + h / 2}, {x1 - aw, float(r.y) + h * 0.15f},
+                     {x1 - aw, float(r.y) + h * 0.85f}, look.ink, b.alpha);
+            label.w -= int(aw) + pad;
+        }
+        label.w = std::max(1, label.w);
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
+    }
+
+    // Draws the look-closer mark and returns where a caption keeps clear of the whole mark, lens
+    // and handle: beside it, or across the box under it when the caption reads larger there.
+    SDL_Rect markedLabel(const Box& b, const Look& look, bool centred) {
+        lookCloserMark(b.r, look.ink, b.alpha);
+        const int mark = std::max(6, std::min(b.r.w, b.r.h) / 4);
+        SDL_Rect label = b.inner;
+        label.w = std::max(1, label.w - mark - mark / 2 - b.pad);
+        clearOfHeld(b, label);
+        // Under the mark's handle, across the whole box (not where the box holds clips).
+        const int markBottom = b.r.y + 3 + 3 * mark / 2 + b.pad;
+        const SDL_Rect under{b.inner.x, markBottom, b.inner.w, b.inner.y + b.inner.h - markBottom};
+        if (!b.held() && !b.s.caption.empty() && under.h > 2 && under.w > 2 &&
+            fitOf(b.s.caption, under, kTextSize, look.ink, centred).size >
+                fitOf(b.s.caption, label, kTextSize, look.ink, centred).size)
+            label = under;
+        return label;
+    }
+
+    void drawHotspot(const Box& b, const Look& look) {
+        fitted(b.s.caption, markedLabel(b, look, false), kTextSize, look.ink, b.alpha, false, false);
+    }
+
+    void drawPickup(const Box& b, const Look& look) {
+        // A diamond: something to take.
+        const SDL_Rect& r = b.r;
+        const float d = float(std::max(4, std::min(r.w, r.h) / 6));
+        const float cx = float(r.x + r.w) - d - float(b.pad), cy = float(r.y) + d + float(b.pad);
+        triangle({cx - d, cy}, {cx, cy - d}, {cx + d, cy}, {255, 240, 120, 255}, b.alpha);
+        triangle({cx - d, cy}, {cx, cy + d}, {cx + d, cy}, {255, 240, 120, 255}, b.alpha);
+        SDL_Rect label = b.inner;
+        label.w = std::max(1, label.w - int(2 * d) - b.pad);
+        clearOfHeld(b, label);
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, false, false);
+    }
+
+    void drawHeldItem(const Box& b, const Look& look) {
+        // Pressed, an item that opens a window of its own carries the look-closer mark.
+        SDL_Rect label = b.inner;
+        if (b.s.opens)
+            label = markedLabel(b, look, true);
+        else
+            clearOfHeld(b, label);  // the item's picture in the slot's corner
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawSwitch(const Box& b, const Look& look) {
+        const bool on = b.s.text == "on";
+        SDL_Rect pill{b.r.x + b.r.w - b.r.w / 3, b.r.y + b.pad, b.r.w / 3 - b.pad,
+                      std::max(1, b.r.h - 2 * b.pad)};
+        fill(pill, on ? Colour{60, 180, 90, 255} : Colour{170, 60, 60, 255}, b.alpha);
+        fitted(b.s.text, pill, kTextSize, {255, 255, 255, 255}, b.alpha, true, true);
+        SDL_Rect label{b.inner.x, b.inner.y, std::max(1, pill.x - b.inner.x - b.pad), b.inner.h};
+        fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawIndicator(const Box& b, const Look& look) {
+        // Lit: filled in the switch's "on" green with a tick. Unlit: a hollow ring.
+        if (b.c.currentFrame() == 1) {
+            fill(b.r, look.fill, b.alpha);
+            tick(b.inner, look.ink, b.alpha);
+        } else {
+            fill(b.r, kBackground, b.alpha);
+            outline(b.r, {150, 150, 160, 255}, b.alpha, px(2));
+        }
+    }
+
+    void drawProgress(const Box& b, const Look& look) {
+        const int n = b.c.totalFrames();
+        const double part = n > 1 ? double(b.c.currentFrame() - 1) / (n - 1) : 1.0;
+        SDL_Rect done{b.r.x, b.r.y, int(std::lround(b.r.w * std::clamp(part, 0.0, 1.0))), b.r.h};
+        if (done.w > 0) fill(done, {70, 170, 230, 255}, b.alpha);
+        outline(b.r, {200, 220, 240, 255}, b.alpha);
+        fitted(b.s.caption + " " + b.s.text, b.inner, kTextSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawTextField(const Box& b, const Look& look) {
+        // A captioned value ("Score", "Time") names what it is. A few lines in a box of several (a
+        // title, "You escaped", the instructions) stand large in its middle.
+        const Shown& s = b.s;
+        const std::string shownText =
+            s.caption.empty() || s.text.empty() ? s.text : s.caption + ": " + s.text;
+        // A field with nothing to say (the name of the item under the pointer, while there is
+        // none) is not drawn: a blank label reads as a box to type in.
+        if (shownText.empty()) {
+            boxes.back().plain = false;  // nothing of its look shows
+            return;
+        }
+        frame(b.r, look, b.alpha);
+        const bool headline = b.c.h >= 40 && std::count(shownText.begin(), shownText.end(), '\n') < 3;
+        fitted(shownText, b.inner, headline ? kValueSize : kTextSize, look.ink, b.alpha, headline, headline);
+    }
+
+    void drawClue(const Box& b, const Look& look) {
+        fitted(b.s.text, b.inner, kValueSize, look.ink, b.alpha, true, true);
+    }
+
+    void drawDecor(const Box& b, const Look&) {
+        if (!b.s.caption.empty()) decorCaptions.push_back({b.s.caption, b.inner, b.alpha, order, clipArea});
+    }
+
+    void drawPlace(const Box& b, const Look& look) {
+        SDL_Rect top = b.inner;
+        clearOfHeld(b, top);
+        // What it holds: the item put there, or the state its frame names.
+        const std::string& item = b.s.holds.empty() ? b.s.text : b.s.holds;
+        if (item.empty()) {
+            // A recess with a dashed rim: something goes here.
+            fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, !b.held());
+            return;
+        }
+        // Filled: a solid rim, and what it holds as a card below the caption.
+        outline(b.r, look.rimColour, b.alpha, px(look.rimWidth));
+        top.h = std::max(1, std::min(top.h, b.inner.h / 3));
+        const int used = fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, false);
+        SDL_Rect tile = b.inner;
+        if (used > 0) {
+            tile.y += used + b.pad;
+            tile.h = std::max(1, b.inner.h - used - b.pad);
+        }
+        card(tile, item, cardLabel(tile, b.pad), b.alpha);
+    }
+
+    void drawPanel(const Box& b, const Look& look) {
+        fitted(b.s.caption, b.inner, kLabelSize, look.ink, b.alpha, false, false);
+    }
+
+    // A clip that plays its timeline between the frames it rests on: a bright dash runs along
+    // its bottom edge, a step a frame, so that a wait reads as something happening.
+    void motionMark(const Box& b) {
+        const int steps = 12;
+        const int dash = std::max(px(8), b.r.w / 4);
+        const int at = b.c.currentFrame() % steps;
+        const int x0 = b.r.x - dash + (b.r.w + dash) * at / (steps - 1);
+        const int x = std::max(b.r.x, x0), x1 = std::min(b.r.x + b.r.w, x0 + dash);
+        const int h = std::min(b.r.h, px(3));
+        if (x1 > x) fill({x, b.r.y + b.r.h - h, x1 - x, h}, {255, 255, 255, 255}, b.alpha);
+    }
+
+    void drawPlaceholder(const Clip& c, const Shown& s, const SDL_Rect& r, double alpha) {
+        const int pad = px(3);
+        SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
+        // What the clip holds lies as a card across its lower part; a place lays out its own.
+        std::optional<SDL_Rect> heldCard;
+        if (!s.holds.empty() && s.kind != Kind::Place) {
+            const int h = std::max(1, inner.h * 2 / 5);
+            heldCard = SDL_Rect{inner.x, inner.y + inner.h - h, inner.w, h};
+            inner.h = std::max(1, inner.h - h - pad);
+        }
+        const Box b{c, s, r, inner, pad, alpha};
+        const Look look = lookOf(s.kind);
+        if (!look.ownFrame) frame(r, look, alpha);
+        (this->*look.body)(b, look);
+        if (heldCard) card(*heldCard, s.holds, cardLabel(*heldCard, pad), alpha);
+        if (s.playing) motionMark(b);
         if (debug) {
             SDL_Rect shownPart = r;
             if (!clipPx || SDL_IntersectRect(&r, &*clipPx, &shownPart))
                 debugLabels.push_back({shownPart, debugLabel(c)});
         }
+    }
+
+    static SDL_Rect cardLabel(const SDL_Rect& card, int pad) {
+        return {card.x + pad, card.y + pad, std::max(1, card.w - 2 * pad), std::max(1, card.h - 2 * pad)};
     }
 
     // Limits the renderer to `area` (drawing-area units; nullopt: the whole window).
@@ -1022,7 +1159,9 @@ struct Window::Impl {
             SDL_Rect r = toPixels(t.ox, t.oy, w * t.sx, h * t.sy);
             Rect shownPart = fromPixels(r);
             if (clipArea) shownPart = shownPart.intersection(*clipArea);
-            boxes.push_back({shownPart, ++order, shown(c).kind == Kind::Window});
+            const Shown s = shown(c);
+            boxes.push_back({shownPart, ++order, s.kind == Kind::Window, s.kind,
+                             !pic && !c.glow && alpha >= 1 && !s.playing});
             if (c.glow) {
                 // A halo round a drop target under a dragged item.
                 const int g = std::max(3, int(std::lround(4 * ky)));
@@ -1034,9 +1173,13 @@ struct Window::Impl {
                 SDL_SetTextureAlphaMod(pic->tex, scaled(255, alpha));
                 SDL_RenderCopy(ren, pic->tex, nullptr, &r);
             } else {
-                drawPlaceholder(c, r, alpha);
+                drawPlaceholder(c, s, r, alpha);
             }
             if (c.glow) outline(r, kGlow, alpha, 2);
+            if (showsPress(c)) {
+                fill(r, {255, 255, 255, 90}, alpha);
+                outline(r, {255, 255, 255, 255}, alpha, std::max(2, px(3)));
+            }
         }
     }
 
@@ -1098,21 +1241,23 @@ struct Window::Impl {
         drawClip(root, Transform{root.x, root.y, root.scaleX, root.scaleY}, 1.0, rt.dragged());
         drawDecorCaptions();
         if (debug) drawDebugOverlay();
+        drawSaveNotice();
         flushFills();
-        drawSaveNotice(ow);
         trimTexts();
     }
 
-    // A bar across the top while progress cannot be saved, saying why.
-    void drawSaveNotice(int width) {
+    // A bar while progress cannot be saved, saying why: in the band between the top row of
+    // buttons and the play area, left of the column, so that it covers neither.
+    void drawSaveNotice() {
         const std::string& notice = rt.stores().notice();
         if (notice.empty()) return;
-        Tex* t = text(notice, kTextSize, 0, {255, 255, 255, 255});
-        const int pad = int(std::lround(4 * ky));
-        SDL_Rect bar{0, 0, width, (t ? t->h : int(std::lround(kTextSize * ky))) + 2 * pad};
-        SDL_SetRenderDrawColor(ren, 150, 30, 30, 255);
-        SDL_RenderFillRect(ren, &bar);
-        drawText(t, 2 * pad, pad, 1.0);
+        const SDL_Rect bar = toPixels(kNoticeBand.x, kNoticeBand.y, kNoticeBand.w, kNoticeBand.h);
+        fill(bar, {150, 30, 30, 255}, 1.0);
+        boxes.push_back({fromPixels(bar), ++order, false, Kind::Text, false});
+        const int pad = px(2);
+        fitted(notice, {bar.x + 2 * pad, bar.y, std::max(1, bar.w - 4 * pad), bar.h}, kLabelSize,
+               {255, 255, 255, 255}, 1.0, false, true);
+        flushFills();
     }
 };
 
@@ -1163,6 +1308,7 @@ bool Window::open(std::string& error) {
         trace(std::string("window: no text rendering: ") + TTF_GetError());
     m.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     m.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    m.busy = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     return true;
 }
 
@@ -1175,6 +1321,11 @@ bool Window::step() {
         m.redraw = true;  // input, expose, resize, focus: the picture is drawn again
     }
     if (m.closed && !m.app.exitRequested()) m.app.exit();
+    if (!m.held && m.pressedUntilUs != 0 && m.rt.nowUs() >= m.pressedUntilUs) {
+        m.pressedUntilUs = 0;  // the tap's mark goes
+        m.pressed.reset();
+        m.redraw = true;
+    }
     if (!m.app.exitRequested()) {
         if (m.app.tick(m.now())) m.rt.markChanged();
         m.rt.pump();
@@ -1182,10 +1333,8 @@ bool Window::step() {
     if (!m.app.exitRequested()) {
         const bool changed =
             m.redraw || m.frames == 0 || m.rt.changes() != m.drawnChanges || m.digest() != m.drawnDigest;
-        if (changed || !m.opts.screenshotFile.empty()) {
-            render();
-            m.updateCursor();
-        }
+        if (changed || !m.opts.screenshotFile.empty()) render();
+        m.updateCursor();  // the input lock comes and goes without a change to the picture
     }
     m.rt.endTurn();
     return !m.app.exitRequested();
@@ -1285,6 +1434,8 @@ int Window::framesDrawn() const { return impl_->frames; }
 const std::vector<DrawnText>& Window::drawnTexts() const { return impl_->drawn; }
 
 const std::vector<DrawnBox>& Window::drawnBoxes() const { return impl_->boxes; }
+
+Cursor Window::cursorAt(double x, double y) const { return impl_->cursorAt(x, y); }
 
 void Window::setDebugOverlay(bool on) { impl_->debug = on; }
 

@@ -37,7 +37,7 @@ public:
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
 
-    bool available() const;  // false: no audio device, nothing is heard
+    bool available() const override;  // false: no audio device, nothing is heard
     void start(int channel, const std::string& name, bool loop, double volume) override;
     void setVolume(int channel, double volume) override;
     void stop(int channel) override;
@@ -62,7 +62,13 @@ struct DrawnBox {
     Rect rect;
     int order = 0;
     bool covers = false;
+    Kind kind = Kind::Decor;  // what the clip is to the player (shown())
+    // Drawn in the plain look of its kind: no picture, glow, fading or motion over its rim.
+    bool plain = false;
 };
+
+// The pointer's shape: the hand over what takes a click, busy while the input is locked.
+enum class Cursor { Arrow, Hand, Busy };
 
 class Window {
 public:
@@ -98,6 +104,8 @@ public:
     // The texts of the last drawing, in drawing order.
     const std::vector<DrawnText>& drawnTexts() const;
     const std::vector<DrawnBox>& drawnBoxes() const;
+    // The cursor the pointer shows at (x, y), drawing-area coordinates.
+    Cursor cursorAt(double x, double y) const;
     // The debug overlay (instance names and frames), also toggled by F3.
     void setDebugOverlay(bool on);
 

@@ -67,6 +67,48 @@ TEST(SoundPanel, MusicOffStopsEverySoundAndTheEffectsSwitchShowsItsState) {
     }
 }
 
+// A press anywhere on a row of the panel, the switch with its label or the lamp beside it,
+// toggles the row; without a sound device the panel says so and shows every switch off.
+TEST(SoundPanel, AWholeRowTogglesAndWithoutADeviceTheSwitchesShowOff) {
+    struct NoDevice : platform::SoundBackend {
+        void start(int, const std::string&, bool, double) override {}
+        void setVolume(int, double) override {}
+        void stop(int) override {}
+        bool available() const override { return false; }
+    };
+    struct Row {
+        const char* part;
+        const char* shows;  // the switch that shows the row's state
+        bool Data::*setting;
+    };
+    const Row rows[] = {{"bgsoundBtn", "bgsoundBtn", &Data::bgsoundon},
+                        {"musicMc", "bgsoundBtn", &Data::bgsoundon},
+                        {"effectsoundBtn", "effectsoundBtn", &Data::effctsound},
+                        {"effectMc", "effectsoundBtn", &Data::effctsound}};
+    World w;
+    started(w);
+    Clip* panel = w.at("soundmc");
+    ASSERT_NE(panel, nullptr);
+    panel->visible = true;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.part);
+        const bool was = w.data().*r.setting;
+        ASSERT_TRUE(w.click(std::string("soundmc.") + r.part));
+        EXPECT_NE(w.data().*r.setting, was);
+        EXPECT_EQ(panel->child(r.shows)->currentFrame(), was ? 2 : 1);
+    }
+    w.data().bgsoundon = w.data().effctsound = true;
+    EXPECT_EQ(panel->child("deviceTxt")->text, "");
+    NoDevice none;
+    w.sound.setBackend(&none);
+    w.rt.advanceFrames(1);
+    EXPECT_EQ(panel->child("deviceTxt")->text, "No sound device");
+    for (const char* n : {"bgsoundBtn", "musicMc", "effectsoundBtn", "effectMc"})
+        EXPECT_EQ(panel->child(n)->currentFrame(), 2) << n << " shows on";
+    EXPECT_TRUE(w.data().bgsoundon) << "the setting is kept for a device that comes back";
+    w.sound.setBackend(nullptr);
+}
+
 // ---------------------------------------------------------------- inventory column
 
 TEST(InventoryScroll, FlightAimsAtTheSlotWhereTheScrolledColumnShowsIt) {

@@ -264,8 +264,8 @@ TEST(Inventory, OnlySlotsInsideTheColumnsWindowShowAndTakePresses) {
             const platform::Point c = World::centre(*s);
             return w.rt.hitTarget(c.x, c.y) == s;
         };
-        // Slot k spans 70 (k - 1) + 5 to + 65 of the column; 6 lies partly in the shorter window,
-        // 7 partly in the longer one.
+        // Slot k spans 70 (k - 1) + 5 to + 65 of the column; the shorter window reaches the end of
+        // 6, which it would cut; 7 lies partly in the longer one, where the drawing area ends.
         EXPECT_EQ(shownSlots(), window == 410 ? 6 : 7);
         EXPECT_TRUE(reached(1));
         EXPECT_FALSE(reached(8));
@@ -407,6 +407,73 @@ TEST(DropRules, GlowEndsWithTheDragAndLeavesAGlowOfTheGameAlone) {
     EXPECT_TRUE(a->glow);
     w.rt.pointerUp(600, 150);
     EXPECT_TRUE(a->glow);
+}
+
+// What a card shows of its item: the look-closer mark while its item opens a window when
+// pressed, wherever the item moves in the column; a lent item grows back into its slot.
+TEST(Inventory, CardsMarkItemsThatOpenAWindowAndShowALentItemComingBack) {
+    World w;
+    started(w);
+    fill(w, {1, 2, 3});  // item 2 opens a window
+    auto opens = [&](int k) { return platform::shown(*w.g().slot(k)).opens; };
+    EXPECT_FALSE(opens(1));
+    EXPECT_TRUE(opens(2));
+    EXPECT_FALSE(opens(3));
+    w.g().visiblefalse(1);  // the column closes up: item 2 moves to slot 1
+    EXPECT_TRUE(opens(1));
+    EXPECT_FALSE(opens(2));
+    // Lent and handed back, the card starts small and grows to its size.
+    w.g().slot(2)->visible = false;
+    w.g().visibletrue(3);
+    ContainerMc* back = w.g().slot(2);
+    EXPECT_TRUE(back->visible);
+    EXPECT_LT(back->scaleX, 1);
+    w.rt.advance(200);
+    EXPECT_EQ(back->scaleX, 1);
+    EXPECT_EQ(back->scaleY, 1);
+}
+
+// The column's window shows each slot whole: at the default height the sixth slot, which it
+// would cut, is inside it; a window that would reach past the drawing area stays as set.
+TEST(Inventory, TheColumnsWindowReachesTheEndOfTheSlotItWouldCut) {
+    for (double window : {410.0, 450.0}) {
+        SCOPED_TRACE("window " + std::to_string(window));
+        World w;
+        GameTables t = tables(Family::A, 1);
+        t.tweaks.scrollWindow = window;
+        w.load(std::move(t));
+        w.newGame();
+        fill(w, {1, 2, 3, 4, 5, 6, 7, 8});
+        const auto area = w.at("mcContent")->maskBounds();
+        ASSERT_TRUE(area);
+        const platform::Rect six = w.at("mcContent.mcContainer.i6")->bounds();
+        EXPECT_LE(six.y + six.h, area->y + area->h) << "the sixth slot is cut";
+        EXPECT_LE(area->y + area->h, platform::kStageHeight + (window == 450 ? 50 : 0));
+        EXPECT_EQ(area->h, window == 410 ? 415 : 450);
+    }
+}
+
+// After the wheel scrolls the column under a still pointer, the caption names the item now under
+// it, as the card does; off the held slots it names none.
+TEST(Inventory, AfterAWheelScrollTheCaptionNamesTheItemUnderThePointer) {
+    for (Family f : {Family::B, Family::C}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        World w;
+        started(w, f, 2);
+        fill(w, {1, 2, 3});
+        Clip* caption = w.at("txtObject");
+        ASSERT_NE(caption, nullptr);
+        auto named = [&] { return caption->visible ? caption->text : ""; };
+        const platform::Point p = World::centre(*w.g().slot(2));
+        w.rt.pointerMove(p.x, p.y);
+        EXPECT_EQ(named(), platform::shown(*w.g().slot(2)).caption);
+        w.rt.pointerWheel(p.x, p.y, -1);  // one slot down: slot 3 comes under the pointer
+        w.rt.advance(600);
+        EXPECT_EQ(named(), platform::shown(*w.g().slot(3)).caption);
+        w.rt.pointerWheel(p.x, p.y, -1);  // nothing held under it any more
+        w.rt.advance(600);
+        EXPECT_EQ(named(), "");
+    }
 }
 
 TEST(DropRules, KeepRuleLendsTheItemWithoutWritingRecords) {
@@ -588,7 +655,7 @@ TEST(Captions, EachFamilyShowsItsForm) {
         if (c.family == Family::A) {
             EXPECT_EQ(caption->child("e")->currentFrame(), 4);
         } else {
-            EXPECT_EQ(caption->text, "a gem");
+            EXPECT_EQ(caption->text, "A gem");
         }
         w.rt.pointerMove(300, 300);
         if (c.family == Family::A || c.family == Family::C) {

@@ -189,7 +189,7 @@ TEST(Presentation, HeldSlotsNameTheirItemAndPressShowsTheCaption) {
         Clip* caption = w.at("txtObject");
         ASSERT_NE(caption, nullptr);
         ASSERT_TRUE(w.press(kSlotPath + "i2"));
-        EXPECT_EQ(caption->text, "a coin");
+        EXPECT_EQ(caption->text, "A coin");  // as its slot names it
         EXPECT_TRUE(caption->visible);
         w.rt.pointerUp(0, 0);
         w.g().visiblefalse(3);

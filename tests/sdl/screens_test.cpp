@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "app/player.hpp"
 #include "framework/module.hpp"
 #include "platform/sdl/window.hpp"
+#include "platform/store.hpp"
 #include "tests/framework/walkthroughs.hpp"
 
 namespace {
@@ -249,6 +253,79 @@ TEST(Screens, EveryViewAlongEveryWalkthroughReadsCleanly) {
     EXPECT_GE(views, games * 10);
 }
 
+// The colours a box shows where its kind's look lies bare: its top-left corner (the rim) and just
+// inside it (the fill). Null where a box drawn later lies over either point, or where a dimming
+// window dims it.
+std::optional<std::pair<uint32_t, uint32_t>> signature(const platform::sdl::DrawnBox& b,
+                                                       const std::vector<platform::sdl::DrawnBox>& boxes,
+                                                       int dimmed, const std::vector<uint32_t>& px, int w,
+                                                       int h) {
+    if (!b.plain || b.order < dimmed || b.rect.w < 8 || b.rect.h < 8) return std::nullopt;
+    const int x = int(std::lround(b.rect.x)), y = int(std::lround(b.rect.y));
+    if (x < 0 || y < 0 || x + 2 >= w || y + 2 >= h) return std::nullopt;
+    for (const auto& o : boxes)
+        if (o.order > b.order && (o.rect.contains(x + 0.5, y + 0.5) || o.rect.contains(x + 2.5, y + 2.5)))
+            return std::nullopt;
+    return std::pair{px[size_t(y) * size_t(w) + size_t(x)], px[size_t(y + 2) * size_t(w) + size_t(x + 2)]};
+}
+
+// Every view along every walkthrough, at 800x480: no two kinds of clip are drawn alike, so that a
+// pickup never passes for decoration, nor a held item for a place.
+TEST(Screens, EveryKindAlongEveryWalkthroughIsDrawnInALookOfItsOwn) {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    app::Player* playing = nullptr;
+    std::unique_ptr<platform::sdl::Window> window;
+    std::string noDisplay;
+    std::set<std::string> checked;
+    // Rim and fill colour -> the kinds drawn so, each with the first view it was seen in.
+    std::map<std::pair<uint32_t, uint32_t>, std::map<platform::Kind, std::string>> looks;
+    std::set<platform::Kind> seen;
+    const int games = walkthroughs::alongEveryWalkthrough(
+        [&](app::Player& p, std::vector<std::string>&) {
+            if (&p != playing) {
+                playing = &p;
+                platform::sdl::WindowOptions wo;
+                wo.hidden = true;
+                window = std::make_unique<platform::sdl::Window>(p.runtime(), p.application(), wo);
+                if (!window->open(noDisplay)) return false;
+            }
+            if (p.runtime().runningTweens() > 0) return true;
+            const std::string view = p.module()->viewLabel();
+            if (!checked.insert(layoutKey(view, platform::screenLines(p.runtime().root(), true))).second)
+                return true;
+            int w = 0, h = 0;
+            const std::vector<uint32_t> px = window->readPixels(w, h);
+            const auto& boxes = window->drawnBoxes();
+            int dimmed = 0;
+            for (const auto& b : boxes)
+                if (b.covers) dimmed = std::max(dimmed, b.order);
+            for (const auto& b : boxes)
+                if (auto sig = signature(b, boxes, dimmed, px, w, h)) {
+                    looks[*sig].emplace(b.kind, view);
+                    seen.insert(b.kind);
+                }
+            return true;
+        },
+        [&](std::vector<std::string>&) {
+            window.reset();
+            checked.clear();
+            playing = nullptr;
+        });
+    if (!noDisplay.empty()) GTEST_SKIP() << "no display: " << noDisplay;
+    EXPECT_EQ(games, 18);
+    for (const auto& [sig, kinds] : looks) {
+        if (kinds.size() < 2) continue;
+        std::string alike;
+        for (const auto& [k, view] : kinds)
+            alike += std::string(" ") + platform::kindName(k) + " (" + view + ")";
+        ADD_FAILURE() << "drawn alike:" << alike;
+    }
+    using platform::Kind;
+    for (Kind k : {Kind::Scene, Kind::RoomLink, Kind::BackLink, Kind::Hotspot, Kind::Pickup, Kind::HeldItem,
+                   Kind::Place, Kind::Dial, Kind::Door, Kind::Furniture, Kind::Text, Kind::ViewBar})
+        EXPECT_TRUE(seen.count(k)) << platform::kindName(k) << " never seen bare";
+}
+
 // Along every walkthrough, in every view it reaches, whatever takes a click shows the hand.
 TEST(Screens, EveryClipThatTakesAClickAlongEveryWalkthroughGivesTheHand) {
     std::set<std::string> seen;
@@ -313,6 +390,87 @@ TEST(Screens, EveryClipThatTakesAClickGivesTheHand) {
         run(p, "click gameMc.menuMc.noBtn\nclick gameMc.btnMute\nwait 100");
         check(p, "sound panel");
     }
+}
+
+// In every game with a hint panel, its buttons, closed and open, lie clear of the view's name
+// beside them, and of the other buttons of the top row.
+TEST(Screens, TheHintPanelsButtonsLieClearOfTheViewsName) {
+    const std::string modules = MODULE_DIR;
+    int panels = 0;
+    for (int game = 1; game <= 18; ++game) {
+        const std::string file = modules + "/" + std::to_string(game) + ".so";
+        if (!std::filesystem::exists(file)) continue;
+        SCOPED_TRACE("game " + std::to_string(game));
+        app::Player p(app::PlayerOptions{file, false, {}, {}});
+        std::string err;
+        ASSERT_TRUE(p.start(err)) << err;
+        std::ostringstream out;
+        for (const char* l : {"click gameMc.playbtn", "click gameMc.backbtn", "wait 1000"})
+            ASSERT_TRUE(p.runLine(l, 1, out)) << out.str();
+        platform::Clip* hint = p.resolve("gameMc.hintMc");
+        platform::Clip* name = p.resolve("gameMc.fw_viewName");
+        if (!hint || !name) continue;
+        ++panels;
+        for (const char* open : {"", "click gameMc.hintMc.mcc"}) {
+            SCOPED_TRACE(*open ? "open" : "closed");
+            if (*open) {
+                ASSERT_TRUE(p.runLine(open, 2, out)) << out.str();
+            }
+            for (const auto& b : hint->children()) {
+                if (!b->visible || b->w <= 0) continue;
+                EXPECT_FALSE(overlaps(b->bounds(), name->bounds())) << b->name() << " covers the view's name";
+                for (const char* other : {"gameMc.rateBtn", "gameMc.menuMc.MainMeneumc", "gameMc.btnMute"})
+                    if (platform::Clip* o = p.resolve(other); o && o->visible) {
+                        EXPECT_FALSE(overlaps(b->bounds(), o->bounds())) << b->name() << " covers " << other;
+                    }
+            }
+        }
+    }
+    EXPECT_GT(panels, 0);
+}
+
+// While progress cannot be saved, the notice saying why is drawn whole, clear of the top row's
+// buttons, the open hint panel's choices, the view's name and the column, at every window size.
+TEST(Screens, TheSaveNoticeLiesClearOfTheTopRowAndTheViewsName) {
+    const std::string modules = MODULE_DIR;
+    if (!std::filesystem::exists(modules + "/1.so")) GTEST_SKIP() << "no game 1 module";
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    app::Player p(app::PlayerOptions{modules + "/1.so", false, {}, {}});
+    std::string err;
+    ASSERT_TRUE(p.start(err)) << err;
+    std::ostringstream out;
+    for (const char* l :
+         {"click gameMc.playbtn", "click gameMc.backbtn", "wait 1000", "click gameMc.hintMc.mcc"})
+        ASSERT_TRUE(p.runLine(l, 1, out)) << out.str();
+    auto& stores = p.runtime().stores();
+    stores.injectCommitFault(platform::StoreFault::DiskFull);
+    stores.open("test", "notice").set("k", std::string("v"));
+    p.runtime().endTurn();
+    const std::string notice = stores.notice();
+    ASSERT_FALSE(notice.empty());
+    platform::sdl::WindowOptions wo;
+    wo.hidden = true;
+    platform::sdl::Window win(p.runtime(), p.application(), wo);
+    if (!win.open(err)) GTEST_SKIP() << "no display: " << err;
+    for (Size s : kSizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        win.resize(s.w, s.h);
+        int w = 0, h = 0;
+        ASSERT_FALSE(win.readPixels(w, h).empty());
+        const auto& texts = win.drawnTexts();
+        auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& d) { return d.text == notice; });
+        ASSERT_NE(t, texts.end());
+        EXPECT_TRUE(inside(t->ink, t->box)) << "the notice is cut";
+        for (const char* clip :
+             {"gameMc.timeText", "gameMc.pausebut", "gameMc.btnMute", "gameMc.menuMc.MainMeneumc",
+              "gameMc.hintMc.buttonMc", "gameMc.hintMc.txtBtn", "gameMc.hintMc.videobtn", "gameMc.rateBtn",
+              "gameMc.fw_viewName", "gameMc.mcContent", "gameMc.mcScrollbar"}) {
+            platform::Clip* c = p.resolve(clip);
+            ASSERT_NE(c, nullptr) << clip;
+            EXPECT_FALSE(overlaps(t->box, c->bounds())) << "the notice covers " << clip;
+        }
+    }
+    stores.injectCommitFault(platform::StoreFault::None);
 }
 
 // The intro names the product for as long as it plays, not only on its first frame.

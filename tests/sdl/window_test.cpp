@@ -784,6 +784,139 @@ TEST_F(WindowTest, TextsLongerThanAnyBoxAreDrawnCut) {
     }
 }
 
+// What a clip holds is drawn inside its box as an item card with the item's name, clear of the
+// caption, whatever the kind of the box.
+TEST_F(WindowTest, WhatAClipHoldsShowsAsACardInsideItsBox) {
+    world.rt.root().child("top")->visible = false;
+    const Kind kinds[] = {Kind::Place, Kind::Hotspot, Kind::Door, Kind::Scene, Kind::Decor};
+    const Rect box{300, 160, 140, 110};
+    for (Kind k : kinds) {
+        SCOPED_TRACE(kindName(k));
+        Symbol& sym = world.lib.define(std::string("holder ") + kindName(k));
+        sym.look = {k, "Hand"};
+        Clip* holder = placeAt(sym.name, "holder", box);
+        for (Size s : kSizes) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+            window->resize(s.w, s.h);
+            holder->look.holds.clear();
+            EXPECT_EQ(drawnText("Rope"), nullptr);
+            holder->look.holds = "Rope";
+            const sdl::DrawnText* item = drawnText("Rope");
+            ASSERT_NE(item, nullptr);
+            EXPECT_TRUE(box.contains(item->ink.x, item->ink.y) &&
+                        box.contains(item->ink.x + item->ink.w - 1, item->ink.y + item->ink.h - 1));
+            if (k == Kind::Decor) continue;  // a decoration's name gives way to what lies on it
+            const sdl::DrawnText* caption = drawnText("Hand");
+            ASSERT_NE(caption, nullptr);
+            EXPECT_FALSE(caption->ink.intersects(item->ink)) << "the item's name covers the caption";
+        }
+        holder->parent()->removeChild(holder);
+    }
+}
+
+// A clip playing its timeline shows a mark that moves from frame to frame along its bottom edge;
+// resting, it shows none, and stands still.
+TEST_F(WindowTest, AClipPlayingItsTimelineShowsMotionAndARestingOneDoesNot) {
+    world.rt.root().child("top")->visible = false;
+    Symbol& sym = world.lib.define("rolling", 24);
+    sym.look = {Kind::Door, "Rock"};
+    const Rect box{200, 150, 300, 100};
+    Clip* rock = placeAt(sym.name, "rock", box);
+    auto bottomEdge = [&] {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        std::vector<uint32_t> row;
+        const SDL_Point a = toWindow(box.x, box.y + box.h - 1);
+        for (int x = a.x; x < toWindow(box.x + box.w, 0).x; ++x)
+            row.push_back(px[size_t(a.y) * size_t(w) + x]);
+        return row;
+    };
+    auto white = [](const std::vector<uint32_t>& row) {
+        return std::count(row.begin(), row.end(), 0xffffffu);
+    };
+    rock->gotoAndStop(3);
+    const auto rest = bottomEdge();
+    EXPECT_EQ(white(rest), 0);
+    rock->gotoAndPlay(3);
+    const auto first = bottomEdge();
+    rock->nextFrame();
+    rock->play();
+    const auto second = bottomEdge();
+    EXPECT_GT(white(first), 0);
+    EXPECT_GT(white(second), 0);
+    EXPECT_NE(first, second) << "the mark stands still";
+    rock->stop();
+    EXPECT_EQ(white(bottomEdge()), 0) << "resting again";
+}
+
+// The cursor: busy over a container whose input is switched off as a whole while something in
+// it takes a press, the hand over what takes a click, the arrow elsewhere.
+TEST_F(WindowTest, TheCursorShowsBusyWhileTheInputIsLocked) {
+    Clip* top = world.rt.root().child("top");
+    struct Case {
+        const char* name;
+        bool locked;
+        Point at;
+        sdl::Cursor want;
+    };
+    const Point onA{World::kBoxA.x + 10, World::kBoxA.y + 10};
+    const Point onField{World::kField.x + 10, World::kField.y + 10};
+    const Point nowhere{760, 20};
+    const Case cases[] = {
+        {"a box that takes a click", false, onA, sdl::Cursor::Hand},
+        {"a text field", false, onField, sdl::Cursor::Arrow},
+        {"nothing", false, nowhere, sdl::Cursor::Arrow},
+        {"a box under the lock", true, onA, sdl::Cursor::Busy},
+        {"a text field under the lock", true, onField, sdl::Cursor::Busy},
+        {"nothing, beside the locked clip", true, nowhere, sdl::Cursor::Arrow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        top->mouseEnabled = top->mouseChildren = !c.locked;
+        EXPECT_EQ(window->cursorAt(c.at.x, c.at.y), c.want);
+    }
+    // A clip that only shows something switches its input off too: it locks nothing.
+    top->mouseEnabled = top->mouseChildren = true;
+    for (const char* n : {"boxA", "boxB"}) top->child(n)->off(EventType::Press, "test");
+    for (const char* n : {"boxA", "boxB"}) top->child(n)->off(EventType::Click, "test");
+    top->mouseEnabled = top->mouseChildren = false;
+    EXPECT_EQ(window->cursorAt(onA.x, onA.y), sdl::Cursor::Arrow);
+}
+
+// A tap shows on what it landed on while held and a moment after, even where it changes nothing
+// else; a press on what takes no click shows nothing.
+TEST_F(WindowTest, ATapShowsOnWhatItLandedOn) {
+    window->resize(800, 480);
+    auto pixel = [&](Point p) {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        const SDL_Point q = toWindow(p.x, p.y);
+        return px[size_t(q.y) * size_t(w) + size_t(q.x)];
+    };
+    struct Case {
+        const char* name;
+        Point at;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"a box that takes a click", {World::kBoxA.x + 20, World::kBoxA.y + 60}, true},
+        {"a text field", {World::kField.x + 290, World::kField.y + 50}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t before = pixel(c.at);
+        pushMouse(SDL_MOUSEBUTTONDOWN, window->windowId(), int(c.at.x), int(c.at.y));
+        window->step();
+        EXPECT_EQ(pixel(c.at) != before, c.shows) << "held";
+        pushMouse(SDL_MOUSEBUTTONUP, window->windowId(), int(c.at.x), int(c.at.y));
+        window->step();
+        EXPECT_EQ(pixel(c.at) != before, c.shows) << "just let go";
+        world.clock.set(world.clock.nowUs() + 1000000);
+        window->step();
+        EXPECT_EQ(pixel(c.at), before) << "a second later";
+    }
+}
+
 TEST(MixerSound, PlaysLoopsAndStopsTonesOnTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     sdl::MixerSound m(testing::TempDir() + "no-assets");
