@@ -71,6 +71,7 @@ const char* kindName(Kind k);
 struct Presentation {
     Kind kind = Kind::Unset;
     std::string caption;
+    std::string holds;  // what the clip holds, drawn inside it ("Rope"); set at run time
     bool set() const { return kind != Kind::Unset || !caption.empty(); }
 };
 
@@ -358,7 +359,8 @@ private:
 struct Shown {
     Kind kind = Kind::Decor;
     std::string caption;
-    std::string text;  // text field text, clue text, dial value, switch state, progress "40%"
+    std::string text;   // text field text, clue text, dial value, switch state, progress "40%"
+    std::string holds;  // what a place holds (Presentation::holds)
     bool hand = false;
 };
 Shown shown(const Clip& c);
@@ -367,8 +369,8 @@ Shown shown(const Clip& c);
 bool takesClick(const Clip& c);
 
 // What a player sees under `root`, one line per drawn clip in drawing order:
-// "kind<TAB>caption<TAB>text<TAB>hand|arrow" (line breaks in texts as " / "). `debug` appends
-// the debug overlay's label.
+// "kind<TAB>caption<TAB>text<TAB>hand|arrow" (line breaks in texts as " / "); what a clip holds
+// follows its text as "holds: Rope". `debug` appends the debug overlay's label.
 std::vector<std::string> screenLines(const Clip& root, bool debug = false);
 
 // The area left by `area` (nullopt: unlimited) once the mask of `c` applies; `dragged` is the

@@ -538,6 +538,12 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
         }
     if (displayOnly) return;
     part->buttonMode = holds(p.guard);
+    if (!p.guard.empty()) {
+        auto same = [part](const auto& g) { return g.first.lock().get() == part; };
+        guarded_.erase(std::remove_if(guarded_.begin(), guarded_.end(), same), guarded_.end());
+        guarded_.emplace_back(part->weak_from_this(), p.guard);
+        showState();
+    }
     std::weak_ptr<Clip> wpart = part->weak_from_this();
     std::weak_ptr<Clip> wself = weak_from_this();
     part->on(platform::EventType::Click, "pickup", [this, p, after, wpart, wself](platform::Event&) {
@@ -565,8 +571,19 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
     });
 }
 
+void PatternClip::showState() {
+    for (const auto& [w, guard] : guarded_) {
+        auto part = w.lock();
+        if (!part || part->discarded()) continue;
+        const platform::Kind k = platform::shown(*part).kind;
+        if (k == platform::Kind::Pickup || k == platform::Kind::Decor)
+            part->look.kind = holds(guard) ? platform::Kind::Pickup : platform::Kind::Decor;
+    }
+}
+
 void PatternClip::giveReward(const Reward& r, bool displayOnly) {
     for (const auto& p : r.pickups) {
+        if (std::find(offered_.begin(), offered_.end(), p.item) == offered_.end()) offered_.push_back(p.item);
         wirePickup(p, displayOnly, r.afterPickup);
         if (discarded()) return;
     }

@@ -307,9 +307,9 @@ void SlotMc::frameScript(int frame) {
     int rest = frameOf(r.restoreTo);
     // A filled slot shows what it holds.
     if (frame == 1)
-        text.clear();
-    else if (text.empty() && host())
-        text = host()->placedName(r.positionFlag);
+        look.holds.clear();
+    else if (look.holds.empty() && host())
+        look.holds = host()->placedName(r.positionFlag);
     runTimeline(frame, r.timeline, rest);
     if (discarded()) return;
     if (frame == 1) {

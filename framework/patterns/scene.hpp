@@ -207,6 +207,7 @@ class RevealMc : public PatternClip {
 public:
     explicit RevealMc(std::shared_ptr<const RevealRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return false; }
 
 private:
     std::shared_ptr<const RevealRow> row_;
@@ -216,6 +217,7 @@ class StateMc : public PatternClip {
 public:
     explicit StateMc(std::shared_ptr<const StateRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return false; }
 
 private:
     std::shared_ptr<const StateRow> row_;
@@ -225,6 +227,7 @@ class ClickClipMc : public PatternClip {
 public:
     explicit ClickClipMc(std::shared_ptr<const ClickClipRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return !row_->twin; }
 
 private:
     void clicked();
@@ -236,6 +239,7 @@ class FirstViewMc : public PatternClip {
 public:
     explicit FirstViewMc(std::shared_ptr<const FirstViewRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return false; }
     void fun() override;
 
 private:
@@ -265,6 +269,7 @@ class LockClipMc : public PatternClip {
 public:
     explicit LockClipMc(std::shared_ptr<const LockClipRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return false; }
 
 private:
     std::shared_ptr<const LockClipRow> row_;

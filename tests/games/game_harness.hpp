@@ -21,6 +21,7 @@
 #include "app/player.hpp"
 #include "framework/game.hpp"
 #include "framework/patterns/common.hpp"
+#include "framework/patterns/looks.hpp"
 
 namespace gametest {
 
@@ -751,8 +752,9 @@ inline bool namesItem(const std::string& caption, const std::string& name) {
 }
 
 // Without pictures a drop place reads by its caption alone. For every drop rule of a close-up,
-// on a game `enter` lands there, the rule's hit clip shows as a place and names each item the
-// rule takes; a board taken as a whole may leave that to the rule's own slot, its target.
+// on a game `enter` lands there, the rule's hit clip names each item the rule takes, and shows as
+// a place when the rule takes an item there now (a target that waits for a click first shows as
+// one later); a board taken as a whole may leave the naming to the rule's own slot, its target.
 inline void expectDropPlacesNameTheirItems(
     const framework::GameTables& tables,
     const std::function<std::unique_ptr<Game>(const std::string&)>& enter) {
@@ -767,7 +769,11 @@ inline void expectDropPlacesNameTheirItems(
         platform::Clip* hit = g->at("gameMc." + d.hit);
         ASSERT_NE(hit, nullptr) << g->tail();
         platform::Shown s = platform::shown(*hit);
-        EXPECT_EQ(s.kind, platform::Kind::Place) << s.caption;
+        auto* game = dynamic_cast<framework::GameMc*>(g->at("gameMc"));
+        ASSERT_NE(game, nullptr);
+        if (framework::patterns::takesNow(*game, d)) {
+            EXPECT_EQ(s.kind, platform::Kind::Place) << s.caption;
+        }
         if (s.caption.empty() && d.target != d.hit) {
             platform::Clip* slot = g->at("gameMc." + d.target);
             ASSERT_NE(slot, nullptr);

@@ -620,7 +620,12 @@ TEST(Game18Screen, DropPlacesSayWhatGoesThere) {
         {"zoom4", {}, "f", Kind::Place, "Place for the handle"},
         {"zoom8", {}, "f", Kind::Place, "Place for the darts"},
         {"zoom9", {}, "f", Kind::Place, "Place for the rope for the deer"},
-        {"zoom27", {}, "f", Kind::Place, "Place for the loaded gun, then the rope with anchor"},
+        // The finale takes its first item once its first click is made.
+        {"zoom27",
+         {"puzzle_solvd14"},
+         "f",
+         Kind::Place,
+         "Place for the loaded gun, then the rope with anchor"},
         {"zoom12", {}, "i4", Kind::Place, "Place for feather 4"},
         {"zoom21", {}, "i1", Kind::Place, "Place for diamond 1"},
         {"zoom24", {}, "i2", Kind::Place, "Place for card 2"},
