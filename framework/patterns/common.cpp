@@ -524,6 +524,12 @@ void PatternClip::run(const std::vector<Effect>& steps) {
 void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::vector<Effect>& after) {
     Clip* part = resolve(p.part);
     if (!part) return;
+    // The clip around an offering part is drawn by that part alone, not as a second pickup.
+    if (part != this && platform::shown(*this).kind == platform::Kind::Pickup) {
+        look.kind = platform::Kind::Scene;
+        if (part->look.caption.empty()) part->look.caption = look.caption;
+        look.caption.clear();
+    }
     if (flag(p.taken)) {
         part->visible = false;
         part->off(platform::EventType::Click, "pickup");

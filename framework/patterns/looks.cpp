@@ -78,9 +78,9 @@ Clip* keeper(GameMc& g, const DropRule& r, Clip* hit, Clip* target) {
     for (const auto& s : r.steps) {
         if (s.clip.empty()) continue;
         Clip* c = g.find(s.clip);
-        if (c && c != hit && hit->holds(c) && shows(c) && c->w > 0) return c;
+        if (c && hit && c != hit && hit->holds(c) && shows(c) && c->w > 0) return c;
     }
-    if (shows(hit) && hit->w > 0) return hit;
+    if (hit && shows(hit) && hit->w > 0) return hit;
     if (target && shows(target) && target->w > 0) return target;
     return nullptr;
 }
@@ -99,8 +99,9 @@ bool holdsHit(const Clip& c, const std::map<Clip*, bool>& hits) {
 }
 
 // Pattern clips bring their parts up to date. Below one whose controls do not act (a twin, a
-// solved puzzle), a dial or a button that takes no click is drawn as a picture; a place that no
-// rule of the view fills, and that lies in no hit area of one, is drawn as a picture too.
+// solved puzzle), a dial or a button that takes no click is drawn as a picture. A place that no
+// rule of the view fills is a part to tap while it takes a click, and a picture when it lies in
+// no hit area of a rule either.
 void showClipStates(Clip& c, const Clip& game, PatternClip* owner, const std::map<Clip*, bool>& hits,
                     bool inHit) {
     if (!c.visible) return;
@@ -109,6 +110,8 @@ void showClipStates(Clip& c, const Clip& game, PatternClip* owner, const std::ma
     if ((base == Kind::Dial || base == Kind::PuzzleButton) &&
         (c.look.kind == base || c.look.kind == Kind::Decor))
         c.look.kind = owner && !owner->controlsLive() && !live(c, game) ? Kind::Decor : base;
+    else if (c.look.kind == Kind::Place && !hits.count(&c) && (c.buttonMode || platform::takesClick(c)))
+        c.look.kind = Kind::Scene;  // a part to tap
     else if (c.look.kind == Kind::Place && !inHit && !holdsHit(c, hits))
         c.look.kind = Kind::Decor;
     if (auto* p = dynamic_cast<PatternClip*>(&c)) {
@@ -145,15 +148,18 @@ void showState(GameMc& g) {
         if (r.view != view) continue;
         Clip* target = g.find(r.target);
         Clip* hit = r.hit.empty() ? target : g.find(r.hit);
-        if (!hit) continue;
-        Place& p = places[hit];
-        p.takes = p.takes || takesNow(g, r);
-        const Kind k = platform::shown(*hit).kind;
-        p.managed = p.managed || k == Kind::Place || k == Kind::Scene || k == Kind::Decor;
+        if (hit) {
+            Place& p = places[hit];
+            p.takes = p.takes || takesNow(g, r);
+            const Kind k = platform::shown(*hit).kind;
+            p.managed = p.managed || k == Kind::Place || k == Kind::Scene || k == Kind::Decor;
+            holds.emplace(hit, std::vector<std::string>{});
+        } else if (!target) {
+            continue;
+        }
         for (const auto& s : r.steps)
             if (Clip* c = s.clip.empty() ? nullptr : g.find(s.clip))
                 holds.emplace(c, std::vector<std::string>{});
-        holds.emplace(hit, std::vector<std::string>{});
         if (target) holds.emplace(target, std::vector<std::string>{});
         const std::string name = itemsName(tables, r);
         if (!held(g, r, target, name)) continue;

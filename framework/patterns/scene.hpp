@@ -228,11 +228,15 @@ public:
     explicit ClickClipMc(std::shared_ptr<const ClickClipRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
     bool controlsLive() override { return !row_->twin; }
+    // Opened and at rest, a thing of a one-word name says so ("Open cover"), named as its clickable
+    // part is where it has no caption.
+    void showState() override;
 
 private:
     void clicked();
     std::shared_ptr<const ClickClipRow> row_;
     platform::Clip* part_ = nullptr;
+    std::string opened_;  // the caption it took once open
 };
 
 class FirstViewMc : public PatternClip {
