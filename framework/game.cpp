@@ -356,6 +356,7 @@ void GameMc::backfn() { toGameAfter(config_.instDelayMs, config_.instSound); }
 void GameMc::setupFrame() {
     stop();
     goingToGame_ = false;
+    doneViews.clear();
     if (config_.captions == CaptionStyle::Pages)
         if (Clip* t = child("text_mc")) t->visible = false;
     strInventoryObject.assign(1, std::string());

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "framework/patterns/common.hpp"
+#include "framework/presentation.hpp"
 
 namespace framework::patterns {
 
@@ -121,6 +122,53 @@ void showClipStates(Clip& c, const Clip& game, PatternClip* owner, const std::ma
     for (const auto& k : c.children()) showClipStates(*k, game, owner, hits, inHit);
 }
 
+// The view a click on a clip of this name shows; empty: none.
+std::string routeOf(const GameMc& g, const std::string& name) {
+    for (const auto& r : g.config().routes)
+        if (r.name == name) return r.view;
+    return name.find("zoom") != std::string::npos ? name : std::string();
+}
+
+// Something in the clip is left to do: an item to take (in reach or not), a clue to read,
+// anything that takes a click.
+bool leftToDo(const Clip& c) {
+    if (!c.visible || c.discarded()) return false;
+    const Kind k = platform::shown(c).kind;
+    if (k == Kind::Pickup || k == Kind::Clue || c.buttonMode || platform::takesClick(c)) return true;
+    return std::any_of(c.children().begin(), c.children().end(), [](const auto& k) { return leftToDo(*k); });
+}
+
+// A close-up has nothing left to do once every rule of it has taken its item and nothing in it
+// takes a click; its hotspots in the rooms are then drawn without the look-closer mark.
+void markDone(GameMc& g, const std::string& view) {
+    if (view.rfind("zoom", 0) == 0) {
+        bool todo = std::any_of(g.tables().drops.begin(), g.tables().drops.end(), [&](const DropRule& r) {
+            return r.view == view && std::any_of(r.flagsFalse.begin(), r.flagsFalse.end(),
+                                                 [&](const std::string& f) { return !g.flag(f); });
+        });
+        for (const auto& c : g.children()) {
+            if (todo) break;
+            if (c->name() != "downbtn" && !furnitureLook(c->name())) todo = leftToDo(*c);
+        }
+        if (todo)
+            g.doneViews.erase(view);
+        else
+            g.doneViews.insert(view);
+        return;
+    }
+    if (g.doneViews.empty()) return;
+    std::vector<Clip*> stack;
+    for (const auto& c : g.children()) stack.push_back(c.get());
+    while (!stack.empty()) {
+        Clip* c = stack.back();
+        stack.pop_back();
+        if (!c->visible) continue;
+        if (c->look.kind == Kind::Hotspot && g.doneViews.count(routeOf(g, c->name())))
+            c->look.kind = Kind::Decor;
+        for (const auto& k : c->children()) stack.push_back(k.get());
+    }
+}
+
 }  // namespace
 
 void showState(GameMc& g) {
@@ -185,6 +233,7 @@ void showState(GameMc& g) {
         for (const auto& n : names) text += (text.empty() ? "" : ", ") + n;
         c->look.holds = text;
     }
+    markDone(g, view);
 }
 
 }  // namespace framework::patterns

@@ -75,8 +75,8 @@ protected:
 };
 
 // After every drop the walkthrough makes that a rule takes, a clip of the view shows the item
-// the rule took, for as long as the view shows it; a tap never lands on a clip drawn as a place,
-// and a drop that is taken lands on one.
+// the rule took; a tap never lands on a clip drawn as a place, and a drop that is taken lands on
+// one; a close-up whose hotspot lost its look-closer mark has nothing left in it to do.
 TEST_P(AlongTheWalkthrough, TapsLandOnThingsDropsOnPlacesThatThenShowWhatTheyHold) {
     auto p = playedTo(0);
     const auto lines = playable(GetParam());
@@ -96,12 +96,27 @@ TEST_P(AlongTheWalkthrough, TapsLandOnThingsDropsOnPlacesThatThenShowWhatTheyHol
             Clip* hit = g->find(r.hit.empty() ? r.target : r.hit);
             hitKind[&r] = hit ? platform::shown(*hit).kind : Kind::Unset;
         }
+        bool unmarked = false;  // a close-up's hotspot drawn without its look-closer mark
         if (w.size() == 2 && w[0] == "click")
-            if (Clip* c = p->resolve(w[1]); c && showing(c) && platform::shown(*c).kind == Kind::Place)
-                bad.push_back("line " + std::to_string(i + 1) + ": taps a place, " +
-                              platform::shown(*c).caption);
+            if (Clip* c = p->resolve(w[1]); c && showing(c)) {
+                const platform::Shown s = platform::shown(*c);
+                if (s.kind == Kind::Place)
+                    bad.push_back("line " + std::to_string(i + 1) + ": taps a place, " + s.caption);
+                unmarked = s.kind == Kind::Decor && s.hand && c->name().find("zoom") != std::string::npos;
+            }
         ASSERT_TRUE(p->runLine(lines[i], int(i + 1), out)) << out.str();
         g = gameOf(*p);
+        if (g && unmarked && g->view() != view) {
+            // It has nothing left to take, read or fill.
+            std::vector<Clip*> clips;
+            drawn(*g, clips);
+            for (Clip* c : clips) {
+                const Kind k = platform::shown(*c).kind;
+                if (k == Kind::Pickup || k == Kind::Place || k == Kind::Clue)
+                    bad.push_back("line " + std::to_string(i + 1) + ": " + g->view() + " shows a " +
+                                  platform::kindName(k) + " behind a hotspot without its mark");
+            }
+        }
         if (!g || w.empty() || w[0] != "drag" || g->view() != view) continue;
         for (const auto& [r, was] : rules) {
             if (was || !g->flag(r->flagsSet.front())) continue;
