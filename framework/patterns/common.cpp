@@ -524,6 +524,7 @@ void PatternClip::run(const std::vector<Effect>& steps) {
 void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::vector<Effect>& after) {
     Clip* part = resolve(p.part);
     if (!part) return;
+    if (std::find(offered_.begin(), offered_.end(), p.item) == offered_.end()) offered_.push_back(p.item);
     // The clip around an offering part is drawn by that part alone, not as a second pickup.
     if (part != this && platform::shown(*this).kind == platform::Kind::Pickup) {
         look.kind = platform::Kind::Scene;
@@ -589,7 +590,6 @@ void PatternClip::showState() {
 
 void PatternClip::giveReward(const Reward& r, bool displayOnly) {
     for (const auto& p : r.pickups) {
-        if (std::find(offered_.begin(), offered_.end(), p.item) == offered_.end()) offered_.push_back(p.item);
         wirePickup(p, displayOnly, r.afterPickup);
         if (discarded()) return;
     }

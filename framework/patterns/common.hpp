@@ -250,7 +250,7 @@ public:
     // The dials, buttons and places it holds act now: false for a display twin, a clip that wires
     // none of them, and a solved puzzle. The player sees them as pictures then.
     virtual bool controlsLive() { return true; }
-    // The items its rest frame offered on this showing (taken or not).
+    // The items it offered on this showing (taken or not).
     const std::vector<int>& offered() const { return offered_; }
 
     Host* host();

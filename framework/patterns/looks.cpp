@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <sstream>
 
 #include "framework/patterns/common.hpp"
 #include "framework/presentation.hpp"
@@ -57,13 +58,35 @@ std::string lower(std::string s) {
 }
 
 // The target offers what became of the item ("Jug with milk" for the jug): it holds it no more.
+// The words of a name, in lower case, a plural's "s" dropped ("Bottles" -> bottle).
+std::vector<std::string> stems(const std::string& name) {
+    std::vector<std::string> out;
+    std::istringstream in(lower(name));
+    for (std::string w; in >> w;) {
+        if (w.size() > 3 && w.back() == 's') w.pop_back();
+        out.push_back(w);
+    }
+    return out;
+}
+
+bool offersMadeOf(GameMc& g, const Clip& c, const std::vector<std::string>& of) {
+    if (auto* p = dynamic_cast<const PatternClip*>(&c))
+        for (int item : p->offered()) {
+            const auto words = stems(itemName(g.tables(), item));
+            if (std::all_of(of.begin(), of.end(), [&](const std::string& w) {
+                    return std::find(words.begin(), words.end(), w) != words.end();
+                }))
+                return true;
+        }
+    return std::any_of(c.children().begin(), c.children().end(),
+                       [&](const auto& k) { return offersMadeOf(g, *k, of); });
+}
+
+// The target, or a clip in it, offers what became of the item ("Jug with milk" for the jug,
+// "Broken bottle" for the bottles): it holds the item no more.
 bool madeInto(GameMc& g, const Clip* target, const std::string& name) {
-    auto* p = dynamic_cast<const PatternClip*>(target);
-    if (!p || name.empty()) return false;
-    const std::string n = lower(name);
-    return std::any_of(p->offered().begin(), p->offered().end(), [&](int item) {
-        return lower(itemName(g.tables(), item)).find(n) != std::string::npos;
-    });
+    const auto of = stems(name);
+    return target && !of.empty() && offersMadeOf(g, *target, of);
 }
 
 bool held(GameMc& g, const DropRule& r, const Clip* target, const std::string& name) {
