@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/furniture.hpp"
+#include "framework/patterns/looks.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 
@@ -209,7 +210,9 @@ void GameMc::viewFrame(const ViewDef& v) {
         });
     }
     if (visit_ == me && v.hook) v.hook(*this);
-    if (visit_ == me) markRouted();
+    if (visit_ != me) return;
+    markRouted();
+    patterns::showState(*this);
 }
 
 void GameMc::titleFrame() {
@@ -353,6 +356,7 @@ void GameMc::backfn() { toGameAfter(config_.instDelayMs, config_.instSound); }
 void GameMc::setupFrame() {
     stop();
     goingToGame_ = false;
+    doneViews.clear();
     if (config_.captions == CaptionStyle::Pages)
         if (Clip* t = child("text_mc")) t->visible = false;
     strInventoryObject.assign(1, std::string());
@@ -403,6 +407,7 @@ void GameMc::startgame() {
     // the next frame.
     on(EventType::EnterFrame, "markRouted", [this](Event&) {
         markRouted();
+        patterns::showState(*this);
         if (clicked || !dropGlow_.expired()) updateDropGlow();
     });
     showView(d.currentlabel);
@@ -567,6 +572,7 @@ SoundPanelMc* GameMc::soundPanel() const { return dynamic_cast<SoundPanelMc*>(ch
 void GameMc::zoomFun(Event& e) {
     route(e);
     markRouted();
+    patterns::showState(*this);
 }
 
 void GameMc::route(Event& e) {

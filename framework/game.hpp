@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,9 @@ public:
     bool clicked = false;
     ContainerMc* globalMc = nullptr;
     int mySoundChanel = -1;
+
+    // Close-ups last seen with nothing left to do: their hotspots lose the look-closer mark.
+    std::set<std::string> doneViews;
 
     bool placed(int k) const;
     void setPlaced(int k, bool v);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/game.hpp"
+#include "framework/patterns/looks.hpp"
 #include "platform/runtime.hpp"
 #include "platform/scrollbar.hpp"
 
@@ -500,7 +501,8 @@ void GameMc::endDrag(bool testDrops) {
         for (const auto& r : tables().drops) {
             if (!dropMatches(r, s, tag, label)) continue;
             applyDrop(r, s, k);
-            break;  // the item was used or lent: no later rule tests it
+            patterns::showState(*this);  // the place shows what it took at once
+            break;                       // the item was used or lent: no later rule tests it
         }
     }
     if (k >= 1 && static_cast<size_t>(k) < posXarray.size()) {

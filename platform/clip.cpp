@@ -655,6 +655,7 @@ Shown shown(const Clip& c) {
     Shown s;
     s.kind = c.look.kind == Kind::Unset ? kindOfRole(c) : c.look.kind;
     s.caption = c.look.caption;
+    s.holds = c.look.holds;
     const Symbol* sym = c.symbol();
     const int f = c.currentFrame();
     switch (s.kind) {
@@ -730,8 +731,10 @@ void collectShown(const Clip& c, double alpha, std::optional<Rect> area, const C
         const Rect own{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
         if (!area || own.intersects(*area)) {
             Shown s = shown(c);
-            std::string line = std::string(kindName(s.kind)) + "\t" + oneLine(s.caption) + "\t" +
-                               oneLine(s.text) + "\t" + (s.hand ? "hand" : "arrow");
+            std::string text = oneLine(s.text);
+            if (!s.holds.empty()) text += (text.empty() ? "holds: " : "; holds: ") + oneLine(s.holds);
+            std::string line = std::string(kindName(s.kind)) + "\t" + oneLine(s.caption) + "\t" + text +
+                               "\t" + (s.hand ? "hand" : "arrow");
             if (debug) line += "\t" + debugLabel(c);
             out.push_back(std::move(line));
         }

@@ -372,8 +372,8 @@ Shown shown(const Clip& c);
 bool takesClick(const Clip& c);
 
 // What a player sees under `root`, one line per drawn clip in drawing order:
-// "kind<TAB>caption<TAB>text<TAB>hand|arrow" (line breaks in texts as " / "). `debug` appends
-// the debug overlay's label.
+// "kind<TAB>caption<TAB>text<TAB>hand|arrow" (line breaks in texts as " / "); what a clip holds
+// follows its text as "holds: Rope". `debug` appends the debug overlay's label.
 std::vector<std::string> screenLines(const Clip& root, bool debug = false);
 
 // The area left by `area` (nullopt: unlimited) once the mask of `c` applies; `dragged` is the

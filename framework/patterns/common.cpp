@@ -475,6 +475,13 @@ void PatternClip::run(const std::vector<Effect>& steps) {
 void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::vector<Effect>& after) {
     Clip* part = resolve(p.part);
     if (!part) return;
+    if (std::find(offered_.begin(), offered_.end(), p.item) == offered_.end()) offered_.push_back(p.item);
+    // The clip around an offering part is drawn by that part alone, not as a second pickup.
+    if (part != this && platform::shown(*this).kind == platform::Kind::Pickup) {
+        look.kind = platform::Kind::Scene;
+        if (part->look.caption.empty()) part->look.caption = look.caption;
+        look.caption.clear();
+    }
     if (flag(p.taken)) {
         part->visible = false;
         part->off(platform::EventType::Click, "pickup");
@@ -489,6 +496,12 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
         }
     if (displayOnly) return;
     part->buttonMode = holds(p.guard);
+    if (!p.guard.empty()) {
+        auto same = [part](const auto& g) { return g.first.lock().get() == part; };
+        guarded_.erase(std::remove_if(guarded_.begin(), guarded_.end(), same), guarded_.end());
+        guarded_.emplace_back(part->weak_from_this(), p.guard);
+        showState();
+    }
     std::weak_ptr<Clip> wpart = part->weak_from_this();
     std::weak_ptr<Clip> wself = weak_from_this();
     part->on(platform::EventType::Click, "pickup", [this, p, after, wpart, wself](platform::Event&) {
@@ -514,6 +527,16 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
         pc->off(platform::EventType::Click, "pickup");
         run(after);
     });
+}
+
+void PatternClip::showState() {
+    for (const auto& [w, guard] : guarded_) {
+        auto part = w.lock();
+        if (!part || part->discarded()) continue;
+        const platform::Kind k = platform::shown(*part).kind;
+        if (k == platform::Kind::Pickup || k == platform::Kind::Decor)
+            part->look.kind = holds(guard) ? platform::Kind::Pickup : platform::Kind::Decor;
+    }
 }
 
 void PatternClip::giveReward(const Reward& r, bool displayOnly) {

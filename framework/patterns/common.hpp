@@ -245,6 +245,14 @@ public:
     void fun() override {}
     // A named operation ("fun", a board check, "che_fun1"); false when the clip has none.
     virtual bool invoke(const std::string& op);
+    // Brings the looks of its parts up to their state (called every frame while shown): a pickup
+    // whose guard does not hold is drawn out of reach, not as a pickup.
+    virtual void showState();
+    // The dials, buttons and places it holds act now: false for a display twin, a clip that wires
+    // none of them, and a solved puzzle. The player sees them as pictures then.
+    virtual bool controlsLive() { return true; }
+    // The items it offered on this showing (taken or not).
+    const std::vector<int>& offered() const { return offered_; }
 
     Host* host();
     const ClipStyle& style();
@@ -286,6 +294,9 @@ protected:
 
 private:
     bool restoring_ = false;
+    // The pickup parts wired with a guard, whose look follows it.
+    std::vector<std::pair<std::weak_ptr<platform::Clip>, Cond>> guarded_;
+    std::vector<int> offered_;
     std::unique_ptr<Host> adapted_;
     bool searched_ = false;
     Host* host_ = nullptr;

@@ -1,6 +1,7 @@
 #include "framework/patterns/scene.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "framework/patterns/rowcheck.hpp"
 #include "platform/runtime.hpp"
@@ -109,6 +110,9 @@ void ClickClipMc::frameScript(int frame) {
         part_ = resolve(r.clickable.empty() ? style().clickPart : r.clickable);
         if (!part_) return;
         part_->buttonMode = r.handCursor.value_or(style().clickHandCursor);
+        // A tap opens it: it is a thing to tap, not the item it will offer.
+        for (Clip* c : {static_cast<Clip*>(this), part_})
+            if (platform::shown(*c).kind == platform::Kind::Pickup) c->look.kind = platform::Kind::Scene;
         std::weak_ptr<Clip> self = weak_from_this();
         part_->on(EventType::Click, "open", [this, self](platform::Event&) {
             if (auto keep = self.lock(); keep && !discarded()) clicked();
@@ -119,6 +123,25 @@ void ClickClipMc::frameScript(int frame) {
         stop();
         giveReward(r.reward, r.twin);
     }
+}
+
+void ClickClipMc::showState() {
+    PatternClip::showState();
+    const ClickClipRow& r = *row_;
+    if (r.twin || !r.restore || isPlaying() || currentFrame() != restFrame(r.restoreTo) ||
+        !flag(r.openedFlag))
+        return;
+    if (!opened_.empty()) return;
+    std::string name = look.caption;
+    const std::string part = r.clickable.empty() ? style().clickPart : r.clickable;
+    if (const platform::Symbol* s = symbol(); s && name.empty() && part != "self")
+        for (size_t i = 0; i < s->placements.size(); ++i)
+            if (s->placements[i].name == part) name = s->lookOf(i).caption;
+    if (name.empty()) return;
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    // A thing's name, one word; a caption that says what to do keeps its words.
+    if (name.find(' ') != std::string::npos || name.rfind("open", 0) == 0) return;
+    opened_ = look.caption = "Open " + name;
 }
 
 void ClickClipMc::clicked() {
@@ -307,9 +330,9 @@ void SlotMc::frameScript(int frame) {
     int rest = frameOf(r.restoreTo);
     // A filled slot shows what it holds.
     if (frame == 1)
-        text.clear();
-    else if (text.empty() && host())
-        text = host()->placedName(r.positionFlag);
+        look.holds.clear();
+    else if (look.holds.empty() && host())
+        look.holds = host()->placedName(r.positionFlag);
     runTimeline(frame, r.timeline, rest);
     if (discarded()) return;
     if (frame == 1) {

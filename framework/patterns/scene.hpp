@@ -207,6 +207,7 @@ class RevealMc : public PatternClip {
 public:
     explicit RevealMc(std::shared_ptr<const RevealRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return false; }
 
 private:
     std::shared_ptr<const RevealRow> row_;
@@ -216,6 +217,7 @@ class StateMc : public PatternClip {
 public:
     explicit StateMc(std::shared_ptr<const StateRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return false; }
 
 private:
     std::shared_ptr<const StateRow> row_;
@@ -225,17 +227,23 @@ class ClickClipMc : public PatternClip {
 public:
     explicit ClickClipMc(std::shared_ptr<const ClickClipRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return !row_->twin; }
+    // Opened and at rest, a thing of a one-word name says so ("Open cover"), named as its clickable
+    // part is where it has no caption.
+    void showState() override;
 
 private:
     void clicked();
     std::shared_ptr<const ClickClipRow> row_;
     platform::Clip* part_ = nullptr;
+    std::string opened_;  // the caption it took once open
 };
 
 class FirstViewMc : public PatternClip {
 public:
     explicit FirstViewMc(std::shared_ptr<const FirstViewRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return false; }
     void fun() override;
 
 private:
@@ -265,6 +273,7 @@ class LockClipMc : public PatternClip {
 public:
     explicit LockClipMc(std::shared_ptr<const LockClipRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    bool controlsLive() override { return false; }
 
 private:
     std::shared_ptr<const LockClipRow> row_;

@@ -22,6 +22,7 @@
 #include "app/player.hpp"
 #include "framework/game.hpp"
 #include "framework/patterns/common.hpp"
+#include "framework/patterns/looks.hpp"
 
 namespace gametest {
 

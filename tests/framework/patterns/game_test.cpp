@@ -271,12 +271,12 @@ TEST(PatternsInAGame, AFilledSlotNamesWhatItHolds) {
     w.rt.advance(700);
     ASSERT_TRUE(w.drag(1, "B.a1"));
     w.rt.advanceFrames(6);
-    EXPECT_EQ(w.g().find("B.a1")->text, "A coin");
-    EXPECT_EQ(w.g().find("B.a2")->text, "");
+    EXPECT_EQ(w.g().find("B.a1")->look.holds, "A coin");
+    EXPECT_EQ(w.g().find("B.a2")->look.holds, "");
     w.g().showView("main1");
     w.g().showView("zoom1");
-    EXPECT_EQ(w.g().find("B.a1")->text, "A coin");
-    EXPECT_EQ(w.g().find("B.a2")->text, "");
+    EXPECT_EQ(w.g().find("B.a1")->look.holds, "A coin");
+    EXPECT_EQ(w.g().find("B.a2")->look.holds, "");
 }
 
 // Slots that take any of several items name them by what their names share.

@@ -615,7 +615,8 @@ TEST(Game18Screen, DropPlacesSayWhatTheyShow) {
         {"zoom4", {}, "f", Kind::Place, "Bare spindle"},
         {"zoom8", {}, "f", Kind::Place, "Target"},
         {"zoom9", {}, "f", Kind::Place, "Antlers"},
-        {"zoom27", {}, "f", Kind::Place, "Open window"},
+        // The finale takes its first item once its first click is made.
+        {"zoom27", {"puzzle_solvd14"}, "f", Kind::Place, "Open window"},
         {"zoom12", {}, "i4", Kind::Place, "Slot 4"},
         {"zoom21", {}, "i1", Kind::Place, "Slot 1"},
         {"zoom24", {}, "i2", Kind::Place, "Slot 2"},
