@@ -47,7 +47,7 @@ Layout single(const char* symbol) { return Layout{symbol, 1}; }
 
 Layout reveal(const char* symbol, int frames, bool hitChild) {
     Layout l{symbol, frames};
-    if (hitChild) l.place("A1", "g7.hit", {150, 60, 200, 180});
+    if (hitChild) l.place("A1", "g7.hit", {300, 60, 200, 120});
     l.place("mc", "g7.item", kItem, frames);
     return l;
 }

@@ -1080,14 +1080,29 @@ struct Window::Impl {
     void drawPlaceholder(const Clip& c, const Shown& s, const SDL_Rect& r, double alpha) {
         const int pad = px(3);
         SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
-        // What the clip holds lies as a card across its lower part; a place lays out its own.
+        // What the clip holds lies as a card across its lower part, or, where clips stand inside
+        // it, in the lower half of the band above them; a place lays out its own.
+        // A box too small for a card shows the held item's name as its text; one whose band above
+        // the clips inside it is too small leaves what it holds to them.
         std::optional<SDL_Rect> heldCard;
+        Shown here = s;
         if (!s.holds.empty() && s.kind != Kind::Place) {
-            const int h = std::max(1, inner.h * 2 / 5);
-            heldCard = SDL_Rect{inner.x, inner.y + inner.h - h, inner.w, h};
-            inner.h = std::max(1, inner.h - h - pad);
+            const int least = int(std::lround(kMinText * 3 * ky));
+            const std::optional<double> top = c.h > 0 ? topOfHeld(c) : std::nullopt;
+            const int band = top ? int(std::lround(r.h * std::clamp(*top / c.h, 0.0, 1.0))) - pad : 0;
+            if (top && band / 2 >= least) {
+                const int h = band / 2;
+                heldCard = SDL_Rect{inner.x, inner.y + band - h, inner.w, h};
+                inner.h = std::max(1, band - h - pad);
+            } else if (!top && inner.h * 2 / 5 >= least) {
+                const int h = inner.h * 2 / 5;
+                heldCard = SDL_Rect{inner.x, inner.y + inner.h - h, inner.w, h};
+                inner.h = std::max(1, inner.h - h - pad);
+            } else if (!top && here.text.empty()) {
+                here.text = s.holds;
+            }
         }
-        const Box b{c, s, r, inner, pad, alpha};
+        const Box b{c, here, r, inner, pad, alpha};
         const Look look = lookOf(s.kind);
         if (!look.ownFrame) frame(r, look, alpha);
         (this->*look.body)(b, look);
