@@ -481,6 +481,7 @@ void PatternClip::wirePickup(const PickupPart& p, bool displayOnly, const std::v
         look.kind = platform::Kind::Scene;
         if (part->look.caption.empty()) part->look.caption = look.caption;
         look.caption.clear();
+        part->look.kind = platform::Kind::Pickup;
     }
     if (flag(p.taken)) {
         part->visible = false;

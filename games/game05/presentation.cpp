@@ -18,23 +18,23 @@ framework::PresentationTable presentation() {
         {"main1", "Hall"},
         {"main2", "Side room"},
         {"main3", "Back room"},
-        {"zoom1", "Coin"},
-        {"zoom2", "Coin"},
-        {"zoom3", "Clue paper and glass"},
+        {"zoom1", "Little cupboard"},
+        {"zoom2", "Little cupboard"},
+        {"zoom3", "Little cupboard and glass"},
         {"zoom4", "Box with two latches"},
         {"zoom5", "Box with two latches"},
         {"zoom6", "Key"},
-        {"zoom7", "Chain"},
-        {"zoom8", "Matchbox and box"},
+        {"zoom7", "Little cupboard"},
+        {"zoom8", "Little cupboard and box"},
         {"zoom9", "Bare hook"},
         {"zoom10", "Note"},
         {"zoom11", "Lock with four levers"},
-        {"zoom14", "Iron"},
+        {"zoom14", "Covered shelf"},
         {"zoom15", "Holder on the wall"},
         {"zoom16", "Drawer"},
         {"zoom21", "Sword and banknote"},
         {"zoom22", "Crumpled cloth"},
-        {"zoom23", "Liquid and eight buttons"},
+        {"zoom23", "Drawer and eight buttons"},
         {"zoom25", "Panel with eight slots"},
         {"zoom26", "Empty stand"},
         {"iner1", "Clue paper"},
@@ -77,11 +77,17 @@ framework::PresentationTable presentation() {
     for (int k = 1; k <= 8; ++k)
         p.clips.push_back(
             {.clip = "a" + std::to_string(k), .in = "g5.coinPanel", .caption = "Slot " + std::to_string(k)});
-    // The clips opened by a click that gives their item read as that item.
+    // The clips opened by a click that gives their item read as what is opened, a cupboard, a
+    // drawer or a cover, where the item lies inside; the others as the item in sight.
+    const std::pair<const char*, const char*> closed[] = {
+        {"coin1", "Little cupboard"},  {"coin2", "Little cupboard"},    {"paper", "Little cupboard"},
+        {"chain1", "Little cupboard"}, {"matchbox", "Little cupboard"}, {"iron", "Cover"},
+        {"liquid", "Drawer"},
+    };
+    for (const auto& [clip, caption] : closed)
+        p.clips.push_back({.clip = clip, .kind = platform::Kind::Scene, .caption = caption});
     const std::pair<const char*, int> givers[] = {
-        {"coin1", 1},     {"coin2", 2},  {"coin3", 3},       {"paper", 9},  {"chain1", 12},
-        {"matchbox", 14}, {"iron", 17},  {"liquid", 18},     {"ball1", 23}, {"ball2", 24},
-        {"ball3", 25},    {"ball4", 26}, {"matchstick", 27},
+        {"coin3", 3}, {"ball1", 23}, {"ball2", 24}, {"ball3", 25}, {"ball4", 26}, {"matchstick", 27},
     };
     for (const auto& [clip, item] : givers) p.clips.push_back({.clip = clip, .item = item});
     for (const auto& [symbol, reward] : offers())

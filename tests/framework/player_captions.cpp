@@ -129,7 +129,11 @@ Seen playAlong(int n, const framework::GameTables& t, app::Player& p) {
         if (!p.runLine(lines[i], int(i + 1), out) || !p.module()) break;
         if (const std::string to = dropPath(lines[i]); !to.empty()) dropped.insert(before + " " + to);
         view = p.module()->viewLabel();
-        if (view != before && !seen.lying.count(view)) seen.lying[view] = captionsOf(p, "pickup");
+        if (view != before && !seen.lying.count(view)) {
+            // In reach or in sight out of reach (drawn as a picture of it).
+            seen.lying[view] = captionsOf(p, "pickup");
+            for (const auto& c : captionsOf(p, "decor")) seen.lying[view].insert(c);
+        }
         hotspotsBelow(p.runtime().root(), labels, seen.ways);
         // A slot hidden while its window is open shows again on closing: only a count of one name
         // beyond any the column held before is a new item.
