@@ -1,0 +1,77 @@
+// A game's scene clips as tables: one table per pattern, each entry a symbol's layout with the
+// row its clips follow, all registered by one loop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/patterns/puzzles.hpp"
+#include "framework/patterns/scene.hpp"
+#include "platform/clip.hpp"
+
+namespace framework {
+
+// One scene clip symbol: its layout and its pattern row.
+template <class Row>
+struct ClipRow {
+    patterns::Layout layout;
+    Row row;
+};
+
+// A table of clips of one pattern.
+template <class Row>
+using ClipRows = std::vector<ClipRow<Row>>;
+
+// Registers one row with the pattern its type names.
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::PickupRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::ItemPropRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::FlagShowRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::RevealRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::StateRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::ClickClipRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::FirstViewRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::TriggeredAnimRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::HandBackRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::LockClipRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::StagedTargetRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::SlotRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::SlotBoardRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::ExitDoorRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::DialPuzzleRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::SequenceLockRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::SwapPuzzleRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::RotationPuzzleRow& r);
+patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
+                               const patterns::RotationStepRow& r);
+
+// Registers every row of the tables, in order; returns the refusals.
+template <class... Row>
+std::vector<std::string> registerRows(platform::SymbolLibrary& lib, const ClipRows<Row>&... tables) {
+    patterns::RowErrors keep;
+    (
+        [&] {
+            for (const auto& c : tables) keep(registerRow(lib, c.layout, c.row));
+        }(),
+        ...);
+    return keep.list;
+}
+
+}  // namespace framework
