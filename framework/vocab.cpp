@@ -114,6 +114,11 @@ Frames& Frames::sounds(const std::map<int, std::string>& byFrame) {
     return *this;
 }
 
+Frames& Frames::at(int frame, patterns::Effect e) {
+    t_.effects.push_back({frame, std::move(e)});
+    return *this;
+}
+
 Reward clue(std::string flag) {
     Reward r;
     r.effects.push_back(patterns::Effect::flag(std::move(flag)));

@@ -72,6 +72,7 @@ public:
     Frames& neverUnlocks();                      // the view or another clip unlocks
     Frames& sound(int frame, std::string name);  // an empty name adds nothing
     Frames& sounds(const std::map<int, std::string>& byFrame);
+    Frames& at(int frame, patterns::Effect e);          // a step the frame runs
     operator patterns::Timeline() const { return t_; }  // NOLINT: rows hold a Timeline
 
 private:
