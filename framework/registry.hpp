@@ -2,6 +2,8 @@
 // row its clips follow, all registered by one loop.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,15 @@ template <class Row>
 struct ClipRow {
     patterns::Layout layout;
     Row row;
+    // Makes its clips of the game's own class derived from the pattern's (`ownClass<Mc>`) once
+    // the row is registered; empty: the pattern's class.
+    std::function<platform::ClipPtr(std::shared_ptr<const Row>)> as;
 };
+
+// `as` for a game's own class `Mc`, constructed from the row like the pattern's class.
+template <class Mc>
+inline constexpr auto ownClass =
+    [](auto row) -> platform::ClipPtr { return std::make_shared<Mc>(std::move(row)); };
 
 // A table of clips of one pattern.
 template <class Row>
@@ -62,15 +72,24 @@ patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Lay
 patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
                                const patterns::RotationStepRow& r);
 
-// Registers every row of the tables, in order; returns the refusals.
+// Registers every row of a table, in order, keeping the refusals. A game's own row type takes
+// part through a `registerRow` of its own namespace.
+template <class Row>
+void registerEach(platform::SymbolLibrary& lib, const ClipRows<Row>& table, patterns::RowErrors& keep) {
+    for (const auto& c : table) {
+        const patterns::RowCheck check = registerRow(lib, c.layout, c.row);
+        keep(check);
+        if (!check || !c.as) continue;
+        auto row = std::make_shared<const Row>(c.row);
+        lib.define(c.layout.symbol, c.layout.frames).factory = [as = c.as, row] { return as(row); };
+    }
+}
+
+// Registers every row of the tables, table by table; returns the refusals.
 template <class... Row>
 std::vector<std::string> registerRows(platform::SymbolLibrary& lib, const ClipRows<Row>&... tables) {
     patterns::RowErrors keep;
-    (
-        [&] {
-            for (const auto& c : tables) keep(registerRow(lib, c.layout, c.row));
-        }(),
-        ...);
+    (registerEach(lib, tables, keep), ...);
     return keep.list;
 }
 
