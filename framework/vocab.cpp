@@ -119,6 +119,11 @@ Frames& Frames::at(int frame, patterns::Effect e) {
     return *this;
 }
 
+Frames& Frames::handsBack(patterns::HandBack h) {
+    t_.handBacks.push_back(std::move(h));
+    return *this;
+}
+
 Reward clue(std::string flag) {
     Reward r;
     r.effects.push_back(patterns::Effect::flag(std::move(flag)));

@@ -63,7 +63,7 @@ TargetStep playFrom(std::string clip, int frame = 2);
 
 // ---------------------------------------------------------------- timelines
 
-// A clip's lock frames and sounds. `lock(2, 17)`: locked at frame 2, unlocked at 17.
+// A clip's lock frames, sounds, frame steps and hand-backs. `lock(2, 17)`: locked at frame 2, unlocked at 17.
 class Frames {
 public:
     Frames& lock(int on, int off);
@@ -73,6 +73,7 @@ public:
     Frames& sound(int frame, std::string name);  // an empty name adds nothing
     Frames& sounds(const std::map<int, std::string>& byFrame);
     Frames& at(int frame, patterns::Effect e);          // a step the frame runs
+    Frames& handsBack(patterns::HandBack h);            // a hand-back segment (`handBack(...)`)
     operator patterns::Timeline() const { return t_; }  // NOLINT: rows hold a Timeline
 
 private:
