@@ -1,9 +1,22 @@
 #include "framework/registry.hpp"
 
+#include "framework/vocab.hpp"
+
 namespace framework {
 
 using namespace patterns;
 using platform::SymbolLibrary;
+
+ClipRows<SlotRow> boardSlots(const std::function<const Layout&(const std::string&)>& layoutOf,
+                             const std::string& slotPrefix, const SlotBoardRow& board) {
+    ClipRows<SlotRow> out;
+    for (size_t k = 0; k < board.positionFlags.size(); ++k)
+        out.push_back({.layout = layoutOf(slotPrefix + std::to_string(k + 1)),
+                       .row = {.positionFlag = board.positionFlags[k],
+                               .restoreTo = Target::last(),
+                               .timeline = frames().neverUnlocks()}});
+    return out;
+}
 
 RowCheck registerRow(SymbolLibrary& lib, const Layout& l, const PickupRow& r) {
     return registerPickup(lib, l, r);

@@ -32,6 +32,12 @@ inline constexpr auto ownClass =
 template <class Row>
 using ClipRows = std::vector<ClipRow<Row>>;
 
+// The slot clips of a board: slot k is clip `<slotPrefix>k` on the board's k-th position flag,
+// restoring to its last frame and never unlocking.
+ClipRows<patterns::SlotRow> boardSlots(
+    const std::function<const patterns::Layout&(const std::string&)>& layoutOf, const std::string& slotPrefix,
+    const patterns::SlotBoardRow& board);
+
 // Registers one row with the pattern its type names.
 patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
                                const patterns::PickupRow& r);
