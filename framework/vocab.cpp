@@ -376,18 +376,6 @@ SlotBoardRow checkedBoard(int n) {
     return board;
 }
 
-void registerBoardSlots(platform::SymbolLibrary& lib,
-                        const std::function<const Layout&(const std::string&)>& layoutOf,
-                        const std::string& slotPrefix, const SlotBoardRow& board, RowErrors& keep) {
-    for (size_t k = 0; k < board.positionFlags.size(); ++k) {
-        SlotRow s;
-        s.positionFlag = board.positionFlags[k];
-        s.restoreTo = Target::last();
-        s.timeline = frames().neverUnlocks();
-        keep(registerSlot(lib, layoutOf(slotPrefix + std::to_string(k + 1)), s));
-    }
-}
-
 std::vector<LookRow> offeredIn(const std::string& in, const Reward& reward) {
     std::vector<LookRow> out;
     for (const auto& offer : reward.pickups)

@@ -237,12 +237,6 @@ patterns::Reward pickup(int item, const std::vector<std::string>& takenByItem, s
 // position flag `dinkhit<k>`, the board's group flag is `dinksolved1`. The game adds the
 // board's timeline and reward.
 patterns::SlotBoardRow checkedBoard(int n);
-// The slot clips of a board: slot k is clip `<slotPrefix>k` on the board's k-th position flag,
-// restoring to its last frame and never unlocking.
-void registerBoardSlots(platform::SymbolLibrary& lib,
-                        const std::function<const patterns::Layout&(const std::string&)>& layoutOf,
-                        const std::string& slotPrefix, const patterns::SlotBoardRow& board,
-                        patterns::RowErrors& keep);
 
 // The look rows of what a reward offers: each pickup's part, placed by symbol `in`, takes its
 // item's name.
