@@ -113,6 +113,16 @@ Frames& Frames::sounds(const std::map<int, std::string>& byFrame) {
     return *this;
 }
 
+Frames& Frames::at(int frame, patterns::Effect e) {
+    t_.effects.push_back({frame, std::move(e)});
+    return *this;
+}
+
+Frames& Frames::handsBack(patterns::HandBack h) {
+    t_.handBacks.push_back(std::move(h));
+    return *this;
+}
+
 Reward clue(std::string flag) {
     Reward r;
     r.effects.push_back(patterns::Effect::flag(std::move(flag)));
@@ -361,18 +371,6 @@ SlotBoardRow checkedBoard(int n) {
     board.completion = BoardCompletion::Rule;
     board.restoreTo = Target::last();
     return board;
-}
-
-void registerBoardSlots(platform::SymbolLibrary& lib,
-                        const std::function<const Layout&(const std::string&)>& layoutOf,
-                        const std::string& slotPrefix, const SlotBoardRow& board, RowErrors& keep) {
-    for (size_t k = 0; k < board.positionFlags.size(); ++k) {
-        SlotRow s;
-        s.positionFlag = board.positionFlags[k];
-        s.restoreTo = Target::last();
-        s.timeline = frames().neverUnlocks();
-        keep(registerSlot(lib, layoutOf(slotPrefix + std::to_string(k + 1)), s));
-    }
 }
 
 std::vector<LookRow> offeredIn(const std::string& in, const Reward& reward) {

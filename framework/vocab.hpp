@@ -63,7 +63,7 @@ TargetStep playFrom(std::string clip, int frame = 2);
 
 // ---------------------------------------------------------------- timelines
 
-// A clip's lock frames and sounds. `lock(2, 17)`: locked at frame 2, unlocked at 17.
+// A clip's lock frames, sounds, frame steps and hand-backs. `lock(2, 17)`: locked at frame 2, unlocked at 17.
 class Frames {
 public:
     Frames& lock(int on, int off);
@@ -72,6 +72,8 @@ public:
     Frames& neverUnlocks();                      // the view or another clip unlocks
     Frames& sound(int frame, std::string name);  // an empty name adds nothing
     Frames& sounds(const std::map<int, std::string>& byFrame);
+    Frames& at(int frame, patterns::Effect e);          // a step the frame runs
+    Frames& handsBack(patterns::HandBack h);            // a hand-back segment (`handBack(...)`)
     operator patterns::Timeline() const { return t_; }  // NOLINT: rows hold a Timeline
 
 private:
@@ -234,12 +236,6 @@ patterns::Reward pickup(int item, const std::vector<std::string>& takenByItem, s
 // position flag `dinkhit<k>`, the board's group flag is `dinksolved1`. The game adds the
 // board's timeline and reward.
 patterns::SlotBoardRow checkedBoard(int n);
-// The slot clips of a board: slot k is clip `<slotPrefix>k` on the board's k-th position flag,
-// restoring to its last frame and never unlocking.
-void registerBoardSlots(platform::SymbolLibrary& lib,
-                        const std::function<const patterns::Layout&(const std::string&)>& layoutOf,
-                        const std::string& slotPrefix, const patterns::SlotBoardRow& board,
-                        patterns::RowErrors& keep);
 
 // The look rows of what a reward offers: each pickup's part, placed by symbol `in`, takes its
 // item's name.

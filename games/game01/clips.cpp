@@ -1,6 +1,5 @@
 // Game 1's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game01/game01.hpp"
 #include "games/game01/layout.hpp"
@@ -8,6 +7,7 @@
 namespace game01 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::frames;
 using framework::pickup;
 
@@ -80,154 +80,153 @@ std::vector<DialPuzzleRow> dialPuzzles() {
     return rows;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    art::definePlainSymbols(lib);
+namespace {
 
-    for (const auto& p : kPickups) {
-        PickupRow r;
-        r.pickup = {"self", p.item, p.taken, {}};
-        r.f1Unlock = true;
-        keep(registerPickup(lib, art::pickup(p.symbol), r));
-    }
+ClipRows<PickupRow> pickups() {
+    ClipRows<PickupRow> out;
+    for (const auto& p : kPickups)
+        out.push_back(
+            {.layout = art::pickup(p.symbol),
+             .row = {.pickup = {.part = "self", .item = p.item, .taken = p.taken}, .f1Unlock = true}});
+    return out;
+}
 
-    {  // "zoom5" A: reveals the hammer head.
-        RevealRow r;
-        r.restoreIf = "i3_Hit";
-        r.timeline = frames().unlockAt(23).sound(2, "slide");
-        r.reward = pickup(4, "hammerhead_taken", "mc");
-        keep(registerReveal(lib, art::hammerHeadReveal(), r));
-    }
-    {  // "iner3" A: reveals the hammer.
-        RevealRow r;
-        r.restoreIf = "i4_Hit";
-        r.timeline = frames().lock(2, 20);
-        r.reward = pickup(5, "hammer_taken", "mc");
-        keep(registerReveal(lib, art::hammerReveal(), r));
-    }
-    {  // "iner5" A: reveals rectangles 1 to 4.
-        RevealRow r;
-        r.restoreIf = "i15_Hit";
-        r.timeline = frames().lock(2, 96);
-        r.reward.pickups = {{"mc", 20, "rectangle1_taken", {}},
-                            {"mc2", 21, "rectangle2_taken", {}},
-                            {"mc3", 22, "rectangle3_taken", {}},
-                            {"mc4", 23, "rectangle4_taken", {}}};
-        keep(registerReveal(lib, art::rectanglesReveal(), r));
-    }
+ClipRows<RevealRow> reveals() {
+    return {
+        // "zoom5" A: reveals the hammer head.
+        {.layout = art::hammerHeadReveal(),
+         .row = {.restoreIf = "i3_Hit",
+                 .timeline = frames().unlockAt(23).sound(2, "slide"),
+                 .reward = pickup(4, "hammerhead_taken", "mc")}},
+        // "iner3" A: reveals the hammer.
+        {.layout = art::hammerReveal(),
+         .row = {.restoreIf = "i4_Hit",
+                 .timeline = frames().lock(2, 20),
+                 .reward = pickup(5, "hammer_taken", "mc")}},
+        // "iner5" A: reveals rectangles 1 to 4.
+        {.layout = art::rectanglesReveal(),
+         .row = {.restoreIf = "i15_Hit",
+                 .timeline = frames().lock(2, 96),
+                 .reward = {.pickups = {{"mc", 20, "rectangle1_taken", {}},
+                                        {"mc2", 21, "rectangle2_taken", {}},
+                                        {"mc3", 22, "rectangle3_taken", {}},
+                                        {"mc4", 23, "rectangle4_taken", {}}}}}},
+    };
+}
 
-    {  // "zoom11" A: the balance target, opening on the clue hotspots.
-        StateRow r;
-        r.restoreIf = "i13_Hit";
-        r.f1Unlock = false;
-        r.timeline = frames().unlockAt(28);
-        keep(registerState(lib, art::balanceTarget(), r));
-    }
-    {  // "iner4" A: shoe 1, which starts shoe 2 at its frame 68.
-        StateRow r;
-        r.restoreIf = "i5_Hit";
-        r.f1Unlock = true;
-        r.timeline = frames().lock(2, 76);
-        r.timeline.effects = {{68, Effect::start("parent.B", Goto::playFrom(2))}};
-        r.shownIf = "shoe1_taken";
-        keep(registerState(lib, art::shoe1(), r));
-    }
-    {  // "iner4" B: shoe 2.
-        StateRow r;
-        r.restoreIf = "i5_Hit";
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, 70);
-        r.shownIf = "shoe2_taken";
-        keep(registerState(lib, art::shoe2(), r));
-    }
+ClipRows<StateRow> states() {
+    return {
+        // "zoom11" A: the balance target, opening on the clue hotspots.
+        {.layout = art::balanceTarget(),
+         .row = {.restoreIf = "i13_Hit", .f1Unlock = false, .timeline = frames().unlockAt(28)}},
+        // "iner4" A: shoe 1, which starts shoe 2 at its frame 68.
+        {.layout = art::shoe1(),
+         .row = {.restoreIf = "i5_Hit",
+                 .f1Unlock = true,
+                 .timeline = frames().lock(2, 76).at(68, Effect::start("parent.B", Goto::playFrom(2))),
+                 .shownIf = "shoe1_taken"}},
+        // "iner4" B: shoe 2.
+        {.layout = art::shoe2(),
+         .row = {.restoreIf = "i5_Hit",
+                 .f1Unlock = false,
+                 .timeline = frames().lock(2, 70),
+                 .shownIf = "shoe2_taken"}},
+    };
+}
 
-    {  // "iner1": the pouch opens on the clue paper.
-        ClickClipRow r;
-        r.openedFlag = "Ahit1";
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = frames().unlockAt(31);
-        r.reward = pickup(19, "cluepaper_taken", "mc");
-        keep(registerClickClip(lib, art::pouchClick(), r));
-    }
-    {  // The cover whose opening the first dial puzzle needs.
-        ClickClipRow r;
-        r.openedFlag = "Ahit2";
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = frames().unlockAt(30);
-        keep(registerClickClip(lib, art::coverClick(), r));
-    }
+ClipRows<ClickClipRow> clicks() {
+    return {
+        // "iner1": the pouch opens on the clue paper.
+        {.layout = art::pouchClick(),
+         .row = {.openedFlag = "Ahit1",
+                 .clickSound = "click",
+                 .opens = Goto::playFrom(2),
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline = frames().unlockAt(31),
+                 .reward = pickup(19, "cluepaper_taken", "mc")}},
+        // The cover whose opening the first dial puzzle needs.
+        {.layout = art::coverClick(),
+         .row = {.openedFlag = "Ahit2",
+                 .clickSound = "click",
+                 .opens = Goto::playFrom(2),
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline = frames().unlockAt(30)}},
+    };
+}
 
-    for (const auto& s : kSlots) {
-        SlotRow r;
-        r.positionFlag = s.flag;
-        r.timeline = frames().unlockAt(s.frames);
-        keep(registerSlot(lib, art::boardSlot(s.symbol, s.frames), r));
-    }
-    {  // "zoom15" A: the rectangle board.
-        SlotBoardRow r;
-        r.slots = {"a1", "a2", "a3", "a4"};
-        r.positionFlags = {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"};
-        r.completion = BoardCompletion::Rule;
-        r.timeline = frames().unlockAt(21).sound(2, "slide");
-        r.reward = pickup(12, "chisel4_taken", "mc");
-        keep(registerSlotBoard(lib, art::rectangleBoard(), r));
-    }
-    {  // "zoom18" A: the scale board, opening on the clue hotspots.
-        SlotBoardRow r;
-        r.slots = {"a1", "a2"};
-        r.positionFlags = {"i16_Hit", "i17_Hit"};
-        r.completion = BoardCompletion::Rule;
-        r.timeline = frames().unlockAt(22);
-        keep(registerSlotBoard(lib, art::scaleBoard(), r));
-    }
-    {  // "zoom20" A: the chisel board.
-        SlotBoardRow r;
-        r.slots = {"a1", "a2", "a3", "a4"};
-        r.positionFlags = {"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"};
-        r.completion = BoardCompletion::Rule;
-        r.timeline = frames().unlockAt(4);
-        r.reward = pickup(18, "key_taken", "mc");
-        keep(registerSlotBoard(lib, art::chiselBoard(), r));
-    }
+ClipRows<SlotRow> slots() {
+    ClipRows<SlotRow> out;
+    for (const auto& s : kSlots)
+        out.push_back({.layout = art::boardSlot(s.symbol, s.frames),
+                       .row = {.positionFlag = s.flag, .timeline = frames().unlockAt(s.frames)}});
+    return out;
+}
 
+ClipRows<SlotBoardRow> boards() {
+    return {
+        // "zoom15" A: the rectangle board.
+        {.layout = art::rectangleBoard(),
+         .row = {.slots = {"a1", "a2", "a3", "a4"},
+                 .positionFlags = {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"},
+                 .completion = BoardCompletion::Rule,
+                 .timeline = frames().unlockAt(21).sound(2, "slide"),
+                 .reward = pickup(12, "chisel4_taken", "mc")}},
+        // "zoom18" A: the scale board, opening on the clue hotspots.
+        {.layout = art::scaleBoard(),
+         .row = {.slots = {"a1", "a2"},
+                 .positionFlags = {"i16_Hit", "i17_Hit"},
+                 .completion = BoardCompletion::Rule,
+                 .timeline = frames().unlockAt(22)}},
+        // "zoom20" A: the chisel board.
+        {.layout = art::chiselBoard(),
+         .row = {.slots = {"a1", "a2", "a3", "a4"},
+                 .positionFlags = {"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"},
+                 .completion = BoardCompletion::Rule,
+                 .timeline = frames().unlockAt(4),
+                 .reward = pickup(18, "key_taken", "mc")}},
+    };
+}
+
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     const auto dials = dialPuzzles();
     for (size_t i = 0; i < dials.size(); ++i) {
         const std::string symbol = "g1.dialPuzzle" + std::to_string(i + 1);
-        keep(registerDialPuzzle(lib, art::dialPuzzle(symbol.c_str(), dials[i].dials, kDials[i].end),
-                                dials[i]));
+        out.push_back(
+            {.layout = art::dialPuzzle(symbol.c_str(), dials[i].dials, kDials[i].end), .row = dials[i]});
     }
+    return out;
+}
 
-    {  // "zoom3" A: the rope is lent and handed back.
-        HandBackRow r;
-        r.handBack.item = 2;
-        r.handBack.frame = 135;
-        r.handBack.end = 137;
-        r.handBack.backTo = Target::frameNo(1);
-        r.timeline = frames().lock(2, 137);
-        keep(registerHandBack(lib, art::ropeHandBack(), r));
-    }
-    {  // "zoom21" A: the door lock.
-        LockClipRow r;
-        r.restoreIf = "i18_Hit";
-        r.timeline = frames().neverUnlocks();
-        r.view = "main2";
-        keep(registerLockClip(lib, art::doorLock(), r));
-    }
-    {  // "main2" door: the exit.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::ViewHook;
-        r.trigger = "i18_Hit";
-        r.timeline = frames().neverUnlocks();
-        r.timeline.lockOn.assign(std::begin(kDoorLockOn), std::end(kDoorLockOn));
-        keep(registerExitDoor(lib, art::exitDoor(), r));
-    }
-    return keep.list;
+// "zoom3" A: the rope is lent and handed back.
+ClipRows<HandBackRow> handBacks() {
+    return {{.layout = art::ropeHandBack(),
+             .row = {.handBack = {.item = 2, .frame = 135, .end = 137, .backTo = Target::frameNo(1)},
+                     .timeline = frames().lock(2, 137)}}};
+}
+
+// "zoom21" A: the door lock.
+ClipRows<LockClipRow> lockClips() {
+    return {{.layout = art::doorLock(),
+             .row = {.restoreIf = "i18_Hit", .timeline = frames().neverUnlocks(), .view = "main2"}}};
+}
+
+// "main2" door: the exit.
+ClipRows<ExitDoorRow> exits() {
+    ExitDoorRow r{
+        .start = ExitDoorRow::Start::ViewHook, .trigger = "i18_Hit", .timeline = frames().neverUnlocks()};
+    r.timeline.lockOn.assign(std::begin(kDoorLockOn), std::end(kDoorLockOn));
+    return {{.layout = art::exitDoor(), .row = r}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    art::definePlainSymbols(lib);
+    return framework::registerRows(lib, pickups(), reveals(), states(), clicks(), slots(), boards(),
+                                   dialLocks(), handBacks(), lockClips(), exits());
 }
 
 }  // namespace game01

@@ -1,6 +1,5 @@
 // Game 2's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game02/game02.hpp"
 #include "games/game02/pen_counter.hpp"
@@ -8,6 +7,7 @@
 namespace game02 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::clue;
 using framework::frames;
 using framework::pickup;
@@ -57,104 +57,131 @@ const std::vector<Drop>& dropTargets() {
     return table;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
+ClipRows<DialPuzzleRow> lidRows() {
+    ClipRows<DialPuzzleRow> out;
     for (const Lid& l : lids()) {
-        const std::string k = std::to_string(l.number);
         DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes);
         r.restoreTo = Target::last();
         r.timeline = frames().lock(2, l.lastFrame - 1).sound(2, l.slideSound ? "slide" : "");
         r.reward = pickup(l.reward, l.taken);
-        keep(registerDialPuzzle(lib, clipLayout("g2.lid" + k), r));
+        out.push_back({.layout = clipLayout("g2.lid" + std::to_string(l.number)), .row = r});
     }
+    return out;
+}
 
+ClipRows<ClickClipRow> clickRows() {
+    ClipRows<ClickClipRow> out;
     for (const Click& c : clicks()) {
         const std::string k = std::to_string(c.number);
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "puzzle_solvd" + k;
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.handCursor = true;
-        r.timeline = frames().lock(2, c.lastFrame - 1);
-        r.reward = rewardOf(c.gift);
-        keep(registerClickClip(lib, clipLayout("g2.click" + k), r));
+        out.push_back({.layout = clipLayout("g2.click" + k),
+                       .row = {.clickable = "mc",
+                               .openedFlag = "puzzle_solvd" + k,
+                               .clickSound = "",
+                               .opens = Goto::playFrom(2),
+                               .restoreTo = Target::last(),
+                               .f1Unlock = false,
+                               .handCursor = true,
+                               .timeline = frames().lock(2, c.lastFrame - 1),
+                               .reward = rewardOf(c.gift)}});
     }
+    return out;
+}
 
-    for (const Drop& t : dropTargets()) {
-        const Timeline timeline =
-            frames().lock(2, t.lastFrame - 1).sound(t.slideFrame, t.slideFrame ? "slide" : "");
-        if (!t.reveal) {
-            StateRow r;
-            r.restoreIf = t.trigger;
-            r.restoreTo = Target::last();
-            r.timeline = timeline;
-            keep(registerState(lib, clipLayout(t.symbol), r));
-            continue;
-        }
-        RevealRow r;
-        r.restoreIf = t.trigger;
-        r.restoreTo = Target::last();
-        r.timeline = timeline;
-        r.reward = rewardOf(t.gift);
-        keep(registerReveal(lib, clipLayout(t.symbol), r));
-    }
+Timeline dropTimeline(const Drop& t) {
+    return frames().lock(2, t.lastFrame - 1).sound(t.slideFrame, t.slideFrame ? "slide" : "");
+}
 
-    // Trophies 2 to 5 (items 11 to 14) with their props in the rooms, and the clue paper.
-    for (int k = 2; k <= 5; ++k) {
-        const std::string taken = "trophy_taken" + std::to_string(k);
-        PickupRow p;
-        p.pickup = {"self", 9 + k, taken, {}};
-        p.f1Unlock = false;
-        keep(registerPickup(lib, clipLayout("g2.trophy" + std::to_string(k)), p));
-        ItemPropRow prop;
-        prop.part = "self";
-        prop.hideIf = taken;
-        keep(registerItemProp(lib, clipLayout("g2.prop" + std::to_string(9 + k)), prop));
-    }
-    {
-        PickupRow p;
-        p.pickup = {"self", 17, "paper_taken1", {}};
-        p.f1Unlock = false;
-        keep(registerPickup(lib, clipLayout("g2.paper"), p));
-    }
+// Drop targets: the reveals give their reward, the state clips nothing.
+ClipRows<StateRow> stateRows() {
+    ClipRows<StateRow> out;
+    for (const Drop& t : dropTargets())
+        if (!t.reveal)
+            out.push_back(
+                {.layout = clipLayout(t.symbol),
+                 .row = {.restoreIf = t.trigger, .restoreTo = Target::last(), .timeline = dropTimeline(t)}});
+    return out;
+}
 
-    // The trophy shelf: its drop rules test it through checkvariables and open it.
+ClipRows<RevealRow> revealRows() {
+    ClipRows<RevealRow> out;
+    for (const Drop& t : dropTargets())
+        if (t.reveal)
+            out.push_back({.layout = clipLayout(t.symbol),
+                           .row = {.restoreIf = t.trigger,
+                                   .restoreTo = Target::last(),
+                                   .timeline = dropTimeline(t),
+                                   .reward = rewardOf(t.gift)}});
+    return out;
+}
+
+// Trophies 2 to 5 (items 11 to 14) with their props in the rooms, and the clue paper.
+ClipRows<PickupRow> pickupRows() {
+    ClipRows<PickupRow> out;
+    for (int k = 2; k <= 5; ++k)
+        out.push_back(
+            {.layout = clipLayout("g2.trophy" + std::to_string(k)),
+             .row = {.pickup = {.part = "self", .item = 9 + k, .taken = "trophy_taken" + std::to_string(k)},
+                     .f1Unlock = false}});
+    out.push_back(
+        {.layout = clipLayout("g2.paper"),
+         .row = {.pickup = {.part = "self", .item = 17, .taken = "paper_taken1"}, .f1Unlock = false}});
+    return out;
+}
+
+ClipRows<ItemPropRow> propRows() {
+    ClipRows<ItemPropRow> out;
+    for (int k = 2; k <= 5; ++k)
+        out.push_back({.layout = clipLayout("g2.prop" + std::to_string(9 + k)),
+                       .row = {.part = "self", .hideIf = "trophy_taken" + std::to_string(k)}});
+    return out;
+}
+
+// The trophy shelf: its drop rules test it through checkvariables and open it.
+SlotBoardRow shelf() {
     SlotBoardRow shelf = framework::checkedBoard(5);
-    framework::registerBoardSlots(lib, clipLayout, "g2.shelfSlot", shelf, keep);
     shelf.timeline = frames().lock(2, 41).sound(25, "slide");
     shelf.reward = pickup(15, "cupkey_taken1");
-    keep(registerSlotBoard(lib, clipLayout("g2.shelf"), shelf));
+    return shelf;
+}
 
-    keep(registerPenCounter(lib, clipLayout("g2.pens")));
+ClipRows<SlotBoardRow> boardRows() { return {{.layout = clipLayout("g2.shelf"), .row = shelf()}}; }
 
-    {  // The exit lock: sends the player on at frame 25; its restore rests on "a".
-        LockClipRow r;
-        r.restoreIf = "i15_Hit";
-        r.restoreTo = Target::label("a");
-        r.timeline = frames().lockFrom(2).neverUnlocks();
-        r.view = "zoom22";
-        r.sendAt = 25;
-        keep(registerLockClip(lib, clipLayout("g2.exitLock"), r));
-    }
-    {  // A second drawing of the exit lock that nothing starts.
-        TriggeredAnimRow r;
-        r.lockOn = {2};
-        r.lockOff = std::vector<int>{61};
-        keep(registerTriggeredAnim(lib, clipLayout("g2.lockAnim"), r));
-    }
-    {  // The exit door plays as soon as its view is shown.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Shown;
-        r.timeline = frames().lockFrom(2).sound(2, "dooropen");
-        r.delayMs = 500;
-        keep(registerExitDoor(lib, clipLayout("g2.door"), r));
-    }
-    return keep.list;
+// The exit lock: sends the player on at frame 25; its restore rests on "a".
+ClipRows<LockClipRow> lockRows() {
+    return {{.layout = clipLayout("g2.exitLock"),
+             .row = {.restoreIf = "i15_Hit",
+                     .restoreTo = Target::label("a"),
+                     .timeline = frames().lockFrom(2).neverUnlocks(),
+                     .view = "zoom22",
+                     .sendAt = 25}}};
+}
+
+// A second drawing of the exit lock that nothing starts.
+ClipRows<TriggeredAnimRow> animRows() {
+    return {{.layout = clipLayout("g2.lockAnim"), .row = {.lockOn = {2}, .lockOff = std::vector<int>{61}}}};
+}
+
+// The exit door plays as soon as its view is shown.
+ClipRows<ExitDoorRow> exitRows() {
+    return {{.layout = clipLayout("g2.door"),
+             .row = {.start = ExitDoorRow::Start::Shown,
+                     .timeline = frames().lockFrom(2).sound(2, "dooropen"),
+                     .delayMs = 500}}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    std::vector<std::string> errors =
+        framework::registerRows(lib, lidRows(), clickRows(), stateRows(), revealRows(), pickupRows(),
+                                propRows(), framework::boardSlots(clipLayout, "g2.shelfSlot", shelf()),
+                                boardRows(), lockRows(), animRows(), exitRows());
+    if (const RowCheck pens = registerPenCounter(lib, clipLayout("g2.pens")); !pens)
+        errors.push_back(pens.error);
+    return errors;
 }
 
 }  // namespace game02

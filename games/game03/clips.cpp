@@ -1,7 +1,6 @@
 // Game 3's scene clips and puzzles as pattern rows, and its two one-off clips: the lock holder
 // of the book lock and the fan sockets.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game03/game03.hpp"
 #include "games/game03/layout.hpp"
@@ -10,6 +9,7 @@
 namespace game03 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::clue;
 using framework::frames;
 using framework::Stop;
@@ -109,48 +109,37 @@ private:
 // Every reward of the game is offered on the part "mc".
 Reward pickup(int item, const std::string& taken) { return framework::pickup(item, taken, "mc"); }
 
-// Collects the problems of rows that could not be registered.
-using Problems = std::vector<std::string>;
+// A fan socket registered with its layout, which registerRows finds for its rows. What the
+// socket holds: nothing, a fan (filling, then filled), the fan clicked on.
+RowCheck registerRow(SymbolLibrary& lib, const Layout& layout, const SocketRow& row) {
+    platform::Symbol& s = defineLayout(lib, layout);
+    attachFactory<FanSocketMc>(s, row);
+    s.states.assign(static_cast<size_t>(s.frames), "fan");
+    s.states.front() = "empty";
+    s.states.back() = "on";
+    return {};
+}
 
-struct Checked {
-    Problems& out;
-    void operator()(const RowCheck& r) const {
-        if (!r) out.push_back(r.error);
-    }
+// The four switches, each opening the reveal `A` beside it.
+struct SwitchRow {
+    const char* name;
+    const char* flag;
 };
+const SwitchRow kSwitches[] = {
+    {"starSwitch", "Ahit10"}, {"clockSwitch", "Ahit8"}, {"moonSwitch", "Ahit9"}, {"arrowSwitch", "Ahit11"}};
 
-void sceneClips(SymbolLibrary& lib, const Checked& check) {
-    // The four switches, each opening the reveal `A` beside it.
-    struct SwitchRow {
-        const char* name;
-        const char* flag;
-    };
-    for (const SwitchRow& s : {SwitchRow{"starSwitch", "Ahit10"}, SwitchRow{"clockSwitch", "Ahit8"},
-                               SwitchRow{"moonSwitch", "Ahit9"}, SwitchRow{"arrowSwitch", "Ahit11"}}) {
-        std::string sym = std::string("g3.") + s.name;
-        ClickClipRow sw;
-        sw.clickable = "self";
-        sw.openedFlag = s.flag;
-        sw.also = {Effect::start("parent.A", Goto::playFrom(2))};
-        sw.restoreTo = Target::label("end");
-        sw.timeline = frames().neverUnlocks();
-        check(registerClickClip(lib, clipLayout(sym), sw));
-        RevealRow rv;
-        rv.restoreIf = s.flag;
-        rv.restoreTo = Target::label("end");
-        rv.f1Unlock = true;
-        rv.timeline = frames().unlockAt(20).sound(2, "slide");
-        rv.reward = offers().at(sym + ".reveal");
-        check(registerReveal(lib, clipLayout(sym + ".reveal"), rv));
-    }
-    RevealRow cluePaper;  // never started: it only stops at frame 1
-    cluePaper.restoreTo = Target::frameNo(2);
-    cluePaper.f1Unlock = false;
-    cluePaper.timeline = frames().unlockAt(2);
-    cluePaper.reward = offers().at("g3.cluePaperReveal");
-    check(registerReveal(lib, clipLayout("g3.cluePaperReveal"), cluePaper));
+std::string switchSymbol(const SwitchRow& s) { return std::string("g3.") + s.name; }
 
-    // Click clips: each opens once, from frame 2 to "end".
+// Click clips: the switches, and the clips that each open once, from frame 2 to "end".
+ClipRows<ClickClipRow> clicks() {
+    ClipRows<ClickClipRow> out;
+    for (const SwitchRow& s : kSwitches)
+        out.push_back({.layout = clipLayout(switchSymbol(s)),
+                       .row = {.clickable = "self",
+                               .openedFlag = s.flag,
+                               .also = {Effect::start("parent.A", Goto::playFrom(2))},
+                               .restoreTo = Target::label("end"),
+                               .timeline = frames().neverUnlocks()}});
     struct ClickRow {
         std::string name;
         std::string clickable;
@@ -158,7 +147,7 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
         framework::Frames timeline;
         Reward reward;
     };
-    std::vector<ClickRow> clicks = {
+    std::vector<ClickRow> defs = {
         {"bookDrawer", "self", "Ahit13", frames().unlockAt(2).sound(2, "draw"), offers().at("g3.bookDrawer")},
         {"standClue", "oc", "Ahit1", frames().neverUnlocks().sound(2, "slide"), clue("Ahit1")},
         {"sprayClue", "oc", "Ahit12", frames().neverUnlocks().sound(2, "slide"), clue("Ahit12")},
@@ -168,81 +157,109 @@ void sceneClips(SymbolLibrary& lib, const Checked& check) {
     };
     for (int k = 1; k <= 4; ++k) {
         std::string n = std::to_string(k), bhit = "Bhit" + n, ahit = "Ahit" + std::to_string(2 + k);
-        clicks.push_back({"fan1Clue" + n, "self", bhit, frames().unlockAt(6), clue(bhit)});
-        clicks.push_back({"fan4Clue" + n, "self", ahit, frames().neverUnlocks(), clue(ahit)});
+        defs.push_back({"fan1Clue" + n, "self", bhit, frames().unlockAt(6), clue(bhit)});
+        defs.push_back({"fan4Clue" + n, "self", ahit, frames().neverUnlocks(), clue(ahit)});
     }
-    for (const ClickRow& c : clicks) {
-        ClickClipRow row;
-        row.clickable = c.clickable;
-        row.openedFlag = c.flag;
-        row.restoreTo = Target::label("end");
-        row.timeline = c.timeline;
-        row.reward = c.reward;
-        check(registerClickClip(lib, clipLayout("g3." + c.name), row));
-    }
+    for (const ClickRow& c : defs)
+        out.push_back({.layout = clipLayout("g3." + c.name),
+                       .row = {.clickable = c.clickable,
+                               .openedFlag = c.flag,
+                               .restoreTo = Target::label("end"),
+                               .timeline = c.timeline,
+                               .reward = c.reward}});
+    return out;
+}
 
-    // The board of four slots that gives the third fan; the drop rules fill it and open it.
-    SlotBoardRow board;
-    board.slots = {"a1", "a2", "a3", "a4"};
-    board.positionFlags = {"i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit"};
-    board.completion = BoardCompletion::Rule;
-    board.delayMs = 300;
-    board.restoreTo = Target::last();
-    board.timeline = frames().unlockAt(10).sound(2, "slide");
-    board.reward = offers().at("g3.board");
-    check(registerSlotBoard(lib, clipLayout("g3.board"), board));
-    for (int k = 1; k <= 4; ++k) {
-        SlotRow slot;
-        slot.positionFlag = board.positionFlags[k - 1];
-        slot.timeline = frames().neverUnlocks();
-        check(registerSlot(lib, clipLayout("g3.boardSlot" + std::to_string(k)), slot));
-    }
+ClipRows<RevealRow> reveals() {
+    ClipRows<RevealRow> out;
+    for (const SwitchRow& s : kSwitches)
+        out.push_back({.layout = clipLayout(switchSymbol(s) + ".reveal"),
+                       .row = {.restoreIf = s.flag,
+                               .restoreTo = Target::label("end"),
+                               .f1Unlock = true,
+                               .timeline = frames().unlockAt(20).sound(2, "slide"),
+                               .reward = offers().at(switchSymbol(s) + ".reveal")}});
+    // Never started: it only stops at frame 1.
+    out.push_back({.layout = clipLayout("g3.cluePaperReveal"),
+                   .row = {.restoreTo = Target::frameNo(2),
+                           .f1Unlock = false,
+                           .timeline = frames().unlockAt(2),
+                           .reward = offers().at("g3.cluePaperReveal")}});
+    return out;
+}
 
-    // The book in its inner window: a click brings it to "s1", the spray plays it on.
-    StagedTargetRow book;
-    book.stops = {Stop::byClick(Target::frameNo(1), "Bhit7", "self").sound("click").locking(false),
-                  Stop::byDrop(Target::label("s1"), "i10_Hit").from(Goto::playFrom(3)).locking(false),
-                  Stop::rest(Target::frameNo(40))};
-    book.f1Unlock = true;
-    book.timeline = frames().neverUnlocks();
-    check(registerStagedTarget(lib, clipLayout("g3.book"), book));
+// The board of four slots that gives the third fan; the drop rules fill it and open it.
+const std::vector<std::string> kBoardPositions = {"i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit"};
 
-    // State clips: the paper target and the book cover's inside.
-    StateRow paperTarget;
-    paperTarget.restoreIf = "i14_Hit";
-    paperTarget.restoreTo = Target::last();
-    paperTarget.f1Unlock = false;
-    paperTarget.timeline = frames().neverUnlocks();
-    check(registerState(lib, clipLayout("g3.paperTarget"), paperTarget));
-    StateRow cover;
-    cover.restoreIf = "Bhit6";
-    cover.restoreTo = Target::last();
-    cover.f1Unlock = false;
-    cover.timeline = frames().neverUnlocks().sound(2, "slide");
-    check(registerState(lib, clipLayout("g3.coverState"), cover));
+ClipRows<SlotBoardRow> boards() {
+    return {{.layout = clipLayout("g3.board"),
+             .row = {.slots = {"a1", "a2", "a3", "a4"},
+                     .positionFlags = kBoardPositions,
+                     .completion = BoardCompletion::Rule,
+                     .delayMs = 300,
+                     .restoreTo = Target::last(),
+                     .timeline = frames().unlockAt(10).sound(2, "slide"),
+                     .reward = offers().at("g3.board")}}};
+}
 
-    // The lock holder.
-    platform::Symbol& holder = defineLayout(lib, clipLayout("g3.bookCover"));
-    holder.factory = [] { return std::make_shared<LockHolderMc>(); };
+ClipRows<SlotRow> slots() {
+    ClipRows<SlotRow> out;
+    for (int k = 1; k <= 4; ++k)
+        out.push_back({.layout = clipLayout("g3.boardSlot" + std::to_string(k)),
+                       .row = {.positionFlag = kBoardPositions[static_cast<size_t>(k - 1)],
+                               .timeline = frames().neverUnlocks()}});
+    return out;
+}
 
-    // The fan holder is a plain container; its sockets fill in the order a1 .. a4.
-    defineLayout(lib, clipLayout("g3.fanHolder"));
+// The book in its inner window: a click brings it to "s1", the spray plays it on.
+ClipRows<StagedTargetRow> stagedTargets() {
+    return {
+        {.layout = clipLayout("g3.book"),
+         .row = {
+             .stops = {Stop::byClick(Target::frameNo(1), "Bhit7", "self").sound("click").locking(false),
+                       Stop::byDrop(Target::label("s1"), "i10_Hit").from(Goto::playFrom(3)).locking(false),
+                       Stop::rest(Target::frameNo(40))},
+             .f1Unlock = true,
+             .timeline = frames().neverUnlocks()}}};
+}
+
+// State clips: the paper target and the book cover's inside.
+ClipRows<StateRow> states() {
+    return {
+        {.layout = clipLayout("g3.paperTarget"),
+         .row = {.restoreIf = "i14_Hit",
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .timeline = frames().neverUnlocks()}},
+        {.layout = clipLayout("g3.coverState"),
+         .row = {.restoreIf = "Bhit6",
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .timeline = frames().neverUnlocks().sound(2, "slide")}},
+    };
+}
+
+// The fan holder's sockets, filled in the order a1 .. a4.
+ClipRows<SocketRow> sockets() {
     const char* fills[] = {"i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"};
     const char* clicksOf[] = {"Chit5", "Chit2", "Chit3", "Chit4"};
-    for (int k = 0; k < 4; ++k) {
-        platform::Symbol& s = defineLayout(lib, clipLayout("g3.fanSocket" + std::to_string(k + 1)));
-        attachFactory<FanSocketMc>(s, SocketRow{fills[k], clicksOf[k]});
-        // What the socket holds: nothing, a fan (filling, then filled), the fan clicked on.
-        s.states.assign(static_cast<size_t>(s.frames), "fan");
-        s.states.front() = "empty";
-        s.states.back() = "on";
-    }
+    ClipRows<SocketRow> out;
+    for (int k = 0; k < 4; ++k)
+        out.push_back({.layout = clipLayout("g3.fanSocket" + std::to_string(k + 1)),
+                       .row = {.fillFlag = fills[k], .clickFlag = clicksOf[k]}});
+    return out;
+}
 
-    // The exit door plays as soon as "zoom23" is shown.
-    ExitDoorRow door;
-    door.start = ExitDoorRow::Start::Shown;
-    door.timeline.lockOn = {1};
-    check(registerExitDoor(lib, clipLayout("g3.exitDoor"), door));
+// The exit door plays as soon as "zoom23" is shown.
+ClipRows<ExitDoorRow> exits() {
+    return {{.layout = clipLayout("g3.exitDoor"),
+             .row = {.start = ExitDoorRow::Start::Shown, .timeline = {.lockOn = {1}}}}};
+}
+
+// The lock holder, and the fan holder, a plain container.
+void defineOwnClips(SymbolLibrary& lib) {
+    framework::defineOwn<LockHolderMc>(lib, clipLayout("g3.bookCover"));
+    defineLayout(lib, clipLayout("g3.fanHolder"));
 }
 
 }  // namespace
@@ -343,21 +360,24 @@ std::vector<DialLock> dialLocks() {
 
 namespace {
 
-void puzzles(SymbolLibrary& lib, const Checked& check) {
+ClipRows<DialPuzzleRow> dialRows() {
+    ClipRows<DialPuzzleRow> out;
     for (const DialLock& d : dialLocks())
-        check(registerDialPuzzle(lib, clipLayout(std::string("g3.") + d.name), d.row));
-    check(registerSequenceLock(lib, clipLayout("g3.paperLock"), paperLockRow()));
+        out.push_back({.layout = clipLayout(std::string("g3.") + d.name), .row = d.row});
+    return out;
+}
+
+ClipRows<SequenceLockRow> sequenceRows() {
+    return {{.layout = clipLayout("g3.paperLock"), .row = paperLockRow()}};
 }
 
 }  // namespace
 
 std::vector<std::string> registerClips(SymbolLibrary& lib) {
-    Problems problems;
-    Checked check{problems};
     definePartSymbols(lib);
-    sceneClips(lib, check);
-    puzzles(lib, check);
-    return problems;
+    defineOwnClips(lib);
+    return framework::registerRows(lib, clicks(), reveals(), boards(), slots(), stagedTargets(), states(),
+                                   sockets(), exits(), dialRows(), sequenceRows());
 }
 
 const std::map<std::string, Reward>& offers() {

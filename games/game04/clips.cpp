@@ -1,6 +1,5 @@
 // Game 4's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game04/game04.hpp"
 #include "games/game04/layout.hpp"
@@ -8,6 +7,7 @@
 namespace game04 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::frames;
 using framework::pickup;
 
@@ -72,101 +72,111 @@ std::vector<DialPuzzle> dialPuzzles() {
     return out;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    art::definePlainSymbols(lib);
+namespace {
 
+// The reward `openerRewards()` gives the layout's symbol.
+Reward rewardOf(const Layout& l) { return openerRewards().at(l.symbol); }
+
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     const auto dials = dialPuzzles();
     for (size_t i = 0; i < dials.size(); ++i) {
         const auto& d = dials[i];
         const std::string symbol = "g4.dialPuzzle" + std::to_string(i + 1);
-        keep(registerDialPuzzle(
-            lib, art::dialPuzzle(symbol.c_str(), d.row.dials, d.endFrame, !d.row.reward.empty()), d.row));
+        out.push_back(
+            {.layout = art::dialPuzzle(symbol.c_str(), d.row.dials, d.endFrame, !d.row.reward.empty()),
+             .row = d.row});
     }
+    return out;
+}
 
-    {  // "zoom16" A: opens by itself once the circle lock is solved.
-        FirstViewRow r;
-        r.start = FirstViewRow::Start::Both;
-        r.condition = "puzzlesolved6";
-        r.openedFlag = "Ahit1";
-        r.flagAtStart = false;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        const Layout layout = art::cabinet();
-        r.reward = openerRewards().at(layout.symbol);
-        keep(registerFirstView(lib, layout, r));
-    }
+// "zoom16" A: opens by itself once the circle lock is solved.
+ClipRows<FirstViewRow> firstViews() {
+    const Layout cabinet = art::cabinet();
+    return {{.layout = cabinet,
+             .row = {.start = FirstViewRow::Start::Both,
+                     .condition = "puzzlesolved6",
+                     .openedFlag = "Ahit1",
+                     .flagAtStart = false,
+                     .restoreTo = Target::label("end"),
+                     .f1Unlock = true,
+                     .reward = rewardOf(cabinet)}}};
+}
 
+ClipRows<ClickClipRow> clicks() {
+    ClipRows<ClickClipRow> out;
     // The box lid and the kittar compartment share their opened flag.
-    struct Opener {
-        Layout layout;
-        const char* part;
+    for (const auto& [layout, part] : {std::pair{art::boxLid(), "self"}, std::pair{art::compartment(), "oc"}})
+        out.push_back({.layout = layout,
+                       .row = {.clickable = part,
+                               .openedFlag = "Ahit3",
+                               .clickSound = "click",
+                               .opens = Goto::playFrom(2),
+                               .restoreTo = Target::label("end"),
+                               .f1Unlock = true,
+                               .reward = rewardOf(layout)}});
+    // "iner4": the five pieces assembled, once all five are taken.
+    out.push_back({.layout = art::assembly(),
+                   .row = {.clickable = "self",
+                           .openedFlag = "Dhit1",
+                           .wiredIf = "cluepaper1_taken & cluepaper2_taken & cluepaper3_taken & "
+                                      "cluepaper4_taken & cluepaper5_taken",
+                           .clickSound = "click",
+                           .opens = Goto::playFrom(2),
+                           .restoreTo = Target::label("end"),
+                           .f1Unlock = true,
+                           .timeline = frames().neverUnlocks()}});
+    return out;
+}
+
+ClipRows<FlagShowRow> paperPieces() {
+    ClipRows<FlagShowRow> out;
+    for (int k = 1; k <= 5; ++k)
+        out.push_back({.layout = art::paperPiece(k),
+                       .row = {.shownIf = Cond("cluepaper" + std::to_string(k) + "_taken")}});
+    return out;
+}
+
+// "zoom6" A: the lever opens it on the kittar.
+ClipRows<RevealRow> reveals() {
+    const Layout lever = art::leverTarget();
+    return {{.layout = lever,
+             .row = {.restoreIf = "i7_Hit",
+                     .restoreTo = Target::last(),
+                     .f1Unlock = false,
+                     .reward = rewardOf(lever)}}};
+}
+
+// "zoom8" A: key 1 opens the door; its twin shows it open at "s1".
+ClipRows<StateRow> states() {
+    return {
+        {.layout = art::keyDoor(),
+         .row = {.restoreIf = "i9_Hit", .restoreTo = Target::last(), .f1Unlock = false}},
+        {.layout = art::keyDoorTwin(),
+         .row = {.restoreIf = "i9_Hit", .restoreTo = Target::label("s1"), .f1Unlock = false}},
     };
-    for (const Opener& o : {Opener{art::boxLid(), "self"}, Opener{art::compartment(), "oc"}}) {
-        ClickClipRow r;
-        r.clickable = o.part;
-        r.openedFlag = "Ahit3";
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.reward = openerRewards().at(o.layout.symbol);
-        keep(registerClickClip(lib, o.layout, r));
-    }
+}
 
-    for (int k = 1; k <= 5; ++k) {
-        FlagShowRow r;
-        r.shownIf = Cond("cluepaper" + std::to_string(k) + "_taken");
-        keep(registerFlagShow(lib, art::paperPiece(k), r));
-    }
-    {  // "iner4": the five pieces assembled, once all five are taken.
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = "Dhit1";
-        r.wiredIf =
-            "cluepaper1_taken & cluepaper2_taken & cluepaper3_taken & cluepaper4_taken & cluepaper5_taken";
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = frames().neverUnlocks();
-        keep(registerClickClip(lib, art::assembly(), r));
-    }
+// "zoom24" A: key 2 opens the exit lock, which leads to "main2".
+ClipRows<LockClipRow> lockClips() {
+    return {{.layout = art::exitLock(),
+             .row = {.restoreIf = "i10_Hit", .timeline = frames().neverUnlocks(), .view = "main2"}}};
+}
 
-    {  // "zoom6" A: the lever opens it on the kittar.
-        RevealRow r;
-        r.restoreIf = "i7_Hit";
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        const Layout layout = art::leverTarget();
-        r.reward = openerRewards().at(layout.symbol);
-        keep(registerReveal(lib, layout, r));
-    }
-    {  // "zoom8" A: key 1 opens the door; its twin shows it open at "s1".
-        StateRow r;
-        r.restoreIf = "i9_Hit";
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        keep(registerState(lib, art::keyDoor(), r));
-        r.restoreTo = Target::label("s1");
-        keep(registerState(lib, art::keyDoorTwin(), r));
-    }
-    {  // "zoom24" A: key 2 opens the exit lock, which leads to "main2".
-        LockClipRow r;
-        r.restoreIf = "i10_Hit";
-        r.timeline = frames().neverUnlocks();
-        r.view = "main2";
-        keep(registerLockClip(lib, art::exitLock(), r));
-    }
-    {  // "main2" door: the exit.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::ViewHook;
-        r.trigger = "i10_Hit";
-        r.timeline = frames().neverUnlocks();
-        r.timeline.lockOn.assign(std::begin(kDoorLockOn), std::end(kDoorLockOn));
-        keep(registerExitDoor(lib, art::exitDoor(), r));
-    }
-    return keep.list;
+// "main2" door: the exit.
+ClipRows<ExitDoorRow> exits() {
+    ExitDoorRow r{
+        .start = ExitDoorRow::Start::ViewHook, .trigger = "i10_Hit", .timeline = frames().neverUnlocks()};
+    r.timeline.lockOn.assign(std::begin(kDoorLockOn), std::end(kDoorLockOn));
+    return {{.layout = art::exitDoor(), .row = r}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    art::definePlainSymbols(lib);
+    return framework::registerRows(lib, dialLocks(), firstViews(), clicks(), paperPieces(), reveals(),
+                                   states(), lockClips(), exits());
 }
 
 }  // namespace game04

@@ -1,6 +1,5 @@
 // Game 5's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game05/game05.hpp"
 #include "games/game05/layout.hpp"
@@ -8,6 +7,7 @@
 namespace game05 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::frames;
 using framework::Stop;
 
@@ -138,150 +138,169 @@ SequenceLockRow sequenceLock() {
     return r;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    art::definePlainSymbols(lib);
+namespace {
 
-    for (const auto& p : kPickups) {
-        PickupRow r;
-        r.pickup = {"self", p.item, takenFlag(p.item), {}};
-        r.f1Unlock = true;
-        keep(registerPickup(lib, art::animation(p.symbol, 1, false, false), r));
-    }
-    {  // The key pickup clip, sharing `key_taken` with the latch container.
-        PickupRow r;
-        r.pickup = {"mc", 10, "key_taken", {}};
-        r.f1Unlock = true;
-        keep(registerPickup(lib, art::keyPickup(), r));
-    }
+ClipRows<PickupRow> pickups() {
+    ClipRows<PickupRow> out;
+    for (const auto& p : kPickups)
+        out.push_back({.layout = art::animation(p.symbol, 1, false, false),
+                       .row = {.pickup = {.part = "self", .item = p.item, .taken = takenFlag(p.item)},
+                               .f1Unlock = true}});
+    // The key pickup clip, sharing `key_taken` with the latch container.
+    out.push_back({.layout = art::keyPickup(),
+                   .row = {.pickup = {.part = "mc", .item = 10, .taken = "key_taken"}, .f1Unlock = true}});
+    return out;
+}
 
+ClipRows<ClickClipRow> clicks() {
     const auto offered = offers();
-    for (const auto& c : kClicks) {
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = c.opened;
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.openDelayMs = 0;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = c.unlocksAtEnd ? frames().unlockAt(c.end).sounds(c.sounds)
-                                    : frames().neverUnlocks().sounds(c.sounds);
-        r.reward = offered.at(c.symbol);
-        keep(registerClickClip(lib, art::animation(c.symbol, c.end, true, c.item > 0), r));
-    }
+    ClipRows<ClickClipRow> out;
+    for (const auto& c : kClicks)
+        out.push_back({.layout = art::animation(c.symbol, c.end, true, c.item > 0),
+                       .row = {.clickable = "self",
+                               .openedFlag = c.opened,
+                               .clickSound = "click",
+                               .opens = Goto::playFrom(2),
+                               .openDelayMs = 0,
+                               .restoreTo = Target::label("end"),
+                               .f1Unlock = true,
+                               .timeline = c.unlocksAtEnd ? frames().unlockAt(c.end).sounds(c.sounds)
+                                                          : frames().neverUnlocks().sounds(c.sounds),
+                               .reward = offered.at(c.symbol)}});
+    // The latches, each opening on its child `oc`, and then asking the container to open.
+    for (const auto& [symbol, flag] : {std::pair{"g5.latch1", "Ahit4"}, std::pair{"g5.latch2", "Ahit5"}})
+        out.push_back({.layout = art::latch(symbol),
+                       .row = {.clickable = "oc",
+                               .openedFlag = flag,
+                               .clickSound = "click",
+                               .opens = Goto::playFrom(2),
+                               .openDelayMs = 0,
+                               .also = {Effect::call("parent", "fun")},
+                               .restoreTo = Target::label("end"),
+                               .f1Unlock = true,
+                               .timeline = frames().unlockAt(2)}});
+    return out;
+}
 
-    for (const auto& t : kReveals) {
-        RevealRow r;
-        r.restoreIf = t.trigger;
-        r.f1Unlock = false;
-        r.timeline = frames().unlockAt(t.end).sounds(t.sounds);
-        r.reward = offered.at(t.symbol);
-        keep(registerReveal(lib, art::animation(t.symbol, t.end, false, true), r));
-    }
-    {  // The chain target of "zoom9", its display twin, and the glass target of "iner6".
-        StateRow r;
-        r.restoreIf = "i13_Hit";
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks();
-        keep(registerState(lib, art::chainTarget("g5.chainTarget", true), r));
-        keep(registerState(lib, art::chainTarget("g5.chainTwin", false), r));
-        r.restoreIf = "i16_Hit";
-        keep(registerState(lib, art::animation("g5.glassTarget", 18, false, false), r));
-    }
-    {  // The bottle lock clip: its last frame sends the player to "main1".
-        LockClipRow r;
-        r.restoreIf = "i21_Hit";
-        r.timeline = frames().neverUnlocks();
-        r.view = "main1";
-        keep(registerLockClip(lib, art::animation("g5.bottleLock", 33, false, false), r));
-        defineLayout(lib, art::bottleStand());
-    }
+ClipRows<RevealRow> reveals() {
+    const auto offered = offers();
+    ClipRows<RevealRow> out;
+    for (const auto& t : kReveals)
+        out.push_back({.layout = art::animation(t.symbol, t.end, false, true),
+                       .row = {.restoreIf = t.trigger,
+                               .f1Unlock = false,
+                               .timeline = frames().unlockAt(t.end).sounds(t.sounds),
+                               .reward = offered.at(t.symbol)}});
+    return out;
+}
 
-    {  // The latches, each opening on its child `oc`, and then asking the container to open.
-        const char* latches[][2] = {{"g5.latch1", "Ahit4"}, {"g5.latch2", "Ahit5"}};
-        for (const auto& [symbol, flag] : latches) {
-            ClickClipRow r;
-            r.clickable = "oc";
-            r.openedFlag = flag;
-            r.clickSound = "click";
-            r.opens = Goto::playFrom(2);
-            r.openDelayMs = 0;
-            r.also = {Effect::call("parent", "fun")};
-            r.restoreTo = Target::label("end");
-            r.f1Unlock = true;
-            r.timeline = frames().unlockAt(2);
-            keep(registerClickClip(lib, art::latch(symbol), r));
-        }
-    }
-    {  // The latch container: opens once both latches are open, offering the key at frame 14.
-        FirstViewRow r;
-        r.start = FirstViewRow::Start::Both;
-        r.condition = "Ahit4 & Ahit5";
-        r.openedFlag = "Ahit6";
-        r.flagAtStart = false;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().unlockAt(14).sound(2, "slide");
-        r.reward = framework::pickup(10, takenFlag(10), "mc");
-        keep(registerFirstView(lib, art::latchContainer("g5.latchContainer", true), r));
-        r.timeline = frames().unlockAt(14);  // the twin opens silently
-        keep(registerFirstView(lib, art::latchContainer("g5.latchContainerTwin", false), r));
-    }
+// The chain target of "zoom9", its display twin, and the glass target of "iner6".
+ClipRows<StateRow> states() {
+    const StateRow chain{.restoreIf = "i13_Hit", .f1Unlock = false, .timeline = frames().neverUnlocks()};
+    return {
+        {.layout = art::chainTarget("g5.chainTarget", true), .row = chain},
+        {.layout = art::chainTarget("g5.chainTwin", false), .row = chain},
+        {.layout = art::animation("g5.glassTarget", 18, false, false),
+         .row = {.restoreIf = "i16_Hit", .f1Unlock = false, .timeline = frames().neverUnlocks()}},
+    };
+}
 
+// The bottle lock clip: its last frame sends the player to "main1".
+ClipRows<LockClipRow> lockClips() {
+    return {{.layout = art::animation("g5.bottleLock", 33, false, false),
+             .row = {.restoreIf = "i21_Hit", .timeline = frames().neverUnlocks(), .view = "main1"}}};
+}
+
+// The latch container: opens once both latches are open, offering the key at frame 14; the twin
+// opens silently.
+ClipRows<FirstViewRow> firstViews() {
+    const FirstViewRow container{.start = FirstViewRow::Start::Both,
+                                 .condition = "Ahit4 & Ahit5",
+                                 .openedFlag = "Ahit6",
+                                 .flagAtStart = false,
+                                 .restoreTo = Target::last(),
+                                 .f1Unlock = false,
+                                 .timeline = frames().unlockAt(14).sound(2, "slide"),
+                                 .reward = framework::pickup(10, takenFlag(10), "mc")};
+    FirstViewRow twin = container;
+    twin.timeline = frames().unlockAt(14);
+    return {
+        {.layout = art::latchContainer("g5.latchContainer", true), .row = container},
+        {.layout = art::latchContainer("g5.latchContainerTwin", false), .row = twin},
+    };
+}
+
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     const auto dials = dialPuzzles();
     for (size_t i = 0; i < dials.size(); ++i)
-        keep(registerDialPuzzle(lib, art::dialPuzzle(kDials[i].symbol, kDials[i].dial, kDials[i].end, i > 0),
-                                dials[i]));
-    keep(registerSequenceLock(lib, art::sequenceLock(), sequenceLock()));
+        out.push_back({.layout = art::dialPuzzle(kDials[i].symbol, kDials[i].dial, kDials[i].end, i > 0),
+                       .row = dials[i]});
+    return out;
+}
 
-    {  // The ball holder: any ball fills the next step; the fourth step offers chain 2.
-        StagedTargetRow r;
-        for (const BallStage& b : ballStages())
-            r.stops.push_back(Stop::byDrop(*b.restsOn ? Target::label(b.restsOn) : Target::frameNo(1), b.flag)
-                                  .locking(false));
-        r.stops.push_back(Stop::rest(Target::label("s4")).locking(false));
-        r.f1Unlock = false;
-        r.timeline = frames().unlockAt(51);
-        r.reward = framework::pickup(13, takenFlag(13), "mc");
-        keep(registerStagedTarget(lib, art::ballHolder(), r));
-    }
-    {  // The liquid target: a click opens it to "end", the liquid plays it on from frame 19.
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "Dhit3", "self").sound("click").locking(false),
-                   Stop::byDrop(Target::label("end"), "i18_Hit").from(Goto::playFrom(19)).locking(false),
-                   Stop::rest(Target::frameNo(75)).locking(false)};
-        r.f1Unlock = true;
-        r.timeline = frames().lock(19, 75);
-        keep(registerStagedTarget(lib, art::liquidTarget(), r));
-    }
+ClipRows<SequenceLockRow> sequenceLocks() { return {{.layout = art::sequenceLock(), .row = sequenceLock()}}; }
 
-    {  // The coin panel and its eight slots; the coin rules open it.
-        SlotBoardRow b;
-        for (int k = 1; k <= 8; ++k) {
-            const std::string n = std::to_string(k), symbol = "g5.coinSlot" + n;
-            SlotRow s;
-            s.positionFlag = "i" + n + "_Hit";
-            s.timeline = frames().neverUnlocks();
-            keep(registerSlot(lib, art::coinSlot(symbol.c_str()), s));
-            b.slots.push_back("a" + n);
-            b.positionFlags.push_back(s.positionFlag);
-        }
-        b.completion = BoardCompletion::Rule;
-        b.timeline = frames().unlockAt(13).sound(2, "slide");
-        b.reward = framework::pickup(21, takenFlag(21), "mc");
-        keep(registerSlotBoard(lib, art::coinPanel(), b));
-    }
+ClipRows<StagedTargetRow> stagedTargets() {
+    // The ball holder: any ball fills the next step; the fourth step offers chain 2.
+    StagedTargetRow balls{.f1Unlock = false,
+                          .timeline = frames().unlockAt(51),
+                          .reward = framework::pickup(13, takenFlag(13), "mc")};
+    for (const BallStage& b : ballStages())
+        balls.stops.push_back(
+            Stop::byDrop(*b.restsOn ? Target::label(b.restsOn) : Target::frameNo(1), b.flag).locking(false));
+    balls.stops.push_back(Stop::rest(Target::label("s4")).locking(false));
+    return {
+        {.layout = art::ballHolder(), .row = balls},
+        // The liquid target: a click opens it to "end", the liquid plays it on from frame 19.
+        {.layout = art::liquidTarget(),
+         .row =
+             {.stops = {Stop::byClick(Target::frameNo(1), "Dhit3", "self").sound("click").locking(false),
+                        Stop::byDrop(Target::label("end"), "i18_Hit").from(Goto::playFrom(19)).locking(false),
+                        Stop::rest(Target::frameNo(75)).locking(false)},
+              .f1Unlock = true,
+              .timeline = frames().lock(19, 75)}},
+    };
+}
 
-    {  // "main1" bird: the closing animation, started by the view once the bottle is placed.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::ViewHook;
-        r.trigger = "i21_Hit";
-        r.timeline = frames().unlockAt(92);
-        r.timeline.lockOn.assign(std::begin(kBirdLockOn), std::end(kBirdLockOn));
-        keep(registerExitDoor(lib, art::animation("g5.bird", 92, false, false), r));
+// The coin panel and its eight slots; the coin rules open it.
+ClipRows<SlotRow> coinSlots() {
+    ClipRows<SlotRow> out;
+    for (int k = 1; k <= 8; ++k) {
+        const std::string n = std::to_string(k), symbol = "g5.coinSlot" + n;
+        out.push_back({.layout = art::coinSlot(symbol.c_str()),
+                       .row = {.positionFlag = "i" + n + "_Hit", .timeline = frames().neverUnlocks()}});
     }
-    return keep.list;
+    return out;
+}
+
+ClipRows<SlotBoardRow> boards() {
+    SlotBoardRow b{.completion = BoardCompletion::Rule,
+                   .timeline = frames().unlockAt(13).sound(2, "slide"),
+                   .reward = framework::pickup(21, takenFlag(21), "mc")};
+    for (int k = 1; k <= 8; ++k) {
+        b.slots.push_back("a" + std::to_string(k));
+        b.positionFlags.push_back("i" + std::to_string(k) + "_Hit");
+    }
+    return {{.layout = art::coinPanel(), .row = b}};
+}
+
+// "main1" bird: the closing animation, started by the view once the bottle is placed.
+ClipRows<ExitDoorRow> exits() {
+    ExitDoorRow r{
+        .start = ExitDoorRow::Start::ViewHook, .trigger = "i21_Hit", .timeline = frames().unlockAt(92)};
+    r.timeline.lockOn.assign(std::begin(kBirdLockOn), std::end(kBirdLockOn));
+    return {{.layout = art::animation("g5.bird", 92, false, false), .row = r}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    art::definePlainSymbols(lib);
+    defineLayout(lib, art::bottleStand());
+    return framework::registerRows(lib, pickups(), clicks(), reveals(), states(), lockClips(), firstViews(),
+                                   dialLocks(), sequenceLocks(), stagedTargets(), coinSlots(), boards(),
+                                   exits());
 }
 
 }  // namespace game05

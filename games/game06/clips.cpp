@@ -1,12 +1,12 @@
 // Game 6's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game06/game06.hpp"
 
 namespace game06 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::clue;
 using framework::frames;
 using framework::pickup;
@@ -63,194 +63,221 @@ const std::vector<Cupboard>& cupboards() {
     return table;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
-    // Dial locks: each jumps to its cupboard view, 500 ms after the solving click.
+// Dial locks: each jumps to its cupboard view, 500 ms after the solving click.
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     for (const Lock& l : locks()) {
-        const std::string k = std::to_string(l.number);
         DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes);
         r.solveView = l.cupboardView;
         r.solveSound = l.sound;
         r.restoreTo = Target::view(l.cupboardView);
-        keep(registerDialPuzzle(lib, clipLayout("g6.lock" + k), r));
+        out.push_back({.layout = clipLayout("g6.lock" + std::to_string(l.number)), .row = r});
     }
-    {  // The order lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a".
-        SequenceLockRow r;
-        r.buttons = 12;
-        r.letter = "S";
-        r.token = SequenceLockRow::Token::Id;
-        r.letterFrom = 10;
-        for (int press : orderAnswer()) r.answer += std::to_string(press);
-        r.pressGuard = "order_saw1";
-        r.pressSound = "change";
-        r.feedback = SequenceLockRow::Feedback::ShowOnRight;
-        r.onWrong = SequenceLockRow::OnWrong::Reset;
-        r.solvedFlag = "order_clikd1";
-        r.solveDelayMs = 200;
-        r.solveView = "zoom3";
-        r.restoreTo = Target::view("zoom3");
-        r.f1Unlock = false;
-        keep(registerSequenceLock(lib, clipLayout("g6.orderLock"), r));
-    }
+    return out;
+}
 
-    for (const Cupboard& c : cupboards()) {
-        FirstViewRow r;
-        r.condition = c.opensWhen;
-        r.openedFlag = "cup_opend" + std::to_string(c.number);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, c.lockOff).sound(2, c.sound);
-        if (c.item) r.reward = pickup(c.item, c.taken);
-        if (c.clue) r.reward = clue(c.clue);
-        keep(registerFirstView(lib, clipLayout("g6.cup" + std::to_string(c.number)), r));
-    }
+// The order lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a".
+ClipRows<SequenceLockRow> sequenceLocks() {
+    std::string answer;
+    for (int press : orderAnswer()) answer += std::to_string(press);
+    return {{.layout = clipLayout("g6.orderLock"),
+             .row = {.buttons = 12,
+                     .letter = "S",
+                     .token = SequenceLockRow::Token::Id,
+                     .letterFrom = 10,
+                     .answer = answer,
+                     .pressGuard = "order_saw1",
+                     .pressSound = "change",
+                     .feedback = SequenceLockRow::Feedback::ShowOnRight,
+                     .onWrong = SequenceLockRow::OnWrong::Reset,
+                     .solvedFlag = "order_clikd1",
+                     .solveDelayMs = 200,
+                     .solveView = "zoom3",
+                     .restoreTo = Target::view("zoom3"),
+                     .f1Unlock = false}}};
+}
 
-    const Pickup pickups[] = {{2, "tie_taken2"}, {4, "cable_taken1"}, {5, "remote_taken1"},
-                              {6, "key_taken1"}, {8, "brush_taken1"}, {9, "tooth_taken1"}};
-    for (const Pickup& p : pickups) {
-        PickupRow r;
-        r.pickup = {"oc", p.item, p.taken, {}};
-        r.f1Unlock = false;
-        keep(registerPickup(lib, clipLayout("g6.pickup" + std::to_string(p.item)), r));
-    }
-    for (const Pickup& p : {Pickup{2, "tie_taken2"}, Pickup{5, "remote_taken1"}, Pickup{9, "tooth_taken1"}}) {
-        ItemPropRow r;
-        r.part = "self";
-        r.hideIf = p.taken;
-        keep(registerItemProp(lib, clipLayout("g6.prop" + std::to_string(p.item)), r));
-    }
+ClipRows<FirstViewRow> firstViews() {
+    ClipRows<FirstViewRow> out;
+    for (const Cupboard& c : cupboards())
+        out.push_back({.layout = clipLayout("g6.cup" + std::to_string(c.number)),
+                       .row = {.condition = c.opensWhen,
+                               .openedFlag = "cup_opend" + std::to_string(c.number),
+                               .restoreTo = Target::last(),
+                               .f1Unlock = false,
+                               .timeline = frames().lock(2, c.lockOff).sound(2, c.sound),
+                               .reward = c.clue   ? clue(c.clue)
+                                         : c.item ? pickup(c.item, c.taken)
+                                                  : Reward{}}});
+    return out;
+}
 
-    const DropTarget targets[] = {
-        {"g6.remoteTarget", false, "i5_Hit", 44, {}, {}},
-        {"g6.keyDoor", false, "i6_Hit", 34, {{15, "dooropen"}}, {}},
-        {"g6.keyTarget", true, "i7_Hit", 31, {}, clue("Clue_saw3")},
-        {"g6.brushTarget", true, "i8_Hit", 47, {}, clue("Clue_saw4")},
-        {"g6.finalDoorTwin", false, "i12_Hit", 43, {}, {}},
+ClipRows<PickupRow> pickups() {
+    const Pickup defs[] = {{2, "tie_taken2"}, {4, "cable_taken1"}, {5, "remote_taken1"},
+                           {6, "key_taken1"}, {8, "brush_taken1"}, {9, "tooth_taken1"}};
+    ClipRows<PickupRow> out;
+    for (const Pickup& p : defs)
+        out.push_back(
+            {.layout = clipLayout("g6.pickup" + std::to_string(p.item)),
+             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+    return out;
+}
+
+ClipRows<ItemPropRow> itemProps() {
+    ClipRows<ItemPropRow> out;
+    for (const Pickup& p : {Pickup{2, "tie_taken2"}, Pickup{5, "remote_taken1"}, Pickup{9, "tooth_taken1"}})
+        out.push_back({.layout = clipLayout("g6.prop" + std::to_string(p.item)),
+                       .row = {.part = "self", .hideIf = p.taken}});
+    return out;
+}
+
+// Drop targets with one animation: the reveals give their reward, the state clips nothing.
+const DropTarget kTargets[] = {
+    {"g6.remoteTarget", false, "i5_Hit", 44, {}, {}},
+    {"g6.keyDoor", false, "i6_Hit", 34, {{15, "dooropen"}}, {}},
+    {"g6.keyTarget", true, "i7_Hit", 31, {}, clue("Clue_saw3")},
+    {"g6.brushTarget", true, "i8_Hit", 47, {}, clue("Clue_saw4")},
+    {"g6.finalDoorTwin", false, "i12_Hit", 43, {}, {}},
+};
+
+ClipRows<StateRow> states() {
+    ClipRows<StateRow> out;
+    for (const DropTarget& t : kTargets)
+        if (!t.reveal)
+            out.push_back({.layout = clipLayout(t.symbol),
+                           .row = {.restoreIf = t.trigger,
+                                   .restoreTo = Target::last(),
+                                   .timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds)}});
+    return out;
+}
+
+ClipRows<RevealRow> reveals() {
+    ClipRows<RevealRow> out;
+    for (const DropTarget& t : kTargets)
+        if (t.reveal)
+            out.push_back({.layout = clipLayout(t.symbol),
+                           .row = {.restoreIf = t.trigger,
+                                   .restoreTo = Target::last(),
+                                   .timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds),
+                                   .reward = t.reward}});
+    return out;
+}
+
+ClipRows<StagedTargetRow> stagedTargets() {
+    return {
+        // The wire target: the wire brings it to "a", where its switch plays it on to the clue. The
+        // switch shows itself pressed from the frame after "a" on.
+        {.layout = clipLayout("g6.wireTarget"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i4_Hit"),
+                           Stop::byClick(Target::label("a"), "puzzle_solvd2", "mc", Goto::playFrom("a1")),
+                           Stop::rest(Target::frameNo(39))},
+                 .timeline = frames()
+                                 .at(15, Effect::start("mc", Goto::show(2)))
+                                 .at(39, Effect::start("mc", Goto::show(2))),
+                 .reward = clue("Clue_saw2")}},
+        // The wheel mount: its cover opens it to "a"; the wheel plays it on and leads to "zoom32".
+        {.layout = clipLayout("g6.wheelMount"),
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd4", "mc"),
+                           Stop::byDrop(Target::label("a"), "i11_Hit").from(Goto::playFrom("a1")),
+                           Stop::rest(Target::frameNo(37))},
+                 .reward = {.effects = {Effect::view("zoom32")}}}},
+        // Its twin in another view shows the same state and leads nowhere.
+        {.layout = clipLayout("g6.wheelTwin"),
+         .row = {.stops = {StagedStop{.at = Target::frameNo(1),
+                                      .by = StagedStop::By::Flag,
+                                      .flag = "puzzle_solvd4",
+                                      .segmentLock = false},
+                           StagedStop{.at = Target::label("a"),
+                                      .by = StagedStop::By::Flag,
+                                      .flag = "i11_Hit",
+                                      .segment = Goto::playFrom("a1")},
+                           Stop::rest(Target::frameNo(37))}}},
     };
-    for (const DropTarget& t : targets) {
-        if (!t.reveal) {
-            StateRow r;
-            r.restoreIf = t.trigger;
-            r.restoreTo = Target::last();
-            r.timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds);
-            keep(registerState(lib, clipLayout(t.symbol), r));
-            continue;
-        }
-        RevealRow r;
-        r.restoreIf = t.trigger;
-        r.restoreTo = Target::last();
-        r.timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds);
-        r.reward = t.reward;
-        keep(registerReveal(lib, clipLayout(t.symbol), r));
-    }
+}
 
-    {  // The wire target: the wire brings it to "a", where its switch plays it on to the clue.
-        StagedTargetRow r;
-        r.stops = {Stop::byDrop(Target::frameNo(1), "i4_Hit"),
-                   Stop::byClick(Target::label("a"), "puzzle_solvd2", "mc", Goto::playFrom("a1")),
-                   Stop::rest(Target::frameNo(39))};
-        // The switch shows itself pressed from the frame after "a" on.
-        r.timeline.effects = {{15, Effect::start("mc", Goto::show(2))},
-                              {39, Effect::start("mc", Goto::show(2))}};
-        r.reward = clue("Clue_saw2");
-        keep(registerStagedTarget(lib, clipLayout("g6.wireTarget"), r));
-    }
-    {  // The switch's close-up: the same switch, pressed here or there.
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "puzzle_solvd2";
-        r.clickSound = "";
-        r.opens = Goto::playOn();
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.handCursor = true;
-        keep(registerClickClip(lib, clipLayout("g6.switchTwin"), r));
-    }
-    {  // The wheel mount: its cover opens it to "a"; the wheel plays it on and leads to "zoom32".
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd4", "mc"),
-                   Stop::byDrop(Target::label("a"), "i11_Hit").from(Goto::playFrom("a1")),
-                   Stop::rest(Target::frameNo(37))};
-        r.reward.effects = {Effect::view("zoom32")};
-        keep(registerStagedTarget(lib, clipLayout("g6.wheelMount"), r));
-    }
-    {  // Its twin in another view shows the same state and leads nowhere.
-        StagedTargetRow r;
-        r.stops = {StagedStop{.at = Target::frameNo(1),
-                              .by = StagedStop::By::Flag,
-                              .flag = "puzzle_solvd4",
-                              .segmentLock = false},
-                   StagedStop{.at = Target::label("a"),
-                              .by = StagedStop::By::Flag,
-                              .flag = "i11_Hit",
-                              .segment = Goto::playFrom("a1")},
-                   Stop::rest(Target::frameNo(37))};
-        keep(registerStagedTarget(lib, clipLayout("g6.wheelTwin"), r));
-    }
+ClipRows<ClickClipRow> clicks() {
+    return {
+        // The switch's close-up: the same switch, pressed here or there.
+        {.layout = clipLayout("g6.switchTwin"),
+         .row = {.clickable = "mc",
+                 .openedFlag = "puzzle_solvd2",
+                 .clickSound = "",
+                 .opens = Goto::playOn(),
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .handCursor = true}},
+        // The drawer; what it holds is a pickup of its own.
+        {.layout = clipLayout("g6.drawer"),
+         .row = {.clickable = "mc",
+                 .openedFlag = "puzzle_solvd1",
+                 .clickSound = "",
+                 .opens = Goto::playFrom(2),
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .handCursor = true,
+                 .timeline = frames().lock(2, 18).sound(2, "Drawopen")}},
+        // The bow box offers the first bow once open.
+        {.layout = clipLayout("g6.bowBox"),
+         .row = {.clickable = "mc",
+                 .openedFlag = "puzzle_solvd5",
+                 .clickSound = "",
+                 .opens = Goto::playFrom(2),
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .handCursor = true,
+                 .timeline = frames().lock(2, 19),
+                 .reward = pickup(1, "tie_taken1")}},
+    };
+}
 
-    // The bow board and its three bow slots.
+// The bow board and its three bow slots.
+SlotBoardRow bowBoard() {
     SlotBoardRow board = framework::checkedBoard(3);
-    framework::registerBoardSlots(lib, clipLayout, "g6.bowSlot", board, keep);
     board.timeline = frames().lock(2, 20).sound(2, "Drawopen");
-    keep(registerSlotBoard(lib, clipLayout("g6.bowBoard"), board));
+    return board;
+}
 
-    {  // The drawer; what it holds is a pickup of its own.
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "puzzle_solvd1";
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.handCursor = true;
-        r.timeline = frames().lock(2, 18).sound(2, "Drawopen");
-        keep(registerClickClip(lib, clipLayout("g6.drawer"), r));
-    }
-    {  // The bow box offers the first bow once open.
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "puzzle_solvd5";
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.handCursor = true;
-        r.timeline = frames().lock(2, 19);
-        r.reward = pickup(1, "tie_taken1");
-        keep(registerClickClip(lib, clipLayout("g6.bowBox"), r));
-    }
+ClipRows<SlotBoardRow> boards() { return {{.layout = clipLayout("g6.bowBoard"), .row = bowBoard()}}; }
 
-    // The end chain: the final door sends the player to "zoom34", where the door animation plays
-    // the final animation, which ends the game.
-    {
-        LockClipRow r;
-        r.restoreIf = "i12_Hit";
-        r.restoreTo = Target::label("a");
-        r.timeline = frames().lockFrom(2).neverUnlocks();
-        r.view = "zoom34";
-        r.sendAt = 20;
-        keep(registerLockClip(lib, clipLayout("g6.finalDoor"), r));
-    }
-    {
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Shown;
-        r.timeline = frames().lockFrom(1).sound(1, "dooropen");
-        r.timeline.effects = {{22, Effect::start("parent.GRT", Goto::playFrom(2))}};
-        r.endsGame = false;
-        keep(registerExitDoor(lib, clipLayout("g6.doorAnim"), r));
-    }
-    {
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Drop;
-        r.trigger = "great_escape";
-        r.timeline = frames().lockFrom(2);
-        r.flagFirst = "great_escape";
-        r.delayMs = 200;
-        keep(registerExitDoor(lib, clipLayout("g6.escape"), r));
-    }
-    return keep.list;
+// The end chain: the final door sends the player to "zoom34", where the door animation plays
+// the final animation, which ends the game.
+ClipRows<LockClipRow> lockClips() {
+    return {{.layout = clipLayout("g6.finalDoor"),
+             .row = {.restoreIf = "i12_Hit",
+                     .restoreTo = Target::label("a"),
+                     .timeline = frames().lockFrom(2).neverUnlocks(),
+                     .view = "zoom34",
+                     .sendAt = 20}}};
+}
+
+ClipRows<ExitDoorRow> exits() {
+    return {
+        {.layout = clipLayout("g6.doorAnim"),
+         .row = {.start = ExitDoorRow::Start::Shown,
+                 .timeline = frames()
+                                 .lockFrom(1)
+                                 .sound(1, "dooropen")
+                                 .at(22, Effect::start("parent.GRT", Goto::playFrom(2))),
+                 .endsGame = false}},
+        {.layout = clipLayout("g6.escape"),
+         .row = {.start = ExitDoorRow::Start::Drop,
+                 .trigger = "great_escape",
+                 .timeline = frames().lockFrom(2),
+                 .delayMs = 200,
+                 .flagFirst = "great_escape"}},
+    };
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    return framework::registerRows(lib, dialLocks(), sequenceLocks(), firstViews(), pickups(), itemProps(),
+                                   states(), reveals(), stagedTargets(), clicks(),
+                                   framework::boardSlots(clipLayout, "g6.bowSlot", bowBoard()), boards(),
+                                   lockClips(), exits());
 }
 
 }  // namespace game06

@@ -1,6 +1,5 @@
 // Game 7's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game07/game07.hpp"
 #include "games/game07/layout.hpp"
@@ -8,6 +7,7 @@
 namespace game07 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::Frames;
 using framework::frames;
 using framework::pickup;
@@ -176,215 +176,224 @@ std::vector<int> answerOf(int puzzle) {
 DialPuzzleRow clockLock() { return clock("i10_Hit", {2, 10}, 0); }
 DialPuzzleRow clockTwin() { return clock("", {}, 300); }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    art::definePlainSymbols(lib);
+namespace {
 
-    const std::pair<const char*, int> pickups[] = {
-        {"g7.dusterPickup", 1}, {"g7.cokePickup", 3}, {"g7.leverPickup", 4}, {"g7.paperPickup", 12}};
-    for (const auto& [symbol, item] : pickups) {
-        PickupRow r;
-        r.pickup = {"self", item, takenFlags()[item], {}};
-        r.f1Unlock = true;
-        keep(registerPickup(lib, art::single(symbol), r));
-    }
+ClipRows<PickupRow> pickups() {
+    ClipRows<PickupRow> out;
+    for (const auto& [symbol, item] : {std::pair{"g7.dusterPickup", 1}, std::pair{"g7.cokePickup", 3},
+                                       std::pair{"g7.leverPickup", 4}, std::pair{"g7.paperPickup", 12}})
+        out.push_back({.layout = art::single(symbol),
+                       .row = {.pickup = {.part = "self", .item = item, .taken = takenFlags()[item]},
+                               .f1Unlock = true}});
+    // "zoom9": the opened clock offers the compass.
+    out.push_back({.layout = art::openedClock(),
+                   .row = {.pickup = {.part = "mc", .item = 11, .taken = "campus_taken"}, .f1Unlock = true}});
+    return out;
+}
 
-    struct RevealDef {
-        const char* symbol;
-        int frames;
-        bool hitChild;
-        const char* trigger;
-        Timeline timeline;
-        int item;
-    };
-    const RevealDef reveals[] = {
+// The compass inside the room twin, once open.
+ClipRows<ItemPropRow> itemProps() {
+    return {{.layout = art::single("g7.compassProp"), .row = {.hideIf = "campus_taken"}}};
+}
+
+struct RevealDef {
+    const char* symbol;
+    int frames;
+    bool hitChild;
+    const char* trigger;
+    Timeline timeline;
+    int item;
+};
+
+ClipRows<RevealRow> reveals() {
+    const RevealDef defs[] = {
         {"g7.leverDrawer", 36, true, "i4_Hit", frames().unlockAt(36).sound(23, "draw"), 5},
         {"g7.cupboard", 31, false, "i6_Hit", frames().unlockAt(31).sound(18, "cboard"), 10},
         {"g7.spannerTarget", 127, false, "i13_Hit", frames().lock(2, 127), 14},
         {"g7.fanDrawer", 34, false, "i8_Hit", frames().unlockAt(34).sound(17, "draw"), 23},
         {"g7.paperTarget", 112, false, "i11_Hit", frames().lock(2, 112), 25},
     };
-    for (const auto& s : reveals) {
-        RevealRow r;
-        r.restoreIf = s.trigger;
-        r.timeline = s.timeline;
-        r.reward = pickup(s.item, takenFlags(), "mc");
-        keep(registerReveal(lib, art::reveal(s.symbol, s.frames, s.hitChild), r));
-    }
+    ClipRows<RevealRow> out;
+    for (const auto& s : defs)
+        out.push_back({.layout = art::reveal(s.symbol, s.frames, s.hitChild),
+                       .row = {.restoreIf = s.trigger,
+                               .timeline = s.timeline,
+                               .reward = pickup(s.item, takenFlags(), "mc")}});
+    return out;
+}
 
-    {  // "zoom15" A: offers the box at "s1", moves on to "s2" once it is taken.
-        StagedTargetRow r;
-        StagedStop rest{.at = Target::label("s1"),
-                        .by = StagedStop::By::Flag,
-                        .flag = "box_taken",
-                        .segmentLock = false,
-                        .pickups = pickup(15, takenFlags(), "mc").pickups,
-                        .afterPickup = {Effect::start("self", Goto::show("s2"), 300)}};
-        r.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit").locking(false), rest,
-                   StagedStop{Target::label("s2")}};
-        r.f1Unlock = false;
-        r.timeline = frames().unlockAt(43);
-        keep(registerStagedTarget(lib, art::netTarget(), r));
-    }
-    {  // "iner1" A: the coke bottle, opened by the opener, then clicked for the clue.
-        StagedTargetRow r;
-        r.stops = {Stop::byDrop(Target::frameNo(1), "i5_Hit").locking(false),
-                   Stop::byClick(Target::label("s1"), "Ahit2", "oc", Goto::playFrom(33))
-                       .sound("click")
-                       .locking(false),
-                   StagedStop{Target::frameNo(47)}};
-        r.f1Unlock = false;
-        r.timeline = frames().unlockAt(32);
-        keep(registerStagedTarget(lib, art::cokeTarget(), r));
-    }
-
-    // State clips: the card slot, the holder in "zoom2" and its two pictures.
-    struct StateDef {
-        Layout layout;
-        const char* trigger;
-        Timeline timeline;
+ClipRows<StagedTargetRow> stagedTargets() {
+    return {
+        // "zoom15" A: offers the box at "s1", moves on to "s2" once it is taken.
+        {.layout = art::netTarget(),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit").locking(false),
+                           StagedStop{.at = Target::label("s1"),
+                                      .by = StagedStop::By::Flag,
+                                      .flag = "box_taken",
+                                      .segmentLock = false,
+                                      .pickups = pickup(15, takenFlags(), "mc").pickups,
+                                      .afterPickup = {Effect::start("self", Goto::show("s2"), 300)}},
+                           StagedStop{Target::label("s2")}},
+                 .f1Unlock = false,
+                 .timeline = frames().unlockAt(43)}},
+        // "iner1" A: the coke bottle, opened by the opener, then clicked for the clue.
+        {.layout = art::cokeTarget(),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i5_Hit").locking(false),
+                           Stop::byClick(Target::label("s1"), "Ahit2", "oc", Goto::playFrom(33))
+                               .sound("click")
+                               .locking(false),
+                           StagedStop{Target::frameNo(47)}},
+                 .f1Unlock = false,
+                 .timeline = frames().unlockAt(32)}},
     };
-    Timeline wiped = frames().neverUnlocks();
-    wiped.effects = {{46, Effect::start("parent", Goto::show(2))}};  // the holder takes the paper now
-    const StateDef states[] = {
-        {art::cardSlot(), "i24_Hit", frames().unlockAt(29)},
-        {art::holder(), "i1_Hit", frames().neverUnlocks()},
-        {art::wipe(), "i1_Hit", wiped},
-        {art::paperLaid(), "i25_Hit", frames().neverUnlocks()},
-    };
-    for (const StateDef& d : states) {
-        StateRow r;
-        r.restoreIf = d.trigger;
-        r.timeline = d.timeline;
-        keep(registerState(lib, d.layout, r));
-    }
+}
 
-    const std::pair<const char*, int> slots[] = {
+// State clips: the card slot, the holder in "zoom2" and its two pictures.
+ClipRows<StateRow> states() {
+    return {
+        {.layout = art::cardSlot(), .row = {.restoreIf = "i24_Hit", .timeline = frames().unlockAt(29)}},
+        {.layout = art::holder(), .row = {.restoreIf = "i1_Hit", .timeline = frames().neverUnlocks()}},
+        // The holder takes the paper once it is wiped.
+        {.layout = art::wipe(),
+         .row = {.restoreIf = "i1_Hit",
+                 .timeline = frames().neverUnlocks().at(46, Effect::start("parent", Goto::show(2)))}},
+        {.layout = art::paperLaid(), .row = {.restoreIf = "i25_Hit", .timeline = frames().neverUnlocks()}},
+    };
+}
+
+ClipRows<SlotRow> slots() {
+    const std::pair<const char*, int> defs[] = {
         {"g7.boardSlot1", 23}, {"g7.boardSlot2", 20}, {"g7.boardSlot3", 22}, {"g7.boardSlot4", 21}};
-    for (int k = 0; k < 4; ++k) {
-        SlotRow r;
-        r.positionFlag = "i" + std::to_string(16 + k) + "_Hit";
-        r.timeline = frames().unlockAt(slots[k].second);
-        keep(registerSlot(lib, art::boardSlot(slots[k].first, slots[k].second), r));
-    }
-    {  // "zoom29" A: opens once the fourth symbol is in.
-        SlotBoardRow r;
-        r.slots = {"a1", "a2", "a3", "a4"};
-        r.positionFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"};
-        r.completion = BoardCompletion::Rule;
-        r.timeline = frames().unlockAt(22).sound(3, "slide");
-        r.reward = pickup(22, takenFlags(), "mc");
-        keep(registerSlotBoard(lib, art::symbolBoard(), r));
-    }
+    ClipRows<SlotRow> out;
+    for (int k = 0; k < 4; ++k)
+        out.push_back({.layout = art::boardSlot(defs[k].first, defs[k].second),
+                       .row = {.positionFlag = "i" + std::to_string(16 + k) + "_Hit",
+                               .timeline = frames().unlockAt(defs[k].second)}});
+    return out;
+}
 
-    {  // "iner2": what the magnifier showed on the pipe stays readable once it has been used there.
-        FlagShowRow r;
-        r.shownIf = "i10_Hit";
-        keep(registerFlagShow(lib, art::magnified(), r));
-    }
-    {  // "iner2" A: the magnifier shown over the pipe, handed back (or kept once the clock is open).
-        HandBackRow r;
-        r.handBack.item = 10;
-        r.handBack.frame = 41;
-        r.handBack.usedUp = "puzzlesolved14";
-        r.handBack.end = 43;
-        r.handBack.backTo = Target::frameNo(1);
-        r.timeline = frames().lock(2, 43);
-        r.timeline.effects = {{41, Effect::call("parent.magnified")}};  // what it showed stays readable
-        keep(registerHandBack(lib, art::handBack(), r));
-    }
+// "zoom29" A: opens once the fourth symbol is in.
+ClipRows<SlotBoardRow> boards() {
+    return {{.layout = art::symbolBoard(),
+             .row = {.slots = {"a1", "a2", "a3", "a4"},
+                     .positionFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"},
+                     .completion = BoardCompletion::Rule,
+                     .timeline = frames().unlockAt(22).sound(3, "slide"),
+                     .reward = pickup(22, takenFlags(), "mc")}}};
+}
 
-    struct ClickDef {
-        const char* symbol;
-        const char* flag;
-        int end;
-        int clueOf;  // the puzzle whose clue it shows (0: none)
-        int item;
+// "iner2": what the magnifier showed on the pipe stays readable once it has been used there.
+ClipRows<FlagShowRow> flagShows() { return {{.layout = art::magnified(), .row = {.shownIf = "i10_Hit"}}}; }
+
+// "iner2" A: the magnifier shown over the pipe, handed back (or kept once the clock is open).
+ClipRows<HandBackRow> handBacks() {
+    return {{.layout = art::handBack(),
+             .row = {.handBack = {.item = 10,
+                                  .frame = 41,
+                                  .usedUp = "puzzlesolved14",
+                                  .end = 43,
+                                  .backTo = Target::frameNo(1)},
+                     // what it showed stays readable
+                     .timeline = frames().lock(2, 43).at(41, Effect::call("parent.magnified"))}}};
+}
+
+struct ClickDef {
+    const char* symbol;
+    const char* flag;
+    int end;
+    int clueOf;  // the puzzle whose clue it shows (0: none)
+    int item;
+};
+const ClickDef kClicks[] = {
+    {"g7.reveal5", "Ahit5", 2, 9, 0},  {"g7.reveal7", "Ahit7", 2, 7, 0},   {"g7.reveal8", "Ahit8", 2, 8, 0},
+    {"g7.reveal6", "Ahit6", 22, 6, 0}, {"g7.jewelBox", "Dhit1", 5, 0, 24},
+};
+
+ClipRows<ClickClipRow> clicks() {
+    ClipRows<ClickClipRow> out;
+    for (const auto& c : kClicks)
+        out.push_back(
+            {.layout = c.item ? art::jewelBox() : art::clueReveal(c.symbol, c.end, art::clueSymbol(c.clueOf)),
+             .row = {.clickable = "self",
+                     .openedFlag = c.flag,
+                     .clickSound = "click",
+                     .opens = Goto::playFrom(2),
+                     .restoreTo = Target::label("end"),
+                     .f1Unlock = true,
+                     .handCursor = true,
+                     .timeline = frames().unlockAt(c.end),
+                     .reward = c.item ? pickup(c.item, takenFlags(), "mc") : Reward{}}});
+    return out;
+}
+
+// The first door's lock and the exit lock: their key sends the game clip to the room view.
+ClipRows<LockClipRow> lockClips() {
+    return {
+        {.layout = art::lock("g7.firstDoorLock", 20),
+         .row = {.restoreIf = "i7_Hit", .timeline = frames().neverUnlocks(), .view = "main1"}},
+        {.layout = art::lock("g7.exitLock", 14),
+         .row = {.restoreIf = "i9_Hit", .timeline = frames().neverUnlocks(), .view = "main4"}},
     };
-    const ClickDef clicks[] = {
-        {"g7.reveal5", "Ahit5", 2, 9, 0},   {"g7.reveal7", "Ahit7", 2, 7, 0},
-        {"g7.reveal8", "Ahit8", 2, 8, 0},   {"g7.reveal6", "Ahit6", 22, 6, 0},
-        {"g7.jewelBox", "Dhit1", 5, 0, 24},
-    };
-    for (const auto& c : clicks) {
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = c.flag;
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.handCursor = true;
-        r.timeline = frames().unlockAt(c.end);
-        if (c.item) r.reward = pickup(c.item, takenFlags(), "mc");
-        keep(registerClickClip(
-            lib, c.item ? art::jewelBox() : art::clueReveal(c.symbol, c.end, art::clueSymbol(c.clueOf)), r));
-    }
+}
 
-    // The first door's lock and the exit lock: their key sends the game clip to the room view.
-    const std::pair<Layout, LockClipRow> locks[] = {
-        {art::lock("g7.firstDoorLock", 20),
-         {.restoreIf = "i7_Hit", .timeline = frames().neverUnlocks(), .view = "main1"}},
-        {art::lock("g7.exitLock", 14),
-         {.restoreIf = "i9_Hit", .timeline = frames().neverUnlocks(), .view = "main4"}},
-    };
-    for (const auto& [layout, row] : locks) keep(registerLockClip(lib, layout, row));
+// "main1" door: opens the first time "main1" is shown after the key was turned.
+ClipRows<FirstViewRow> firstViews() {
+    return {{.layout = art::firstDoor(),
+             .row = {.start = FirstViewRow::Start::ViewHook,
+                     .condition = "i7_Hit",
+                     .openedFlag = "Ahit1",
+                     .restoreTo = Target::last(),
+                     .f1Unlock = false,
+                     .timeline = frames().neverUnlocks().sound(2, "door")}}};
+}
 
-    {  // "main1" door: opens the first time "main1" is shown after the key was turned.
-        FirstViewRow r;
-        r.start = FirstViewRow::Start::ViewHook;
-        r.condition = "i7_Hit";
-        r.openedFlag = "Ahit1";
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks().sound(2, "door");
-        keep(registerFirstView(lib, art::firstDoor(), r));
-    }
-    {  // "main4" door: the exit.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::ViewHook;
-        r.trigger = "i9_Hit";
-        Frames t = frames().neverUnlocks().sound(2, "slide");
-        for (int on : {2, 9, 44, 50, 58, 67, 75, 85, 96}) t.lockFrom(on);
-        r.timeline = t;
-        keep(registerExitDoor(lib, art::exitDoor(), r));
-    }
+// "main4" door: the exit.
+ClipRows<ExitDoorRow> exits() {
+    Frames t = frames().neverUnlocks().sound(2, "slide");
+    for (int on : {2, 9, 44, 50, 58, 67, 75, 85, 96}) t.lockFrom(on);
+    return {{.layout = art::exitDoor(),
+             .row = {.start = ExitDoorRow::Start::ViewHook, .trigger = "i9_Hit", .timeline = t}}};
+}
 
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     const auto dials = dialPuzzles();
     for (size_t i = 0; i < dials.size(); ++i) {
         const DialRow& d = kDials[i];
         const std::string symbol = puzzleSymbol(d.puzzle);
-        keep(registerDialPuzzle(
-            lib,
-            art::dialPuzzle(symbol.c_str(), dials[i].dials, d.end, rewardParts(d.rewards.size()),
-                            d.clueOf ? art::clueSymbol(d.clueOf) : ""),
-            dials[i]));
+        out.push_back(
+            {.layout = art::dialPuzzle(symbol.c_str(), dials[i].dials, d.end, rewardParts(d.rewards.size()),
+                                       d.clueOf ? art::clueSymbol(d.clueOf) : ""),
+             .row = dials[i]});
     }
-    keep(registerDialPuzzle(lib, art::stepperPuzzle(), stepperPuzzle()));
+    out.push_back({.layout = art::stepperPuzzle(), .row = stepperPuzzle()});
+    out.push_back({.layout = art::clock("g7.clockLock", false), .row = clockLock()});
+    out.push_back({.layout = art::clock("g7.clockTwin", true), .row = clockTwin()});
+    return out;
+}
+
+ClipRows<SequenceLockRow> sequenceLockClips() {
+    ClipRows<SequenceLockRow> out;
     const auto sequences = sequenceLocks();
     for (size_t i = 0; i < sequences.size(); ++i) {
         const SequenceRow& s = kSequences[i];
         const std::string symbol = puzzleSymbol(s.puzzle);
-        keep(registerSequenceLock(
-            lib, art::sequenceLock(symbol.c_str(), s.buttons, s.end, s.lamps ? "g7.lamp" : "g7.button"),
-            sequences[i]));
+        out.push_back(
+            {.layout = art::sequenceLock(symbol.c_str(), s.buttons, s.end, s.lamps ? "g7.lamp" : "g7.button"),
+             .row = sequences[i]});
     }
-    keep(registerSwapPuzzle(lib, art::pathPuzzle(), pathPuzzle()));
+    return out;
+}
 
-    keep(registerDialPuzzle(lib, art::clock("g7.clockLock", false), clockLock()));
-    keep(registerDialPuzzle(lib, art::clock("g7.clockTwin", true), clockTwin()));
-    {  // The compass inside the room twin, once open.
-        ItemPropRow r;
-        r.hideIf = "campus_taken";
-        keep(registerItemProp(lib, art::single("g7.compassProp"), r));
-    }
-    {  // "zoom9": the opened clock offers the compass.
-        PickupRow r;
-        r.pickup = {"mc", 11, "campus_taken", {}};
-        r.f1Unlock = true;
-        keep(registerPickup(lib, art::openedClock(), r));
-    }
-    return keep.list;
+ClipRows<SwapPuzzleRow> swapPuzzles() { return {{.layout = art::pathPuzzle(), .row = pathPuzzle()}}; }
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    art::definePlainSymbols(lib);
+    return framework::registerRows(lib, pickups(), itemProps(), reveals(), stagedTargets(), states(), slots(),
+                                   boards(), flagShows(), handBacks(), clicks(), lockClips(), firstViews(),
+                                   exits(), dialLocks(), sequenceLockClips(), swapPuzzles());
 }
 
 }  // namespace game07

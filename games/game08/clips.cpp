@@ -2,8 +2,7 @@
 #include <map>
 #include <tuple>
 
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game08/game08.hpp"
 #include "games/game08/layout.hpp"
@@ -11,6 +10,8 @@
 namespace game08 {
 
 using namespace framework::patterns;
+using framework::ClipRow;
+using framework::ClipRows;
 using framework::Frames;
 using framework::frames;
 using framework::pickup;
@@ -61,62 +62,67 @@ std::vector<DialPuzzle> dialPuzzles() {
     return out;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    art::definePlainSymbols(lib);
+namespace {
 
-    // Free-standing pickups, and key 5 inside the mug's window.
-    const std::pair<const char*, int> pickups[] = {{"g8.key2Pickup", 2},    {"g8.toy3Pickup", 8},
-                                                   {"g8.bookPickup", 10},   {"g8.statue3Pickup", 15},
-                                                   {"g8.symbolPickup", 16}, {"g8.boxPickup", 19}};
-    for (const auto& [symbol, item] : pickups) {
-        PickupRow r;
-        r.pickup = {"self", item, takenFlags()[item], {}};
-        r.f1Unlock = true;
-        keep(registerPickup(lib, art::single(symbol), r));
-    }
-    {
-        PickupRow r;
-        r.pickup = {"mc", 5, takenFlags()[5], {}};
-        r.f1Unlock = true;
-        keep(registerPickup(lib, art::offersChild("g8.mugInside"), r));
-    }
+// Free-standing pickups, and key 5 inside the mug's window.
+ClipRows<PickupRow> pickups() {
+    const std::pair<const char*, int> defs[] = {{"g8.key2Pickup", 2},    {"g8.toy3Pickup", 8},
+                                                {"g8.bookPickup", 10},   {"g8.statue3Pickup", 15},
+                                                {"g8.symbolPickup", 16}, {"g8.boxPickup", 19}};
+    ClipRows<PickupRow> out;
+    for (const auto& [symbol, item] : defs)
+        out.push_back({.layout = art::single(symbol),
+                       .row = {.pickup = {.part = "self", .item = item, .taken = takenFlags()[item]},
+                               .f1Unlock = true}});
+    out.push_back({.layout = art::offersChild("g8.mugInside"),
+                   .row = {.pickup = {.part = "mc", .item = 5, .taken = takenFlags()[5]}, .f1Unlock = true}});
+    return out;
+}
 
-    // The clues inside the box's and the book's windows.
-    const std::tuple<const char*, const char*, const char*> clues[] = {
-        {"g8.boxClue", "Ahit5", "g8.text.P2"}, {"g8.bookClue", "Ahit6", "g8.text.P4"}};
-    for (const auto& [symbol, flag, text] : clues) {
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = flag;
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.openDelayMs = 0;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.handCursor = true;
-        keep(registerClickClip(lib, art::clue(symbol, 14, text), r));
-    }
+// The clues inside the box's and the book's windows.
+ClipRows<ClickClipRow> clicks() {
+    const std::tuple<const char*, const char*, const char*> defs[] = {{"g8.boxClue", "Ahit5", "g8.text.P2"},
+                                                                      {"g8.bookClue", "Ahit6", "g8.text.P4"}};
+    ClipRows<ClickClipRow> out;
+    for (const auto& [symbol, flag, text] : defs)
+        out.push_back({.layout = art::clue(symbol, 14, text),
+                       .row = {.clickable = "self",
+                               .openedFlag = flag,
+                               .clickSound = "click",
+                               .opens = Goto::playFrom(2),
+                               .openDelayMs = 0,
+                               .restoreTo = Target::label("end"),
+                               .f1Unlock = true,
+                               .handCursor = true}});
+    return out;
+}
 
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     for (const auto& d : dialPuzzles())
-        keep(registerDialPuzzle(lib, art::dialPuzzle(d.symbol, d.row.dials, d.end), d.row));
+        out.push_back({.layout = art::dialPuzzle(d.symbol, d.row.dials, d.end), .row = d.row});
+    return out;
+}
 
-    // Slot boards: the drop rules fill the slots in order and open the board.
+// Slot boards: the drop rules fill the slots in order and open the board.
+ClipRows<SlotRow> slots() {
     struct SlotDef {
         const char* symbol;
         const char* flag;
         int frames;
     };
-    const SlotDef slots[] = {
+    const SlotDef defs[] = {
         {"g8.statueSlot1", "i13_Hit", 14}, {"g8.statueSlot2", "i14_Hit", 17},
         {"g8.statueSlot3", "i15_Hit", 26}, {"g8.toySlot1", "i6_Hit", 18},
         {"g8.toySlot2", "i7_Hit", 18},     {"g8.toySlot3", "i8_Hit", 18},
     };
-    for (const auto& s : slots) {
-        SlotRow r;
-        r.positionFlag = s.flag;
-        keep(registerSlot(lib, art::boardSlot(s.symbol, s.frames), r));
-    }
+    ClipRows<SlotRow> out;
+    for (const auto& s : defs)
+        out.push_back({.layout = art::boardSlot(s.symbol, s.frames), .row = {.positionFlag = s.flag}});
+    return out;
+}
+
+ClipRows<SlotBoardRow> boards() {
     struct BoardDef {
         const char* symbol;
         const char* slotSymbol;
@@ -125,29 +131,31 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         int frames;
         int reward;
     };
-    const BoardDef boards[] = {
+    const BoardDef defs[] = {
         {"Squrriel_Leaver_Puzzle", "g8.statueSlot", {"i13_Hit", "i14_Hit", "i15_Hit"}, "slide", 18, 4},
         {"g8.toyBoard", "g8.toySlot", {"i6_Hit", "i7_Hit", "i8_Hit"}, "cboard", 21, 11},
         {"g8.toyBoardTwin", "g8.toySlot", {"i6_Hit", "i7_Hit", "i8_Hit"}, "", 21, 11},
     };
-    for (const auto& b : boards) {
-        SlotBoardRow r;
-        r.slots = {"a1", "a2", "a3"};
-        r.positionFlags = b.positions;
-        r.completion = BoardCompletion::Rule;
-        r.timeline = frames().sound(2, b.sound);
-        r.reward = pickup(b.reward, takenFlags(), "mc");
-        keep(registerSlotBoard(lib, art::board(b.symbol, b.frames, b.slotSymbol), r));
-    }
+    ClipRows<SlotBoardRow> out;
+    for (const auto& b : defs)
+        out.push_back({.layout = art::board(b.symbol, b.frames, b.slotSymbol),
+                       .row = {.slots = {"a1", "a2", "a3"},
+                               .positionFlags = b.positions,
+                               .completion = BoardCompletion::Rule,
+                               .timeline = frames().sound(2, b.sound),
+                               .reward = pickup(b.reward, takenFlags(), "mc")}});
+    return out;
+}
 
-    // Reveal clips: a drop plays them on to a reward.
+// Reveal clips: a drop plays them on to a reward.
+ClipRows<RevealRow> reveals() {
     struct RevealDef {
         Layout layout;
         const char* trigger;
         Timeline timeline;
         int reward;
     };
-    const RevealDef reveals[] = {
+    const RevealDef defs[] = {
         {art::reveal("g8.catTarget", 27), "i9_Hit", frames().sound(12, "slide"), 7},
         {art::reveal("g8.symbolTarget", 24), "i16_Hit", frames().sound(2, "slide"), 14},
         {art::reveal("g8.key4Target", 68), "i4_Hit", frames().lockFrom(2).sound(19, "cboard"), 17},
@@ -155,55 +163,45 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         {art::reveal("g8.key2Target", 34), "i2_Hit", frames().sound(20, "slide"), 18},
         {art::roomReveal("g8.foodTarget", 65), "i18_Hit", frames(), 19},
     };
-    for (const auto& s : reveals) {
-        RevealRow r;
-        r.restoreIf = s.trigger;
-        r.timeline = s.timeline;
-        r.reward = pickup(s.reward, takenFlags(), "mc");
-        keep(registerReveal(lib, s.layout, r));
-    }
+    ClipRows<RevealRow> out;
+    for (const auto& s : defs)
+        out.push_back({.layout = s.layout,
+                       .row = {.restoreIf = s.trigger,
+                               .timeline = s.timeline,
+                               .reward = pickup(s.reward, takenFlags(), "mc")}});
+    return out;
+}
 
-    // State clips: a placed item without a reward.
-    struct StateDef {
-        Layout layout;
-        const char* trigger;
-        Timeline timeline;
+// State clips: a placed item without a reward.
+ClipRows<StateRow> states() {
+    return {
+        {.layout = art::state("g8.ballTarget", 40, false, "zoom22", "g8.hotspot"),
+         .row = {.restoreIf = "i12_Hit", .timeline = frames().lockFrom(2)}},
+        {.layout = art::state("g8.circleTarget", 60, true, "clue", "g8.text.P5"),
+         .row = {.restoreIf = "i11_Hit", .timeline = frames().lockFrom(2)}},
+        {.layout = art::state("g8.circleTargetTwin", 60, false, "clue", "g8.text.P5"),
+         .row = {.restoreIf = "i11_Hit", .timeline = frames().lockFrom(2)}},
+        {.layout = art::state("g8.foodTargetShort", 61, false), .row = {.restoreIf = "i18_Hit"}},
+        {.layout = art::state("g8.foodTargetLong", 72, false), .row = {.restoreIf = "i18_Hit"}},
     };
-    const StateDef states[] = {
-        {art::state("g8.ballTarget", 40, false, "zoom22", "g8.hotspot"), "i12_Hit", frames().lockFrom(2)},
-        {art::state("g8.circleTarget", 60, true, "clue", "g8.text.P5"), "i11_Hit", frames().lockFrom(2)},
-        {art::state("g8.circleTargetTwin", 60, false, "clue", "g8.text.P5"), "i11_Hit", frames().lockFrom(2)},
-        {art::state("g8.foodTargetShort", 61, false), "i18_Hit", frames()},
-        {art::state("g8.foodTargetLong", 72, false), "i18_Hit", frames()},
-    };
-    for (const auto& s : states) {
-        StateRow r;
-        r.restoreIf = s.trigger;
-        r.timeline = s.timeline;
-        keep(registerState(lib, s.layout, r));
-    }
+}
 
-    // Lock clips: their last frame sends the player back to the room of the door.
-    struct LockDef {
-        const char* symbol;
-        const char* trigger;
-        int frames;
-        const char* view;
+// Lock clips: their last frame sends the player back to the room of the door.
+ClipRows<LockClipRow> lockClips() {
+    const auto lock = [](const char* symbol, const char* trigger, int length, const char* view) {
+        return ClipRow<LockClipRow>{
+            .layout = art::lock(symbol, length),
+            .row = {.restoreIf = trigger, .timeline = frames().neverUnlocks(), .view = view}};
     };
-    const LockDef locks[] = {
-        {"g8.door1Lock", "i1_Hit", 18, "main1"},
-        {"g8.door2Lock", "i3_Hit", 23, "main2"},
-        {"g8.exitLock", "i5_Hit", 19, "main3"},
+    return {
+        lock("g8.door1Lock", "i1_Hit", 18, "main1"),
+        lock("g8.door2Lock", "i3_Hit", 23, "main2"),
+        lock("g8.exitLock", "i5_Hit", 19, "main3"),
     };
-    for (const auto& s : locks) {
-        LockClipRow r;
-        r.restoreIf = s.trigger;
-        r.timeline = frames().neverUnlocks();
-        r.view = s.view;
-        keep(registerLockClip(lib, art::lock(s.symbol, s.frames), r));
-    }
+}
 
-    // Doors: the room view's hook opens them once their key is in.
+// Doors: the room view's hook opens them once their key is in.
+ClipRows<FirstViewRow> doors() {
     struct DoorDef {
         const char* symbol;
         const char* key;
@@ -213,40 +211,44 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         const char* lockHotspot;
         const char* passage;
     };
-    const DoorDef doors[] = {
+    const DoorDef defs[] = {
         {"g8.door1", "i1_Hit", "Ahit1", 10, 22, "zoom4", "main2"},
         {"g8.door2", "i3_Hit", "Ahit2", 2, 21, "zoom9", "main3"},
         // Second copies, seen from the far side; nothing opens them, so they rest closed.
         {"g8.door1b", "i1_Hit", "Ahit1", 10, 22, "", ""},
         {"g8.door2b", "i3_Hit", "Ahit2", 2, 21, "", "main3"},
     };
-    for (const auto& d : doors) {
-        FirstViewRow r;
-        r.start = FirstViewRow::Start::ViewHook;
-        r.condition = d.key;
-        r.openedFlag = d.opened;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks().sound(d.soundFrame, "door");
-        keep(registerFirstView(lib, art::door(d.symbol, d.frames, d.lockHotspot, d.passage), r));
-    }
-    {  // The dog shows from key 4 placed to key 5 turned; its own frames keep playing.
-        FlagShowRow r;
-        r.shownIf = "i4_Hit & !i5_Hit";
-        r.byFun = true;
-        r.stops = false;
-        keep(registerFlagShow(lib, art::dog(), r));
-    }
-    {  // The exit door ends the game; its lock is renewed all through the animation.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::ViewHook;
-        r.trigger = "i5_Hit";
-        Frames t = frames().neverUnlocks().sound(2, "door");
-        for (int on : {2, 4, 7, 11, 14, 19, 24, 30, 35, 40, 45, 52, 58, 63, 69, 73}) t.lockFrom(on);
-        r.timeline = t;
-        keep(registerExitDoor(lib, art::exitDoor(), r));
-    }
-    return keep.list;
+    ClipRows<FirstViewRow> out;
+    for (const auto& d : defs)
+        out.push_back({.layout = art::door(d.symbol, d.frames, d.lockHotspot, d.passage),
+                       .row = {.start = FirstViewRow::Start::ViewHook,
+                               .condition = d.key,
+                               .openedFlag = d.opened,
+                               .restoreTo = Target::last(),
+                               .f1Unlock = false,
+                               .timeline = frames().neverUnlocks().sound(d.soundFrame, "door")}});
+    return out;
+}
+
+// The dog shows from key 4 placed to key 5 turned; its own frames keep playing.
+ClipRows<FlagShowRow> flagShows() {
+    return {{.layout = art::dog(), .row = {.shownIf = "i4_Hit & !i5_Hit", .byFun = true, .stops = false}}};
+}
+
+// The exit door ends the game; its lock is renewed all through the animation.
+ClipRows<ExitDoorRow> exits() {
+    Frames t = frames().neverUnlocks().sound(2, "door");
+    for (int on : {2, 4, 7, 11, 14, 19, 24, 30, 35, 40, 45, 52, 58, 63, 69, 73}) t.lockFrom(on);
+    return {{.layout = art::exitDoor(),
+             .row = {.start = ExitDoorRow::Start::ViewHook, .trigger = "i5_Hit", .timeline = t}}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    art::definePlainSymbols(lib);
+    return framework::registerRows(lib, pickups(), clicks(), dialLocks(), slots(), boards(), reveals(),
+                                   states(), lockClips(), doors(), flagShows(), exits());
 }
 
 }  // namespace game08

@@ -4,8 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game09/game09.hpp"
 #include "games/game09/layout.hpp"
@@ -14,6 +13,7 @@
 namespace game09 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::Frames;
 using framework::frames;
 using framework::pickup;
@@ -59,7 +59,8 @@ private:
     std::shared_ptr<const ClickRunRow> row_;
 };
 
-RowCheck registerClickRun(platform::SymbolLibrary& lib, const Layout& layout, const ClickRunRow& row) {
+// The click run's registration, which registerRows finds for its rows.
+RowCheck registerRow(platform::SymbolLibrary& lib, const Layout& layout, const ClickRunRow& row) {
     for (int f : row.rests)
         if (f < 1 || f >= layout.frames) return {"ClickRunMc " + layout.symbol + ": rest frame out of range"};
     if (row.rests.empty() || row.lastClickFlag.empty())
@@ -244,171 +245,186 @@ std::vector<DialPuzzle> dialPuzzles() {
     return out;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    art::definePlainSymbols(lib);
+namespace {
 
-    for (const auto& p : kPickups) {
-        PickupRow r;
-        r.pickup = {"self", p.item, takenFlags()[p.item], {}};
-        r.f1Unlock = true;
-        keep(registerPickup(lib, art::pickup(p.symbol), r));
-    }
+ClipRows<PickupRow> pickups() {
+    ClipRows<PickupRow> out;
+    for (const auto& p : kPickups)
+        out.push_back({.layout = art::pickup(p.symbol),
+                       .row = {.pickup = {.part = "self", .item = p.item, .taken = takenFlags()[p.item]},
+                               .f1Unlock = true}});
+    return out;
+}
 
-    {  // "zoom7": the door handle, turned by two clicks; the second sends the player to "main1".
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "Ahit4", "self").sound("click").locking(false),
-                   Stop::byClick(Target::label("end"), "Ahit5", "oc", Goto::playFrom(15))
-                       .sound("click")
-                       .locking(false),
-                   Stop::rest(Target::label("end1"))};
-        r.f1Unlock = true;
-        r.timeline = frames().neverUnlocks().sound(2, "slide");
-        r.timeline.effects = {{18, Effect::view("main1")}};
-        keep(registerStagedTarget(lib, art::doorHandle(), r));
-    }
-    {  // "main1" door: opens once the handle is turned twice.
-        FirstViewRow r;
-        r.start = FirstViewRow::Start::ViewHook;
-        r.condition = "Ahit5";
-        r.openedFlag = "Dhit1";
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks().sound(2, "slide");
-        keep(registerFirstView(lib, art::door1(), r));
-    }
-    {  // "zoom28" A: the exit lock sends the player to "main3" once the key is in.
-        LockClipRow r;
-        r.restoreIf = "i18_Hit";
-        r.timeline = frames().neverUnlocks();
-        r.view = "main3";
-        keep(registerLockClip(lib, art::exitLock(), r));
-    }
-    {  // "main3" door: the exit.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::ViewHook;
-        r.trigger = "i18_Hit";
-        Frames t = frames().neverUnlocks().sound(3, "door");
-        for (int on : kExitLockOn) t.lockFrom(on);
-        r.timeline = t;
-        keep(registerExitDoor(lib, art::exitDoor(), r));
-    }
+ClipRows<StagedTargetRow> stagedTargets() {
+    return {
+        // "zoom7": the door handle, turned by two clicks; the second sends the player to "main1".
+        {.layout = art::doorHandle(),
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "Ahit4", "self").sound("click").locking(false),
+                           Stop::byClick(Target::label("end"), "Ahit5", "oc", Goto::playFrom(15))
+                               .sound("click")
+                               .locking(false),
+                           Stop::rest(Target::label("end1"))},
+                 .f1Unlock = true,
+                 .timeline = frames().neverUnlocks().sound(2, "slide").at(18, Effect::view("main1"))}},
+        // "iner6" A: the clue paper, opened by a click, then erased by the eraser drop.
+        {.layout = art::cluePaper(),
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "Ahit11", "self").sound("click").locking(false),
+                           Stop::byDrop(Target::label("end"), "i11_Hit").locking(false),
+                           Stop::rest(Target::frameNo(55))},
+                 .f1Unlock = true,
+                 .timeline = frames().neverUnlocks()}},
+        // "zoom23" A: the iron box target: the box dropped in, then opened on `oc`.
+        {.layout = art::ironBoxTarget(),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i17_Hit").locking(false),
+                           Stop::byClick(Target::label("s1"), "Ahit3", "oc", Goto::playFrom(20))
+                               .sound("click")
+                               .locking(false),
+                           Stop::rest(Target::label("end"))},
+                 .f1Unlock = true,
+                 .timeline = frames().neverUnlocks()}},
+    };
+}
 
-    for (const auto& s : kSlots) {
-        SlotRow r;
-        r.positionFlag = s.flag;
-        r.timeline = frames().neverUnlocks();
-        keep(registerSlot(lib, art::boardSlot(s.symbol, s.frames), r));
-    }
-    {  // "zoom9" A: the pen holder; the drop rules complete it.
-        SlotBoardRow r;
-        r.slots = {"a1", "a2", "a3"};
-        r.positionFlags = {"i3_Hit", "i4_Hit", "i5_Hit"};
-        r.completion = BoardCompletion::Rule;
-        r.timeline = frames().neverUnlocks();
-        keep(registerSlotBoard(lib, art::penHolder(), r));
-    }
-    {  // "zoom27" A: the shape board, opening on the key.
-        SlotBoardRow r;
-        r.slots = {"a1", "a2", "a3", "a4"};
-        r.positionFlags = {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"};
-        r.completion = BoardCompletion::Rule;
-        r.timeline = frames().unlockAt(18).sound(2, "slide");
-        r.reward = pickup(18, takenFlags(), "mc");
-        keep(registerSlotBoard(lib, art::shapeBoard(), r));
-    }
-    {  // "zoom10": the drawer opens once the three pens are in.
-        FirstViewRow r;
-        r.condition = "i3_Hit & i4_Hit & i5_Hit";
-        r.openedFlag = "Ahit2";
-        r.f1Unlock = false;
-        r.timeline = frames().unlockAt(17).sound(3, "draw");
-        r.reward = pickup(6, takenFlags(), "mc");
-        keep(registerFirstView(lib, art::drawer(), r));
-    }
-    {  // The cabinet of "zoom16", "zoom21" and "zoom22": opens once the cabinet lock is solved.
-        FirstViewRow r;
-        r.start = FirstViewRow::Start::Both;
-        r.condition = "puzzlesolved6";
-        r.openedFlag = "Ahit1";
-        r.f1Unlock = true;
-        r.timeline = frames().unlockAt(22).sound(3, "cboard");
-        r.reward = pickup(17, takenFlags(), "mc");
-        keep(registerFirstView(lib, art::cabinet(), r));
-    }
+ClipRows<FirstViewRow> firstViews() {
+    return {
+        // "main1" door: opens once the handle is turned twice.
+        {.layout = art::door1(),
+         .row = {.start = FirstViewRow::Start::ViewHook,
+                 .condition = "Ahit5",
+                 .openedFlag = "Dhit1",
+                 .f1Unlock = false,
+                 .timeline = frames().neverUnlocks().sound(2, "slide")}},
+        // "zoom10": the drawer opens once the three pens are in.
+        {.layout = art::drawer(),
+         .row = {.condition = "i3_Hit & i4_Hit & i5_Hit",
+                 .openedFlag = "Ahit2",
+                 .f1Unlock = false,
+                 .timeline = frames().unlockAt(17).sound(3, "draw"),
+                 .reward = pickup(6, takenFlags(), "mc")}},
+        // The cabinet of "zoom16", "zoom21" and "zoom22": opens once the cabinet lock is solved.
+        {.layout = art::cabinet(),
+         .row = {.start = FirstViewRow::Start::Both,
+                 .condition = "puzzlesolved6",
+                 .openedFlag = "Ahit1",
+                 .f1Unlock = true,
+                 .timeline = frames().unlockAt(22).sound(3, "cboard"),
+                 .reward = pickup(17, takenFlags(), "mc")}},
+    };
+}
 
-    for (const auto& w : kWindowClips) {
-        ClickClipRow r;
-        r.clickable = w.button ? "oc" : "self";
-        r.openedFlag = w.flag;
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.handCursor = !w.button;
-        r.timeline = frames().unlockAt(w.endFrame);
-        if (w.reward) r.reward = pickup(w.reward, takenFlags(), "mc");
-        keep(
-            registerClickClip(lib, art::clickClip(w.symbol, w.endFrame, w.reward != 0, w.button, w.clue), r));
-    }
-    // The clue animations of dial puzzle 5: each click replays them and stores the flag again; they rest
-    // on frame 1 only.
-    // The first shows dials 1 and 2 of the puzzle's answer, the second dials 3 and 4; once
-    // played, what they showed stays readable on their rest frame.
-    for (const auto& [symbol, seen, flag, firstDial] :
-         {std::tuple{"g9.dial5Clue1", "g9.dial5Seen1", "Ahit6", 1},
-          std::tuple{"g9.dial5Clue2", "g9.dial5Seen2", "Dhit2", 3}}) {
-        const std::vector<std::string> texts = {art::dial5Clue(firstDial), art::dial5Clue(firstDial + 1)};
-        FlagShowRow shown;
-        shown.shownIf = flag;
-        keep(registerFlagShow(lib, art::clueTexts(seen, texts), shown));
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = flag;
-        r.clickSound = "click";
-        r.opens = Goto::playFrom(2);
-        r.restore = false;
-        r.restoreTo = Target::frameNo(1);
-        r.f1Unlock = true;
-        r.timeline = frames().unlockAt(1);
-        keep(registerClickClip(lib, art::repeatClue(symbol, 48, seen, texts), r));
-    }
-    {  // "iner6" A: the clue paper, opened by a click, then erased by the eraser drop.
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "Ahit11", "self").sound("click").locking(false),
-                   Stop::byDrop(Target::label("end"), "i11_Hit").locking(false),
-                   Stop::rest(Target::frameNo(55))};
-        r.f1Unlock = true;
-        r.timeline = frames().neverUnlocks();
-        keep(registerStagedTarget(lib, art::cluePaper(), r));
-    }
-    {  // "zoom23" A: the iron box target: the box dropped in, then opened on `oc`.
-        StagedTargetRow r;
-        r.stops = {Stop::byDrop(Target::frameNo(1), "i17_Hit").locking(false),
-                   Stop::byClick(Target::label("s1"), "Ahit3", "oc", Goto::playFrom(20))
-                       .sound("click")
-                       .locking(false),
-                   Stop::rest(Target::label("end"))};
-        r.f1Unlock = true;
-        r.timeline = frames().neverUnlocks();
-        keep(registerStagedTarget(lib, art::ironBoxTarget(), r));
-    }
-    {  // "iner4" A: what the book showed stays readable once its five clicks were made.
-        FlagShowRow r;
-        r.shownIf = "Bhit5";
-        keep(registerFlagShow(lib, art::clueTexts("g9.bookSeen", {"g9.text.book"}), r));
-    }
-    {  // "iner4" A: the book clue, five clicks within one showing.
-        ClickRunRow r;
-        r.rests = {1, 2, 8, 14, 20};
-        r.unlockAt = {1, 2};
-        r.lastClickFlag = "Bhit5";
-        keep(registerClickRun(lib, art::bookClue(), r));
-    }
+// "zoom28" A: the exit lock sends the player to "main3" once the key is in.
+ClipRows<LockClipRow> lockClips() {
+    return {{.layout = art::exitLock(),
+             .row = {.restoreIf = "i18_Hit", .timeline = frames().neverUnlocks(), .view = "main3"}}};
+}
 
+// "main3" door: the exit.
+ClipRows<ExitDoorRow> exits() {
+    Frames t = frames().neverUnlocks().sound(3, "door");
+    for (int on : kExitLockOn) t.lockFrom(on);
+    return {{.layout = art::exitDoor(),
+             .row = {.start = ExitDoorRow::Start::ViewHook, .trigger = "i18_Hit", .timeline = t}}};
+}
+
+ClipRows<SlotRow> slots() {
+    ClipRows<SlotRow> out;
+    for (const auto& s : kSlots)
+        out.push_back({.layout = art::boardSlot(s.symbol, s.frames),
+                       .row = {.positionFlag = s.flag, .timeline = frames().neverUnlocks()}});
+    return out;
+}
+
+ClipRows<SlotBoardRow> boards() {
+    return {
+        // "zoom9" A: the pen holder; the drop rules complete it.
+        {.layout = art::penHolder(),
+         .row = {.slots = {"a1", "a2", "a3"},
+                 .positionFlags = {"i3_Hit", "i4_Hit", "i5_Hit"},
+                 .completion = BoardCompletion::Rule,
+                 .timeline = frames().neverUnlocks()}},
+        // "zoom27" A: the shape board, opening on the key.
+        {.layout = art::shapeBoard(),
+         .row = {.slots = {"a1", "a2", "a3", "a4"},
+                 .positionFlags = {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"},
+                 .completion = BoardCompletion::Rule,
+                 .timeline = frames().unlockAt(18).sound(2, "slide"),
+                 .reward = pickup(18, takenFlags(), "mc")}},
+    };
+}
+
+// The clue animations of dial puzzle 5: each click replays them and stores the flag again; they
+// rest on frame 1 only. The first shows dials 1 and 2 of the puzzle's answer, the second dials 3
+// and 4; once played, what they showed stays readable on their rest frame.
+struct RepeatClue {
+    const char* symbol;
+    const char* seen;
+    const char* flag;
+    int firstDial;
+};
+const RepeatClue kRepeatClues[] = {{"g9.dial5Clue1", "g9.dial5Seen1", "Ahit6", 1},
+                                   {"g9.dial5Clue2", "g9.dial5Seen2", "Dhit2", 3}};
+
+std::vector<std::string> textsOf(const RepeatClue& c) {
+    return {art::dial5Clue(c.firstDial), art::dial5Clue(c.firstDial + 1)};
+}
+
+ClipRows<ClickClipRow> clicks() {
+    ClipRows<ClickClipRow> out;
+    for (const auto& w : kWindowClips)
+        out.push_back({.layout = art::clickClip(w.symbol, w.endFrame, w.reward != 0, w.button, w.clue),
+                       .row = {.clickable = w.button ? "oc" : "self",
+                               .openedFlag = w.flag,
+                               .clickSound = "click",
+                               .opens = Goto::playFrom(2),
+                               .restoreTo = Target::label("end"),
+                               .f1Unlock = true,
+                               .handCursor = !w.button,
+                               .timeline = frames().unlockAt(w.endFrame),
+                               .reward = w.reward ? pickup(w.reward, takenFlags(), "mc") : Reward{}}});
+    for (const auto& c : kRepeatClues)
+        out.push_back({.layout = art::repeatClue(c.symbol, 48, c.seen, textsOf(c)),
+                       .row = {.clickable = "self",
+                               .openedFlag = c.flag,
+                               .clickSound = "click",
+                               .opens = Goto::playFrom(2),
+                               .restoreTo = Target::frameNo(1),
+                               .restore = false,
+                               .f1Unlock = true,
+                               .timeline = frames().unlockAt(1)}});
+    return out;
+}
+
+ClipRows<FlagShowRow> flagShows() {
+    ClipRows<FlagShowRow> out;
+    for (const auto& c : kRepeatClues)
+        out.push_back({.layout = art::clueTexts(c.seen, textsOf(c)), .row = {.shownIf = c.flag}});
+    // "iner4" A: what the book showed stays readable once its five clicks were made.
+    out.push_back({.layout = art::clueTexts("g9.bookSeen", {"g9.text.book"}), .row = {.shownIf = "Bhit5"}});
+    return out;
+}
+
+// "iner4" A: the book clue, five clicks within one showing.
+ClipRows<ClickRunRow> clickRuns() {
+    return {{.layout = art::bookClue(),
+             .row = {.rests = {1, 2, 8, 14, 20}, .unlockAt = {1, 2}, .lastClickFlag = "Bhit5"}}};
+}
+
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     for (const auto& d : dialPuzzles())
-        keep(registerDialPuzzle(
-            lib, art::dialPuzzle(d.symbol, d.row.dials, d.endFrame, !d.row.reward.empty(), d.inRoom), d.row));
-    return keep.list;
+        out.push_back(
+            {.layout = art::dialPuzzle(d.symbol, d.row.dials, d.endFrame, !d.row.reward.empty(), d.inRoom),
+             .row = d.row});
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    art::definePlainSymbols(lib);
+    return framework::registerRows(lib, pickups(), stagedTargets(), firstViews(), lockClips(), exits(),
+                                   slots(), boards(), clicks(), flagShows(), clickRuns(), dialLocks());
 }
 
 }  // namespace game09

@@ -1,13 +1,13 @@
 // Game 10's scene clips: one pattern row per clip, registered with its layout, and the game's
 // own fire place and overlay.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game10/game10.hpp"
 
 namespace game10 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::clue;
 using framework::defineOwn;
 using framework::frames;
@@ -169,56 +169,67 @@ std::vector<DialPuzzle> dialPuzzles() {
     return out;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
-    // Pickups: a small clip whose child is clicked; item 11 has a second clip on item 12's flag,
-    // and while both lie in zoom17 either gives its own item.
-    struct PickDef {
-        const char* symbol;
-        int item;
-        const char* part;
-        const char* taken;    // empty: the item's own flag
-        bool shared = false;  // the flag is another pickup's too
-    };
-    const PickDef picks[] = {
-        {"g10.pick1", 1, "pt1", ""},         {"g10.pick2", 2, "pt1", ""},
-        {"g10.pick5", 5, "pt1", ""},         {"g10.pick8", 8, "pt1", ""},
-        {"g10.pick11", 11, "pt1", ""},       {"g10.pick11b", 11, "pt1", "stone3_taken1", true},
-        {"g10.pick12", 12, "pt1", "", true}, {"g10.pick13", 13, "pt1", ""},
-        {"g10.pick14", 14, "pt1", ""},       {"g10.pick15", 15, "pt1", ""},
-        {"g10.pick16", 16, "pt1", ""},       {"g10.pick17", 17, "pt1", ""},
-        {"g10.pick18", 18, "pt1", ""},       {"g10.pick21", 21, "pt1", ""},
-        {"g10.pick27", 27, "oc", ""},        {"g10.pick30", 30, "oc", ""},
-        {"g10.pick31", 31, "oc", ""},        {"g10.pick32", 32, "oc", ""},
-        {"g10.pick33", 33, "oc", ""},
-    };
-    for (const auto& p : picks) {
+// Pickups: a small clip whose child is clicked; item 11 has a second clip on item 12's flag,
+// and while both lie in zoom17 either gives its own item.
+struct PickDef {
+    const char* symbol;
+    int item;
+    const char* part;
+    const char* taken;    // empty: the item's own flag
+    bool shared = false;  // the flag is another pickup's too
+};
+const PickDef kPicks[] = {
+    {"g10.pick1", 1, "pt1", ""},         {"g10.pick2", 2, "pt1", ""},
+    {"g10.pick5", 5, "pt1", ""},         {"g10.pick8", 8, "pt1", ""},
+    {"g10.pick11", 11, "pt1", ""},       {"g10.pick11b", 11, "pt1", "stone3_taken1", true},
+    {"g10.pick12", 12, "pt1", "", true}, {"g10.pick13", 13, "pt1", ""},
+    {"g10.pick14", 14, "pt1", ""},       {"g10.pick15", 15, "pt1", ""},
+    {"g10.pick16", 16, "pt1", ""},       {"g10.pick17", 17, "pt1", ""},
+    {"g10.pick18", 18, "pt1", ""},       {"g10.pick21", 21, "pt1", ""},
+    {"g10.pick27", 27, "oc", ""},        {"g10.pick30", 30, "oc", ""},
+    {"g10.pick31", 31, "oc", ""},        {"g10.pick32", 32, "oc", ""},
+    {"g10.pick33", 33, "oc", ""},
+};
+
+ClipRows<PickupRow> pickups() {
+    ClipRows<PickupRow> out;
+    for (const auto& p : kPicks) {
         Layout l{p.symbol, 1};
         l.place(p.part, "g10.item", kPart);
-        PickupRow r;
-        r.pickup = {p.part, p.item, *p.taken ? p.taken : takenFlags()[p.item], {}, p.shared};
-        keep(registerPickup(lib, l, r));
+        out.push_back({.layout = l,
+                       .row = {.pickup = {.part = p.part,
+                                          .item = p.item,
+                                          .taken = *p.taken ? p.taken : takenFlags()[p.item],
+                                          .flagShared = p.shared}}});
     }
-    for (int id : {1, 2, 5, 8, 12, 13, 14, 15, 16, 17, 18, 21, 27}) {
-        ItemPropRow r;
-        r.hideIf = takenFlags()[id];
-        keep(registerItemProp(lib, Layout{"g10.prop" + std::to_string(id), 1}, r));
-    }
+    return out;
+}
 
-    // Reveal clips a drop plays to their reward, and their display twins.
-    struct RevealDef {
-        const char* symbol;
-        const char* trigger;
-        int frames;
-        int item;  // 0: a clue
-        const char* clueFlag;
-        std::map<int, std::string> sounds;
-        bool twin;
-        const char* picture = "";  // the clue picture of the rest frame
-    };
-    const RevealDef reveals[] = {
+ClipRows<ItemPropRow> itemProps() {
+    ClipRows<ItemPropRow> out;
+    for (int id : {1, 2, 5, 8, 12, 13, 14, 15, 16, 17, 18, 21, 27})
+        out.push_back({.layout = {"g10.prop" + std::to_string(id), 1}, .row = {.hideIf = takenFlags()[id]}});
+    // The burner's fire, until the coal is taken.
+    out.push_back({.layout = {"g10.burnerFire", 1}, .row = {.hideIf = "black_taken1"}});
+    return out;
+}
+
+// Reveal clips a drop plays to their reward, and their display twins.
+struct RevealDef {
+    const char* symbol;
+    const char* trigger;
+    int frames;
+    int item;  // 0: a clue
+    const char* clueFlag;
+    std::map<int, std::string> sounds;
+    bool twin;
+    const char* picture = "";  // the clue picture of the rest frame
+};
+
+ClipRows<RevealRow> reveals() {
+    const RevealDef defs[] = {
         {"g10.dor1", "stone1_hit1", 24, 3, "", {}, false},
         {"g10.dor2", "scorpion_hit1", 65, 4, "", {}, false},
         {"g10.dor2Twin", "scorpion_hit1", 107, 4, "", {}, true},
@@ -230,37 +241,29 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         {"g10.dor11", "ironbox_hit2", 43, 26, "", {{12, "ironboxinwater"}}, false},
         {"g10.dor11Twin", "ironbox_hit2", 52, 26, "", {}, true},
     };
-    for (const auto& s : reveals) {
-        RevealRow r;
-        r.restoreIf = s.trigger;
-        r.timeline = frames().lockFrom(2).sounds(s.sounds);
-        r.reward = s.item ? pickup(s.item, takenFlags()[s.item], "pt1") : clue(s.clueFlag);
-        r.twin = s.twin;
+    ClipRows<RevealRow> out;
+    for (const auto& s : defs) {
         const char* item = s.item ? "pt1" : "";
         Layout l = s.twin ? twin(s.symbol, s.frames, item) : clip(s.symbol, s.frames, {{"ss", kHit}}, item);
         if (*s.picture) l.place("clue", s.picture, kClue, s.frames);
-        keep(registerReveal(lib, l, r));
+        out.push_back(
+            {.layout = l,
+             .row = {.restoreIf = s.trigger,
+                     .timeline = frames().lockFrom(2).sounds(s.sounds),
+                     .reward = s.item ? pickup(s.item, takenFlags()[s.item], "pt1") : clue(s.clueFlag),
+                     .twin = s.twin}});
     }
-    // The two-step target of the water and the shell, in a short and a long copy.
-    for (const auto& [symbol, frames, a, inRoom] :
-         {std::tuple{"g10.dor4", 55, 35, false}, std::tuple{"g10.dor4Long", 130, 87, true}}) {
-        Layout l =
-            inRoom ? twin(symbol, frames, "pt1") : clip(symbol, frames, {{"ss", kHit}, {"f", kHit2}}, "pt1");
-        l.label(a, "a").label(a + 1, "a1");
-        StagedTargetRow r;
-        r.stops = {Stop::byDrop(Target::frameNo(1), "water_hit1"),
-                   Stop::byDrop(Target::label("a"), "i4_Hit").from(Goto::playFrom("a1")),
-                   Stop::rest(Target::frameNo(frames))};
-        r.reward = pickup(7, takenFlags()[7], "pt1");
-        keep(registerStagedTarget(lib, l, r));
-    }
+    // The open bottle lock as another view shows it: the bottles until they are taken.
+    Layout bottleLock = clip("g10.bottleLockTwin", 9, {}, "pt1");
+    out.push_back(
+        {.layout = framework::placeRow(bottleLock, "N", "g10.dial", kDial, 60, 4),
+         .row = {.restoreIf = "puzzlesolved5", .reward = pickup(20, takenFlags()[20], "pt1"), .twin = true}});
+    return out;
+}
 
-    // State clips: the bottles breaking on the stone, the ladder, the smoke bomb and their twins.
-    struct StateDef {
-        Layout layout;
-        const char* trigger;
-        Timeline timeline;
-    };
+// State clips: the bottles breaking on the stone, the ladder, the smoke bomb, their twins and the
+// fire place's strike.
+ClipRows<StateRow> states() {
     Layout bottles = clip("g10.bottleBreak", 19, {{"f", kHit}});
     for (int k = 1; k <= 4; ++k)
         bottles.place("b" + std::to_string(k), "g10.pick" + std::to_string(29 + k),
@@ -270,186 +273,180 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     Layout smokeTwin{"g10.smokeTwin", 19};
     smokeTwin.place("f", "g10.hit", {0, 0, 100, 36});
     smokeTwin.place("zoom32", "g10.hotspot", {0, 40, 100, 36}, 19);
-    const StateDef states[] = {
-        {bottles, "i20_Hit", frames().lockFrom(2).sound(15, "bottlebreak")},
-        {ladder, "i29_Hit", frames().lockFrom(2)},
-        {twin("g10.ladderTwin", 15), "i29_Hit", frames().lockFrom(2)},
-        {clip("g10.smokeBomb", 80, {{"f", kHit}}), "i28_Hit", frames().lockFrom(2).sound(15, "smokebomb")},
-        {smokeTwin, "i28_Hit", {}},
-        {twin("g10.main4LockTwin", 9), "puzzlesolved2", {}},
+    return {
+        {.layout = bottles,
+         .row = {.restoreIf = "i20_Hit", .timeline = frames().lockFrom(2).sound(15, "bottlebreak")}},
+        {.layout = ladder, .row = {.restoreIf = "i29_Hit", .timeline = frames().lockFrom(2)}},
+        {.layout = twin("g10.ladderTwin", 15),
+         .row = {.restoreIf = "i29_Hit", .timeline = frames().lockFrom(2)}},
+        {.layout = clip("g10.smokeBomb", 80, {{"f", kHit}}),
+         .row = {.restoreIf = "i28_Hit", .timeline = frames().lockFrom(2).sound(15, "smokebomb")}},
+        {.layout = smokeTwin, .row = {.restoreIf = "i28_Hit"}},
+        {.layout = twin("g10.main4LockTwin", 9), .row = {.restoreIf = "puzzlesolved2"}},
+        {.layout = clip("g10.strike", 49, {{"ss", kHit}}),
+         .row = {.restoreIf = "stone3_hit1", .timeline = frames().lockFrom(2)}},
     };
-    for (const auto& s : states) {
-        StateRow r;
-        r.restoreIf = s.trigger;
-        r.timeline = s.timeline;
-        keep(registerState(lib, s.layout, r));
-    }
+}
 
-    {  // The bottle board: four slots, one per broken bottle; complete, it records its clue.
-        for (const auto& [k, length] :
-             {std::pair{1, 46}, std::pair{2, 38}, std::pair{3, 47}, std::pair{4, 29}}) {
-            SlotRow r;
-            r.positionFlag = "dinkhit" + std::to_string(k);
-            r.timeline = frames().neverUnlocks();
-            keep(registerSlot(lib, Layout{"g10.bottleSlot" + std::to_string(k), length}, r));
-        }
-        Layout l = clip("g10.bottleBoard", 2, {{"f", kHit2}});
-        for (int k = 1; k <= 4; ++k)
-            l.place("i" + std::to_string(k), "g10.bottleSlot" + std::to_string(k),
-                    {20.0 + (k - 1) * 110, 20, 100, 100});
-        SlotBoardRow r;
-        r.slots = {"i1", "i2", "i3", "i4"};
-        r.positionFlags = numberedFlags("dinkhit", 4);
-        r.groupFlag = "dinksolved1";
-        r.timeline = frames().neverUnlocks();
-        r.reward = clue("Clue15_saw");
-        l.place("clue", kClueZoom26, kClue, 2);
-        keep(registerSlotBoard(lib, l, r));
-    }
+// The bottle board: four slots, one per broken bottle; complete, it records its clue.
+ClipRows<SlotRow> bottleSlots() {
+    ClipRows<SlotRow> out;
+    for (const auto& [k, length] : {std::pair{1, 46}, std::pair{2, 38}, std::pair{3, 47}, std::pair{4, 29}})
+        out.push_back(
+            {.layout = {"g10.bottleSlot" + std::to_string(k), length},
+             .row = {.positionFlag = "dinkhit" + std::to_string(k), .timeline = frames().neverUnlocks()}});
+    return out;
+}
 
-    {  // The mouth opens on one click and shows the way into zoom31.
-        Layout l{"g10.mouth", 20};
-        l.place("mc", "g10.button", {20, 20, 100, 80}, 1, 1);
-        l.place("zoom31", "g10.hotspot", {20, 110, 110, 70}, 20);
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "mouth_opend";
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.openDelayMs = 0;
-        r.restoreTo = Target::last();
-        r.timeline = frames().lockFrom(2);
-        keep(registerClickClip(lib, l, r));
-    }
+ClipRows<SlotBoardRow> boards() {
+    Layout l = clip("g10.bottleBoard", 2, {{"f", kHit2}});
+    for (int k = 1; k <= 4; ++k)
+        l.place("i" + std::to_string(k), "g10.bottleSlot" + std::to_string(k),
+                {20.0 + (k - 1) * 110, 20, 100, 100});
+    l.place("clue", kClueZoom26, kClue, 2);
+    return {{.layout = l,
+             .row = {.slots = {"i1", "i2", "i3", "i4"},
+                     .positionFlags = numberedFlags("dinkhit", 4),
+                     .groupFlag = "dinksolved1",
+                     .timeline = frames().neverUnlocks(),
+                     .reward = clue("Clue15_saw")}}};
+}
 
-    // First-view clips: they play on their first showing; their twins show the end only.
-    struct FirstDef {
-        const char* symbol;
-        const char* opened;
-        int frames;
-        Reward reward;
-        bool twin;
-        const char* picture = "";  // the clue picture of the rest frame
+ClipRows<ClickClipRow> clicks() {
+    // The mouth opens on one click and shows the way into zoom31.
+    Layout mouth{"g10.mouth", 20};
+    mouth.place("mc", "g10.button", {20, 20, 100, 80}, 1, 1);
+    mouth.place("zoom31", "g10.hotspot", {20, 110, 110, 70}, 20);
+    return {
+        {.layout = mouth,
+         .row = {.clickable = "mc",
+                 .openedFlag = "mouth_opend",
+                 .clickSound = "",
+                 .opens = Goto::playFrom(2),
+                 .openDelayMs = 0,
+                 .restoreTo = Target::last(),
+                 .timeline = frames().lockFrom(2)}},
+        // The open main4 lock's link into "main4".
+        {.layout = {"g10.main4Link", 1},
+         .row = {.clickable = "self",
+                 .openedFlag = "puzzlesolved2",
+                 .clickSound = "",
+                 .opens = Goto::stopHere(),
+                 .openDelayMs = 0,
+                 .also = {Effect::view("main4")},
+                 .restore = false,
+                 .handCursor = true}},
     };
-    const FirstDef firsts[] = {
+}
+
+// First-view clips: they play on their first showing; their twins show the end only. The two
+// burns of the fire place give their item and send the fire place back to its end.
+struct FirstDef {
+    const char* symbol;
+    const char* opened;
+    int frames;
+    Reward reward;
+    bool twin;
+    const char* picture = "";   // the clue picture of the rest frame
+    const char* dropFlag = "";  // a burn: the drop that starts it
+};
+
+ClipRows<FirstViewRow> firstViews() {
+    const auto burn = [](int item, const char* part, const char* done) {
+        Reward r = pickup(item, takenFlags()[item], part);
+        r.afterPickup = {Effect::flag(done), Effect::start("parent", Goto::show("end"))};
+        return r;
+    };
+    const FirstDef defs[] = {
         {"g10.fruitReveal", "puzzlesolved4", 15, pickup(19, takenFlags()[19], "pt1"), false},
         {"g10.fruitRevealTwin", "puzzlesolved3", 15, pickup(19, takenFlags()[19], "pt1"), true},
         {"g10.clueReveal", "puzzlesolved7", 12, clue("Clue11_saw"), false, kClueSmoke},
         {"g10.clueRevealTwin", "puzzlesolved7", 12, {}, true},
+        {"g10.ropeBurn", "fired_done1", 25, burn(22, "pt1", "fired_done1"), false, "", "rope_hit1"},
+        {"g10.torchBurn", "fired_done2", 14, burn(23, "oc", "fired_done2"), false, "", "stickcloth_hit1"},
     };
-    for (const auto& s : firsts) {
-        FirstViewRow r;
-        r.condition = s.twin ? s.opened : "";
-        r.openedFlag = s.opened;
-        r.flagAtStart = true;
-        r.timeline = frames().lockFrom(2);
-        r.reward = s.reward;
-        r.twin = s.twin;
-        const char* item = s.reward.pickups.empty() ? "" : "pt1";
+    ClipRows<FirstViewRow> out;
+    for (const auto& s : defs) {
+        const char* item = s.reward.pickups.empty() ? "" : s.reward.pickups[0].part.c_str();
         Layout l = s.twin ? twin(s.symbol, s.frames, item) : clip(s.symbol, s.frames, {}, item);
         if (*s.picture) l.place("clue", s.picture, kClue, s.frames);
-        keep(registerFirstView(lib, l, r));
+        out.push_back({.layout = l,
+                       .row = {.condition = *s.dropFlag ? s.dropFlag
+                                            : s.twin    ? s.opened
+                                                        : "",
+                               .openedFlag = s.opened,
+                               .flagAtStart = true,
+                               .timeline = frames().lockFrom(2),
+                               .reward = s.reward,
+                               .twin = s.twin}});
     }
+    return out;
+}
 
-    // ---- crafting
-    {  // The fire place with its strike clip and its two burns.
-        StateRow strike;
-        strike.restoreIf = "stone3_hit1";
-        strike.timeline = frames().lockFrom(2);
-        keep(registerState(lib, clip("g10.strike", 49, {{"ss", kHit}}), strike));
-        struct Burn {
-            const char* symbol;
-            const char* dropFlag;
-            const char* done;
-            int frames;
-            const char* part;
-            int item;
-        };
-        for (const auto& b : {Burn{"g10.ropeBurn", "rope_hit1", "fired_done1", 25, "pt1", 22},
-                              Burn{"g10.torchBurn", "stickcloth_hit1", "fired_done2", 14, "oc", 23}}) {
-            FirstViewRow r;
-            r.condition = b.dropFlag;
-            r.openedFlag = b.done;
-            r.flagAtStart = true;
-            r.timeline = frames().lockFrom(2);
-            r.reward = pickup(b.item, takenFlags()[b.item], b.part);
-            r.reward.afterPickup = {Effect::flag(b.done), Effect::start("parent", Goto::show("end"))};
-            keep(registerFirstView(lib, clip(b.symbol, b.frames, {}, b.part), r));
-        }
-        Layout l{"g10.firePlace", 4};
-        l.label(4, "end");
-        l.place("f", "g10.hit", kHit2);
-        l.place("s1", "g10.strike", {250, 150, 220, 140});
-        l.place("burn", "g10.ropeBurn", {20, 20, 480, 120}, 2, 2);
-        l.place("burn", "g10.torchBurn", {20, 20, 480, 120}, 3, 3);
-        defineOwn<FirePlaceMc>(lib, l);
+ClipRows<StagedTargetRow> stagedTargets() {
+    ClipRows<StagedTargetRow> out;
+    // The two-step target of the water and the shell, in a short and a long copy.
+    for (const auto& [symbol, length, a, inRoom] :
+         {std::tuple{"g10.dor4", 55, 35, false}, std::tuple{"g10.dor4Long", 130, 87, true}}) {
+        Layout l =
+            inRoom ? twin(symbol, length, "pt1") : clip(symbol, length, {{"ss", kHit}, {"f", kHit2}}, "pt1");
+        l.label(a, "a").label(a + 1, "a1");
+        out.push_back(
+            {.layout = l,
+             .row = {.stops = {Stop::byDrop(Target::frameNo(1), "water_hit1"),
+                               Stop::byDrop(Target::label("a"), "i4_Hit").from(Goto::playFrom("a1")),
+                               Stop::rest(Target::frameNo(length))},
+                     .reward = pickup(7, takenFlags()[7], "pt1")}});
     }
-    {  // The burner: opened by a click, it burns a lent firestick to coal and hands it back.
-        ItemPropRow fire;
-        fire.hideIf = "black_taken1";
-        keep(registerItemProp(lib, Layout{"g10.burnerFire", 1}, fire));
-        Layout l = clip("g10.burner", 33, {{"ss", kHit}}, "pt1");
-        l.place("mc", "g10.button", kMc, 1, 1);
-        l.place("fc", "g10.burnerFire", {250, 180, 120, 100}, 33);
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "open1", "mc", Goto::show(2)).locking(false),
-                   Stop::byDrop(Target::frameNo(2), "fire_hit1").from(Goto::playFrom(3)),
-                   Stop::rest(Target::frameNo(33))};
-        r.reward = pickup(24, takenFlags()[24], "pt1");
-        r.reward.afterPickup = {Effect::lock(), Effect::hide("fc"), Effect::show(23, 500)};
-        keep(registerStagedTarget(lib, l, r));
-    }
-    {  // The iron box: a click, coal, the firestick, a click on the inner lid.
-        Layout l = clip("g10.ironBox", 58, {{"ss", kHit}, {"ss1", kHit2}}, "pt1");
-        l.label(8, "a2").label(9, "a3").label(57, "end");
-        l.place("mc", "g10.button", kMc, 1, 1);
-        l.place("mc1", "g10.button", kMc1, 57, 57);
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "open2", "mc", Goto::show(2)).locking(false),
-                   Stop::byDrop(Target::frameNo(2), "black_hit1").from(Goto::playFrom(3)),
-                   Stop::byDrop(Target::label("a2"), "fire_hit2").from(Goto::playFrom("a3")),
-                   Stop::byClick(Target::label("end"), "open3", "mc1", Goto::show(58)).locking(false),
-                   Stop::rest(Target::frameNo(58))};
-        r.reward = pickup(25, takenFlags()[25], "pt1");
-        keep(registerStagedTarget(lib, l, r));
-    }
-    {  // The cooled iron box opens in two clicks on the clue of the zoom22 lock.
-        Layout l{"g10.ironBoxLid", 22};
-        l.place("clue", kClueZoom22, kClue, 22);
-        l.place("mc", "g10.button", kMc, 1, 1);
-        l.place("mc1", "g10.button", kMc1, 2, 2);
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "open4", "mc", Goto::show(2)).locking(false),
-                   Stop::byClick(Target::frameNo(2), "open5", "mc1", Goto::playFrom(3)),
-                   Stop::rest(Target::frameNo(22))};
-        r.reward = clue("Clue13_saw");
-        keep(registerStagedTarget(lib, l, r));
-    }
-    {  // The ladder: sticks, then the burnt rope.
-        Layout l = clip("g10.ladderMaking", 11, {{"f", kHit}}, "oc");
-        l.label(2, "a").label(3, "a1");
-        StagedTargetRow r;
-        r.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit").locking(false),
-                   Stop::byDrop(Target::label("a"), "i22_Hit").from(Goto::playFrom("a1")),
-                   Stop::rest(Target::frameNo(11))};
-        r.reward = pickup(29, takenFlags()[29], "oc");
-        keep(registerStagedTarget(lib, l, r));
-    }
+    // The burner: opened by a click, it burns a lent firestick to coal and hands it back.
+    Layout burner = clip("g10.burner", 33, {{"ss", kHit}}, "pt1");
+    burner.place("mc", "g10.button", kMc, 1, 1);
+    burner.place("fc", "g10.burnerFire", {250, 180, 120, 100}, 33);
+    Reward coal = pickup(24, takenFlags()[24], "pt1");
+    coal.afterPickup = {Effect::lock(), Effect::hide("fc"), Effect::show(23, 500)};
+    out.push_back(
+        {.layout = burner,
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "open1", "mc", Goto::show(2)).locking(false),
+                           Stop::byDrop(Target::frameNo(2), "fire_hit1").from(Goto::playFrom(3)),
+                           Stop::rest(Target::frameNo(33))},
+                 .reward = coal}});
+    // The iron box: a click, coal, the firestick, a click on the inner lid.
+    Layout ironBox = clip("g10.ironBox", 58, {{"ss", kHit}, {"ss1", kHit2}}, "pt1");
+    ironBox.label(8, "a2").label(9, "a3").label(57, "end");
+    ironBox.place("mc", "g10.button", kMc, 1, 1);
+    ironBox.place("mc1", "g10.button", kMc1, 57, 57);
+    out.push_back(
+        {.layout = ironBox,
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "open2", "mc", Goto::show(2)).locking(false),
+                           Stop::byDrop(Target::frameNo(2), "black_hit1").from(Goto::playFrom(3)),
+                           Stop::byDrop(Target::label("a2"), "fire_hit2").from(Goto::playFrom("a3")),
+                           Stop::byClick(Target::label("end"), "open3", "mc1", Goto::show(58)).locking(false),
+                           Stop::rest(Target::frameNo(58))},
+                 .reward = pickup(25, takenFlags()[25], "pt1")}});
+    // The cooled iron box opens in two clicks on the clue of the zoom22 lock.
+    Layout lid{"g10.ironBoxLid", 22};
+    lid.place("clue", kClueZoom22, kClue, 22);
+    lid.place("mc", "g10.button", kMc, 1, 1);
+    lid.place("mc1", "g10.button", kMc1, 2, 2);
+    out.push_back(
+        {.layout = lid,
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "open4", "mc", Goto::show(2)).locking(false),
+                           Stop::byClick(Target::frameNo(2), "open5", "mc1", Goto::playFrom(3)),
+                           Stop::rest(Target::frameNo(22))},
+                 .reward = clue("Clue13_saw")}});
+    // The ladder: sticks, then the burnt rope.
+    Layout ladder = clip("g10.ladderMaking", 11, {{"f", kHit}}, "oc");
+    ladder.label(2, "a").label(3, "a1");
+    out.push_back({.layout = ladder,
+                   .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit").locking(false),
+                                     Stop::byDrop(Target::label("a"), "i22_Hit").from(Goto::playFrom("a1")),
+                                     Stop::rest(Target::frameNo(11))},
+                           .reward = pickup(29, takenFlags()[29], "oc")}});
+    return out;
+}
 
-    // ---- dial puzzles
-    {  // The open main4 lock's link into "main4".
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = "puzzlesolved2";
-        r.restore = false;
-        r.clickSound = "";
-        r.opens = Goto::stopHere();
-        r.openDelayMs = 0;
-        r.handCursor = true;
-        r.also = {Effect::view("main4")};
-        Layout link{"g10.main4Link", 1};
-        keep(registerClickClip(lib, link, r));
-    }
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     for (const auto& d : dialPuzzles()) {
         const DialPuzzleRow& r = d.row;
         Layout l{d.symbol, d.frames};
@@ -461,30 +458,39 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         framework::placeRow(l, "N", "g10.dial", kDial, 60, 4, dialFrame, dialFrame);
         for (const auto& p : r.reward.pickups) l.place(p.part, "g10.item", kItem, d.frames);
         if (!d.link.empty()) l.place(d.link, "g10.main4Link", kMc, d.frames);
-        keep(registerDialPuzzle(lib, l, r));
+        out.push_back({.layout = l, .row = r});
     }
-    {  // The open bottle lock as another view shows it: the bottles until they are taken.
-        RevealRow r;
-        r.restoreIf = "puzzlesolved5";
-        r.twin = true;
-        r.reward = pickup(20, takenFlags()[20], "pt1");
-        Layout twinLock = clip("g10.bottleLockTwin", 9, {}, "pt1");
-        keep(registerReveal(lib, framework::placeRow(twinLock, "N", "g10.dial", kDial, 60, 4), r));
-    }
+    return out;
+}
 
-    {  // The final scene plays by itself and ends the game.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Shown;
-        r.timeline = frames().lockFrom(1).neverUnlocks();
-        r.delayMs = 500;
-        keep(registerExitDoor(lib, Layout{"g10.finalScene", 47}, r));
-    }
-    {
-        Layout l{"g10.overlay", 6};
-        l.stopAtStart = false;
-        framework::defineOverlay(lib, l);
-    }
-    return keep.list;
+// The final scene plays by itself and ends the game.
+ClipRows<ExitDoorRow> exits() {
+    return {{.layout = {"g10.finalScene", 47},
+             .row = {.start = ExitDoorRow::Start::Shown,
+                     .timeline = frames().lockFrom(1).neverUnlocks(),
+                     .delayMs = 500}}};
+}
+
+void defineOwnClips(platform::SymbolLibrary& lib) {
+    Layout fire{"g10.firePlace", 4};
+    fire.label(4, "end");
+    fire.place("f", "g10.hit", kHit2);
+    fire.place("s1", "g10.strike", {250, 150, 220, 140});
+    fire.place("burn", "g10.ropeBurn", {20, 20, 480, 120}, 2, 2);
+    fire.place("burn", "g10.torchBurn", {20, 20, 480, 120}, 3, 3);
+    defineOwn<FirePlaceMc>(lib, fire);
+    Layout overlay{"g10.overlay", 6};
+    overlay.stopAtStart = false;
+    framework::defineOverlay(lib, overlay);
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    defineOwnClips(lib);
+    return framework::registerRows(lib, pickups(), itemProps(), reveals(), states(), bottleSlots(), boards(),
+                                   clicks(), firstViews(), stagedTargets(), dialLocks(), exits());
 }
 
 }  // namespace game10

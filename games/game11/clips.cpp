@@ -1,13 +1,13 @@
 // Game 11's scene clips: one pattern row per clip, registered with its layout, and the clue
 // loop, a looping animation of this game's own.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game11/game11.hpp"
 
 namespace game11 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::clue;
 using framework::frames;
 using framework::pickup;
@@ -92,10 +92,10 @@ const std::vector<Twin>& twins() {
 
 std::string lockSymbol(const Lock& l) { return std::string("g11.") + l.instance; }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
+ClipRows<DialPuzzleRow> lockRows() {
+    ClipRows<DialPuzzleRow> out;
     for (const Lock& l : locks()) {
         DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes).needs(l.clue);
         r.restoreTo = Target::last();
@@ -107,33 +107,36 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
             t.neverUnlocks();
         r.timeline = t;
         r.reward = pickup(l.reward, l.taken);
-        keep(registerDialPuzzle(lib, clipLayout(lockSymbol(l)), r));
+        out.push_back({.layout = clipLayout(lockSymbol(l)), .row = r});
     }
-    // The twins rest on frame 1 until their puzzle is solved; nothing ever plays them.
-    for (const Twin& t : twins()) {
-        RevealRow r;
-        r.restoreIf = "num" + std::to_string(t.number) + "_Corrected";
-        r.restoreTo = Target::last();
-        r.timeline = frames().neverUnlocks();
-        r.reward = pickup(t.reward, t.taken);
-        keep(registerReveal(lib, clipLayout("g11.twin" + std::to_string(t.number)), r));
-    }
+    return out;
+}
 
+ClipRows<RevealRow> revealRows() {
+    ClipRows<RevealRow> out;
+    // The twins rest on frame 1 until their puzzle is solved; nothing ever plays them.
+    for (const Twin& t : twins())
+        out.push_back({.layout = clipLayout("g11.twin" + std::to_string(t.number)),
+                       .row = {.restoreIf = "num" + std::to_string(t.number) + "_Corrected",
+                               .restoreTo = Target::last(),
+                               .timeline = frames().neverUnlocks(),
+                               .reward = pickup(t.reward, t.taken)}});
     const Reveal reveals[] = {
         {"g11.scissorTarget", "i7_Hit", 61, 60, {}, 8, "star_taken1"},
         {"g11.starTarget", "i8_Hit", 13, 12, {{9, "slide"}}, 9, "key_taken1"},
         {"g11.keyTarget", "i9_Hit", 9, 7, {{7, "cupboard"}}, 10, "wtscroll_taken1"},
         {"g11.secondKeyTarget", "i11_Hit", 12, 11, {}, 12, "pscrl_taken1"},
     };
-    for (const Reveal& v : reveals) {
-        RevealRow r;
-        r.restoreIf = v.trigger;
-        r.restoreTo = Target::last();
-        r.timeline = frames().lock(2, v.lockOff).sounds(v.sounds);
-        r.reward = pickup(v.reward, v.taken);
-        keep(registerReveal(lib, clipLayout(v.symbol), r));
-    }
+    for (const Reveal& v : reveals)
+        out.push_back({.layout = clipLayout(v.symbol),
+                       .row = {.restoreIf = v.trigger,
+                               .restoreTo = Target::last(),
+                               .timeline = frames().lock(2, v.lockOff).sounds(v.sounds),
+                               .reward = pickup(v.reward, v.taken)}});
+    return out;
+}
 
+ClipRows<ClickClipRow> clickRows() {
     const Click clicks[] = {
         {"g11.drawer1", 1, 3, true, pickup(4, "battery_taken3")},
         {"g11.drawer2", 2, 3, true, pickup(5, "battery_taken4")},
@@ -142,96 +145,109 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         {"g11.note5", 5, 2, false, clue("Clue_saw6")},
         {"g11.note6", 6, 2, false, clue("Clue_saw7")},
     };
-    for (const Click& c : clicks) {
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "puzzle_solvd" + std::to_string(c.number);
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.handCursor = true;
-        r.timeline = frames().neverUnlocks().sound(2, c.drawer ? "Drawopen" : "");
-        r.reward = c.reward;
-        keep(registerClickClip(lib, clipLayout(c.symbol), r));
-    }
+    ClipRows<ClickClipRow> out;
+    for (const Click& c : clicks)
+        out.push_back({.layout = clipLayout(c.symbol),
+                       .row = {.clickable = "mc",
+                               .openedFlag = "puzzle_solvd" + std::to_string(c.number),
+                               .clickSound = "",
+                               .opens = Goto::playFrom(2),
+                               .restoreTo = Target::last(),
+                               .f1Unlock = false,
+                               .handCursor = true,
+                               .timeline = frames().neverUnlocks().sound(2, c.drawer ? "Drawopen" : ""),
+                               .reward = c.reward}});
+    return out;
+}
 
+ClipRows<PickupRow> pickupRows() {
     const std::pair<const char*, PickupPart> pickups[] = {
         {"g11.phone", {"oc", 6, "phone_taken1", {}}},
         {"g11.battery1", {"oc", 2, "battery_taken1", {}}},
         {"g11.battery2", {"oc", 3, "battery_taken2", {}}},
     };
-    for (const auto& [symbol, part] : pickups) {
-        PickupRow p;
-        p.pickup = part;
-        p.f1Unlock = false;
-        keep(registerPickup(lib, clipLayout(symbol), p));
-    }
-    {
-        ItemPropRow prop;
-        prop.part = "oc";
-        prop.hideIf = "phone_taken1";
-        keep(registerItemProp(lib, clipLayout("g11.phoneProp"), prop));
-    }
+    ClipRows<PickupRow> out;
+    for (const auto& [symbol, part] : pickups)
+        out.push_back({.layout = clipLayout(symbol), .row = {.pickup = part, .f1Unlock = false}});
+    return out;
+}
 
-    keep(registerClueLoop(lib, clipLayout("g11.clueLoop")));
+ClipRows<ItemPropRow> propRows() {
+    return {{.layout = clipLayout("g11.phoneProp"), .row = {.part = "oc", .hideIf = "phone_taken1"}}};
+}
 
-    {  // The order puzzle: the even buttons upward, once the clue has been seen.
-        SequenceLockRow r;
-        r.buttons = 10;
-        r.letter = "S";
-        r.token = SequenceLockRow::Token::Id;
-        r.letterFrom = 10;
-        r.answer = kOrderAnswer;
-        r.pressGuard = "order_saw1";
-        r.pressSound = "change";
-        r.feedback = SequenceLockRow::Feedback::ShowOnRight;
-        r.onWrong = SequenceLockRow::OnWrong::Reset;
-        r.solvedFlag = "order_clikd1";
-        r.removes = {1};
-        r.solveDelayMs = 200;
-        r.solveGo = Goto::playFrom(2);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks();
-        keep(registerSequenceLock(lib, clipLayout("g11.order"), r));
-    }
-    {  // The area cover: its four close-up hotspots show once the order puzzle is solved.
-        StateRow r;
-        r.restoreIf = "order_clikd1";
-        r.restoreTo = Target::last();
-        r.timeline = frames().neverUnlocks();
-        keep(registerState(lib, clipLayout("g11.cover"), r));
-    }
-    {  // The radio: its cover opens on `mc`; with all four batteries in it works and gives the clue.
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd7", "mc").locking(false),
-                   Stop::byFlag(Target::frameNo(2), "i5_Hit").locking(false), Stop::rest(Target::frameNo(3))};
-        r.f1Unlock = false;
-        r.reward = clue("Clue_saw3");
-        keep(registerStagedTarget(lib, clipLayout("g11.radio"), r));
-    }
-    {  // The battery compartment: opens on `mc1`, then waits at one place per battery.
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd8", "mc1")};
-        const char* places[] = {"a", "b", "c", "d"};
-        for (int k = 0; k < 4; ++k)
-            r.stops.push_back(Stop::byDrop(Target::label(places[k]), "i" + std::to_string(k + 2) + "_Hit")
-                                  .from(Goto::playFrom(std::string(places[k]) + "1")));
-        r.stops.push_back(Stop::rest(Target::label("e")));
-        r.f1Unlock = false;
-        r.reward.effects.push_back(Effect::start("parent", Goto::show(3)));
-        keep(registerStagedTarget(lib, clipLayout("g11.compartment"), r));
-    }
-    {  // The last door: the baton brings it to "a", the key plays the ending.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Drop;
-        r.stops = {{1, "i13_Hit", Goto::show("a"), false}, {13, "i15_Hit", Goto::show(58), false}};
-        r.timeline = frames().lock(2, 12).lockFrom(14);
-        r.delayMs = 500;
-        keep(registerExitDoor(lib, clipLayout("g11.door"), r));
-    }
-    return keep.list;
+// The order puzzle: the even buttons upward, once the clue has been seen.
+ClipRows<SequenceLockRow> sequenceRows() {
+    return {{.layout = clipLayout("g11.order"),
+             .row = {.buttons = 10,
+                     .letter = "S",
+                     .token = SequenceLockRow::Token::Id,
+                     .letterFrom = 10,
+                     .answer = kOrderAnswer,
+                     .pressGuard = "order_saw1",
+                     .pressSound = "change",
+                     .feedback = SequenceLockRow::Feedback::ShowOnRight,
+                     .onWrong = SequenceLockRow::OnWrong::Reset,
+                     .solvedFlag = "order_clikd1",
+                     .removes = {1},
+                     .solveDelayMs = 200,
+                     .solveGo = Goto::playFrom(2),
+                     .restoreTo = Target::last(),
+                     .f1Unlock = false,
+                     .timeline = frames().neverUnlocks()}}};
+}
+
+// The area cover: its four close-up hotspots show once the order puzzle is solved.
+ClipRows<StateRow> stateRows() {
+    return {
+        {.layout = clipLayout("g11.cover"),
+         .row = {
+             .restoreIf = "order_clikd1", .restoreTo = Target::last(), .timeline = frames().neverUnlocks()}}};
+}
+
+ClipRows<StagedTargetRow> stagedRows() {
+    // The battery compartment: opens on `mc1`, then waits at one place per battery.
+    StagedTargetRow compartment{.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd8", "mc1")},
+                                .f1Unlock = false,
+                                .reward = {.effects = {Effect::start("parent", Goto::show(3))}}};
+    const char* places[] = {"a", "b", "c", "d"};
+    for (int k = 0; k < 4; ++k)
+        compartment.stops.push_back(
+            Stop::byDrop(Target::label(places[k]), "i" + std::to_string(k + 2) + "_Hit")
+                .from(Goto::playFrom(std::string(places[k]) + "1")));
+    compartment.stops.push_back(Stop::rest(Target::label("e")));
+    return {
+        // The radio: its cover opens on `mc`; with all four batteries in it works and gives the clue.
+        {.layout = clipLayout("g11.radio"),
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd7", "mc").locking(false),
+                           Stop::byFlag(Target::frameNo(2), "i5_Hit").locking(false),
+                           Stop::rest(Target::frameNo(3))},
+                 .f1Unlock = false,
+                 .reward = clue("Clue_saw3")}},
+        {.layout = clipLayout("g11.compartment"), .row = compartment},
+    };
+}
+
+// The last door: the baton brings it to "a", the key plays the ending.
+ClipRows<ExitDoorRow> exitRows() {
+    return {
+        {.layout = clipLayout("g11.door"),
+         .row = {.start = ExitDoorRow::Start::Drop,
+                 .timeline = frames().lock(2, 12).lockFrom(14),
+                 .delayMs = 500,
+                 .stops = {{1, "i13_Hit", Goto::show("a"), false}, {13, "i15_Hit", Goto::show(58), false}}}}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    std::vector<std::string> errors =
+        framework::registerRows(lib, lockRows(), revealRows(), clickRows(), pickupRows(), propRows(),
+                                sequenceRows(), stateRows(), stagedRows(), exitRows());
+    if (const RowCheck loop = registerClueLoop(lib, clipLayout("g11.clueLoop")); !loop)
+        errors.push_back(loop.error);
+    return errors;
 }
 
 }  // namespace game11

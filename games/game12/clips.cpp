@@ -1,12 +1,12 @@
 // Game 12's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game12/game12.hpp"
 
 namespace game12 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::frames;
 using framework::pickup;
 
@@ -69,42 +69,57 @@ const std::vector<int>& swapAnswer() {
     return frames;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
-    // ---- pickups and props
-    const Pickup pickups[] = {{1, "wheel_taken1"},     {2, "wheel_taken2"},      {8, "scroll_taken1"},
-                              {12, "book_taken1"},     {13, "breefcase_taken1"}, {15, "food_taken1"},
-                              {16, "food_taken2"},     {17, "food_taken3"},      {20, "medecine_taken1"},
-                              {21, "medecine_taken2"}, {24, "dollar_taken1"},    {25, "dollar_taken2"},
-                              {26, "dollar_taken3"},   {27, "dollar_taken4"},    {28, "rope_taken4"}};
-    for (const Pickup& p : pickups) {
-        PickupRow r;
-        r.pickup = {"oc", p.item, p.taken, {}};
-        r.f1Unlock = false;
-        keep(registerPickup(lib, clipLayout("g12.pickup" + std::to_string(p.item)), r));
-    }
-    for (const Pickup& p : {Pickup{28, "rope_taken4"}, Pickup{8, "scroll_taken1"}, Pickup{12, "book_taken1"},
-                            Pickup{13, "breefcase_taken1"}, Pickup{15, "food_taken1"},
-                            Pickup{16, "food_taken2"}, Pickup{17, "food_taken3"}}) {
-        ItemPropRow r;
-        r.part = "self";
-        r.hideIf = p.taken;
-        keep(registerItemProp(lib, clipLayout("g12.prop" + std::to_string(p.item)), r));
-    }
-    // Display twins of the mended cart and the opened key door.
-    for (const auto& [symbol, flag] :
-         {std::pair{"g12.cartTwin", "i2_Hit"}, std::pair{"g12.doorTwin", "i14_Hit"}}) {
-        StateRow r;
-        r.restoreIf = flag;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks();
-        keep(registerState(lib, clipLayout(symbol), r));
-    }
+const Pickup kPickups[] = {{1, "wheel_taken1"},     {2, "wheel_taken2"},      {8, "scroll_taken1"},
+                           {12, "book_taken1"},     {13, "breefcase_taken1"}, {15, "food_taken1"},
+                           {16, "food_taken2"},     {17, "food_taken3"},      {20, "medecine_taken1"},
+                           {21, "medecine_taken2"}, {24, "dollar_taken1"},    {25, "dollar_taken2"},
+                           {26, "dollar_taken3"},   {27, "dollar_taken4"},    {28, "rope_taken4"}};
+const Pickup kProps[] = {{28, "rope_taken4"},      {8, "scroll_taken1"}, {12, "book_taken1"},
+                         {13, "breefcase_taken1"}, {15, "food_taken1"},  {16, "food_taken2"},
+                         {17, "food_taken3"}};
 
-    // ---- drop targets and their display copies
+ClipRows<PickupRow> pickups() {
+    ClipRows<PickupRow> out;
+    for (const Pickup& p : kPickups)
+        out.push_back(
+            {.layout = clipLayout("g12.pickup" + std::to_string(p.item)),
+             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+    return out;
+}
+
+ClipRows<ItemPropRow> itemProps() {
+    ClipRows<ItemPropRow> out;
+    for (const Pickup& p : kProps)
+        out.push_back({.layout = clipLayout("g12.prop" + std::to_string(p.item)),
+                       .row = {.part = "self", .hideIf = p.taken}});
+    return out;
+}
+
+// Display twins of the mended cart and the opened key door, and the key door.
+ClipRows<StateRow> states() {
+    return {
+        {.layout = clipLayout("g12.cartTwin"),
+         .row = {.restoreIf = "i2_Hit",
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .timeline = frames().neverUnlocks()}},
+        {.layout = clipLayout("g12.doorTwin"),
+         .row = {.restoreIf = "i14_Hit",
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .timeline = frames().neverUnlocks()}},
+        {.layout = clipLayout("g12.keyDoor"),
+         .row = {.restoreIf = "i14_Hit",
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .timeline = frames().lock(2, 8)}},
+    };
+}
+
+// Drop targets and their display copies.
+ClipRows<StagedTargetRow> stagedTargets() {
     using Steps = std::vector<std::pair<const char*, const char*>>;  // rest label, step flag
     const Steps cart = {{"", "i1_Hit"}, {"a", "i2_Hit"}},
                 straw = {{"", "i15_Hit"}, {"a", "i16_Hit"}, {"b", "i17_Hit"}},
@@ -116,109 +131,87 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         bool copy;
         Reward reward;
     };
-    Reward toStrawCopy, toEnd;
-    toStrawCopy.effects = {Effect::view("zoom25")};
-    toEnd.effects = {Effect::view("zoom28")};
     const Staged staged[] = {
         {"g12.cart", cart, 36, false, {}},
         {"g12.cartCopy", cart, 36, true, {}},
-        {"g12.straw", straw, 28, false, toStrawCopy},
+        {"g12.straw", straw, 28, false, {.effects = {Effect::view("zoom25")}}},
         {"g12.strawCopy", straw, 28, true, pickup(18, "sanscroll_taken1")},
-        {"g12.treat", treatment, 56, false, toEnd},
+        {"g12.treat", treatment, 56, false, {.effects = {Effect::view("zoom28")}}},
     };
-    for (const Staged& t : staged) {
-        StagedTargetRow r;
-        r.stops = stages(t.steps, t.openFrame, t.copy);
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks();
-        r.reward = t.reward;
-        keep(registerStagedTarget(lib, clipLayout(t.symbol), r));
-    }
-    {
-        FlagShowRow holder;  // `MAnim`: stands on its frame 1 and holds `M`
-        keep(registerFlagShow(lib, clipLayout("g12.treatHolder"), holder));
-    }
-    {
-        RevealRow r;
-        r.restoreIf = "i29_Hit";
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, 17);
-        r.reward = pickup(6, "urod_taken4");
-        keep(registerReveal(lib, clipLayout("g12.rope"), r));
-    }
-    {
-        StateRow r;
-        r.restoreIf = "i14_Hit";
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, 8);
-        keep(registerState(lib, clipLayout("g12.keyDoor"), r));
-    }
+    ClipRows<StagedTargetRow> out;
+    for (const Staged& t : staged)
+        out.push_back({.layout = clipLayout(t.symbol),
+                       .row = {.stops = stages(t.steps, t.openFrame, t.copy),
+                               .f1Unlock = false,
+                               .timeline = frames().neverUnlocks(),
+                               .reward = t.reward}});
+    return out;
+}
 
-    // ---- slot boards: horse shoes, medals, coins
-    struct Board {
-        const char* symbol;
-        const char* prefix;
-        int slots;
-        std::vector<int> slotFrames;
-        const char* group;
-        int openFrame;
-        Timeline opening;
-        int reward;
-        const char* taken;
-    };
-    const Board boards[] = {
-        {"g12.shoes",
-         "dinkhit",
-         4,
-         {6, 6, 6, 6},
-         "dinksolved1",
-         9,
-         frames().lock(2, 8).sound(2, "slide"),
-         7,
+// `MAnim`: stands on its frame 1 and holds `M`.
+ClipRows<FlagShowRow> flagShows() { return {{.layout = clipLayout("g12.treatHolder"), .row = {}}}; }
+
+ClipRows<RevealRow> reveals() {
+    return {{.layout = clipLayout("g12.rope"),
+             .row = {.restoreIf = "i29_Hit",
+                     .restoreTo = Target::last(),
+                     .f1Unlock = false,
+                     .timeline = frames().lock(2, 17),
+                     .reward = pickup(6, "urod_taken4")}}};
+}
+
+// Slot boards: horse shoes, medals, coins.
+struct Board {
+    const char* symbol;
+    const char* prefix;
+    int slots;
+    const char* group;
+    Timeline opening;
+    int reward;
+    const char* taken;
+};
+
+const std::vector<Board>& boardDefs() {
+    static const std::vector<Board> table = {
+        {"g12.shoes", "dinkhit", 4, "dinksolved1", frames().lock(2, 8).sound(2, "slide"), 7,
          "firstaidbox_taken1"},
-        {"g12.medals",
-         "cinkhit",
-         4,
-         {8, 9, 9, 9},
-         "cinksolved1",
-         3,
-         frames().neverUnlocks().sound(2, "Drawopen"),
-         11,
+        {"g12.medals", "cinkhit", 4, "cinksolved1", frames().neverUnlocks().sound(2, "Drawopen"), 11,
          "coin_taken3"},
-        {"g12.coins",
-         "ginkhit",
-         3,
-         {9, 9, 9},
-         "ginksolved1",
-         10,
-         frames().lock(2, 9).sound(2, "slide"),
-         14,
-         "key_taken1"},
+        {"g12.coins", "ginkhit", 3, "ginksolved1", frames().lock(2, 9).sound(2, "slide"), 14, "key_taken1"},
     };
-    for (const Board& b : boards) {
-        SlotBoardRow board;
-        for (int k = 1; k <= b.slots; ++k) {
-            const std::string n = std::to_string(k), flag = b.prefix + n;
-            board.slots.push_back("i" + n);
-            board.positionFlags.push_back(flag);
-            SlotRow s;
-            s.positionFlag = flag;
-            s.restoreTo = Target::last();
-            s.timeline = frames().neverUnlocks();
-            keep(registerSlot(lib, clipLayout(std::string(b.symbol) + "Slot" + n), s));
-        }
-        board.groupFlag = b.group;
-        board.completion = BoardCompletion::Rule;
-        board.restoreTo = Target::last();
-        board.timeline = b.opening;
-        board.reward = pickup(b.reward, b.taken);
-        keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
-    }
+    return table;
+}
 
-    // ---- click clips
-    const Click clicks[] = {
+ClipRows<SlotRow> slots() {
+    ClipRows<SlotRow> out;
+    for (const Board& b : boardDefs())
+        for (int k = 1; k <= b.slots; ++k)
+            out.push_back({.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
+                           .row = {.positionFlag = b.prefix + std::to_string(k),
+                                   .restoreTo = Target::last(),
+                                   .timeline = frames().neverUnlocks()}});
+    return out;
+}
+
+ClipRows<SlotBoardRow> boards() {
+    ClipRows<SlotBoardRow> out;
+    for (const Board& b : boardDefs()) {
+        SlotBoardRow board{.groupFlag = b.group,
+                           .completion = BoardCompletion::Rule,
+                           .restoreTo = Target::last(),
+                           .timeline = b.opening,
+                           .reward = pickup(b.reward, b.taken)};
+        for (int k = 1; k <= b.slots; ++k) {
+            board.slots.push_back("i" + std::to_string(k));
+            board.positionFlags.push_back(b.prefix + std::to_string(k));
+        }
+        out.push_back({.layout = clipLayout(b.symbol), .row = board});
+    }
+    return out;
+}
+
+ClipRows<ClickClipRow> clicks() {
+    const Click defs[] = {
         {1, true, frames().lock(2, 13).sound(2, "slide"), "Clue_saw4", false},
         {2, false, frames().neverUnlocks(), nullptr, false},
         {3, true, frames().lock(2, 9), "order_saw1", false},
@@ -226,66 +219,77 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         {5, false, frames().neverUnlocks(), nullptr, false},
         {6, true, frames().lock(2, 9), "Clue_saw6", false},
     };
-    for (const Click& c : clicks) {
+    ClipRows<ClickClipRow> out;
+    for (const Click& c : defs) {
         const std::string k = std::to_string(c.number);
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "puzzle_solvd" + k;
-        r.clickSound = "";
-        r.opens = c.plays ? Goto::playFrom(2) : Goto::show(2);
-        r.openDelayMs = 0;
-        r.restoreTo = c.restoresToA ? Target::label("a") : Target::last();
-        r.f1Unlock = false;
-        r.handCursor = true;
-        r.timeline = c.opening;
-        if (c.clue) r.reward = framework::clue(c.clue);
-        keep(registerClickClip(lib, clipLayout("g12.click" + k), r));
+        out.push_back({.layout = clipLayout("g12.click" + k),
+                       .row = {.clickable = "mc",
+                               .openedFlag = "puzzle_solvd" + k,
+                               .clickSound = "",
+                               .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
+                               .openDelayMs = 0,
+                               .restoreTo = c.restoresToA ? Target::label("a") : Target::last(),
+                               .f1Unlock = false,
+                               .handCursor = true,
+                               .timeline = c.opening,
+                               .reward = c.clue ? framework::clue(c.clue) : Reward{}}});
     }
+    return out;
+}
 
-    // ---- dial puzzles and the swap puzzle
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     for (const Dial& d : dials()) {
         const std::string k = std::to_string(d.number);
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.letter = "N";
-        r.answer = d.answer;
-        r.needs = "Clue_saw" + k;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + k + "_Corrected";
-        r.removes = d.removes;
-        r.delayMs = 500;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = d.opening;
-        r.reward = pickup(d.reward, d.taken);
-        keep(registerDialPuzzle(lib, clipLayout("g12.dial" + k), r));
+        out.push_back({.layout = clipLayout("g12.dial" + k),
+                       .row = {.dials = static_cast<int>(d.answer.size()),
+                               .letter = "N",
+                               .answer = d.answer,
+                               .needs = "Clue_saw" + k,
+                               .clickSound = "change",
+                               .solvedFlag = "num" + k + "_Corrected",
+                               .removes = d.removes,
+                               .delayMs = 500,
+                               .restoreTo = Target::last(),
+                               .f1Unlock = false,
+                               .timeline = d.opening,
+                               .reward = pickup(d.reward, d.taken)}});
     }
-    {
-        SwapPuzzleRow r;
-        r.form = SwapPuzzleRow::Form::Tween;
-        r.tiles = {"M1", "M2", "M3"};
-        r.startFrames = {1, 2, 3};
-        r.guard = "order_saw1";
-        r.target = swapAnswer();
-        r.clickSound = "change";
-        r.solvedFlag = "order_solved1";
-        r.removes = {8};
-        r.delayMs = 10;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks().sound(2, "Drawopen");
-        r.reward = pickup(9, "coin_taken1");
-        keep(registerSwapPuzzle(lib, clipLayout("g12.swap"), r));
-    }
+    return out;
+}
 
-    {  // The end animation plays as soon as its view is shown.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Shown;
-        r.timeline = frames().lockFrom(1).neverUnlocks();
-        r.delayMs = 500;
-        keep(registerExitDoor(lib, clipLayout("g12.end"), r));
-    }
-    return keep.list;
+ClipRows<SwapPuzzleRow> swapPuzzles() {
+    return {{.layout = clipLayout("g12.swap"),
+             .row = {.form = SwapPuzzleRow::Form::Tween,
+                     .tiles = {"M1", "M2", "M3"},
+                     .startFrames = {1, 2, 3},
+                     .guard = "order_saw1",
+                     .target = swapAnswer(),
+                     .clickSound = "change",
+                     .solvedFlag = "order_solved1",
+                     .removes = {8},
+                     .delayMs = 10,
+                     .restoreTo = Target::last(),
+                     .f1Unlock = false,
+                     .timeline = frames().neverUnlocks().sound(2, "Drawopen"),
+                     .reward = pickup(9, "coin_taken1")}}};
+}
+
+// The end animation plays as soon as its view is shown.
+ClipRows<ExitDoorRow> exits() {
+    return {{.layout = clipLayout("g12.end"),
+             .row = {.start = ExitDoorRow::Start::Shown,
+                     .timeline = frames().lockFrom(1).neverUnlocks(),
+                     .delayMs = 500}}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    return framework::registerRows(lib, pickups(), itemProps(), states(), stagedTargets(), flagShows(),
+                                   reveals(), slots(), boards(), clicks(), dialLocks(), swapPuzzles(),
+                                   exits());
 }
 
 }  // namespace game12

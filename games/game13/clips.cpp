@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "framework/furniture.hpp"
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game13/game13.hpp"
 
 namespace game13 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::clue;
 using framework::defineOwn;
 using framework::frames;
 using framework::GameMc;
 using framework::pickup;
+using framework::Stop;
 using platform::Clip;
 using platform::EventType;
 using platform::Rect;
@@ -338,47 +339,62 @@ Layout lockLayout(const Lock& k) {
     return l;
 }
 
-void registerLocks(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
-    for (const auto& k : locks()) {
-        const std::string solved = "puzzlesolved" + std::to_string(k.step);
-        const std::vector<int> removes = k.removes ? std::vector<int>{k.removes} : std::vector<int>{};
-        Timeline t;
-        if (k.plays) {
-            t = frames().lock(2, 5).sound(2, "slide");
-        }
-        if (k.sequence) {
-            SequenceLockRow r;
-            r.buttons = k.controls;
-            r.letter = "S";
-            r.answer = k.entry;
-            r.needs = k.needs;
-            r.feedback = SequenceLockRow::Feedback::ShowOnRight;
-            r.solvedFlag = solved;
-            r.removes = removes;
-            r.solveDelayMs = 200;
-            r.solveGo = k.plays ? Goto::playFrom(2) : Goto::show(2);
-            if (k.openSound) r.solveSound = "copen";
-            r.restoreTo = Target::last();
-            r.timeline = t;
-            r.reward = pickup(k.item, takenFlags()[k.item], "pt" + std::to_string(k.item));
-            keep(registerSequenceLock(lib, lockLayout(k), r));
-        } else {
-            DialPuzzleRow r;
-            r.dials = k.controls;
-            r.letter = "N";
-            r.answer = k.answer;
-            r.needs = k.needs;
-            r.solvedFlag = solved;
-            r.removes = removes;
-            r.delayMs = 300;
-            r.opens = k.plays ? Goto::playFrom(2) : Goto::show(2);
-            if (k.openSound) r.solveSound = "copen";
-            r.restoreTo = Target::last();
-            r.timeline = t;
-            r.reward = pickup(k.item, takenFlags()[k.item], "pt" + std::to_string(k.item));
-            keep(registerDialPuzzle(lib, lockLayout(k), r));
-        }
-    }
+ClipRows<ItemPropRow> props() {
+    ClipRows<ItemPropRow> out;
+    for (int id : {2, 3, 4, 6, 7, 8, 10, 13, 15})
+        out.push_back({.layout = {"g13.prop" + std::to_string(id), 1}, .row = {.hideIf = takenFlags()[id]}});
+    return out;
+}
+
+// ---------------------------------------------------------------- locks
+
+std::vector<int> removesOf(const Lock& k) {
+    return k.removes ? std::vector<int>{k.removes} : std::vector<int>{};
+}
+Timeline openingOf(const Lock& k) {
+    return k.plays ? Timeline(frames().lock(2, 5).sound(2, "slide")) : Timeline{};
+}
+Reward rewardOf(const Lock& k) { return pickup(k.item, takenFlags()[k.item], "pt" + std::to_string(k.item)); }
+
+ClipRows<SequenceLockRow> sequenceLocks() {
+    ClipRows<SequenceLockRow> out;
+    for (const auto& k : locks())
+        if (k.sequence)
+            out.push_back({.layout = lockLayout(k),
+                           .row = {.buttons = k.controls,
+                                   .letter = "S",
+                                   .answer = k.entry,
+                                   .needs = k.needs,
+                                   .feedback = SequenceLockRow::Feedback::ShowOnRight,
+                                   .solvedFlag = "puzzlesolved" + std::to_string(k.step),
+                                   .removes = removesOf(k),
+                                   .solveDelayMs = 200,
+                                   .solveGo = k.plays ? Goto::playFrom(2) : Goto::show(2),
+                                   .solveSound = k.openSound ? "copen" : "",
+                                   .restoreTo = Target::last(),
+                                   .timeline = openingOf(k),
+                                   .reward = rewardOf(k)}});
+    return out;
+}
+
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
+    for (const auto& k : locks())
+        if (!k.sequence)
+            out.push_back({.layout = lockLayout(k),
+                           .row = {.dials = k.controls,
+                                   .letter = "N",
+                                   .answer = k.answer,
+                                   .needs = k.needs,
+                                   .solvedFlag = "puzzlesolved" + std::to_string(k.step),
+                                   .removes = removesOf(k),
+                                   .delayMs = 300,
+                                   .solveSound = k.openSound ? "copen" : "",
+                                   .restoreTo = Target::last(),
+                                   .opens = k.plays ? Goto::playFrom(2) : Goto::show(2),
+                                   .timeline = openingOf(k),
+                                   .reward = rewardOf(k)}});
+    return out;
 }
 
 // ---------------------------------------------------------------- click clips and doors
@@ -411,7 +427,8 @@ const ClickDef kClicks[] = {
     {"g13.door2", "door2", "door2_click", 2, false, "", 0, "", "door_open", "main6", "", true},
 };
 
-void registerClickClips(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
+ClipRows<ClickClipRow> clicks() {
+    ClipRows<ClickClipRow> out;
     for (const auto& c : kClicks) {
         Layout l{c.symbol, c.open};
         l.label(c.open, "a2");
@@ -419,151 +436,173 @@ void registerClickClips(platform::SymbolLibrary& lib, const std::function<void(c
         if (c.reward) l.place("pt" + std::to_string(c.reward), "g13.item", kItem, c.open);
         if (*c.hotspot) l.place(c.hotspot, "g13.hotspot", c.inRoom ? kRoomHotspot : kHotspot, c.open);
         if (*c.picture) l.place("clue", c.picture, kClue, c.open);
-        ClickClipRow r;
-        r.clickable = c.button;
-        r.openedFlag = c.flag;
-        r.clickSound = c.clickSound;
-        r.opens = c.animated ? Goto::playOn() : Goto::show("a2");
-        r.openDelayMs = 200;
-        r.restoreTo = Target::label("a2");
-        if (c.animated) {
-            r.timeline = frames().lockFrom(2).sound(2, c.sound);
-        } else if (*c.sound) {
-            r.timeline.sounds[c.open] = c.sound;
-        }
-        if (c.reward) r.reward = pickup(c.reward, takenFlags()[c.reward], "pt" + std::to_string(c.reward));
-        if (*c.clueFlag) r.reward = clue(c.clueFlag);
-        keep(registerClickClip(lib, l, r));
+        out.push_back({.layout = l,
+                       .row = {.clickable = c.button,
+                               .openedFlag = c.flag,
+                               .clickSound = c.clickSound,
+                               .opens = c.animated ? Goto::playOn() : Goto::show("a2"),
+                               .openDelayMs = 200,
+                               .restoreTo = Target::label("a2"),
+                               .timeline = c.animated ? frames().lockFrom(2).sound(2, c.sound)
+                                                      : frames().sound(c.open, c.sound),
+                               .reward = *c.clueFlag ? clue(c.clueFlag)
+                                         : c.reward  ? pickup(c.reward, takenFlags()[c.reward],
+                                                              "pt" + std::to_string(c.reward))
+                                                     : Reward{}}});
     }
-    {  // Door 2 as the other side shows it: open only once the door-2 clip was opened.
-        Layout l{"g13.door2Back", 2};
-        l.label(2, "a2");
-        l.place("door2", "g13.button", kButton, 1, 1);
-        l.place("main5", "g13.hotspot", kHotspot, 2);
-        StateRow r;
-        r.restoreIf = "door2_click";
-        r.restoreTo = Target::label("a2");
-        keep(registerState(lib, l, r));
-    }
-    {  // The three-step clicker in the dice's window.
-        Layout l{"g13.clicker", 26};
-        l.place("mc1", "g13.button", kButton);
-        l.place("clue", kClueClicker, kClue, 26);
-        StagedTargetRow r;
-        for (int at : {1, 8, 17}) {
-            StagedStop s{Target::frameNo(at), StagedStop::By::Click, "", "mc1", Goto::playOn(), "click"};
-            s.segmentDelayMs = 200;
-            r.stops.push_back(s);
-        }
-        r.stops.push_back({Target::frameNo(26)});
-        r.reward = clue("clue_seen6");
-        keep(registerStagedTarget(lib, l, r));
-    }
+    return out;
+}
+
+// The staged clips: the three-step clicker, the chained boat and the battery holder.
+ClipRows<StagedTargetRow> stagedTargets() {
+    // The three-step clicker in the dice's window.
+    Layout clicker{"g13.clicker", 26};
+    clicker.place("mc1", "g13.button", kButton);
+    clicker.place("clue", kClueClicker, kClue, 26);
+    StagedTargetRow clicks{.reward = clue("clue_seen6")};
+    for (int at : {1, 8, 17})
+        clicks.stops.push_back(
+            Stop::byClick(Target::frameNo(at), "", "mc1", Goto::playOn()).sound("click").after(200));
+    clicks.stops.push_back({Target::frameNo(26)});
+    // The chained boat: freed by the key, launched to the water by a click.
+    Layout boat{"g13.chainedBoat", 52};
+    boat.label(11, "a2");
+    boat.place("khit", "g13.hit", kHit, 1, 1);
+    boat.place("boat", "g13.button", kButton, 11, 11);
+    // The battery holder: the needle's reading replays on every visit.
+    Layout holder{"g13.batteryHolder", 69};
+    holder.label(19, "a2");
+    holder.place("bhit", "g13.hit", kHit, 1, 1);
+    holder.place("needle", "g13.button", kButton, 19, 19);
+    StagedStop reading = Stop::byClick(Target::label("a2"), "needle_click", "needle", Goto::playOn())
+                             .sound("click")
+                             .after(200);
+    reading.flagPassesOn = false;
+    return {
+        {.layout = clicker, .row = clicks},
+        {.layout = boat,
+         .row = {.stops = {{Target::frameNo(1), StagedStop::By::Drop, "key_hitted1"},
+                           Stop::byClick(Target::label("a2"), "", "boat", Goto::playOn())
+                               .sound("click")
+                               .after(200),
+                           {Target::frameNo(52)}},
+                 .reward = {.effects = {Effect::view("main4")}}}},
+        {.layout = holder,
+         .row = {.stops = {{Target::frameNo(1), StagedStop::By::Drop, "battery_hitted"},
+                           reading,
+                           {Target::frameNo(69)}}}},
+    };
 }
 
 // ---------------------------------------------------------------- drop targets and the ending
 
-void registerTargets(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
-    {  // The man and the key he hands over at ten coins.
-        Layout key{"g13.keyClip", 1};
-        key.place("pt11", "g13.item", {0, 0, 70, 70});
-        PickupRow p;
-        p.pickup = {"pt11", 11, "key_taken1", {}};
-        p.after = {Effect::start("parent", Goto::show("a11"))};
-        keep(registerPickup(lib, key, p));
-        Layout man{"g13.man", 12};
-        for (int k = 1; k <= 11; ++k) man.label(k + 1, "a" + std::to_string(k));
-        man.place("chit", "g13.hit", kHit);
-        man.place("key", "g13.keyClip", kItem, 11, 11);
-        defineOwn<ManMc>(lib, man);
-    }
-    {  // The chained boat: freed by the key, launched to the water by a click.
-        Layout l{"g13.chainedBoat", 52};
-        l.label(11, "a2");
-        l.place("khit", "g13.hit", kHit, 1, 1);
-        l.place("boat", "g13.button", kButton, 11, 11);
-        StagedTargetRow r;
-        StagedStop freed{Target::label("a2"), StagedStop::By::Click, "", "boat", Goto::playOn(), "click"};
-        freed.segmentDelayMs = 200;
-        r.stops = {{Target::frameNo(1), StagedStop::By::Drop, "key_hitted1"}, freed, {Target::frameNo(52)}};
-        r.reward.effects = {Effect::view("main4")};
-        keep(registerStagedTarget(lib, l, r));
-    }
-    {  // The battery holder: the needle's reading replays on every visit.
-        Layout l{"g13.batteryHolder", 69};
-        l.label(19, "a2");
-        l.place("bhit", "g13.hit", kHit, 1, 1);
-        l.place("needle", "g13.button", kButton, 19, 19);
-        StagedTargetRow r;
-        StagedStop ready{
-            Target::label("a2"), StagedStop::By::Click, "needle_click", "needle", Goto::playOn(), "click"};
-        ready.segmentDelayMs = 200;
-        ready.flagPassesOn = false;
-        r.stops = {
-            {Target::frameNo(1), StagedStop::By::Drop, "battery_hitted"}, ready, {Target::frameNo(69)}};
-        keep(registerStagedTarget(lib, l, r));
-    }
-    {  // The frame holder shows the clue of the last lock.
-        Layout l{"g13.frameHolder", 10};
-        l.label(10, "a2");
-        l.place("fhit", "g13.hit", kHit, 1, 1);
-        l.place("clue", kClueFrame, kClue, 10);
-        RevealRow r;
-        r.restoreIf = "frame_hitted";
-        r.restoreTo = Target::label("a2");
-        r.timeline = frames().lockFrom(2);
-        r.reward = clue("clue_seen11");
-        keep(registerReveal(lib, l, r));
-    }
-    {  // The gun, loaded with the needle, gives the loaded gun.
-        Layout l{"g13.gun", 7};
-        l.label(7, "a2");
-        l.place("nhit", "g13.hit", kHit, 1, 1);
-        l.place("pt28", "g13.item", kItem, 7);
-        RevealRow r;
-        r.restoreIf = "needle_hitted";
-        r.restoreTo = Target::label("a2");
-        r.timeline = frames().lockFrom(2);
-        r.reward = pickup(28, takenFlags()[28], "pt28");
-        keep(registerReveal(lib, l, r));
-    }
-    {  // The fish, shown once the loaded gun is taken; shot, it sends the boat off.
-        Layout shot{"g13.shotFish", 72};
-        shot.label(72, "a2");
-        shot.place("ghit", "g13.hit", {0, 0, 120, 80});
-        RevealRow r;
-        r.restoreIf = "gun_shot";
-        r.restoreTo = Target::label("a2");
-        r.timeline = frames().lockFrom(2).neverUnlocks();
-        r.reward.effects = {Effect::call("game.boat1", "depart")};
-        keep(registerReveal(lib, shot, r));
-        Layout fish{"g13.fish", 2};
-        fish.place("fish1", "g13.shotFish", {0, 0, 120, 80}, 2, 2);
-        StateRow s;
-        s.restoreIf = "readygun_taken";
-        s.restoreTo = Target::frameNo(2);
-        keep(registerState(lib, fish, s));
-    }
-    {  // The end animation on the departing boat.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Flag;
-        r.trigger = "anim_over1";
-        r.timeline = frames().lock(2, 97);
-        keep(registerExitDoor(lib, Layout{"g13.departure", 97}, r));
-    }
+// The key the man hands over at ten coins.
+ClipRows<PickupRow> pickups() {
+    Layout key{"g13.keyClip", 1};
+    key.place("pt11", "g13.item", {0, 0, 70, 70});
+    return {{.layout = key,
+             .row = {.pickup = {.part = "pt11", .item = 11, .taken = "key_taken1"},
+                     .after = {Effect::start("parent", Goto::show("a11"))}}}};
 }
 
-// The boats: direction pictures, the travel boat and the shore boat with its positions.
-void registerBoats(platform::SymbolLibrary& lib, const std::function<void(const RowCheck&)>& keep) {
-    FlagShowRow back;
-    back.shownIf = "back_move";
-    back.stops = false;
-    // Two frames, so that the loop passes frame 1 again and the picture follows each move.
-    keep(registerFlagShow(lib, Layout{"g13.facingBack", 2}, back));
-    FlagShowRow front;
-    front.shownIf = "front_move | !back_move";
-    front.stops = false;
-    keep(registerFlagShow(lib, Layout{"g13.facingFront", 2}, front));
+ClipRows<RevealRow> reveals() {
+    // The frame holder shows the clue of the last lock.
+    Layout frame{"g13.frameHolder", 10};
+    frame.label(10, "a2");
+    frame.place("fhit", "g13.hit", kHit, 1, 1);
+    frame.place("clue", kClueFrame, kClue, 10);
+    // The gun, loaded with the needle, gives the loaded gun.
+    Layout gun{"g13.gun", 7};
+    gun.label(7, "a2");
+    gun.place("nhit", "g13.hit", kHit, 1, 1);
+    gun.place("pt28", "g13.item", kItem, 7);
+    // The fish, shown once the loaded gun is taken; shot, it sends the boat off.
+    Layout shot{"g13.shotFish", 72};
+    shot.label(72, "a2");
+    shot.place("ghit", "g13.hit", {0, 0, 120, 80});
+    return {
+        {.layout = frame,
+         .row = {.restoreIf = "frame_hitted",
+                 .restoreTo = Target::label("a2"),
+                 .timeline = frames().lockFrom(2),
+                 .reward = clue("clue_seen11")}},
+        {.layout = gun,
+         .row = {.restoreIf = "needle_hitted",
+                 .restoreTo = Target::label("a2"),
+                 .timeline = frames().lockFrom(2),
+                 .reward = pickup(28, takenFlags()[28], "pt28")}},
+        {.layout = shot,
+         .row = {.restoreIf = "gun_shot",
+                 .restoreTo = Target::label("a2"),
+                 .timeline = frames().lockFrom(2).neverUnlocks(),
+                 .reward = {.effects = {Effect::call("game.boat1", "depart")}}}},
+    };
+}
+
+ClipRows<StateRow> states() {
+    // Door 2 as the other side shows it: open only once the door-2 clip was opened.
+    Layout door{"g13.door2Back", 2};
+    door.label(2, "a2");
+    door.place("door2", "g13.button", kButton, 1, 1);
+    door.place("main5", "g13.hotspot", kHotspot, 2);
+    Layout fish{"g13.fish", 2};
+    fish.place("fish1", "g13.shotFish", {0, 0, 120, 80}, 2, 2);
+    return {
+        {.layout = door, .row = {.restoreIf = "door2_click", .restoreTo = Target::label("a2")}},
+        {.layout = fish, .row = {.restoreIf = "readygun_taken", .restoreTo = Target::frameNo(2)}},
+    };
+}
+
+// The end animation on the departing boat.
+ClipRows<ExitDoorRow> exits() {
+    return {
+        {.layout = {"g13.departure", 97},
+         .row = {
+             .start = ExitDoorRow::Start::Flag, .trigger = "anim_over1", .timeline = frames().lock(2, 97)}}};
+}
+
+// The boats' direction pictures; two frames, so that the loop passes frame 1 again and the
+// picture follows each move.
+ClipRows<FlagShowRow> facings() {
+    return {
+        {.layout = {"g13.facingBack", 2}, .row = {.shownIf = "back_move", .stops = false}},
+        {.layout = {"g13.facingFront", 2}, .row = {.shownIf = "front_move | !back_move", .stops = false}},
+    };
+}
+
+// The piece board's four slots, which ask the board once filled.
+ClipRows<SlotRow> pieceSlots() {
+    ClipRows<SlotRow> out;
+    for (int k = 1; k <= 4; ++k) {
+        Layout l{"g13.pieceSlot" + std::to_string(k), 6};
+        l.label(6, "a2");
+        out.push_back({.layout = l,
+                       .row = {.positionFlag = "piece_hitted" + std::to_string(k),
+                               .restoreTo = Target::label("a2"),
+                               .timeline = frames().lock(2, 4).at(kPieceAsks,
+                                                                  Effect::call("parent", "checkpiecefun"))}});
+    }
+    return out;
+}
+
+// The arrows of the arrow clue.
+constexpr int kArrowLengths[] = {27, 46, 61, 74};
+
+ClipRows<TriggeredAnimRow> arrows() {
+    ClipRows<TriggeredAnimRow> out;
+    for (int k = 1; k <= 4; ++k)
+        out.push_back({.layout = {"g13.arrow" + std::to_string(k), kArrowLengths[k - 1]}, .row = {}});
+    return out;
+}
+
+// The game's own clips: the man, the boats, the piece board, the arrow clue and the overlay.
+void defineOwnClips(platform::SymbolLibrary& lib) {
+    Layout man{"g13.man", 12};
+    for (int k = 1; k <= 11; ++k) man.label(k + 1, "a" + std::to_string(k));
+    man.place("chit", "g13.hit", kHit);
+    man.place("key", "g13.keyClip", kItem, 11, 11);
+    defineOwn<ManMc>(lib, man);
+
     auto withFacing = [](Layout l, platform::Rect r) {
         l.place("fwd", "g13.facingFront", r);
         l.place("bwd", "g13.facingBack", r);
@@ -580,61 +619,41 @@ void registerBoats(platform::SymbolLibrary& lib, const std::function<void(const 
     shore.place("bmc", "g13.boatPosition", {0, 0, 180, 76}, 1, 1);
     shore.place("departure", "g13.departure", {0, 0, 180, 76}, 2, 2);
     defineOwn<ShoreBoatMc>(lib, shore);
+
+    // The piece board: four slots, then four links.
+    Layout link{"g13.chainLink", 10};
+    link.label(10, "a2");
+    defineOwn<ChainLinkMc>(lib, link);
+    Layout board{"g13.pieceBoard", 2};
+    board.place("chit", "g13.hit", {20, 200, 460, 90}, 1, 1);
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        const double x = 20.0 + (k - 1) * 120;
+        board.place("p" + n, "g13.pieceSlot" + n, {x, 20, 100, 100}, 1, 1);
+        board.place("c" + n, "g13.chainLink", {x, 20, 100, 100}, 2, 2);
+        board.place("N" + n, "g13.button", {x, 140, 100, 60}, 2, 2);
+    }
+    defineOwn<PieceBoardMc>(lib, board);
+
+    // The arrow clue in the box's window.
+    Layout clue{"g13.arrowClue", 1};
+    clue.place("but1", "g13.button", kButton);
+    for (int k = 1; k <= 4; ++k)
+        clue.place("arr" + std::to_string(k), "g13.arrow" + std::to_string(k),
+                   {20.0 + (k - 1) * 120, 120, 100, 100});
+    defineOwn<ArrowClueMc>(lib, clue);
+
+    framework::defineOverlay(lib, Layout{"g13.overlay", 8});
 }
 
 }  // namespace
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
     definePlainSymbols(lib);
-    for (int id : {2, 3, 4, 6, 7, 8, 10, 13, 15}) {
-        ItemPropRow r;
-        r.hideIf = takenFlags()[id];
-        keep(registerItemProp(lib, Layout{"g13.prop" + std::to_string(id), 1}, r));
-    }
-    registerLocks(lib, keep);
-    registerClickClips(lib, keep);
-    registerTargets(lib, keep);
-    registerBoats(lib, keep);
-
-    {  // The piece board: four slots, then four links.
-        for (int k = 1; k <= 4; ++k) {
-            Layout l{"g13.pieceSlot" + std::to_string(k), 6};
-            l.label(6, "a2");
-            SlotRow r;
-            r.positionFlag = "piece_hitted" + std::to_string(k);
-            r.restoreTo = Target::label("a2");
-            r.timeline = frames().lock(2, 4);
-            r.timeline.effects = {{kPieceAsks, Effect::call("parent", "checkpiecefun")}};
-            keep(registerSlot(lib, l, r));
-        }
-        Layout link{"g13.chainLink", 10};
-        link.label(10, "a2");
-        defineOwn<ChainLinkMc>(lib, link);
-        Layout board{"g13.pieceBoard", 2};
-        board.place("chit", "g13.hit", {20, 200, 460, 90}, 1, 1);
-        for (int k = 1; k <= 4; ++k) {
-            const std::string n = std::to_string(k);
-            const double x = 20.0 + (k - 1) * 120;
-            board.place("p" + n, "g13.pieceSlot" + n, {x, 20, 100, 100}, 1, 1);
-            board.place("c" + n, "g13.chainLink", {x, 20, 100, 100}, 2, 2);
-            board.place("N" + n, "g13.button", {x, 140, 100, 60}, 2, 2);
-        }
-        defineOwn<PieceBoardMc>(lib, board);
-    }
-    {  // The arrow clue in the box's window.
-        const int lengths[] = {27, 46, 61, 74};
-        Layout l{"g13.arrowClue", 1};
-        l.place("but1", "g13.button", kButton);
-        for (int k = 1; k <= 4; ++k) {
-            const std::string sym = "g13.arrow" + std::to_string(k);
-            keep(registerTriggeredAnim(lib, Layout{sym, lengths[k - 1]}, TriggeredAnimRow{}));
-            l.place("arr" + std::to_string(k), sym, {20.0 + (k - 1) * 120, 120, 100, 100});
-        }
-        defineOwn<ArrowClueMc>(lib, l);
-    }
-    framework::defineOverlay(lib, Layout{"g13.overlay", 8});
-    return keep.list;
+    defineOwnClips(lib);
+    return framework::registerRows(lib, props(), sequenceLocks(), dialLocks(), clicks(), stagedTargets(),
+                                   pickups(), reveals(), states(), exits(), facings(), pieceSlots(),
+                                   arrows());
 }
 
 }  // namespace game13

@@ -1,12 +1,12 @@
 // Game 14's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game14/game14.hpp"
 
 namespace game14 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 
 namespace {
 
@@ -71,172 +71,209 @@ const std::vector<Box>& boxes() {
 }
 // clang-format on
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
+ClipRows<DialPuzzleRow> dialRows() {
+    ClipRows<DialPuzzleRow> out;
     for (const Dial& d : dials()) {
         DialPuzzleRow r = framework::numberedLock(d.number, d.answer, d.removes).needs(d.needs);
         r.restoreTo = Target::last();
         r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
         r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
-        keep(registerDialPuzzle(lib, clipLayout(d.symbol), r));
+        out.push_back({.layout = clipLayout(d.symbol), .row = r});
     }
+    return out;
+}
 
-    {  // The twelve-button lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a"; lamps
-       // light as the entry grows. Its buttons take presses only once its clue has been seen.
-        SequenceLockRow r;
-        r.buttons = kTwelveButtons;
-        r.letter = "S";
-        r.token = SequenceLockRow::Token::Id;
-        r.letterFrom = 10;
-        for (int k : lampLockOrder()) r.answer += std::to_string(k);
-        r.pressGuard = "order_saw2";
-        r.pressSound = "change";
-        r.feedback = SequenceLockRow::Feedback::ShowOnRight;
-        r.onWrong = SequenceLockRow::OnWrong::Reset;
-        r.lamps = {{"12", "L1"}, {"123", "L2"}, {"1234", "L3"}, {"12345", "L4"}};
-        r.solvedFlag = "order_clikd2";
-        r.solveDelayMs = 500;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
-        r.reward = framework::pickup(5, "key_taken1");
-        keep(registerSequenceLock(lib, clipLayout("g14.lock12"), r));
-    }
-    {  // The eight-button lock: its buttons in order, each pressed once.
-        SequenceLockRow r;
-        r.buttons = kEightButtons;
-        r.letter = "S";
-        r.token = SequenceLockRow::Token::Name;
-        for (int k = 1; k <= kEightButtons; ++k) r.answer += "S" + std::to_string(k);
-        r.pressSound = "change";
-        r.feedback = SequenceLockRow::Feedback::NextOnRight;
-        r.onWrong = SequenceLockRow::OnWrong::Reset;
-        r.solvedFlag = "order_clikd1";
-        r.solveDelayMs = 200;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
-        r.reward = framework::pickup(10, "silver_taken3");
-        keep(registerSequenceLock(lib, clipLayout("g14.lock8"), r));
-    }
+ClipRows<SequenceLockRow> sequenceRows() {
+    std::string twelve, eight;
+    for (int k : lampLockOrder()) twelve += std::to_string(k);
+    for (int k = 1; k <= kEightButtons; ++k) eight += "S" + std::to_string(k);
+    return {
+        // The twelve-button lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a"; lamps
+        // light as the entry grows. Its buttons take presses only once its clue has been seen.
+        {.layout = clipLayout("g14.lock12"),
+         .row = {.buttons = kTwelveButtons,
+                 .letter = "S",
+                 .token = SequenceLockRow::Token::Id,
+                 .letterFrom = 10,
+                 .answer = twelve,
+                 .pressGuard = "order_saw2",
+                 .pressSound = "change",
+                 .feedback = SequenceLockRow::Feedback::ShowOnRight,
+                 .onWrong = SequenceLockRow::OnWrong::Reset,
+                 .lamps = {{"12", "L1"}, {"123", "L2"}, {"1234", "L3"}, {"12345", "L4"}},
+                 .solvedFlag = "order_clikd2",
+                 .solveDelayMs = 500,
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
+                 .reward = framework::pickup(5, "key_taken1")}},
+        // The eight-button lock: its buttons in order, each pressed once.
+        {.layout = clipLayout("g14.lock8"),
+         .row = {.buttons = kEightButtons,
+                 .letter = "S",
+                 .token = SequenceLockRow::Token::Name,
+                 .answer = eight,
+                 .pressSound = "change",
+                 .feedback = SequenceLockRow::Feedback::NextOnRight,
+                 .onWrong = SequenceLockRow::OnWrong::Reset,
+                 .solvedFlag = "order_clikd1",
+                 .solveDelayMs = 200,
+                 .restoreTo = Target::last(),
+                 .f1Unlock = false,
+                 .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
+                 .reward = framework::pickup(10, "silver_taken3")}},
+    };
+}
 
-    for (const Click& c : clicks()) {
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "puzzle_solvd" + std::to_string(c.number);
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.openDelayMs = 0;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.handCursor = true;
-        r.timeline = framework::opening(c.openFrame, c.sound, c.locks);
-        r.reward = framework::pickupOrClue(c.item, c.taken, c.clue);
-        keep(registerClickClip(lib, clipLayout("g14.click" + std::to_string(c.number)), r));
-    }
+ClipRows<ClickClipRow> clickRows() {
+    ClipRows<ClickClipRow> out;
+    for (const Click& c : clicks())
+        out.push_back({.layout = clipLayout("g14.click" + std::to_string(c.number)),
+                       .row = {.clickable = "mc",
+                               .openedFlag = "puzzle_solvd" + std::to_string(c.number),
+                               .clickSound = "",
+                               .opens = Goto::playFrom(2),
+                               .openDelayMs = 0,
+                               .restoreTo = Target::last(),
+                               .f1Unlock = false,
+                               .handCursor = true,
+                               .timeline = framework::opening(c.openFrame, c.sound, c.locks),
+                               .reward = framework::pickupOrClue(c.item, c.taken, c.clue)}});
+    return out;
+}
 
-    for (const Pickup& p : pickups()) {
-        const std::string n = std::to_string(p.item);
-        PickupRow r;
-        r.pickup = {"oc", p.item, p.taken, {}};
-        r.f1Unlock = false;
-        keep(registerPickup(lib, clipLayout("g14.pickup" + n), r));
-        ItemPropRow prop;
-        prop.part = "self";
-        prop.hideIf = p.taken;
-        keep(registerItemProp(lib, clipLayout("g14.prop" + n), prop));
-    }
+ClipRows<PickupRow> pickupRows() {
+    ClipRows<PickupRow> out;
+    for (const Pickup& p : pickups())
+        out.push_back(
+            {.layout = clipLayout("g14.pickup" + std::to_string(p.item)),
+             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+    return out;
+}
 
-    {  // The compartment behind the symbol lock opens on its first showing after the lock.
-        FirstViewRow r;
-        r.condition = "i17_Hit";
-        r.openedFlag = "door_opend";
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
-        r.reward = framework::pickup(4, "pen_taken3");
-        keep(registerFirstView(lib, clipLayout("g14.compartment"), r));
-    }
+ClipRows<ItemPropRow> propRows() {
+    ClipRows<ItemPropRow> out;
+    for (const Pickup& p : pickups())
+        out.push_back({.layout = clipLayout("g14.prop" + std::to_string(p.item)),
+                       .row = {.part = "self", .hideIf = p.taken}});
+    return out;
+}
 
+// The compartment behind the symbol lock opens on its first showing after the lock.
+ClipRows<FirstViewRow> firstViewRows() {
+    return {{.layout = clipLayout("g14.compartment"),
+             .row = {.condition = "i17_Hit",
+                     .openedFlag = "door_opend",
+                     .restoreTo = Target::last(),
+                     .f1Unlock = false,
+                     .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
+                     .reward = framework::pickup(4, "pen_taken3")}}};
+}
+
+ClipRows<SlotRow> slotRows() {
+    ClipRows<SlotRow> out;
+    for (const Box& b : boxes())
+        for (int k = 1; k <= 3; ++k)
+            out.push_back({.layout = clipLayout(std::string(b.symbol) + ".slot" + std::to_string(k)),
+                           .row = {.positionFlag = b.prefix + std::to_string(k),
+                                   .restoreTo = Target::last(),
+                                   .timeline = framework::frames().neverUnlocks()}});
+    return out;
+}
+
+ClipRows<SlotBoardRow> boardRows() {
+    ClipRows<SlotBoardRow> out;
     for (const Box& b : boxes()) {
-        SlotBoardRow board;
+        SlotBoardRow board{.groupFlag = b.group,
+                           .completion = BoardCompletion::Rule,
+                           .restoreTo = Target::last(),
+                           .timeline = framework::opening(b.openFrame, b.sound, b.locks),
+                           .reward = framework::pickup(b.item, b.taken)};
         for (int k = 1; k <= 3; ++k) {
-            const std::string n = std::to_string(k);
-            board.slots.push_back("i" + n);
-            board.positionFlags.push_back(b.prefix + n);
-            SlotRow s;
-            s.positionFlag = b.prefix + n;
-            s.restoreTo = Target::last();
-            s.timeline = framework::frames().neverUnlocks();
-            keep(registerSlot(lib, clipLayout(std::string(b.symbol) + ".slot" + n), s));
+            board.slots.push_back("i" + std::to_string(k));
+            board.positionFlags.push_back(b.prefix + std::to_string(k));
         }
-        board.groupFlag = b.group;
-        board.completion = BoardCompletion::Rule;
-        board.restoreTo = Target::last();
-        board.timeline = framework::opening(b.openFrame, b.sound, b.locks);
-        board.reward = framework::pickup(b.item, b.taken);
-        keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
+        out.push_back({.layout = clipLayout(b.symbol), .row = board});
     }
+    return out;
+}
 
-    {  // The door to the second room and its twin in the first room.
-        StateRow r;
-        r.restoreIf = "i5_Hit";
-        r.restoreTo = Target::last();
-        r.timeline = framework::frames().lock(2, 25).sound(22, "dooropen");
-        keep(registerState(lib, clipLayout("g14.door"), r));
-        r.timeline = framework::frames().lock(2, 25);
-        keep(registerState(lib, clipLayout("g14.doorTwin"), r));
+// The door to the second room and its twin in the first room.
+ClipRows<StateRow> stateRows() {
+    return {
+        {.layout = clipLayout("g14.door"),
+         .row = {.restoreIf = "i5_Hit",
+                 .restoreTo = Target::last(),
+                 .timeline = framework::frames().lock(2, 25).sound(22, "dooropen")}},
+        {.layout = clipLayout("g14.doorTwin"),
+         .row = {.restoreIf = "i5_Hit",
+                 .restoreTo = Target::last(),
+                 .timeline = framework::frames().lock(2, 25)}},
+    };
+}
+
+// The cupboard that the scissors key opens shows the clue of dial puzzle 5.
+ClipRows<RevealRow> revealRows() {
+    return {{.layout = clipLayout("g14.cupboard"),
+             .row = {.restoreIf = "i16_Hit",
+                     .restoreTo = Target::last(),
+                     .timeline = framework::frames().lock(2, 15).sound(9, "cupboard"),
+                     .reward = framework::clue("Clue_saw5")}}};
+}
+
+// The two locks that pass the player on to the view behind them, and their twins.
+ClipRows<LockClipRow> lockRows() {
+    struct Pass {
+        const char* symbol;
+        const char* flag;
+        int release;
+        const char* sound;  // with the release
+        const char* view;
+    };
+    const Pass passes[] = {{"g14.symbolLock", "i17_Hit", 11, "", "zoom22"},
+                           {"g14.cupLock", "i19_Hit", 10, "cupboard", "zoom26"}};
+    ClipRows<LockClipRow> out;
+    for (const Pass& p : passes) {
+        out.push_back({.layout = clipLayout(p.symbol),
+                       .row = {.restoreIf = p.flag,
+                               .restoreTo = Target::last(),
+                               .timeline = framework::frames().lock(2, p.release).sound(p.release, p.sound),
+                               .view = p.view}});
+        out.push_back({.layout = clipLayout(std::string(p.symbol) + "Twin"),
+                       .row = {.restoreIf = p.flag,
+                               .restoreTo = Target::last(),
+                               .timeline = framework::frames().lock(2, p.release),
+                               .view = p.view,
+                               .twin = true}});
     }
-    {  // The cupboard that the scissors key opens shows the clue of dial puzzle 5.
-        RevealRow r;
-        r.restoreIf = "i16_Hit";
-        r.restoreTo = Target::last();
-        r.timeline = framework::frames().lock(2, 15).sound(9, "cupboard");
-        r.reward = framework::clue("Clue_saw5");
-        keep(registerReveal(lib, clipLayout("g14.cupboard"), r));
-    }
-    {  // The two locks that pass the player on to the view behind them, and their twins.
-        struct Pass {
-            const char* symbol;
-            const char* flag;
-            int release;
-            const char* sound;  // with the release
-            const char* view;
-        };
-        const Pass passes[] = {{"g14.symbolLock", "i17_Hit", 11, "", "zoom22"},
-                               {"g14.cupLock", "i19_Hit", 10, "cupboard", "zoom26"}};
-        for (const Pass& p : passes) {
-            LockClipRow r;
-            r.restoreIf = p.flag;
-            r.restoreTo = Target::last();
-            r.timeline = framework::frames().lock(2, p.release).sound(p.release, p.sound);
-            r.view = p.view;
-            keep(registerLockClip(lib, clipLayout(p.symbol), r));
-            r.twin = true;
-            r.timeline = framework::frames().lock(2, p.release);
-            keep(registerLockClip(lib, clipLayout(std::string(p.symbol) + "Twin"), r));
-        }
-    }
-    {  // The tape lent to the cloth: handed back at 136, the clue of dial puzzle 4 at 137.
-        HandBackRow r;
-        r.handBack.item = 21;
-        r.handBack.frame = 136;
-        r.handBack.end = 137;
-        r.handBack.clueFlag = "Clue_saw4";
-        r.timeline = framework::frames().lock(2, 136);
-        keep(registerHandBack(lib, clipLayout("g14.tape"), r));
-    }
-    {  // The exit door: input off from frame 2 to the end view; a stored drop ends at once.
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Drop;
-        r.trigger = "i20_Hit";
-        r.timeline = framework::frames().lockFrom(2).sound(18, "dooropen");
-        r.delayMs = 500;
-        keep(registerExitDoor(lib, clipLayout("g14.exit"), r));
-    }
-    return keep.list;
+    return out;
+}
+
+// The tape lent to the cloth: handed back at 136, the clue of dial puzzle 4 at 137.
+ClipRows<HandBackRow> handBackRows() {
+    return {{.layout = clipLayout("g14.tape"),
+             .row = {.handBack = {.item = 21, .frame = 136, .end = 137, .clueFlag = "Clue_saw4"},
+                     .timeline = framework::frames().lock(2, 136)}}};
+}
+
+// The exit door: input off from frame 2 to the end view; a stored drop ends at once.
+ClipRows<ExitDoorRow> exitRows() {
+    return {{.layout = clipLayout("g14.exit"),
+             .row = {.start = ExitDoorRow::Start::Drop,
+                     .trigger = "i20_Hit",
+                     .timeline = framework::frames().lockFrom(2).sound(18, "dooropen"),
+                     .delayMs = 500}}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    return framework::registerRows(lib, dialRows(), sequenceRows(), clickRows(), pickupRows(), propRows(),
+                                   firstViewRows(), slotRows(), boardRows(), stateRows(), revealRows(),
+                                   lockRows(), handBackRows(), exitRows());
 }
 
 }  // namespace game14

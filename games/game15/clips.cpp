@@ -1,8 +1,7 @@
 // Game 15's scene clips: one pattern row per clip with its artwork, and the game's two own
 // classes (the crossing hotspot and the decoration clip).
 #include "framework/game.hpp"
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game15/game15.hpp"
 #include "platform/runtime.hpp"
@@ -10,6 +9,13 @@
 namespace game15 {
 
 using namespace framework::patterns;
+using framework::ClipRow;
+using framework::ClipRows;
+using framework::endClip;
+using framework::frames;
+using framework::pickup;
+using framework::stagedClip;
+using framework::Stop;
 using platform::EventType;
 using platform::Rect;
 using platform::Role;
@@ -159,286 +165,267 @@ std::vector<ClueText> clueTexts() {
     return v;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
+ClipRows<PickupRow> pickups() {
+    ClipRows<PickupRow> out;
     for (const auto& p : kPickups) {
-        PickupRow r;
-        r.pickup = {"mc", p.item, takenFlag(p.item), p.gate};
-        r.f1Unlock = true;
         Layout l{p.symbol, 1};
         l.place("mc", "g15.item", kItem);
-        keep(registerPickup(lib, l, r));
+        out.push_back(
+            {.layout = l,
+             .row = {.pickup = {.part = "mc", .item = p.item, .taken = takenFlag(p.item), .guard = p.gate},
+                     .f1Unlock = true}});
     }
+    return out;
+}
 
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     const auto dials = dialPuzzles();
     for (size_t i = 0; i < dials.size(); ++i)
-        keep(registerDialPuzzle(
-            lib, dialArt(kDialArt[i], dials[i].dials, static_cast<int>(dials[i].reward.pickups.size())),
-            dials[i]));
+        out.push_back(
+            {.layout = dialArt(kDialArt[i], dials[i].dials, static_cast<int>(dials[i].reward.pickups.size())),
+             .row = dials[i]});
+    return out;
+}
 
-    // ---- reveals: the grass gives the knife, the knife cuts the woods
-    {
-        RevealRow r;
-        r.restoreIf = "grasscutter_hit";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(51);
-        r.reward = framework::pickup(2, takenFlag(2), "mc");
-        keep(registerReveal(lib, framework::endClip("g15.grass", 51, 51, "g15.item"), r));
-    }
-    {
-        RevealRow r;
-        r.restoreIf = "knife_hit";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(113).sound(15, "knife");
-        r.timeline.effects = {{112, Effect::view("zoom4")}};
-        r.reward = framework::pickup(3, takenFlag(3), "mc");
-        keep(registerReveal(lib, framework::endClip("g15.knifeCut", 113, 113, "g15.item"), r));
-        r.timeline = framework::frames().unlockAt(113);  // the woods twin: nothing plays it
-        keep(registerReveal(lib, framework::endClip("g15.woodsTwin", 113, 113, "g15.item"), r));
-    }
-    {  // The way that opens once the knife has cut; its name routes it.
-        FlagShowRow r;
-        r.shownIf = "knife_hit";
-        r.handCursor = true;
-        keep(registerFlagShow(lib, Layout{"g15.cutWay", 1}, r));
-    }
-
-    // ---- two-step targets of the near bank
-    keep(registerStagedTarget(
-        lib, framework::stagedClip("g15.milking", {{1, ""}, {18, "end"}, {55, "end1"}}, "g15.item"),
-        StagedTargetRow{
-            .stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved1", "self", Goto::playFrom(2))
-                          .locking(false),
-                      framework::Stop::byDrop(Target::label("end"), "jug_hit").locking(false),
-                      framework::Stop::rest(Target::label("end1")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(2).lockFrom(19).neverUnlocks(),
-            .reward = framework::pickup(5, takenFlag(5), "mc")}));
-    keep(registerStagedTarget(
-        lib, framework::stagedClip("g15.bowlTarget", {{1, ""}, {3, "end"}, {64, "end1"}}, "g15.item"),
-        StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "bowl_hit").locking(false),
-                                  framework::Stop::byDrop(Target::label("end"), "milk_hit").locking(false),
-                                  framework::Stop::rest(Target::label("end1")).locking(false)},
-                        .f1Unlock = true,
-                        .timeline = framework::frames().lockFrom(2).lockFrom(4).neverUnlocks(),
-                        .reward = framework::pickup(7, takenFlag(7), "mc")}));
-
-    // ---- state clips played by a drop, and the display twins
-    auto state = [&](Layout l, const char* flag, bool f1Unlock, Timeline t) {
-        StateRow r;
-        r.restoreIf = flag;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = f1Unlock;
-        r.timeline = std::move(t);
-        keep(registerState(lib, l, r));
+// The grass gives the knife, the knife cuts the woods.
+ClipRows<RevealRow> reveals() {
+    const RevealRow cut{
+        .restoreIf = "knife_hit",
+        .restoreTo = Target::label("end"),
+        .f1Unlock = true,
+        .timeline = frames().lockFrom(2).unlockAt(113).sound(15, "knife").at(112, Effect::view("zoom4")),
+        .reward = pickup(3, takenFlag(3), "mc")};
+    RevealRow woodsTwin = cut;
+    woodsTwin.timeline = frames().unlockAt(113);  // nothing plays it
+    return {
+        {.layout = endClip("g15.grass", 51, 51, "g15.item"),
+         .row = {.restoreIf = "grasscutter_hit",
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).unlockAt(51),
+                 .reward = pickup(2, takenFlag(2), "mc")}},
+        {.layout = endClip("g15.knifeCut", 113, 113, "g15.item"), .row = cut},
+        {.layout = endClip("g15.woodsTwin", 113, 113, "g15.item"), .row = woodsTwin},
     };
-    {
-        Layout door = framework::endClip("g15.door", 29, 29);
-        door.place("hit", "g15.hit", {120, 60, 120, 120});
-        door.place("main2", "g15.hotspot", {20, 200, 120, 70}, 29, 29);
-        state(door, "yellowkey_hit", true, framework::frames().lockFrom(2).unlockAt(29).sound(20, "door"));
-    }
-    state(framework::endClip("g15.ladderTarget", 2, 2), "ladder_hit", true, framework::frames().unlockAt(2));
-    {
-        Layout torch = framework::endClip("g15.torch", 43, 43);
-        torch.place("hit", "g15.hit", {10, 8, 120, 60});  // within the clip, clear of the hotspots under it
-        Timeline t = framework::frames().lockFrom(2).unlockAt(43);
-        t.effects = {{42, Effect::start("game.hole", Goto::show(2))}};
-        state(torch, "firetorch_hit", true, t);
-    }
-    state(framework::endClip("g15.hole", 2, 2), "firetorch_hit", false, framework::frames().neverUnlocks());
-    state(framework::endClip("g15.torchTwin1", 47, 47), "firetorch_hit", true,
-          framework::frames().neverUnlocks());
-    state(framework::endClip("g15.torchTwin2", 22, 22), "firetorch_hit", false,
-          framework::frames().neverUnlocks());
-    state(framework::endClip("g15.torchTwin3", 2, 2), "firetorch_hit", true,
-          framework::frames().neverUnlocks());
-    state(framework::endClip("g15.jumpTwin", 24, 24), "puzzlesolved10", false,
-          framework::frames().neverUnlocks());
+}
 
-    // ---- the jump click clip and the clue animation it starts
-    {
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = "puzzlesolved10";
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.openDelayMs = 0;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.handCursor = true;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(6);
-        r.timeline.effects = {{5, Effect::view("zoom16")}};
-        keep(registerClickClip(lib, framework::endClip("g15.jump", 6, 6), r));
-    }
-    {
-        FirstViewRow r;
-        r.start = FirstViewRow::Start::Frame1;
-        r.waitFrame = 2;
-        r.waitIf = "firetorch_hit";
-        r.condition = "puzzlesolved10";
-        r.openedFlag = "puzzlesolved11";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().lockFrom(3).unlockAt(24);
-        Layout l = framework::endClip("g15.clue", 24, 24);
-        l.place("clue", "g15.text.paddle", {40, 120, 200, 40}, 24, 24);
-        keep(registerFirstView(lib, l, r));
-    }
+// The way that opens once the knife has cut; its name routes it.
+ClipRows<FlagShowRow> flagShows() {
+    return {{.layout = {"g15.cutWay", 1}, .row = {.shownIf = "knife_hit", .handCursor = true}}};
+}
 
-    // ---- the benches
-    keep(registerStagedTarget(
-        lib, framework::stagedClip("g15.powderBench", {{1, ""}, {2, "end"}, {63, "end1"}}, "g15.item"),
-        StagedTargetRow{
-            .stops = {framework::Stop::byDrop(Target::frameNo(1), "machine_hit").locking(false),
-                      framework::Stop::byDrop(Target::label("end"), "woodbowl_hit").locking(false),
-                      framework::Stop::rest(Target::label("end1")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(3).neverUnlocks(),
-            .reward = framework::pickup(27, takenFlag(27), "mc")}));
-    keep(registerStagedTarget(
-        lib, framework::stagedClip("g15.torchBench", {{1, ""}, {50, "end"}, {89, "end1"}}, "g15.item"),
-        StagedTargetRow{
-            .stops = {framework::Stop::byDrop(Target::frameNo(1), "woodpowder_hit").locking(false),
-                      framework::Stop::byDrop(Target::label("end"), "pipe_hit").locking(false),
-                      framework::Stop::rest(Target::label("end1")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(2).lockFrom(51).neverUnlocks(),
-            .reward = framework::pickup(28, takenFlag(28), "mc")}));
-    keep(registerStagedTarget(
-        lib,
-        framework::stagedClip("g15.paddleBench", {{1, ""}, {2, "end"}, {3, "end1"}, {76, "end2"}},
-                              "g15.item"),
-        StagedTargetRow{
-            .stops = {framework::Stop::byDrop(Target::frameNo(1), "paddlewood_hit").locking(false),
-                      framework::Stop::byDrop(Target::label("end"), "nails_hit1").locking(false),
-                      framework::Stop::byDrop(Target::label("end1"), "hammer_hit").locking(false),
-                      framework::Stop::rest(Target::label("end2")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(4).neverUnlocks().sound(12, "hammer"),
-            .reward = framework::pickup(29, takenFlag(29), "mc")}));
-    {
-        const std::pair<const char*, int> slots[] = {{"wood_hit1", 16}, {"wood_hit2", 17}};
-        for (int k = 0; k < 2; ++k) {
-            SlotRow r;
-            r.positionFlag = slots[k].first;
-            r.restoreTo = Target::label("end");
-            r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(slots[k].second);
-            const std::string symbol = "g15.woodSlot" + std::to_string(k + 1);
-            keep(registerSlot(lib, framework::endClip(symbol, slots[k].second, slots[k].second), r));
-        }
-        Layout l = framework::stagedClip(
-            "g15.boatBench", {{1, ""}, {2, "end"}, {25, "end1"}, {47, "end2"}, {48, "end3"}}, "g15.item");
-        l.place("w1", "g15.woodSlot1", {20, 150, 150, 100}, 1, 1);
-        l.place("w2", "g15.woodSlot2", {300, 150, 150, 100}, 1, 1);
-        keep(registerStagedTarget(
-            lib, l,
-            StagedTargetRow{
-                .stops = {StagedStop{.at = Target::frameNo(1),
-                                     .by = StagedStop::By::Flag,
-                                     .flag = "puzzlesolved5",
-                                     .segmentLock = false},
-                          framework::Stop::byDrop(Target::label("end"), "rope_hit1").locking(false),
-                          framework::Stop::byDrop(Target::label("end1"), "rope_hit2").locking(false),
-                          framework::Stop::byDrop(Target::label("end2"), "paddle_hit").locking(false),
-                          framework::Stop::rest(Target::label("end3")).locking(false)},
-                .f1Unlock = true,
-                .timeline = framework::frames().lockFrom(3).lockFrom(26).neverUnlocks(),
-                .reward = framework::pickup(30, takenFlag(30), "mc")}));
-    }
+// A state clip played by a drop, resting on "end", or a display twin.
+ClipRow<StateRow> endState(Layout l, const char* flag, bool f1Unlock, Timeline t) {
+    return {.layout = std::move(l),
+            .row = {.restoreIf = flag,
+                    .restoreTo = Target::label("end"),
+                    .f1Unlock = f1Unlock,
+                    .timeline = std::move(t)}};
+}
 
-    // ---- the crossing
-    {
-        LockClipRow r;
-        r.restoreIf = "boat_hit";
-        r.restoreTo = Target::label("end");
-        r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(85).sound(2, "boat");
-        r.view = "main3";
-        r.sendAt = 84;
-        keep(registerLockClip(lib, framework::endClip("g15.launch", 85, 85), r));
-    }
-    {
-        FirstViewRow r;
-        r.start = FirstViewRow::Start::Frame1;
-        r.condition = "boat_hit";
-        r.openedFlag = "puzzlesolved2";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(57);
-        keep(registerFirstView(lib, framework::endClip("g15.arrival", 57, 57), r));
-    }
+ClipRows<StateRow> states() {
+    Layout door = endClip("g15.door", 29, 29);
+    door.place("hit", "g15.hit", {120, 60, 120, 120});
+    door.place("main2", "g15.hotspot", {20, 200, 120, 70}, 29, 29);
+    Layout torch = endClip("g15.torch", 43, 43);
+    torch.place("hit", "g15.hit", {10, 8, 120, 60});  // within the clip, clear of the hotspots under it
+    return {
+        endState(door, "yellowkey_hit", true, frames().lockFrom(2).unlockAt(29).sound(20, "door")),
+        endState(endClip("g15.ladderTarget", 2, 2), "ladder_hit", true, frames().unlockAt(2)),
+        endState(torch, "firetorch_hit", true,
+                 frames().lockFrom(2).unlockAt(43).at(42, Effect::start("game.hole", Goto::show(2)))),
+        endState(endClip("g15.hole", 2, 2), "firetorch_hit", false, frames().neverUnlocks()),
+        endState(endClip("g15.torchTwin1", 47, 47), "firetorch_hit", true, frames().neverUnlocks()),
+        endState(endClip("g15.torchTwin2", 22, 22), "firetorch_hit", false, frames().neverUnlocks()),
+        endState(endClip("g15.torchTwin3", 2, 2), "firetorch_hit", true, frames().neverUnlocks()),
+        endState(endClip("g15.jumpTwin", 24, 24), "puzzlesolved10", false, frames().neverUnlocks()),
+        endState(endClip("g15.tyreTwin", 3, 3), "tyre_hit", false, frames().unlockAt(3)),
+        endState(endClip("g15.ignitionTwin", 21, 21), "blackkey_hit", true,
+                 frames().lockFrom(2).unlockAt(21)),
+    };
+}
 
-    // ---- the vehicle chain of the far bank
-    {
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = "puzzlesolved12";
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.openDelayMs = 0;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.handCursor = true;
-        r.timeline = framework::frames().unlockAt(2);
-        r.reward = framework::pickup(22, takenFlag(22), "mc");
-        keep(registerClickClip(lib, framework::endClip("g15.tyreClip", 2, 2, "g15.item"), r));
-    }
-    {
-        Layout wheel = framework::stagedClip("g15.wheel", {{1, ""}, {3, "end"}, {119, "end1"}});
-        wheel.place("hit", "g15.hit", {100, 60, 140, 140});
-        keep(registerStagedTarget(
-            lib, wheel,
-            StagedTargetRow{
-                .stops = {framework::Stop::byDrop(Target::frameNo(1), "tyre_hit").locking(false),
-                          framework::Stop::byDrop(Target::label("end"), "spanner_hit").locking(false),
-                          framework::Stop::rest(Target::label("end1")).locking(false)},
-                .f1Unlock = true,
-                .timeline = framework::frames().lockFrom(2).lockFrom(4).neverUnlocks()}));
-    }
-    state(framework::endClip("g15.tyreTwin", 3, 3), "tyre_hit", false, framework::frames().unlockAt(3));
-    keep(registerStagedTarget(
-        lib, framework::stagedClip("g15.bottleTarget", {{1, ""}, {13, "end"}, {61, "end1"}}, "g15.item"),
-        StagedTargetRow{.stops = {framework::Stop::byDrop(Target::frameNo(1), "bottle_hit").locking(false),
-                                  framework::Stop::byClick(Target::label("end"), "puzzlesolved3", "self",
-                                                           Goto::playFrom(14))
-                                      .locking(false),
-                                  framework::Stop::rest(Target::label("end1")).locking(false)},
-                        .f1Unlock = true,
-                        .timeline = framework::frames().lockFrom(2).lockFrom(14).neverUnlocks(),
-                        .reward = framework::pickup(25, takenFlag(25), "mc")}));
-    keep(registerStagedTarget(
-        lib, framework::stagedClip("g15.fuelCap", {{1, ""}, {2, "end"}, {62, "end1"}}),
-        StagedTargetRow{
-            .stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved4", "self", Goto::playFrom(2))
-                          .locking(false),
-                      framework::Stop::byDrop(Target::label("end"), "fuel_hit").locking(false),
-                      framework::Stop::rest(Target::label("end1")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(3).neverUnlocks()}));
-    {
-        LockClipRow r;
-        r.restoreIf = "blackkey_hit";
-        r.restoreTo = Target::label("end");
-        r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(21);
-        r.view = "main3";
-        keep(registerLockClip(lib, framework::endClip("g15.ignition", 21, 21), r));
-    }
-    state(framework::endClip("g15.ignitionTwin", 21, 21), "blackkey_hit", true,
-          framework::frames().lockFrom(2).unlockAt(21));
-    {
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::ViewHook;
-        r.stops = {{1, "tyre_hit", Goto::show(2), true}, {2, "blackkey_hit", Goto::playFrom(3), true}};
-        r.timeline = framework::frames().neverUnlocks();
-        for (int f = 3; f <= 52; ++f) r.timeline.lockOn.push_back(f);
-        r.endFrame = 54;
-        keep(registerExitDoor(lib, Layout{"g15.vehicle", 54}, r));
-    }
-    return keep.list;
+// The jump, which starts the clue animation, and the tyre of the far bank.
+ClipRows<ClickClipRow> clicks() {
+    return {
+        {.layout = endClip("g15.jump", 6, 6),
+         .row = {.clickable = "self",
+                 .openedFlag = "puzzlesolved10",
+                 .clickSound = "",
+                 .opens = Goto::playFrom(2),
+                 .openDelayMs = 0,
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .handCursor = true,
+                 .timeline = frames().lockFrom(2).unlockAt(6).at(5, Effect::view("zoom16"))}},
+        {.layout = endClip("g15.tyreClip", 2, 2, "g15.item"),
+         .row = {.clickable = "self",
+                 .openedFlag = "puzzlesolved12",
+                 .clickSound = "",
+                 .opens = Goto::playFrom(2),
+                 .openDelayMs = 0,
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .handCursor = true,
+                 .timeline = frames().unlockAt(2),
+                 .reward = pickup(22, takenFlag(22), "mc")}},
+    };
+}
+
+// The clue animation after the jump, and the arrival on the far bank.
+ClipRows<FirstViewRow> firstViews() {
+    Layout clue = endClip("g15.clue", 24, 24);
+    clue.place("clue", "g15.text.paddle", {40, 120, 200, 40}, 24, 24);
+    return {
+        {.layout = clue,
+         .row = {.start = FirstViewRow::Start::Frame1,
+                 .condition = "puzzlesolved10",
+                 .openedFlag = "puzzlesolved11",
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .waitFrame = 2,
+                 .waitIf = "firetorch_hit",
+                 .timeline = frames().lockFrom(3).unlockAt(24)}},
+        {.layout = endClip("g15.arrival", 57, 57),
+         .row = {.start = FirstViewRow::Start::Frame1,
+                 .condition = "boat_hit",
+                 .openedFlag = "puzzlesolved2",
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).unlockAt(57)}},
+    };
+}
+
+// The boat bench's two wood slots.
+ClipRows<SlotRow> slots() {
+    ClipRows<SlotRow> out;
+    const std::pair<const char*, int> woods[] = {{"wood_hit1", 16}, {"wood_hit2", 17}};
+    for (int k = 0; k < 2; ++k)
+        out.push_back(
+            {.layout = endClip("g15.woodSlot" + std::to_string(k + 1), woods[k].second, woods[k].second),
+             .row = {.positionFlag = woods[k].first,
+                     .restoreTo = Target::label("end"),
+                     .timeline = frames().lockFrom(2).unlockAt(1).unlockAt(woods[k].second)}});
+    return out;
+}
+
+// Two-step targets of the near bank, the benches and the vehicle chain of the far bank.
+ClipRows<StagedTargetRow> stagedTargets() {
+    Layout boat = stagedClip("g15.boatBench", {{1, ""}, {2, "end"}, {25, "end1"}, {47, "end2"}, {48, "end3"}},
+                             "g15.item");
+    boat.place("w1", "g15.woodSlot1", {20, 150, 150, 100}, 1, 1);
+    boat.place("w2", "g15.woodSlot2", {300, 150, 150, 100}, 1, 1);
+    Layout wheel = stagedClip("g15.wheel", {{1, ""}, {3, "end"}, {119, "end1"}});
+    wheel.place("hit", "g15.hit", {100, 60, 140, 140});
+    return {
+        {.layout = stagedClip("g15.milking", {{1, ""}, {18, "end"}, {55, "end1"}}, "g15.item"),
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "puzzlesolved1", "self", Goto::playFrom(2))
+                               .locking(false),
+                           Stop::byDrop(Target::label("end"), "jug_hit").locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).lockFrom(19).neverUnlocks(),
+                 .reward = pickup(5, takenFlag(5), "mc")}},
+        {.layout = stagedClip("g15.bowlTarget", {{1, ""}, {3, "end"}, {64, "end1"}}, "g15.item"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "bowl_hit").locking(false),
+                           Stop::byDrop(Target::label("end"), "milk_hit").locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).lockFrom(4).neverUnlocks(),
+                 .reward = pickup(7, takenFlag(7), "mc")}},
+        {.layout = stagedClip("g15.powderBench", {{1, ""}, {2, "end"}, {63, "end1"}}, "g15.item"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "machine_hit").locking(false),
+                           Stop::byDrop(Target::label("end"), "woodbowl_hit").locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(3).neverUnlocks(),
+                 .reward = pickup(27, takenFlag(27), "mc")}},
+        {.layout = stagedClip("g15.torchBench", {{1, ""}, {50, "end"}, {89, "end1"}}, "g15.item"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "woodpowder_hit").locking(false),
+                           Stop::byDrop(Target::label("end"), "pipe_hit").locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).lockFrom(51).neverUnlocks(),
+                 .reward = pickup(28, takenFlag(28), "mc")}},
+        {.layout =
+             stagedClip("g15.paddleBench", {{1, ""}, {2, "end"}, {3, "end1"}, {76, "end2"}}, "g15.item"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "paddlewood_hit").locking(false),
+                           Stop::byDrop(Target::label("end"), "nails_hit1").locking(false),
+                           Stop::byDrop(Target::label("end1"), "hammer_hit").locking(false),
+                           Stop::rest(Target::label("end2")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(4).neverUnlocks().sound(12, "hammer"),
+                 .reward = pickup(29, takenFlag(29), "mc")}},
+        {.layout = boat,
+         .row = {.stops = {Stop::byFlag(Target::frameNo(1), "puzzlesolved5").locking(false),
+                           Stop::byDrop(Target::label("end"), "rope_hit1").locking(false),
+                           Stop::byDrop(Target::label("end1"), "rope_hit2").locking(false),
+                           Stop::byDrop(Target::label("end2"), "paddle_hit").locking(false),
+                           Stop::rest(Target::label("end3")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(3).lockFrom(26).neverUnlocks(),
+                 .reward = pickup(30, takenFlag(30), "mc")}},
+        {.layout = wheel,
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "tyre_hit").locking(false),
+                           Stop::byDrop(Target::label("end"), "spanner_hit").locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).lockFrom(4).neverUnlocks()}},
+        {.layout = stagedClip("g15.bottleTarget", {{1, ""}, {13, "end"}, {61, "end1"}}, "g15.item"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "bottle_hit").locking(false),
+                           Stop::byClick(Target::label("end"), "puzzlesolved3", "self", Goto::playFrom(14))
+                               .locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).lockFrom(14).neverUnlocks(),
+                 .reward = pickup(25, takenFlag(25), "mc")}},
+        {.layout = stagedClip("g15.fuelCap", {{1, ""}, {2, "end"}, {62, "end1"}}),
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "puzzlesolved4", "self", Goto::playFrom(2))
+                               .locking(false),
+                           Stop::byDrop(Target::label("end"), "fuel_hit").locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(3).neverUnlocks()}},
+    };
+}
+
+// The boat launch, which sends the player across, and the ignition.
+ClipRows<LockClipRow> lockClips() {
+    return {
+        {.layout = endClip("g15.launch", 85, 85),
+         .row = {.restoreIf = "boat_hit",
+                 .restoreTo = Target::label("end"),
+                 .timeline = frames().lockFrom(2).unlockAt(1).unlockAt(85).sound(2, "boat"),
+                 .view = "main3",
+                 .sendAt = 84}},
+        {.layout = endClip("g15.ignition", 21, 21),
+         .row = {.restoreIf = "blackkey_hit",
+                 .restoreTo = Target::label("end"),
+                 .timeline = frames().lockFrom(2).unlockAt(1).unlockAt(21),
+                 .view = "main3"}},
+    };
+}
+
+// The vehicle: the tyre, then the key; input stays off while it drives away.
+ClipRows<ExitDoorRow> exits() {
+    ExitDoorRow r{
+        .start = ExitDoorRow::Start::ViewHook,
+        .timeline = frames().neverUnlocks(),
+        .stops = {{1, "tyre_hit", Goto::show(2), true}, {2, "blackkey_hit", Goto::playFrom(3), true}},
+        .endFrame = 54};
+    for (int f = 3; f <= 52; ++f) r.timeline.lockOn.push_back(f);
+    return {{.layout = {"g15.vehicle", 54}, .row = r}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    return framework::registerRows(lib, pickups(), dialLocks(), reveals(), flagShows(), states(), clicks(),
+                                   firstViews(), slots(), stagedTargets(), lockClips(), exits());
 }
 
 }  // namespace game15

@@ -1,14 +1,16 @@
 // Game 16's scene clips: one pattern row per clip, registered with its layout, and the game's
 // own two-way switch.
 #include "framework/game.hpp"
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game16/game16.hpp"
 
 namespace game16 {
 
 using namespace framework::patterns;
+using framework::ClipRow;
+using framework::ClipRows;
+using framework::ownClass;
 using framework::Stop;
 using platform::Rect;
 using platform::Role;
@@ -87,11 +89,6 @@ private:
         if (g->data().setFlag(name, on)) g->storeSet(name, on);
     }
 };
-
-template <class Mc>
-void defineOwn(platform::SymbolLibrary& lib, const Layout& l) {
-    defineLayout(lib, l).factory = [] { return std::make_shared<Mc>(); };
-}
 
 // The five-object box: a slot board on frame 1 that its filled slots ask, and from frame 2 on
 // the swap puzzle of the same clip (its set-up on frame 2, its opening on 3 to 11, the key on 12).
@@ -244,276 +241,310 @@ SwapPuzzleRow swapPuzzle() {
     return r;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
-    // Room pictures of items: pictures only, hidden once their item is taken.
-    for (int id : {2, 3, 4, 5, 11, 12, 14, 15, 17, 18, 19, 21, 23}) {
-        ItemPropRow r;
-        r.hideIf = takenFlags()[id];
-        Layout l{"g16.pic" + std::to_string(id), 1};
-        keep(registerItemProp(lib, l, r));
-    }
+// Room pictures of items: pictures only, hidden once their item is taken.
+ClipRows<ItemPropRow> itemProps() {
+    ClipRows<ItemPropRow> out;
+    for (int id : {2, 3, 4, 5, 11, 12, 14, 15, 17, 18, 19, 21, 23})
+        out.push_back({.layout = {"g16.pic" + std::to_string(id), 1}, .row = {.hideIf = takenFlags()[id]}});
+    return out;
+}
 
+// The room key on the key stand, offered once the first scroll is read; once it is in its slot
+// the scroll is used up.
+ClipRows<PickupRow> pickups() {
+    Layout l{"g16.keystand", 1};
+    l.place("pt8", "g16.item", kItem);
+    return {{.layout = l,
+             .row = {.pickup = {.part = "pt8", .item = 8, .taken = "roomkey_taken", .guard = "scrl1_click"},
+                     .after = {Effect::remove(1, 700)}}}};
+}
+
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     for (const auto& d : dialPuzzles()) {
         Layout l = withItem(d.symbol, d.frames, d.row.reward.pickups[0].item);
         for (int k = 1; k <= d.row.dials; ++k)
             l.place("N" + std::to_string(k), "g16.dial", {30.0 + (k - 1) * 90, 40, 80, 100}, 1, d.frames - 1);
-        keep(registerDialPuzzle(lib, l, d.row));
+        out.push_back({.layout = l, .row = d.row});
     }
-    {
-        Layout l = withItem("g16.pressLock", 9, 22);
-        for (int k = 1; k <= 3; ++k)
-            l.place("S" + std::to_string(k), "g16.button", {30.0 + (k - 1) * 110, 40, 100, 100}, 1, 8);
-        keep(registerSequenceLock(lib, l, pressCountLock()));
-    }
-    {  // The two-way switch.
-        Layout l{"g16.switch", 2};
-        l.label(1, "a1").label(2, "a2");
-        l.place("swi1", "g16.button", kButton, 1, 1);
-        l.place("swi2", "g16.button", kButton, 2, 2);
-        l.place("clue", kClueSwitch, kClue, 2, 2);
-        defineOwn<TwoWaySwitchMc>(lib, l);
-    }
+    return out;
+}
 
-    // Click clips: a named button opens the clip, which rests at "a2".
-    struct ClickDef {
-        const char* symbol;
-        const char* button;
-        const char* flag;
-        int rest;
-        const char* clue;  // the clue text the open clip shows (null: none)
-    };
-    const ClickDef clicks[] = {
-        {"g16.scroll1", "scrl1", "scrl1_click", 11, nullptr},
-        {"g16.scroll2", "scrl2", "scrl2_click", 15, kClueScroll},
-        {"g16.pillow", "pillow", "pillow_click", 12, nullptr},
-        {"g16.pillow1", "pillow1", "pillow1_click", 12, nullptr},
-    };
-    for (const auto& c : clicks) {
+ClipRows<SequenceLockRow> sequenceLocks() {
+    Layout l = withItem("g16.pressLock", 9, 22);
+    for (int k = 1; k <= 3; ++k)
+        l.place("S" + std::to_string(k), "g16.button", {30.0 + (k - 1) * 110, 40, 100, 100}, 1, 8);
+    return {{.layout = l, .row = pressCountLock()}};
+}
+
+// Click clips: a named button opens the clip, which rests at "a2".
+struct ClickDef {
+    const char* symbol;
+    const char* button;
+    const char* flag;
+    int rest;
+    const char* clue;  // the clue text the open clip shows (null: none)
+};
+const ClickDef kClicks[] = {
+    {"g16.scroll1", "scrl1", "scrl1_click", 11, nullptr},
+    {"g16.scroll2", "scrl2", "scrl2_click", 15, kClueScroll},
+    {"g16.pillow", "pillow", "pillow_click", 12, nullptr},
+    {"g16.pillow1", "pillow1", "pillow1_click", 12, nullptr},
+};
+
+ClipRows<ClickClipRow> clicks() {
+    ClipRows<ClickClipRow> out;
+    for (const auto& c : kClicks) {
         Layout l{c.symbol, c.rest};
         l.label(c.rest, "a2");
         l.place(c.button, "g16.button", {20, 20, 200, 150}, 1, c.rest - 1);
         if (c.clue) l.place("clue", c.clue, kClue, c.rest, c.rest);
-        ClickClipRow r;
-        r.clickable = c.button;
-        r.openedFlag = c.flag;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(c.rest - 1);
-        keep(registerClickClip(lib, l, r));
+        out.push_back({.layout = l,
+                       .row = {.clickable = c.button,
+                               .openedFlag = c.flag,
+                               .timeline = framework::frames().lockFrom(2).unlockAt(c.rest - 1)}});
     }
-    {  // The torch drawer: opened by `dr1`, it lights when the lent torch is dropped in and
-       // gives the torch back at the end of the light.
-        constexpr int kOpenFrame = 16, kLightFrom = 17, kLightEnd = 72;
-        Layout l{"g16.drawer", kLightEnd};
-        l.label(kOpenFrame, "a2");
-        l.place("dr1", "g16.button", kButton, 1, kOpenFrame - 1);
-        l.place("thit", "g16.hit", kHit, kOpenFrame, kLightEnd);
-        l.place("clue", kClueLight, kClue, kLightFrom, kLightEnd);
-        ClickClipRow r;
-        r.clickable = "dr1";
-        r.openedFlag = "dr1_click";
-        r.timeline = framework::frames()
-                         .lockFrom(2)
-                         .lockFrom(kLightFrom)
-                         .unlockAt(kOpenFrame - 1)
-                         .unlockAt(kLightEnd - 1)
-                         .sound(2, "dopen");
-        r.timeline.handBacks.push_back({21, kLightEnd - 1, {}, kLightEnd, Target::label("a2"), ""});
-        keep(registerClickClip(lib, l, r));
-    }
-    {  // The room key on the key stand, offered once the first scroll is read; once it is in
-       // its slot the scroll is used up.
-        Layout l{"g16.keystand", 1};
-        l.place("pt8", "g16.item", kItem);
-        PickupRow r;
-        r.pickup = {"pt8", 8, "roomkey_taken", "scrl1_click"};
-        r.after = {Effect::remove(1, 700)};
-        keep(registerPickup(lib, l, r));
-    }
+    // The torch drawer: opened by `dr1`, it lights when the lent torch is dropped in and gives
+    // the torch back at the end of the light.
+    constexpr int kOpenFrame = 16, kLightFrom = 17, kLightEnd = 72;
+    Layout l{"g16.drawer", kLightEnd};
+    l.label(kOpenFrame, "a2");
+    l.place("dr1", "g16.button", kButton, 1, kOpenFrame - 1);
+    l.place("thit", "g16.hit", kHit, kOpenFrame, kLightEnd);
+    l.place("clue", kClueLight, kClue, kLightFrom, kLightEnd);
+    ClickClipRow r{.clickable = "dr1",
+                   .openedFlag = "dr1_click",
+                   .timeline = framework::frames()
+                                   .lockFrom(2)
+                                   .lockFrom(kLightFrom)
+                                   .unlockAt(kOpenFrame - 1)
+                                   .unlockAt(kLightEnd - 1)
+                                   .sound(2, "dopen")};
+    r.timeline.handBacks.push_back({21, kLightEnd - 1, {}, kLightEnd, Target::label("a2"), ""});
+    out.push_back({.layout = l, .row = r});
+    return out;
+}
 
-    // Doors: a key dropped on `khit` opens them onto the next room.
-    struct DoorDef {
-        const char* symbol;
-        const char* flag;
-        int open;
-        const char* hotspot;
-        std::map<int, std::string> sounds;
-    };
+// Doors: a key dropped on `khit` opens them onto the next room.
+struct DoorDef {
+    const char* symbol;
+    const char* flag;
+    int open;
+    const char* hotspot;
+    std::map<int, std::string> sounds;
+};
+
+ClipRows<StateRow> states() {
     const DoorDef doors[] = {
         {"g16.door1", "roomkey_hitted", 23, "main2", {}},
         {"g16.door2", "key_hitted1", 27, "main3", {{21, "door_open"}}},
     };
+    ClipRows<StateRow> out;
     for (const auto& d : doors) {
         Layout l{d.symbol, d.open};
         l.label(d.open, "a2");
         l.place("khit", "g16.hit", kHit, 1, d.open - 1);
         l.place(d.hotspot, "g16.hotspot", kHotspot, d.open, d.open);
-        StateRow r;
-        r.restoreIf = d.flag;
-        r.restoreTo = Target::label("a2");
-        r.timeline = framework::frames().lockFrom(2).unlockAt(d.open - 1).sounds(d.sounds);
-        keep(registerState(lib, l, r));
+        out.push_back(
+            {.layout = l,
+             .row = {.restoreIf = d.flag,
+                     .restoreTo = Target::label("a2"),
+                     .timeline = framework::frames().lockFrom(2).unlockAt(d.open - 1).sounds(d.sounds)}});
     }
-    {  // The clue sheet board: frame 2 holds the placed clue paper.
-        Layout l{"g16.sheetBoard", 2};
-        l.place("shit", "g16.hit", kHit);
-        for (int k = 1; k <= kGridRow; ++k)
-            l.place(k == 1 ? "clue" : "clue" + std::to_string(k), clueSheetRow(k),
+    // The clue sheet board: frame 2 holds the placed clue paper.
+    Layout sheet{"g16.sheetBoard", 2};
+    sheet.place("shit", "g16.hit", kHit);
+    for (int k = 1; k <= kGridRow; ++k)
+        sheet.place(k == 1 ? "clue" : "clue" + std::to_string(k), clueSheetRow(k),
                     {kClue.x, 150.0 + 50 * (k - 1), kClue.w, kClue.h}, 2, 2);
-        StateRow r;
-        r.restoreIf = "sheet_hitted";
-        r.restoreTo = Target::frameNo(2);
-        keep(registerState(lib, l, r));
-    }
+    out.push_back({.layout = sheet, .row = {.restoreIf = "sheet_hitted", .restoreTo = Target::frameNo(2)}});
+    return out;
+}
 
-    // Self-checking slot boards: each filled slot asks its board at its stop frame.
-    struct SlotDef {
-        const char* name;
-        const char* flag;
-        int rest;
-    };
-    struct BoardDef {
-        const char* symbol;
-        const char* hit;
-        const char* group;
-        const char* check;
-        std::vector<SlotDef> slots;
-    };
-    const BoardDef boards[] = {
-        {"g16.symbols4",
-         "bhit",
-         "allbuttons_hitted",
-         "checkbuttonfun",
-         {{"b1", "button_hitted1", 12},
-          {"b2", "button_hitted2", 12},
-          {"b3", "button_hitted3", 12},
-          {"b4", "button_hitted4", 12}}},
-        {"g16.symbols3",
-         "shit",
-         "allsymbols_hitted",
-         "symbolcheckfun",
-         {{"s1", "symbol_hitted1", 11}, {"s2", "symbol_hitted2", 12}, {"s3", "symbol_hitted3", 11}}},
-    };
-    // A board's slots side by side at its top. A symbol board's slots ask their board; the box's
-    // ask the box, which is a board only on its frame 1.
-    auto placeSlots = [&](Layout& l, const BoardDef& b, bool box) {
-        for (size_t i = 0; i < b.slots.size(); ++i) {
-            const SlotDef& s = b.slots[i];
-            const std::string sym = std::string(b.symbol) + "." + s.name;
-            Layout sl{sym, s.rest};
-            sl.label(s.rest, "a2");
-            SlotRow row;
-            row.positionFlag = s.flag;
-            row.restoreTo = Target::label("a2");
-            row.timeline = framework::frames().lockFrom(2).unlockAt(s.rest - 1);
-            row.asksBoard = !box;
-            RowCheck c = registerSlot(lib, sl, row);
-            keep(c);
-            if (c && box) attachFactory<ObjectSlotMc>(lib.define(sym, s.rest), row);
-            l.place(s.name, sym, {20.0 + i * 92, 20, 84, 70});
+// Self-checking slot boards: each filled slot asks its board at its stop frame.
+struct SlotDef {
+    const char* name;
+    const char* flag;
+    int rest;
+};
+struct BoardDef {
+    const char* symbol;
+    const char* hit;
+    const char* group;
+    const char* check;
+    std::vector<SlotDef> slots;
+};
+const BoardDef kBoards[] = {
+    {"g16.symbols4",
+     "bhit",
+     "allbuttons_hitted",
+     "checkbuttonfun",
+     {{"b1", "button_hitted1", 12},
+      {"b2", "button_hitted2", 12},
+      {"b3", "button_hitted3", 12},
+      {"b4", "button_hitted4", 12}}},
+    {"g16.symbols3",
+     "shit",
+     "allsymbols_hitted",
+     "symbolcheckfun",
+     {{"s1", "symbol_hitted1", 11}, {"s2", "symbol_hitted2", 12}, {"s3", "symbol_hitted3", 11}}},
+};
+// The five-object box: its slots on every frame, the swap puzzle's tiles on frames 2 to 11, the
+// key on the last frame.
+const BoardDef kBox = {"g16.objectBox",
+                       "bhit",
+                       ObjectSwapBoxMc::kGroup,
+                       "checkobjfun",
+                       {{"b1", "object_hitted1", 13},
+                        {"b2", "object_hitted2", 12},
+                        {"b3", "object_hitted3", 12},
+                        {"b4", "object_hitted4", 12},
+                        {"b5", "object_hitted5", 11}}};
+
+std::string slotSymbol(const BoardDef& b, const SlotDef& s) { return std::string(b.symbol) + "." + s.name; }
+
+// A board's slots side by side at its top.
+void placeSlots(Layout& l, const BoardDef& b) {
+    for (size_t i = 0; i < b.slots.size(); ++i)
+        l.place(b.slots[i].name, slotSymbol(b, b.slots[i]), {20.0 + i * 92, 20, 84, 70});
+}
+
+// A symbol board's slots ask their board; the box's ask the box, which is a board only on its
+// frame 1.
+ClipRows<SlotRow> slots() {
+    ClipRows<SlotRow> out;
+    const auto add = [&](const BoardDef& b, bool box) {
+        for (const SlotDef& s : b.slots) {
+            Layout l{slotSymbol(b, s), s.rest};
+            l.label(s.rest, "a2");
+            ClipRow<SlotRow> slot{.layout = l,
+                                  .row = {.positionFlag = s.flag,
+                                          .restoreTo = Target::label("a2"),
+                                          .timeline = framework::frames().lockFrom(2).unlockAt(s.rest - 1),
+                                          .asksBoard = !box}};
+            if (box) slot.as = ownClass<ObjectSlotMc>;
+            out.push_back(slot);
         }
     };
-    for (const auto& b : boards) {
+    for (const auto& b : kBoards) add(b, false);
+    add(kBox, true);
+    return out;
+}
+
+ClipRows<SlotBoardRow> boards() {
+    ClipRows<SlotBoardRow> out;
+    for (const auto& b : kBoards) {
         const bool four = b.slots.size() == 4;
         const int frames = four ? 10 : 8;
+        const int item = four ? 6 : 20;
         Layout l{b.symbol, frames};
-        placeSlots(l, b, false);
+        placeSlots(l, b);
         l.place(b.hit, "g16.hit", {20, 110, 300, 170}, 1, 1);
-        SlotBoardRow r;
+        l.label(frames, "a2");
+        l.place("pt" + std::to_string(item), "g16.item", kItem, frames, frames);
+        SlotBoardRow r{
+            .groupFlag = b.group,
+            .completion = BoardCompletion::SelfCheck,
+            .checkName = b.check,
+            .restoreTo = Target::label("a2"),
+            .opens = Goto::playOn(),
+            // A restored four-symbol board releases any input lock at once.
+            .timeline = four ? framework::frames().lockFrom(2).unlockAt(1).unlockAt(9).sound(2, "dopen")
+                             : framework::frames().lockFrom(2).unlockAt(7).sound(2, "slide"),
+            .reward = framework::pickup(item, takenFlags()[item], "pt" + std::to_string(item))};
         for (const auto& s : b.slots) {
             r.slots.push_back(s.name);
             r.positionFlags.push_back(s.flag);
         }
-        r.groupFlag = b.group;
-        r.checkName = b.check;
-        r.completion = BoardCompletion::SelfCheck;
-        l.label(frames, "a2");
-        const int item = four ? 6 : 20;
-        l.place("pt" + std::to_string(item), "g16.item", kItem, frames, frames);
-        r.restoreTo = Target::label("a2");
-        r.opens = Goto::playOn();
-        // A restored four-symbol board releases any input lock at once.
-        r.timeline = four ? framework::frames().lockFrom(2).unlockAt(1).unlockAt(9).sound(2, "dopen")
-                          : framework::frames().lockFrom(2).unlockAt(7).sound(2, "slide");
-        r.reward = framework::pickup(item, takenFlags()[item], "pt" + std::to_string(item));
-        keep(registerSlotBoard(lib, l, r));
+        out.push_back({.layout = l, .row = r});
     }
-    {  // The five-object box: its slots on every frame, the swap puzzle's tiles on frames 2 to
-       // 11, the key on the last frame.
-        const BoardDef box = {"g16.objectBox",
-                              "bhit",
-                              ObjectSwapBoxMc::kGroup,
-                              "checkobjfun",
-                              {{"b1", "object_hitted1", 13},
-                               {"b2", "object_hitted2", 12},
-                               {"b3", "object_hitted3", 12},
-                               {"b4", "object_hitted4", 12},
-                               {"b5", "object_hitted5", 11}}};
-        Layout l{box.symbol, kBoxFrames};
-        placeSlots(l, box, true);
-        l.place(box.hit, "g16.hit", {20, 110, 300, 170}, 1, 1);
-        for (int k = 1; k <= ObjectSwapBoxMc::kObjects; ++k)
-            l.place("i" + std::to_string(k), "g16.tile5", {30.0 + (k - 1) * 88, 110, 80, 80}, 2,
-                    kBoxFrames - 1);
-        l.place("pt16", "g16.item", kItem, kBoxFrames, kBoxFrames);
-        RowCheck c = registerSwapPuzzle(lib, l, swapPuzzle());
-        keep(c);
-        if (c) attachFactory<ObjectSwapBoxMc>(lib.define(box.symbol, kBoxFrames), swapPuzzle());
-    }
+    return out;
+}
 
-    {  // The rotation grid.
-        Layout l = withItem("g16.grid", 9, 13);
-        for (int k = 0; k < 9; ++k)
-            l.place("i" + std::to_string(k + 1), "g16.tile9",
-                    {20.0 + (k % 3) * 72, 20.0 + (k / 3) * 72, 66, 66}, 1, 8);
-        for (int k = 0; k < 4; ++k)
-            l.place("n" + std::to_string(k + 1), "g16.button",
-                    {270.0 + (k % 2) * 90, 20.0 + (k / 2) * 90, 80, 80}, 1, 8);
-        keep(registerRotationPuzzle(lib, l, rotationGrid()));
-    }
+ClipRows<SwapPuzzleRow> swapPuzzles() {
+    Layout l{kBox.symbol, kBoxFrames};
+    placeSlots(l, kBox);
+    l.place(kBox.hit, "g16.hit", {20, 110, 300, 170}, 1, 1);
+    for (int k = 1; k <= ObjectSwapBoxMc::kObjects; ++k)
+        l.place("i" + std::to_string(k), "g16.tile5", {30.0 + (k - 1) * 88, 110, 80, 80}, 2, kBoxFrames - 1);
+    l.place("pt16", "g16.item", kItem, kBoxFrames, kBoxFrames);
+    return {{.layout = l, .row = swapPuzzle(), .as = ownClass<ObjectSwapBoxMc>}};
+}
 
-    {  // The medicine: the empty syringe goes in, `dr2` fills it, the filled syringe is offered.
-        Layout l{"g16.medicine", 51};
-        l.label(17, "a2").label(51, "a3");
-        l.place("shit", "g16.hit", kHit, 1, 16);
-        l.place("dr2", "g16.button", kButton, 17, 50);
-        l.place("pt24", "g16.item", kItem, 51, 51);
-        StagedTargetRow r;
-        r.stops = {
-            Stop::byDrop(Target::frameNo(1), "syringe_hitted"),
-            Stop::byClick(Target::label("a2"), "dr2_click", "dr2", Goto::playOn()).sound("click").after(200),
-            Stop::rest(Target::label("a3"))};
-        r.reward = framework::pickup(24, takenFlags()[24], "pt24");
-        keep(registerStagedTarget(lib, l, r));
-    }
-    {  // The treatment: the sheet pulled back, the cotton, the filled syringe; then the ending.
-        Layout l{"g16.treatment", 68};
-        l.label(8, "a2").label(25, "a3").label(68, "a4");
-        l.place("shit", "g16.hit", kHit);
-        l.place("sheet", "g16.button", kButton, 1, 7);
-        StagedTargetRow r;
-        r.stops = {Stop::byClick(Target::frameNo(1), "sheet_click", "sheet", Goto::playOn())
-                       .sound("click")
-                       .after(200),
-                   Stop::byDrop(Target::label("a2"), "cotton_hitted").from(Goto::playOn()),
-                   // Continued after the syringe but before the end, the last step plays again.
-                   Stop::byDrop(Target::label("a3"), "readysyringe_hitted")
-                       .from(Goto::playOn())
-                       .replays("anim_over1"),
-                   Stop::rest(Target::label("a4"))};
-        r.reward.effects = {Effect::flag("anim_over1"), Effect::start("parent", Goto::playFrom(2))};
-        keep(registerStagedTarget(lib, l, r));
+ClipRows<RotationPuzzleRow> rotationPuzzles() {
+    Layout l = withItem("g16.grid", 9, 13);
+    for (int k = 0; k < 9; ++k)
+        l.place("i" + std::to_string(k + 1), "g16.tile9", {20.0 + (k % 3) * 72, 20.0 + (k / 3) * 72, 66, 66},
+                1, 8);
+    for (int k = 0; k < 4; ++k)
+        l.place("n" + std::to_string(k + 1), "g16.button",
+                {270.0 + (k % 2) * 90, 20.0 + (k / 2) * 90, 80, 80}, 1, 8);
+    return {{.layout = l, .row = rotationGrid()}};
+}
 
-        Layout exit{"g16.exit", 35};
-        exit.place("gmc1", "g16.treatment", {0, 0, 500, 300});
-        ExitDoorRow e;
-        e.start = ExitDoorRow::Start::Flag;
-        e.trigger = "anim_over1";
-        e.timeline.lockOn = {2};
-        keep(registerExitDoor(lib, exit, e));
-    }
-    return keep.list;
+ClipRows<StagedTargetRow> stagedTargets() {
+    // The medicine: the empty syringe goes in, `dr2` fills it, the filled syringe is offered.
+    Layout medicine{"g16.medicine", 51};
+    medicine.label(17, "a2").label(51, "a3");
+    medicine.place("shit", "g16.hit", kHit, 1, 16);
+    medicine.place("dr2", "g16.button", kButton, 17, 50);
+    medicine.place("pt24", "g16.item", kItem, 51, 51);
+    // The treatment: the sheet pulled back, the cotton, the filled syringe; then the ending.
+    Layout treatment{"g16.treatment", 68};
+    treatment.label(8, "a2").label(25, "a3").label(68, "a4");
+    treatment.place("shit", "g16.hit", kHit);
+    treatment.place("sheet", "g16.button", kButton, 1, 7);
+    return {
+        {.layout = medicine,
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "syringe_hitted"),
+                           Stop::byClick(Target::label("a2"), "dr2_click", "dr2", Goto::playOn())
+                               .sound("click")
+                               .after(200),
+                           Stop::rest(Target::label("a3"))},
+                 .reward = framework::pickup(24, takenFlags()[24], "pt24")}},
+        {.layout = treatment,
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "sheet_click", "sheet", Goto::playOn())
+                               .sound("click")
+                               .after(200),
+                           Stop::byDrop(Target::label("a2"), "cotton_hitted").from(Goto::playOn()),
+                           // Continued after the syringe but before the end, the last step plays again.
+                           Stop::byDrop(Target::label("a3"), "readysyringe_hitted")
+                               .from(Goto::playOn())
+                               .replays("anim_over1"),
+                           Stop::rest(Target::label("a4"))},
+                 .reward = {.effects = {Effect::flag("anim_over1"),
+                                        Effect::start("parent", Goto::playFrom(2))}}}},
+    };
+}
+
+ClipRows<ExitDoorRow> exits() {
+    Layout exit{"g16.exit", 35};
+    exit.place("gmc1", "g16.treatment", {0, 0, 500, 300});
+    return {
+        {.layout = exit,
+         .row = {.start = ExitDoorRow::Start::Flag, .trigger = "anim_over1", .timeline = {.lockOn = {2}}}}};
+}
+
+// The two-way switch.
+void defineSwitch(platform::SymbolLibrary& lib) {
+    Layout l{"g16.switch", 2};
+    l.label(1, "a1").label(2, "a2");
+    l.place("swi1", "g16.button", kButton, 1, 1);
+    l.place("swi2", "g16.button", kButton, 2, 2);
+    l.place("clue", kClueSwitch, kClue, 2, 2);
+    framework::defineOwn<TwoWaySwitchMc>(lib, l);
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    defineSwitch(lib);
+    return framework::registerRows(lib, itemProps(), pickups(), dialLocks(), sequenceLocks(), clicks(),
+                                   states(), slots(), boards(), swapPuzzles(), rotationPuzzles(),
+                                   stagedTargets(), exits());
 }
 
 }  // namespace game16

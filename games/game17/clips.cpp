@@ -1,8 +1,7 @@
 // Game 17's scene clips: one pattern row per clip with its artwork, and the game's own
 // sliding puzzle.
 #include "framework/game.hpp"
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game17/game17.hpp"
 #include "platform/runtime.hpp"
@@ -10,6 +9,13 @@
 namespace game17 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
+using framework::endClip;
+using framework::frames;
+using framework::handBack;
+using framework::pickup;
+using framework::stagedClip;
+using framework::Stop;
 using platform::EventType;
 using platform::Rect;
 using platform::Role;
@@ -223,241 +229,225 @@ std::vector<DialPuzzleRow> dialPuzzles() {
     };
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
-    registerSliding(lib);
-    {  // "zoom35": the cells' clue beside the puzzle, once the first clue paper has been found.
-        FlagShowRow r;
-        r.shownIf = takenFlag(7);
-        Layout l{"g17.cellsCopy", 1};
-        const int rows = static_cast<int>(slidingPuzzle().answer.size()) / kCellsRow;
-        for (int k = 1; k <= rows; ++k)
-            l.place(k == 1 ? "clue" : "clue" + std::to_string(k), cellsClue(k), {0, 45.0 * (k - 1), 70, 40});
-        keep(registerFlagShow(lib, l, r));
-    }
+namespace {
 
-    // ---- pickups
-    const std::pair<const char*, int> pickups[] = {
-        {"g17.hacksaw", 1}, {"g17.bucket", 8}, {"g17.magnifier", 9}};
-    for (const auto& [symbol, item] : pickups) {
-        PickupRow r;
-        r.pickup = {"mc", item, takenFlag(item), {}};
-        r.f1Unlock = true;
+ClipRows<PickupRow> pickups() {
+    ClipRows<PickupRow> out;
+    for (const auto& [symbol, item] :
+         {std::pair{"g17.hacksaw", 1}, std::pair{"g17.bucket", 8}, std::pair{"g17.magnifier", 9}}) {
         Layout l{symbol, 1};
         l.place("mc", "g17.item", kItem);
-        keep(registerPickup(lib, l, r));
+        out.push_back(
+            {.layout = l,
+             .row = {.pickup = {.part = "mc", .item = item, .taken = takenFlag(item)}, .f1Unlock = true}});
     }
+    return out;
+}
 
-    // ---- click clips and boxes
-    struct Click {
-        const char* symbol;
-        const char* flag;
-        int end;
-        int reward;  // 0: none
+// Click clips and boxes.
+struct Click {
+    const char* symbol;
+    const char* flag;
+    int end;
+    int reward;  // 0: none
+};
+const Click kClicks[] = {
+    {"g17.cutClick", "puzzlesolved9", 2, 0},   {"g17.lampClick", "puzzlesolved12", 2, 0},
+    {"g17.orangeBox", "puzzlesolved3", 2, 2},  {"g17.redBox", "puzzlesolved4", 5, 4},
+    {"g17.violetBox", "puzzlesolved5", 15, 5}, {"g17.gauzeBox", "puzzlesolved13", 2, 10},
+};
+
+ClipRows<ClickClipRow> clicks() {
+    ClipRows<ClickClipRow> out;
+    for (const auto& c : kClicks)
+        out.push_back(
+            {.layout = endClip(c.symbol, c.end, c.end, c.reward > 0 ? "g17.item" : ""),
+             .row = {.clickable = "self",
+                     .openedFlag = c.flag,
+                     .clickSound = "",
+                     .opens = Goto::playFrom(2),
+                     .openDelayMs = 0,
+                     .restoreTo = Target::label("end"),
+                     .f1Unlock = true,
+                     .handCursor = true,
+                     .timeline = c.end > 2 ? frames().lockFrom(2).unlockAt(c.end) : frames().unlockAt(2),
+                     .reward = c.reward ? pickup(c.reward, takenFlag(c.reward), "mc") : Reward{}}});
+    return out;
+}
+
+// The yellow-key box, the lamp, the magnifier on the gauze and the first clue paper.
+ClipRows<RevealRow> reveals() {
+    Layout gauze = endClip("g17.magnifierGauze", 20, 20);
+    gauze.place("clue", "g17.text.dials", {60, 140, 360, 40}, 20, 20);
+    return {
+        {.layout = endClip("g17.keyBox", 11, 11, "g17.item"),
+         .row = {.restoreIf = "yellowkey_hit",
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).unlockAt(11),
+                 .reward = pickup(17, takenFlag(17), "mc")}},
+        {.layout = endClip("g17.lampLight", 16, 16, "g17.item"),
+         .row = {.restoreIf = "firestick_hit2",
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline =
+                     frames().lockFrom(2).unlockAt(16).handsBack(handBack(15, 15, kFirestickUses, 16, "end")),
+                 .reward = pickup(16, takenFlag(16), "mc")}},
+        {.layout = gauze,
+         .row = {.restoreIf = "magnifier_hit",
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).unlockAt(20)}},
+        {.layout = endClip("g17.cluePaper", 2, 0).place("mc", "g17.item", kItem, 2, 2),
+         .row = {.restoreIf = "puzzlesolved6",
+                 .restoreTo = Target::frameNo(2),
+                 .f1Unlock = false,
+                 .timeline = frames().unlockAt(2),
+                 .reward = pickup(7, takenFlag(7), "mc")}},
     };
-    const Click clicks[] = {
-        {"g17.cutClick", "puzzlesolved9", 2, 0},   {"g17.lampClick", "puzzlesolved12", 2, 0},
-        {"g17.orangeBox", "puzzlesolved3", 2, 2},  {"g17.redBox", "puzzlesolved4", 5, 4},
-        {"g17.violetBox", "puzzlesolved5", 15, 5}, {"g17.gauzeBox", "puzzlesolved13", 2, 10},
+}
+
+// The two-step match box, the saw cuts, the gauze and the apparatus.
+ClipRows<StagedTargetRow> stagedTargets() {
+    Layout firstCut = stagedClip("g17.firstCut", {{1, ""}, {31, "end"}, {37, "end1"}}, "g17.item");
+    firstCut.place("hit", "g17.hit", {180, 100, 140, 110}, 1, 1);
+    Layout secondCut =
+        stagedClip("g17.secondCut", {{1, ""}, {29, "end"}, {31, "end1"}, {65, "end2"}}, "g17.item");
+    secondCut.place("t1", "g17.hit", {180, 100, 140, 110}, 31, 31);
+    return {
+        {.layout = stagedClip("g17.matchBox", {{1, ""}, {2, ""}, {16, "end"}}, "g17.item"),
+         .row = {.stops = {Stop::byClick(Target::frameNo(1), "puzzlesolved10", "self", Goto::playFrom(2))
+                               .locking(false),
+                           Stop::byClick(Target::frameNo(2), "puzzlesolved11", "self", Goto::playFrom(3))
+                               .locking(false),
+                           Stop::rest(Target::label("end")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(3).neverUnlocks(),
+                 .reward = pickup(15, takenFlag(15), "mc")}},
+        {.layout = firstCut,
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "hacksaw_hit1").locking(false),
+                           Stop::byClick(Target::label("end"), "puzzlesolved14", "self", Goto::playFrom(32))
+                               .locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).lockFrom(32).neverUnlocks().handsBack(
+                     handBack(1, 30, kHacksawUses, 31, "end")),
+                 .reward = pickup(3, takenFlag(3), "mc")}},
+        {.layout = secondCut,
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "hacksaw_hit2").locking(false),
+                           Stop::byDrop(Target::label("end"), "tub_hit").locking(false),
+                           Stop::byClick(Target::label("end1"), "puzzlesolved2", "t1", Goto::playFrom(32))
+                               .locking(false),
+                           Stop::rest(Target::label("end2")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames()
+                                 .lockFrom(2)
+                                 .lockFrom(30)
+                                 .lockFrom(32)
+                                 .neverUnlocks()
+                                 .at(2, Effect::remove(7))
+                                 .handsBack(handBack(1, 28, kHacksawUses, 29, "end")),
+                 .reward = pickup(9, takenFlag(9), "mc")}},
+        {.layout = stagedClip("g17.netHeat", {{1, ""}, {7, "end"}, {88, "end1"}}, "g17.item"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "net_hit").locking(false),
+                           Stop::byDrop(Target::label("end"), "firestick_hit1").locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).lockFrom(8).neverUnlocks().handsBack(
+                     handBack(15, 20, kFirestickUses, 88, "end1")),
+                 .reward = pickup(11, takenFlag(11), "mc")}},
+        {.layout = stagedClip("g17.apparatus", {{1, ""}, {44, "end"}, {88, "end1"}}),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "firelamp_hit").locking(false),
+                           Stop::byDrop(Target::label("end"), "hammer_hit").locking(false),
+                           Stop::rest(Target::label("end1")).locking(false)},
+                 .f1Unlock = true,
+                 .timeline = frames().lockFrom(2).lockFrom(45).neverUnlocks().at(
+                     87, Effect::start("parent", Goto::show(2)))}},
     };
-    for (const auto& c : clicks) {
-        ClickClipRow r;
-        r.clickable = "self";
-        r.openedFlag = c.flag;
-        r.clickSound = "";
-        r.opens = Goto::playFrom(2);
-        r.openDelayMs = 0;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.handCursor = true;
-        r.timeline =
-            c.end > 2 ? framework::frames().lockFrom(2).unlockAt(c.end) : framework::frames().unlockAt(2);
-        if (c.reward) r.reward = framework::pickup(c.reward, takenFlag(c.reward), "mc");
-        keep(registerClickClip(
-            lib, framework::endClip(c.symbol, c.end, c.end, c.reward > 0 ? "g17.item" : ""), r));
-    }
+}
 
-    // ---- the yellow-key box and the two-step match box
-    {
-        RevealRow r;
-        r.restoreIf = "yellowkey_hit";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(11);
-        r.reward = framework::pickup(17, takenFlag(17), "mc");
-        keep(registerReveal(lib, framework::endClip("g17.keyBox", 11, 11, "g17.item"), r));
-    }
-    keep(registerStagedTarget(
-        lib, framework::stagedClip("g17.matchBox", {{1, ""}, {2, ""}, {16, "end"}}, "g17.item"),
-        StagedTargetRow{.stops = {framework::Stop::byClick(Target::frameNo(1), "puzzlesolved10", "self",
-                                                           Goto::playFrom(2))
-                                      .locking(false),
-                                  framework::Stop::byClick(Target::frameNo(2), "puzzlesolved11", "self",
-                                                           Goto::playFrom(3))
-                                      .locking(false),
-                                  framework::Stop::rest(Target::label("end")).locking(false)},
-                        .f1Unlock = true,
-                        .timeline = framework::frames().lockFrom(3).neverUnlocks(),
-                        .reward = framework::pickup(15, takenFlag(15), "mc")}));
+// The display twin of the first cut, and the apparatus holder with the end.
+ClipRows<StateRow> states() {
+    Layout holder = endClip("g17.apparatusHolder", 2, 2);
+    holder.place("l1", "g17.apparatus", {100, 60, 300, 200}, 1, 1);
+    holder.place("exit", "g17.exit", {0, 0, 500, 310}, 2, 2);
+    return {
+        {.layout = endClip("g17.cutTwin", 2, 2),
+         .row = {.restoreIf = "hacksaw_hit1",
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline = frames().neverUnlocks()}},
+        {.layout = holder,
+         .row = {.restoreIf = "hammer_hit",
+                 .restoreTo = Target::label("end"),
+                 .f1Unlock = true,
+                 .timeline = frames().unlockAt(2)}},
+    };
+}
 
-    // ---- the saw cuts and the display twin of the first
-    {
-        Layout l = framework::stagedClip("g17.firstCut", {{1, ""}, {31, "end"}, {37, "end1"}}, "g17.item");
-        l.place("hit", "g17.hit", {180, 100, 140, 110}, 1, 1);
-        StagedTargetRow r = StagedTargetRow{
-            .stops = {framework::Stop::byDrop(Target::frameNo(1), "hacksaw_hit1").locking(false),
-                      framework::Stop::byClick(Target::label("end"), "puzzlesolved14", "self",
-                                               Goto::playFrom(32))
-                          .locking(false),
-                      framework::Stop::rest(Target::label("end1")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(2).lockFrom(32).neverUnlocks(),
-            .reward = framework::pickup(3, takenFlag(3), "mc")};
-        r.timeline.handBacks = {framework::handBack(1, 30, kHacksawUses, 31, "end")};
-        keep(registerStagedTarget(lib, l, r));
-    }
-    {
-        StateRow r;
-        r.restoreIf = "hacksaw_hit1";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().neverUnlocks();
-        keep(registerState(lib, framework::endClip("g17.cutTwin", 2, 2), r));
-    }
-    {
-        Layout l = framework::stagedClip("g17.secondCut", {{1, ""}, {29, "end"}, {31, "end1"}, {65, "end2"}},
-                                         "g17.item");
-        l.place("t1", "g17.hit", {180, 100, 140, 110}, 31, 31);
-        StagedTargetRow r = StagedTargetRow{
-            .stops = {framework::Stop::byDrop(Target::frameNo(1), "hacksaw_hit2").locking(false),
-                      framework::Stop::byDrop(Target::label("end"), "tub_hit").locking(false),
-                      framework::Stop::byClick(Target::label("end1"), "puzzlesolved2", "t1",
-                                               Goto::playFrom(32))
-                          .locking(false),
-                      framework::Stop::rest(Target::label("end2")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(2).lockFrom(30).lockFrom(32).neverUnlocks(),
-            .reward = framework::pickup(9, takenFlag(9), "mc")};
-        r.timeline.effects = {{2, Effect::remove(7)}};
-        r.timeline.handBacks = {framework::handBack(1, 28, kHacksawUses, 29, "end")};
-        keep(registerStagedTarget(lib, l, r));
-    }
+// The diamond frame and its four slots.
+ClipRows<SlotRow> diamondSlots() {
+    ClipRows<SlotRow> out;
+    for (int k = 1; k <= 4; ++k)
+        out.push_back({.layout = endClip("g17.diamondSlot" + std::to_string(k), 5, 5),
+                       .row = {.positionFlag = "diamond_hit" + std::to_string(k),
+                               .restoreTo = Target::label("end"),
+                               .timeline = frames().lockFrom(2).unlockAt(1).unlockAt(5)}});
+    return out;
+}
 
-    // ---- the gauze, the lamp and the magnifier
-    {
-        StagedTargetRow r = StagedTargetRow{
-            .stops = {framework::Stop::byDrop(Target::frameNo(1), "net_hit").locking(false),
-                      framework::Stop::byDrop(Target::label("end"), "firestick_hit1").locking(false),
-                      framework::Stop::rest(Target::label("end1")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(2).lockFrom(8).neverUnlocks(),
-            .reward = framework::pickup(11, takenFlag(11), "mc")};
-        r.timeline.handBacks = {framework::handBack(15, 20, kFirestickUses, 88, "end1")};
-        keep(registerStagedTarget(
-            lib, framework::stagedClip("g17.netHeat", {{1, ""}, {7, "end"}, {88, "end1"}}, "g17.item"), r));
-    }
-    {
-        RevealRow r;
-        r.restoreIf = "firestick_hit2";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(16);
-        r.timeline.handBacks = {framework::handBack(15, 15, kFirestickUses, 16, "end")};
-        r.reward = framework::pickup(16, takenFlag(16), "mc");
-        keep(registerReveal(lib, framework::endClip("g17.lampLight", 16, 16, "g17.item"), r));
-    }
-    {
-        RevealRow r;
-        r.restoreIf = "magnifier_hit";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().lockFrom(2).unlockAt(20);
-        Layout l = framework::endClip("g17.magnifierGauze", 20, 20);
-        l.place("clue", "g17.text.dials", {60, 140, 360, 40}, 20, 20);
-        keep(registerReveal(lib, l, r));
-    }
+ClipRows<SlotBoardRow> boards() {
+    Layout l = endClip("g17.diamondFrame", 3, 3, "g17.item");
+    for (int k = 1; k <= 4; ++k)
+        l.place("d" + std::to_string(k), "g17.diamondSlot" + std::to_string(k),
+                {20.0 + (k - 1) * 120, 150, 100, 80}, 1, 3);
+    return {{.layout = l,
+             .row = {.slots = {"d1", "d2", "d3", "d4"},
+                     .positionFlags = numberedFlags("diamond_hit", 4),
+                     .groupFlag = "puzzlesolved1",
+                     .completion = BoardCompletion::Rule,
+                     .restoreTo = Target::label("end"),
+                     .timeline = frames().lockFrom(2).unlockAt(1).unlockAt(3),
+                     .reward = pickup(6, takenFlag(6), "mc")}}};
+}
 
-    // ---- the diamond frame
-    for (int k = 1; k <= 4; ++k) {
-        SlotRow r;
-        r.positionFlag = "diamond_hit" + std::to_string(k);
-        r.restoreTo = Target::label("end");
-        r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(5);
-        const std::string symbol = "g17.diamondSlot" + std::to_string(k);
-        keep(registerSlot(lib, framework::endClip(symbol, 5, 5), r));
-    }
-    {
-        Layout l = framework::endClip("g17.diamondFrame", 3, 3, "g17.item");
-        for (int k = 1; k <= 4; ++k)
-            l.place("d" + std::to_string(k), "g17.diamondSlot" + std::to_string(k),
-                    {20.0 + (k - 1) * 120, 150, 100, 80}, 1, 3);
-        SlotBoardRow r;
-        r.slots = {"d1", "d2", "d3", "d4"};
-        r.positionFlags = numberedFlags("diamond_hit", 4);
-        r.groupFlag = "puzzlesolved1";
-        r.completion = BoardCompletion::Rule;
-        r.restoreTo = Target::label("end");
-        r.timeline = framework::frames().lockFrom(2).unlockAt(1).unlockAt(3);
-        r.reward = framework::pickup(6, takenFlag(6), "mc");
-        keep(registerSlotBoard(lib, l, r));
-    }
-
-    // ---- the two-counter lock, its hotspot and the first clue paper; the dial puzzles
+// The two-counter lock and the dial puzzles.
+ClipRows<DialPuzzleRow> dialLocks() {
+    ClipRows<DialPuzzleRow> out;
     const auto dials = dialPuzzles();
     for (size_t i = 0; i < dials.size(); ++i)
-        keep(registerDialPuzzle(lib, dialArt(kDialArt[i], dials[i]), dials[i]));
-    {
-        FlagShowRow r;
-        r.shownIf = "puzzlesolved6";
-        r.handCursor = true;
-        r.stops = false;
-        keep(registerFlagShow(lib, Layout{"g17.lockWay", 1}, r));
-    }
-    {
-        RevealRow r;
-        r.restoreIf = "puzzlesolved6";
-        r.restoreTo = Target::frameNo(2);
-        r.f1Unlock = false;
-        r.timeline = framework::frames().unlockAt(2);
-        r.reward = framework::pickup(7, takenFlag(7), "mc");
-        keep(registerReveal(
-            lib, framework::endClip("g17.cluePaper", 2, 0).place("mc", "g17.item", kItem, 2, 2), r));
-    }
+        out.push_back({.layout = dialArt(kDialArt[i], dials[i]), .row = dials[i]});
+    return out;
+}
 
-    // ---- the apparatus and the end
-    {
-        StagedTargetRow r = StagedTargetRow{
-            .stops = {framework::Stop::byDrop(Target::frameNo(1), "firelamp_hit").locking(false),
-                      framework::Stop::byDrop(Target::label("end"), "hammer_hit").locking(false),
-                      framework::Stop::rest(Target::label("end1")).locking(false)},
-            .f1Unlock = true,
-            .timeline = framework::frames().lockFrom(2).lockFrom(45).neverUnlocks()};
-        r.timeline.effects = {{87, Effect::start("parent", Goto::show(2))}};
-        keep(registerStagedTarget(
-            lib, framework::stagedClip("g17.apparatus", {{1, ""}, {44, "end"}, {88, "end1"}}), r));
-    }
-    {
-        ExitDoorRow r;
-        r.start = ExitDoorRow::Start::Shown;
-        r.timeline = framework::frames().lockFrom(2).lockFrom(3).lockFrom(4).neverUnlocks();
-        r.endFrame = 28;
-        Layout l{"g17.exit", 30};
-        l.stopAtStart = false;
-        keep(registerExitDoor(lib, l, r));
-    }
-    {
-        StateRow r;
-        r.restoreIf = "hammer_hit";
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = framework::frames().unlockAt(2);
-        Layout l = framework::endClip("g17.apparatusHolder", 2, 2);
-        l.place("l1", "g17.apparatus", {100, 60, 300, 200}, 1, 1);
-        l.place("exit", "g17.exit", {0, 0, 500, 310}, 2, 2);
-        keep(registerState(lib, l, r));
-    }
-    return keep.list;
+// The two-counter lock's hotspot, once it is open.
+ClipRows<FlagShowRow> flagShows() {
+    // "zoom35": the cells' clue beside the puzzle, once the first clue paper has been found.
+    Layout cells{"g17.cellsCopy", 1};
+    const int rows = static_cast<int>(slidingPuzzle().answer.size()) / kCellsRow;
+    for (int k = 1; k <= rows; ++k)
+        cells.place(k == 1 ? "clue" : "clue" + std::to_string(k), cellsClue(k), {0, 45.0 * (k - 1), 70, 40});
+    return {{.layout = {"g17.lockWay", 1},
+             .row = {.shownIf = "puzzlesolved6", .handCursor = true, .stops = false}},
+            {.layout = cells, .row = {.shownIf = takenFlag(7)}}};
+}
+
+ClipRows<ExitDoorRow> exits() {
+    Layout l{"g17.exit", 30};
+    l.stopAtStart = false;
+    return {{.layout = l,
+             .row = {.start = ExitDoorRow::Start::Shown,
+                     .timeline = frames().lockFrom(2).lockFrom(3).lockFrom(4).neverUnlocks(),
+                     .endFrame = 28}}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    registerSliding(lib);
+    return framework::registerRows(lib, pickups(), clicks(), reveals(), stagedTargets(), states(),
+                                   diamondSlots(), boards(), dialLocks(), flagShows(), exits());
 }
 
 }  // namespace game17

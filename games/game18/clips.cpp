@@ -1,6 +1,5 @@
 // Game 18's scene clips: one pattern row per clip, registered with its layout.
-#include "framework/patterns/puzzles.hpp"
-#include "framework/patterns/scene.hpp"
+#include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game18/game18.hpp"
 #include "games/game18/lights.hpp"
@@ -8,6 +7,7 @@
 namespace game18 {
 
 using namespace framework::patterns;
+using framework::ClipRows;
 using framework::frames;
 using framework::Stop;
 
@@ -126,179 +126,206 @@ const std::vector<RotationStep>& rotationSteps() {
     return table;
 }
 
-std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
-    RowErrors keep;
-    definePlainSymbols(lib);
+namespace {
 
-    // ---- pickups and props
-    for (int item : pickupItems()) {
-        PickupRow r;
-        r.pickup = {"oc", item, takenFlag(item), {}};
-        r.f1Unlock = false;
-        keep(registerPickup(lib, clipLayout("g18.pickup" + std::to_string(item)), r));
-    }
-    for (int item : propItems()) {
-        ItemPropRow r;
-        r.part = "self";
-        r.hideIf = takenFlag(item);
-        keep(registerItemProp(lib, clipLayout("g18.prop" + std::to_string(item)), r));
-    }
+ClipRows<PickupRow> pickupRows() {
+    ClipRows<PickupRow> out;
+    for (int item : pickupItems())
+        out.push_back(
+            {.layout = clipLayout("g18.pickup" + std::to_string(item)),
+             .row = {.pickup = {.part = "oc", .item = item, .taken = takenFlag(item)}, .f1Unlock = false}});
+    return out;
+}
 
-    // ---- single drop animations
-    for (const Reveal& v : reveals()) {
-        if (!v.rewards) {
-            StateRow r;
-            r.restoreIf = v.trigger;
-            r.f1Unlock = false;
-            r.timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds);
-            keep(registerState(lib, clipLayout(v.symbol), r));
-            continue;
-        }
-        RevealRow r;
-        r.restoreIf = v.trigger;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds);
-        r.reward = rewardOf(v.gift);
-        keep(registerReveal(lib, clipLayout(v.symbol), r));
-    }
-    {
-        FlagShowRow holder;  // `KAnim` of "zoom3": stands on its frame 1 and holds `K`
-        keep(registerFlagShow(lib, clipLayout("g18.cupboardHolder"), holder));
-    }
+ClipRows<ItemPropRow> propRows() {
+    ClipRows<ItemPropRow> out;
+    for (int item : propItems())
+        out.push_back({.layout = clipLayout("g18.prop" + std::to_string(item)),
+                       .row = {.part = "self", .hideIf = takenFlag(item)}});
+    return out;
+}
 
-    // ---- staged targets: the glass, the dart board, the gun and the finale
-    {
+// Single drop animations: the reveals give their reward, the state clips nothing.
+ClipRows<StateRow> stateRows() {
+    ClipRows<StateRow> out;
+    for (const Reveal& v : reveals())
+        if (!v.rewards)
+            out.push_back({.layout = clipLayout(v.symbol),
+                           .row = {.restoreIf = v.trigger,
+                                   .f1Unlock = false,
+                                   .timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds)}});
+    return out;
+}
+
+ClipRows<RevealRow> revealRows() {
+    ClipRows<RevealRow> out;
+    for (const Reveal& v : reveals())
+        if (v.rewards)
+            out.push_back({.layout = clipLayout(v.symbol),
+                           .row = {.restoreIf = v.trigger,
+                                   .restoreTo = Target::last(),
+                                   .f1Unlock = false,
+                                   .timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds),
+                                   .reward = rewardOf(v.gift)}});
+    return out;
+}
+
+// `KAnim` of "zoom3": stands on its frame 1 and holds `K`.
+ClipRows<FlagShowRow> flagShowRows() { return {{.layout = clipLayout("g18.cupboardHolder"), .row = {}}}; }
+
+// Staged targets: the glass, the dart board, the gun and the finale.
+ClipRows<StagedTargetRow> stagedRows() {
+    return {
         // The bottle pours at once (frame 2 is "a"); a click on `mc` then plays on to the clue.
-        StagedTargetRow glass;
-        glass.stops = {Stop::byDrop(Target::frameNo(1), "i18_Hit").locking(false),
-                       Stop::byClick(Target::label("a"), "puzzle_solvd7", "mc", Goto::playFrom("a1")),
-                       Stop::rest(Target::frameNo(kGlassFrames))};
-        glass.f1Unlock = false;
-        glass.timeline = frames().neverUnlocks();
-        glass.reward = framework::clue(kGlassClue);
-        keep(registerStagedTarget(lib, clipLayout("g18.glass"), glass));
-
-        StagedTargetRow darts;
-        darts.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit"),
-                       Stop::byDrop(Target::label("a"), "i12_Hit").from(Goto::playFrom("a1")),
-                       Stop::byDrop(Target::label("b"), "i13_Hit").from(Goto::playFrom("b1")),
-                       Stop::rest(Target::frameNo(kDartsFrames))};
-        darts.f1Unlock = false;
-        darts.timeline = frames().neverUnlocks().sounds({{16, "dart"}, {28, "dart"}, {42, "finaldart"}});
-        darts.reward = framework::pickup(15, takenFlag(15));
-        keep(registerStagedTarget(lib, clipLayout("g18.darts"), darts));
-
-        StagedTargetRow gun;
-        gun.stops = {Stop::byDrop(Target::frameNo(1), "i8_Hit"),
-                     Stop::byDrop(Target::label("a"), "i9_Hit").from(Goto::playFrom("a1")),
-                     Stop::byDrop(Target::label("b"), "i10_Hit").from(Goto::playFrom("b1")),
-                     Stop::byDrop(Target::label("c"), "i11_Hit").from(Goto::playFrom("c1")),
-                     Stop::rest(Target::frameNo(kGunFrames))};
-        gun.f1Unlock = false;
-        gun.timeline = frames().neverUnlocks();
-        gun.reward = framework::pickup(28, takenFlag(28));
-        keep(registerStagedTarget(lib, clipLayout("g18.gun"), gun));
-
+        {.layout = clipLayout("g18.glass"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i18_Hit").locking(false),
+                           Stop::byClick(Target::label("a"), "puzzle_solvd7", "mc", Goto::playFrom("a1")),
+                           Stop::rest(Target::frameNo(kGlassFrames))},
+                 .f1Unlock = false,
+                 .timeline = frames().neverUnlocks(),
+                 .reward = framework::clue(kGlassClue)}},
+        {.layout = clipLayout("g18.darts"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i14_Hit"),
+                           Stop::byDrop(Target::label("a"), "i12_Hit").from(Goto::playFrom("a1")),
+                           Stop::byDrop(Target::label("b"), "i13_Hit").from(Goto::playFrom("b1")),
+                           Stop::rest(Target::frameNo(kDartsFrames))},
+                 .f1Unlock = false,
+                 .timeline = frames().neverUnlocks().sounds({{16, "dart"}, {28, "dart"}, {42, "finaldart"}}),
+                 .reward = framework::pickup(15, takenFlag(15))}},
+        {.layout = clipLayout("g18.gun"),
+         .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i8_Hit"),
+                           Stop::byDrop(Target::label("a"), "i9_Hit").from(Goto::playFrom("a1")),
+                           Stop::byDrop(Target::label("b"), "i10_Hit").from(Goto::playFrom("b1")),
+                           Stop::byDrop(Target::label("c"), "i11_Hit").from(Goto::playFrom("c1")),
+                           Stop::rest(Target::frameNo(kGunFrames))},
+                 .f1Unlock = false,
+                 .timeline = frames().neverUnlocks(),
+                 .reward = framework::pickup(28, takenFlag(28))}},
         // The closing animation keeps input locked until end step B releases it.
-        StagedTargetRow finale;
-        finale.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd14"),
-                        Stop::byDrop(Target::label("a"), "i28_Hit").from(Goto::playFrom("a1")),
-                        Stop::byDrop(Target::label("b"), "i34_Hit").from(Goto::playFrom("b1")).locking(false),
-                        Stop::rest(Target::frameNo(kFinaleFrames))};
-        finale.f1Unlock = false;
-        finale.timeline = frames().lockFrom(115).neverUnlocks().sounds(
-            {{29, "Gunshot"}, {51, "Gunshot"}, {66, "Gunshot"}, {81, "Gunshot"}});
-        finale.reward.effects = {Effect::endGame(EndStep::ClearThenWait, 500)};
-        keep(registerStagedTarget(lib, clipLayout("g18.finale"), finale));
-    }
+        {
+            .layout = clipLayout("g18.finale"),
+            .row = {.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd14"),
+                              Stop::byDrop(Target::label("a"), "i28_Hit").from(Goto::playFrom("a1")),
+                              Stop::byDrop(Target::label("b"), "i34_Hit")
+                                  .from(Goto::playFrom("b1"))
+                                  .locking(false),
+                              Stop::rest(Target::frameNo(kFinaleFrames))},
+                    .f1Unlock = false,
+                    .timeline = frames().lockFrom(115).neverUnlocks().sounds(
+                        {{29, "Gunshot"}, {51, "Gunshot"}, {66, "Gunshot"}, {81, "Gunshot"}}),
+                    .reward = {.effects = {Effect::endGame(EndStep::ClearThenWait, 500)}}}},
+    };
+}
 
-    // ---- collections: feathers, diamonds, cards
+// Collections: feathers, diamonds, cards.
+ClipRows<SlotRow> slotRows() {
+    ClipRows<SlotRow> out;
+    for (const Board& b : boards())
+        for (size_t k = 1; k <= b.slotFrames.size(); ++k)
+            out.push_back({.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
+                           .row = {.positionFlag = b.prefix + std::to_string(k),
+                                   .restoreTo = Target::last(),
+                                   .timeline = frames().neverUnlocks()}});
+    return out;
+}
+
+ClipRows<SlotBoardRow> boardRows() {
+    ClipRows<SlotBoardRow> out;
     for (const Board& b : boards()) {
-        SlotBoardRow board;
+        SlotBoardRow board{.groupFlag = b.group,
+                           .completion = BoardCompletion::Rule,
+                           .restoreTo = Target::last(),
+                           .timeline = frames().lock(2, b.openFrame - 1).sounds(b.sounds),
+                           .reward = rewardOf(b.gift)};
         for (size_t k = 1; k <= b.slotFrames.size(); ++k) {
-            const std::string n = std::to_string(k), flag = b.prefix + n;
-            board.slots.push_back("i" + n);
-            board.positionFlags.push_back(flag);
-            SlotRow s;
-            s.positionFlag = flag;
-            s.restoreTo = Target::last();
-            s.timeline = frames().neverUnlocks();
-            keep(registerSlot(lib, clipLayout(std::string(b.symbol) + "Slot" + n), s));
+            board.slots.push_back("i" + std::to_string(k));
+            board.positionFlags.push_back(b.prefix + std::to_string(k));
         }
-        board.groupFlag = b.group;
-        board.completion = BoardCompletion::Rule;
-        board.restoreTo = Target::last();
-        board.timeline = frames().lock(2, b.openFrame - 1).sounds(b.sounds);
-        board.reward = rewardOf(b.gift);
-        keep(registerSlotBoard(lib, clipLayout(b.symbol), board));
+        out.push_back({.layout = clipLayout(b.symbol), .row = board});
     }
+    return out;
+}
 
-    // ---- click clips
-    for (const Click& c : clicks()) {
-        ClickClipRow r;
-        r.clickable = "mc";
-        r.openedFlag = "puzzle_solvd" + std::to_string(c.number);
-        r.clickSound = "";
-        r.opens = c.plays ? Goto::playFrom(2) : Goto::show(2);
-        r.openDelayMs = 0;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.handCursor = true;
-        r.timeline =
-            (c.locks ? frames().lock(2, c.lastFrame - 1) : frames().neverUnlocks()).sound(2, c.sound);
-        r.reward = rewardOf(c.gift);
-        keep(registerClickClip(lib, clipLayout(c.symbol), r));
-    }
+ClipRows<ClickClipRow> clickRows() {
+    ClipRows<ClickClipRow> out;
+    for (const Click& c : clicks())
+        out.push_back(
+            {.layout = clipLayout(c.symbol),
+             .row = {.clickable = "mc",
+                     .openedFlag = "puzzle_solvd" + std::to_string(c.number),
+                     .clickSound = "",
+                     .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
+                     .openDelayMs = 0,
+                     .restoreTo = Target::last(),
+                     .f1Unlock = false,
+                     .handCursor = true,
+                     .timeline = (c.locks ? frames().lock(2, c.lastFrame - 1) : frames().neverUnlocks())
+                                     .sound(2, c.sound),
+                     .reward = rewardOf(c.gift)}});
+    return out;
+}
 
-    // ---- dial locks
+ClipRows<DialPuzzleRow> dialRows() {
+    ClipRows<DialPuzzleRow> out;
     for (const Dial& d : dials()) {
         const std::string k = std::to_string(d.number);
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.letter = "N";
-        r.answer = d.answer;
-        r.needs = d.clue;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + k + "_Corrected";
-        if (d.removes) r.removes = {d.removes};
-        r.delayMs = 500;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound);
-        r.reward = rewardOf(d.gift);
-        keep(registerDialPuzzle(lib, clipLayout("g18.dial" + k), r));
+        out.push_back({.layout = clipLayout("g18.dial" + k),
+                       .row = {.dials = static_cast<int>(d.answer.size()),
+                               .letter = "N",
+                               .answer = d.answer,
+                               .needs = d.clue,
+                               .clickSound = "change",
+                               .solvedFlag = "num" + k + "_Corrected",
+                               .removes = d.removes ? std::vector<int>{d.removes} : std::vector<int>{},
+                               .delayMs = 500,
+                               .restoreTo = Target::last(),
+                               .f1Unlock = false,
+                               .timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound),
+                               .reward = rewardOf(d.gift)}});
     }
+    return out;
+}
 
-    // ---- lights and rotation puzzles
-    keep(registerLightsPuzzle(lib, clipLayout("g18.lights")));
-    for (size_t v = 0; v < rotationSteps().size(); ++v) {
-        RotationStepRow s;
-        s.callFrame = rotationSteps()[v].callFrame;
-        s.stopFrame = rotationSteps()[v].restFrame;
-        keep(registerRotationStep(lib, clipLayout("g18.step" + std::to_string(v + 1)), s));
-    }
-    {
-        RotationPuzzleRow r;
-        r.form = RotationPuzzleRow::Form::StepTiles;
-        for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
-            r.tiles.push_back("N" + std::to_string(k));
-        r.startFrames = rotationStart();
-        r.wheels = {{"N1", {4, 3, 2, 1}}, {"N2", {5, 4, 3, 2}}, {"N4", {1, 2, 3, 4}}, {"N5", {2, 3, 4, 5}}};
-        r.fixed = {3};
-        r.clickSound = "change";
-        r.target = rotationAnswer();
-        r.needs = "murlo_saw1";
-        r.solvedFlag = "murlo_solved1";
-        r.delayMs = 200;
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide");
-        r.reward = framework::pickup(21, takenFlag(21));
-        keep(registerRotationPuzzle(lib, clipLayout("g18.rotation"), r));
-    }
-    return keep.list;
+ClipRows<RotationStepRow> rotationStepRows() {
+    ClipRows<RotationStepRow> out;
+    for (size_t v = 0; v < rotationSteps().size(); ++v)
+        out.push_back(
+            {.layout = clipLayout("g18.step" + std::to_string(v + 1)),
+             .row = {.callFrame = rotationSteps()[v].callFrame, .stopFrame = rotationSteps()[v].restFrame}});
+    return out;
+}
+
+ClipRows<RotationPuzzleRow> rotationRows() {
+    RotationPuzzleRow r{
+        .form = RotationPuzzleRow::Form::StepTiles,
+        .startFrames = rotationStart(),
+        .wheels = {{"N1", {4, 3, 2, 1}}, {"N2", {5, 4, 3, 2}}, {"N4", {1, 2, 3, 4}}, {"N5", {2, 3, 4, 5}}},
+        .fixed = {3},
+        .clickSound = "change",
+        .target = rotationAnswer(),
+        .needs = "murlo_saw1",
+        .solvedFlag = "murlo_solved1",
+        .delayMs = 200,
+        .opens = Goto::playFrom(2),
+        .restoreTo = Target::last(),
+        .f1Unlock = false,
+        .timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide"),
+        .reward = framework::pickup(21, takenFlag(21))};
+    for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
+        r.tiles.push_back("N" + std::to_string(k));
+    return {{.layout = clipLayout("g18.rotation"), .row = r}};
+}
+
+}  // namespace
+
+std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
+    definePlainSymbols(lib);
+    std::vector<std::string> errors = framework::registerRows(
+        lib, pickupRows(), propRows(), stateRows(), revealRows(), flagShowRows(), stagedRows(), slotRows(),
+        boardRows(), clickRows(), dialRows(), rotationStepRows(), rotationRows());
+    if (const RowCheck lights = registerLightsPuzzle(lib, clipLayout("g18.lights")); !lights)
+        errors.push_back(lights.error);
+    return errors;
 }
 
 }  // namespace game18
