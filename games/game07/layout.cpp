@@ -1,5 +1,4 @@
-// Game 7's layout, within the play regions of framework/screen.hpp (below the furniture band,
-// which reaches y = 80 in this game).
+// Game 7's layout, within the play regions of framework/screen.hpp.
 #include "games/game07/layout.hpp"
 
 #include <string>

@@ -1,5 +1,4 @@
-// Game 9's layout, within the play regions of framework/screen.hpp (below the furniture band,
-// which reaches y = 80 in this game).
+// Game 9's layout, within the play regions of framework/screen.hpp.
 #include "games/game09/layout.hpp"
 
 #include <string>

@@ -1,7 +1,4 @@
-// Game 11's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at
-// the top right).
+// Game 11's layout, within the play regions of framework/screen.hpp.
 //
 // The close-ups of the first room are reached from it directly, except four that the area cover
 // holds until the order puzzle is solved; the second room's lock, once open, leads to the

@@ -1,7 +1,5 @@
-// Game 12's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at
-// the top right). Rooms hold their hotspots in a grid and their pictures in a strip below it.
+// Game 12's layout, within the play regions of framework/screen.hpp. Rooms hold their hotspots
+// in a grid and their pictures in a strip below it.
 #include <map>
 
 #include "framework/screen.hpp"

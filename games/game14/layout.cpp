@@ -1,7 +1,4 @@
-// Game 14's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at the
-// top right).
+// Game 14's layout, within the play regions of framework/screen.hpp.
 //
 // Room 1 ("main1") reaches room 2 only through the door of "zoom4" (and its twin in the room);
 // room 2 leads back to room 1 and on to room 3, room 3 back to room 2 and on to room 4. "zoom22"

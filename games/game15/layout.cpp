@@ -1,6 +1,5 @@
-// Game 15's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80, so every view's clips lie in x 0..700, y 80..440. Room
-// links stand at the left edge; the far bank's hub keeps the doors to its five rooms in its grid.
+// Game 15's layout, within the play regions of framework/screen.hpp. Room links stand at the
+// left edge; the far bank's hub keeps the doors to its five rooms in its grid.
 #include <string>
 
 #include "framework/screen.hpp"

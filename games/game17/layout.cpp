@@ -1,5 +1,4 @@
-// Game 17's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80, so every view's clips lie in x 0..700, y 80..440.
+// Game 17's layout, within the play regions of framework/screen.hpp.
 #include <string>
 
 #include "framework/screen.hpp"

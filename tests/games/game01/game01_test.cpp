@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -353,7 +354,7 @@ TEST(Game01Layout, EveryAddressedInstanceIsPlaced) {
 }
 
 TEST(Game01Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game01::tables(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game01::tables(), framework::screen::kPlay);
 }
 
 TEST(Game01Layout, TitleCarriesTwelveStoreLinks) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -389,7 +390,7 @@ TEST(Game04Layout, EveryAddressedInstanceIsPlaced) {
 }
 
 TEST(Game04Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game04::tables(), {0, 85, 700, 355});
+    gametest::expectClipsApartAndClear(game04::tables(), framework::screen::kPlay);
 }
 
 // Every zoom view is reached from the room of its back target (or, for "zoom15", from the

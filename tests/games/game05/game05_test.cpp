@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -464,7 +465,7 @@ TEST(Game05Layout, EveryAddressedInstanceIsPlaced) {
 }
 
 TEST(Game05Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game05::tables(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game05::tables(), framework::screen::kPlay);
 }
 
 TEST(Game05Tables, SeventyFlagsAndEveryItemLeavesOnce) {

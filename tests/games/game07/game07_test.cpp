@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "framework/patterns/puzzles.hpp"
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -622,7 +623,7 @@ TEST(Game07Layout, EveryAddressedInstanceIsPlaced) {
 }
 
 TEST(Game07Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game07::tables(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game07::tables(), framework::screen::kPlay);
 }
 
 TEST(Game07Tables, FlagsItemsAndRulesAgree) {

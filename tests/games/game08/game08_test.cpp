@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -406,7 +407,7 @@ TEST(Game08Layout, EveryAddressedInstanceIsPlaced) {
 }
 
 TEST(Game08Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game08::tables(), {0, 80, 700, 360}, {"downbtn"});
+    gametest::expectClipsApartAndClear(game08::tables(), framework::screen::kPlay, {"downbtn"});
 }
 
 TEST(Game08Tables, EveryFlagTheRulesNameIsDeclared) {

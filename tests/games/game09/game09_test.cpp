@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -424,7 +425,7 @@ TEST(Game09Layout, EveryAddressedInstanceIsPlaced) {
 }
 
 TEST(Game09Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game09::tables(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game09::tables(), framework::screen::kPlay);
 }
 
 TEST(Game09Tables, FlagsAreResetAndRestoredAlike) {

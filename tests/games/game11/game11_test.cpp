@@ -117,10 +117,7 @@ TEST_F(Game11, LayoutPlacesEverythingTheTablesAddress) {
     framework::buildLibrary(lib, tables);
     for (const auto& p : framework::checkLayout(tables, lib)) ADD_FAILURE() << p;
     EXPECT_TRUE(game11::registerClips(lib).empty());
-    // The middle room link reaches one pixel below the play area.
-    platform::Rect area = framework::screen::kPlay;
-    area.h = framework::screen::kLinkMid.y + framework::screen::kLinkMid.h - area.y;
-    gametest::expectClipsApartAndClear(tables, area);
+    gametest::expectClipsApartAndClear(tables, framework::screen::kPlay);
 
     const std::set<std::string> names(tables.flags.begin(), tables.flags.end());
     EXPECT_EQ(tables.flags.size(), 49u);

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -537,7 +538,7 @@ TEST(Game15Layout, EveryAddressedInstanceIsPlaced) {
 }
 
 TEST(Game15Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
-    gametest::expectClipsApartAndClear(game15::tables(), {0, 80, 700, 360});
+    gametest::expectClipsApartAndClear(game15::tables(), framework::screen::kPlay);
 }
 
 TEST(Game15Tables, FlagsItemsAndRules) {

@@ -13,6 +13,7 @@
 
 #include "app/player.hpp"
 #include "framework/game.hpp"
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
@@ -793,11 +794,11 @@ TEST(Game17Layout, EveryAddressedInstanceIsPlaced) {
     EXPECT_EQ(framework::checkLayout(tables, full), std::vector<std::string>{});
 }
 
-// Within each view the game's clips stay clear of the play furniture (the inventory column at
-// x >= 700, the buttons above y = 80, the back button below y = 440) and of each other.
+// Within each view the game's clips stay in the play area, clear of the furniture, and clear of
+// each other.
 TEST(Game17Layout, ClipsOfAViewAreApartAndClearOfTheFurniture) {
     const auto tables = game17::tables();
-    const platform::Rect area{0, 80, 700, 360};
+    const platform::Rect area = framework::screen::kPlay;
     std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
     for (const auto& c : tables.layout)
         for (const auto& v : c.views) byView[v].push_back(&c);
