@@ -11,17 +11,17 @@ namespace game01 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
     using framework::defineText;
-    defineAs(lib, "g1.hotspot", Role::Hotspot);
-    defineAs(lib, "g1.link", Role::Button);
-    defineAs(lib, "g1.item", Role::Item);
-    defineAs(lib, "g1.hit", Role::Scene);
-    defineAs(lib, "g1.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g1.hotspot", Kind::Hotspot);
+    defineAs(lib, "g1.link", Kind::RoomLink);
+    defineAs(lib, "g1.item", Kind::Pickup);
+    defineAs(lib, "g1.hit", Kind::Place);
+    defineAs(lib, "g1.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts are the dial puzzles' answers (presentation.cpp).
     for (const char* clue : {"g1.text.cluepaper", "g1.text.rope", "g1.text.soles"}) defineText(lib, clue, "");
     for (int k = 1; k <= 3; ++k) defineText(lib, "g1.text.dial4." + std::to_string(k), "");

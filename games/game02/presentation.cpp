@@ -43,8 +43,9 @@ framework::PresentationTable presentation() {
         {13, "Cup"},        {14, "Small trophy"},      {15, "Gold key"},      {17, "Clue paper"},
     };
     p.symbols = {
-        {"g2.mc", Kind::PuzzleButton},  {"g2.tile", Kind::Dial},     {"g2.tile26", Kind::Dial},
-        {"g2.pen", Kind::PuzzleButton}, {"g2.exitLock", Kind::Door}, {"g2.nook1", Kind::Decor},
+
+        {"g2.exitLock", Kind::Door},
+        {"g2.nook1", Kind::Decor},
         {"g2.nook4", Kind::Decor},
     };
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})

@@ -246,10 +246,10 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePartSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, kHotspot, platform::Role::Hotspot);
-    defineAs(lib, kPart, platform::Role::Item);
-    defineAs(lib, kButton, platform::Role::Button);
-    defineAs(lib, kDial, platform::Role::Button, kDialFrames);
+    defineAs(lib, kHotspot, platform::Kind::Hotspot);
+    defineAs(lib, kPart, platform::Kind::Pickup);
+    defineAs(lib, kButton, platform::Kind::PuzzleButton);
+    defineAs(lib, kDial, platform::Kind::Dial, kDialFrames);
     // A button's press animation runs from frame 2 and rests on its last frame.
     platform::Symbol& press = lib.define(kPressButton, 4);
     press.role = platform::Role::Button;

@@ -11,18 +11,18 @@ namespace game04 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g4.hotspot", Role::Hotspot);
-    defineAs(lib, "g4.link", Role::Button);
-    defineAs(lib, "g4.button", Role::Button);
-    defineAs(lib, "g4.item", Role::Item);
-    defineAs(lib, "g4.hit", Role::Scene);
-    defineAs(lib, "g4.picture", Role::Scene);
-    defineAs(lib, "g4.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g4.hotspot", Kind::Hotspot);
+    defineAs(lib, "g4.link", Kind::RoomLink);
+    defineAs(lib, "g4.button", Kind::PuzzleButton);
+    defineAs(lib, "g4.item", Kind::Pickup);
+    defineAs(lib, "g4.hit", Kind::Place);
+    defineAs(lib, "g4.picture", Kind::Decor);
+    defineAs(lib, "g4.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts are the puzzles' answers (presentation.cpp).
     const auto puzzles = dialPuzzles();
     for (size_t i = 0; i < puzzles.size(); ++i) {

@@ -24,10 +24,10 @@ framework::PresentationTable presentation() {
         p.views[d.view] = "Lock with " + framework::countWord(d.row.dials) + " dials";
     p.views[puzzles[kCircleLock - 1].view] = "Circle lock";
     p.symbols = {
-        {"g4.picture", Kind::Decor},       {"g4.keyDoor", Kind::Door},
-        {"g4.keyDoorTwin", Kind::Door},    {"g4.exitLock", Kind::Door},
-        {"g4.exitDoor", Kind::Door},       {"g4.cabinet", Kind::Door},
-        {"g4.boxLid", Kind::PuzzleButton}, {"g4.assembly", Kind::PuzzleButton},
+        {"g4.keyDoor", Kind::Door},          {"g4.keyDoorTwin", Kind::Door},
+        {"g4.exitLock", Kind::Door},         {"g4.exitDoor", Kind::Door},
+        {"g4.cabinet", Kind::Door},          {"g4.boxLid", Kind::PuzzleButton},
+        {"g4.assembly", Kind::PuzzleButton},
     };
     p.clips = {
         {.clip = "door", .view = "main2", .kind = Kind::Door, .caption = "Exit door"},

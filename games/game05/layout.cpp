@@ -12,6 +12,7 @@ namespace game05 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
 using platform::Role;
 
@@ -24,12 +25,12 @@ const Rect kMc{60, 60, 80, 70};
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
     using framework::defineText;
-    defineAs(lib, "g5.hotspot", Role::Hotspot);
-    defineAs(lib, "g5.link", Role::Button);
-    defineAs(lib, "g5.button", Role::Button);
-    defineAs(lib, "g5.item", Role::Item);
-    defineAs(lib, "g5.hit", Role::Scene);
-    defineAs(lib, "g5.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g5.hotspot", Kind::Hotspot);
+    defineAs(lib, "g5.link", Kind::RoomLink);
+    defineAs(lib, "g5.button", Kind::PuzzleButton);
+    defineAs(lib, "g5.item", Kind::Pickup);
+    defineAs(lib, "g5.hit", Kind::Place);
+    defineAs(lib, "g5.dial", Kind::Dial, kDialFrames);
     platform::Symbol& lever = lib.define("g5.lever", kLeverFrames);
     lever.role = Role::Button;
     lever.states = {std::begin(kLeverPositions), std::end(kLeverPositions)};

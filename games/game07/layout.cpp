@@ -11,6 +11,7 @@ namespace game07 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
 using platform::Role;
 
@@ -23,14 +24,14 @@ std::string clueSymbol(int puzzle) { return "g7.clue.puzzle" + std::to_string(pu
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g7.hotspot", Role::Hotspot);
-    defineAs(lib, "g7.link", Role::Button);
-    defineAs(lib, "g7.item", Role::Item);
-    defineAs(lib, "g7.hit", Role::Scene);
-    defineAs(lib, "g7.button", Role::Button);
-    defineAs(lib, "g7.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g7.display", Role::Scene, kDialFrames);
-    defineAs(lib, "g7.hand", Role::Scene, kHandFrames);
+    defineAs(lib, "g7.hotspot", Kind::Hotspot);
+    defineAs(lib, "g7.link", Kind::RoomLink);
+    defineAs(lib, "g7.item", Kind::Pickup);
+    defineAs(lib, "g7.hit", Kind::Place);
+    defineAs(lib, "g7.button", Kind::PuzzleButton);
+    defineAs(lib, "g7.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g7.display", Kind::Dial, kDialFrames);
+    defineAs(lib, "g7.hand", Kind::Dial, kHandFrames);
     // A lamp shows whether it is lit; a tile whether it carries the path piece.
     platform::Symbol& lamp = lib.define("g7.lamp", 2);
     lamp.role = Role::Button;

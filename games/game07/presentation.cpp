@@ -56,8 +56,6 @@ framework::PresentationTable presentation() {
         {"iner8", "Fan"},
     };
     p.symbols = {
-        {"g7.display", Kind::Dial},
-        {"g7.hand", Kind::Dial},
         {"g7.lamp", Kind::PuzzleButton},
         {"g7.tile", Kind::PuzzleButton},
     };

@@ -9,8 +9,8 @@ namespace game08 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 const Rect kItem{200, 190, 80, 70};  // an offered item inside a clip
@@ -20,11 +20,11 @@ const Rect kHit{150, 60, 200, 180};  // a hit child, clear of its clip's edges
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g8.hotspot", Role::Hotspot);
-    defineAs(lib, "g8.link", Role::Button);
-    defineAs(lib, "g8.item", Role::Item);
-    defineAs(lib, "g8.hit", Role::Scene);
-    defineAs(lib, "g8.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g8.hotspot", Kind::Hotspot);
+    defineAs(lib, "g8.link", Kind::RoomLink);
+    defineAs(lib, "g8.item", Kind::Pickup);
+    defineAs(lib, "g8.hit", Kind::Place);
+    defineAs(lib, "g8.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }

@@ -11,20 +11,20 @@ namespace game09 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 std::string dial5Clue(int dial) { return "g9.text.dial5." + std::to_string(dial); }
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g9.hotspot", Role::Hotspot);
-    defineAs(lib, "g9.link", Role::Button);
-    defineAs(lib, "g9.button", Role::Button);
-    defineAs(lib, "g9.item", Role::Item);
-    defineAs(lib, "g9.hit", Role::Scene);
-    defineAs(lib, "g9.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g9.dialPicture", Role::Scene, kDialFrames);
+    defineAs(lib, "g9.hotspot", Kind::Hotspot);
+    defineAs(lib, "g9.link", Kind::RoomLink);
+    defineAs(lib, "g9.button", Kind::PuzzleButton);
+    defineAs(lib, "g9.item", Kind::Pickup);
+    defineAs(lib, "g9.hit", Kind::Place);
+    defineAs(lib, "g9.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g9.dialPicture", Kind::Decor, kDialFrames);
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }

@@ -16,8 +16,8 @@ namespace game11 {
 using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 
@@ -142,12 +142,12 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g11.hotspot", Role::Hotspot);
-    defineAs(lib, "g11.hit", Role::Scene);
-    defineAs(lib, "g11.item", Role::Item);
-    defineAs(lib, "g11.mc", Role::Button);
-    defineAs(lib, "g11.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g11.button", Role::Button, 2);
+    defineAs(lib, "g11.hotspot", Kind::Hotspot);
+    defineAs(lib, "g11.hit", Kind::Place);
+    defineAs(lib, "g11.item", Kind::Pickup);
+    defineAs(lib, "g11.mc", Kind::PuzzleButton);
+    defineAs(lib, "g11.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g11.button", Kind::PuzzleButton, 2);
     for (const auto& [name, text] : kNotes) framework::defineText(lib, name, text);
     // The clue pictures of scene clips; their texts come from the answers (presentation.cpp).
     for (const char* c : {kClueLoop, kClueRadio}) framework::defineText(lib, c, "");

@@ -15,6 +15,7 @@ namespace game14 {
 using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
+using platform::Kind;
 using platform::Rect;
 using platform::Role;
 using namespace framework::screen;
@@ -151,13 +152,13 @@ std::vector<std::string> clueSymbols(const std::string& flag) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g14.hotspot", Role::Hotspot);
-    defineAs(lib, "g14.link", Role::Button);
-    defineAs(lib, "g14.hit", Role::Scene);
-    defineAs(lib, "g14.item", Role::Item);
-    defineAs(lib, "g14.mc", Role::Button);
-    defineAs(lib, "g14.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g14.button", Role::Button, 2);
+    defineAs(lib, "g14.hotspot", Kind::Hotspot);
+    defineAs(lib, "g14.link", Kind::RoomLink);
+    defineAs(lib, "g14.hit", Kind::Place);
+    defineAs(lib, "g14.item", Kind::Pickup);
+    defineAs(lib, "g14.mc", Kind::PuzzleButton);
+    defineAs(lib, "g14.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g14.button", Kind::PuzzleButton, 2);
     platform::Symbol& lamp = lib.define("g14.lamp", 2);
     lamp.role = Role::Panel;
     lamp.states = {"off", "on"};
