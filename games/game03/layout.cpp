@@ -142,11 +142,8 @@ std::vector<AddressedPath> addressedPaths() {
     for (int k = 1; k <= 4; ++k) a.push_back({"zoom11", "bookCover.bookLock.n" + std::to_string(k)});
     for (int k = 1; k <= 16; ++k) a.push_back({"zoom16", "paperLock.n" + std::to_string(k)});
     a.push_back({"zoom16", "paperLock.mc"});
-    for (const char* p : {"A.a1", "A.a2", "A.a3", "A.a4", "A.mc"}) a.push_back({"zoom12", p});
-    a.push_back({"zoom20", "A"});
-    for (const char* p : {"A.a1", "A.a2", "A.a3", "A.a4"}) a.push_back({"zoom22", p});
+    a.push_back({"zoom12", "A.mc"});
     a.push_back({"zoom23", "exitDoor"});
-    a.push_back({"iner2", "A"});
     return a;
 }
 

@@ -185,10 +185,9 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     std::vector<framework::AddressedPath> a = {
-        {"main2", "door"}, {"zoom6", "A"},     {"zoom6", "A.mc"},      {"zoom8", "A"},     {"zoom8", "A.A1"},
-        {"zoom21", "A"},   {"zoom16", "A"},    {"zoom16", "A.zoom15"}, {"zoom16", "A.mc"}, {"zoom16", "A.n4"},
-        {"zoom24", "A"},   {"zoom24", "A.A1"}, {"iner1", "A"},         {"iner1", "A.mc"},  {"iner2", "A.oc"},
-        {"iner2", "A.mc"}, {"iner4", "A"},     {"iner4", "p1"},        {"iner4", "p5"},
+        {"zoom6", "A.mc"},  {"zoom21", "A"}, {"zoom16", "A.zoom15"}, {"zoom16", "A.mc"},
+        {"zoom16", "A.n4"}, {"iner1", "A"},  {"iner1", "A.mc"},      {"iner2", "A.oc"},
+        {"iner2", "A.mc"},  {"iner4", "A"},  {"iner4", "p1"},        {"iner4", "p5"},
     };
     for (const auto& p : dialPuzzles()) {
         const std::string clip = p.clip;

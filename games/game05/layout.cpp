@@ -221,7 +221,6 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     std::vector<framework::AddressedPath> a = {
-        {"main1", "bird"},
         {"zoom5", "latchbox.latch1.oc"},
         {"zoom5", "latchbox.latch2.oc"},
         {"zoom5", "latchbox.mc"},
@@ -234,11 +233,8 @@ std::vector<framework::AddressedPath> addressed() {
         {"zoom16", "chain"},
         {"zoom15", "A.mc"},
         {"zoom22", "A.mc"},
-        {"zoom26", "A.A1"},
         {"iner2", "A.mc"},
         {"iner4", "A.mc"},
-        {"iner6", "A"},
-        {"iner7", "A.A1"},
         {"zoom25", "A.mc"},
         {"zoom23", "buttons.mc"},
         {"zoom23", "liquid.mc"},
@@ -251,7 +247,6 @@ std::vector<framework::AddressedPath> addressed() {
         {"zoom18", "dials.n4"},
         {"zoom23", "buttons.n8"},
     };
-    for (int k = 1; k <= 8; ++k) a.push_back({"zoom25", "A.a" + std::to_string(k)});
     const std::pair<const char*, const char*> clicks[] = {
         {"zoom1", "coin1"},    {"zoom2", "coin2"}, {"zoom3", "paper"}, {"zoom7", "chain1"},
         {"zoom8", "matchbox"}, {"zoom14", "iron"}, {"iner8", "coin3"}, {"iner5", "matchstick"},

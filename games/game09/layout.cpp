@@ -243,14 +243,10 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     std::vector<framework::AddressedPath> a = {
-        {"main1", "door"},        {"main1", "door.zoom7"},  {"main1", "door.main2"}, {"main3", "door"},
-        {"main3", "lock.zoom20"}, {"main3", "lock.zoom21"}, {"main3", "lock.mc"},    {"zoom7", "handle.oc"},
-        {"zoom9", "A"},           {"zoom9", "A.a1"},        {"zoom9", "A.a2"},       {"zoom9", "A.a3"},
-        {"zoom10", "drawer.mc"},  {"zoom15", "lock.mc"},    {"zoom20", "A"},         {"zoom23", "A"},
-        {"zoom23", "A.oc"},       {"zoom23", "A.zoom24"},   {"zoom27", "A"},         {"zoom27", "A.a1"},
-        {"zoom27", "A.a2"},       {"zoom27", "A.a3"},       {"zoom27", "A.a4"},      {"zoom27", "A.mc"},
-        {"zoom28", "A"},          {"zoom28", "A.A1"},       {"iner1", "A.mc"},       {"iner3", "A.oc"},
-        {"iner5", "A.mc"},        {"iner6", "A"},           {"iner8", "A.mc"},
+        {"main1", "door.zoom7"}, {"main1", "door.main2"}, {"main3", "lock.zoom20"}, {"main3", "lock.zoom21"},
+        {"main3", "lock.mc"},    {"zoom7", "handle.oc"},  {"zoom10", "drawer.mc"},  {"zoom15", "lock.mc"},
+        {"zoom20", "A"},         {"zoom23", "A.oc"},      {"zoom23", "A.zoom24"},   {"zoom27", "A.mc"},
+        {"iner1", "A.mc"},       {"iner3", "A.oc"},       {"iner5", "A.mc"},        {"iner8", "A.mc"},
     };
     for (const char* v : {"zoom16", "zoom21", "zoom22"}) a.push_back({v, "A.mc"});
     // The dials of every dial clip, and the reward of the plain puzzles.
