@@ -214,7 +214,8 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
     lib.define(name, frames).role = role;
 }
 
-void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Kind kind, int frames) {
+platform::Symbol& defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Kind kind,
+                           int frames) {
     using platform::Kind;
     using platform::Role;
     Role role = Role::Button;  // the kinds a player clicks
@@ -251,6 +252,7 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::K
     platform::Symbol& s = lib.define(name, frames);
     s.role = role;
     s.look.kind = kind;
+    return s;
 }
 
 std::string countWord(int n) {

@@ -130,7 +130,8 @@ void defineText(platform::SymbolLibrary& lib, const std::string& name, const std
 // A plain symbol of the given role.
 void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Role role, int frames = 1);
 // A plain symbol of the given kind, with the role that kind is drawn from where a clip has none.
-void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Kind kind, int frames = 1);
+platform::Symbol& defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Kind kind,
+                           int frames = 1);
 
 // ---------------------------------------------------------------- captions
 

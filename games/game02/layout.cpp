@@ -14,7 +14,6 @@ using framework::LayoutClip;
 using framework::patterns::Layout;
 using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 
@@ -112,11 +111,9 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     // The clue pictures; their texts are the lids' answers (presentation.cpp).
     for (const Lid& l : lids()) framework::defineText(lib, clueSymbol(l.number), "");
     // Corners of rooms 1 and 4 that lead to the close-ups of the trophies.
-    platform::Symbol& nook1 = lib.define("g2.nook1");
-    nook1.role = Role::Scene;
+    platform::Symbol& nook1 = defineAs(lib, "g2.nook1", Kind::Decor);
     nook1.place("zoom24", "g2.hotspot", {10, 10, 95, 75});
-    platform::Symbol& nook4 = lib.define("g2.nook4");
-    nook4.role = Role::Scene;
+    platform::Symbol& nook4 = defineAs(lib, "g2.nook4", Kind::Decor);
     nook4.place("zoom23", "g2.hotspot", {10, 10, 110, 75});
     nook4.place("zoom25", "g2.hotspot", {130, 10, 110, 75});
     nook4.place("zoom26", "g2.hotspot", {250, 10, 110, 75});

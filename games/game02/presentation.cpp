@@ -45,8 +45,6 @@ framework::PresentationTable presentation() {
     p.symbols = {
 
         {"g2.exitLock", Kind::Door},
-        {"g2.nook1", Kind::Decor},
-        {"g2.nook4", Kind::Decor},
     };
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
         p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});

@@ -248,8 +248,7 @@ void definePartSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, kButton, platform::Kind::PuzzleButton);
     defineAs(lib, kDial, platform::Kind::Dial, kDialFrames);
     // A button's press animation runs from frame 2 and rests on its last frame.
-    platform::Symbol& press = lib.define(kPressButton, 4);
-    press.role = platform::Role::Button;
+    platform::Symbol& press = defineAs(lib, kPressButton, platform::Kind::PuzzleButton, 4);
     press.script(4, [](platform::Clip& c) { c.stop(); });
     // The clue texts; the clues themselves are the puzzles' answers (presentation.cpp).
     for (const auto& d : dialLocks()) {

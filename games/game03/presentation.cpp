@@ -39,10 +39,13 @@ framework::PresentationTable presentation() {
         {"iner4", "Clue paper"},
     };
     p.symbols = {
-        {"g3.pressButton", Kind::PuzzleButton}, {"g3.exitDoor", Kind::Door},
-        {"g3.starSwitch", Kind::PuzzleButton},  {"g3.clockSwitch", Kind::PuzzleButton},
-        {"g3.moonSwitch", Kind::PuzzleButton},  {"g3.arrowSwitch", Kind::PuzzleButton},
-        {"g3.showSwitch2", Kind::PuzzleButton}, {"g3.bookDrawer", Kind::PuzzleButton},
+        {"g3.exitDoor", Kind::Door},
+        {"g3.starSwitch", Kind::PuzzleButton},
+        {"g3.clockSwitch", Kind::PuzzleButton},
+        {"g3.moonSwitch", Kind::PuzzleButton},
+        {"g3.arrowSwitch", Kind::PuzzleButton},
+        {"g3.showSwitch2", Kind::PuzzleButton},
+        {"g3.bookDrawer", Kind::PuzzleButton},
         {"g3.paperClue", Kind::PuzzleButton},
     };
     p.clips = {

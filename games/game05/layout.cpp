@@ -14,7 +14,6 @@ namespace art {
 
 using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 
@@ -31,8 +30,7 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g5.item", Kind::Pickup);
     defineAs(lib, "g5.hit", Kind::Place);
     defineAs(lib, "g5.dial", Kind::Dial, kDialFrames);
-    platform::Symbol& lever = lib.define("g5.lever", kLeverFrames);
-    lever.role = Role::Button;
+    platform::Symbol& lever = defineAs(lib, "g5.lever", Kind::Switch, kLeverFrames);
     lever.states = {std::begin(kLeverPositions), std::end(kLeverPositions)};
     // The clue pictures; their texts are the puzzles' answers (presentation.cpp).
     for (const char* clue : kClueSymbols) defineText(lib, clue, "");

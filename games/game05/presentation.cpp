@@ -47,7 +47,6 @@ framework::PresentationTable presentation() {
     };
     for (const char* view : {"zoom13", "zoom17", "zoom18"}) p.views[view] = "Lock with four dials";
     p.symbols = {
-        {"g5.lever", Kind::Switch},
         {"g5.latch1", Kind::Decor},
         {"g5.latch2", Kind::Decor},
         {"g5.bird", Kind::Decor},

@@ -13,7 +13,6 @@ namespace art {
 
 using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 const Rect kItem{200, 190, 80, 70};  // an offered item inside a clip
@@ -33,11 +32,9 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g7.display", Kind::Dial, kDialFrames);
     defineAs(lib, "g7.hand", Kind::Dial, kHandFrames);
     // A lamp shows whether it is lit; a tile whether it carries the path piece.
-    platform::Symbol& lamp = lib.define("g7.lamp", 2);
-    lamp.role = Role::Button;
+    platform::Symbol& lamp = defineAs(lib, "g7.lamp", Kind::PuzzleButton, 2);
     lamp.states = {"off", "lit"};
-    platform::Symbol& tile = lib.define("g7.tile", 2);
-    tile.role = Role::Button;
+    platform::Symbol& tile = defineAs(lib, "g7.tile", Kind::PuzzleButton, 2);
     tile.states = {"path", ""};
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
