@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string_view>
 
@@ -140,7 +141,7 @@ const std::vector<Generic>& generics() {
                  Symbol& bar = lib.define("fw.scrollbar", 1);
                  bar.role = Role::Panel;
                  platform::Runtime* rt = &lib.runtime();
-                 Rect barRect = rectOr(tables, "mcScrollbar", {704, 40, 14, 410});
+                 Rect barRect = rectOr(tables, "mcScrollbar", screen::kScrollbar);
                  bar.factory = [rt, barRect] {
                      return platform::ScrollBar::create(*rt, barRect.w, barRect.h, 40);
                  };
@@ -332,7 +333,7 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter&
     // An inner window is a titled panel under its contents.
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames || !isWindow(v.label)) continue;
-        g.place("fw_window", "fw.window", rectOr(tables, "fw_window", {14, 44, 682, 396}), v.frame, v.frame);
+        g.place("fw_window", "fw.window", rectOr(tables, "fw_window", screen::kWindow), v.frame, v.frame);
         g.placements.back().look.caption = at.caption(v.label);
     }
 
@@ -368,7 +369,7 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter&
         if (tables.autoBackButtons && !v.back.empty())
             g.place("downbtn", "fw.button", rectOr(tables, "downbtn", screen::kBack), v.frame, v.frame);
         if (tables.autoCloseButtons && isWindow(v.label))
-            g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", {616, 46, 76, 22}), v.frame, v.frame);
+            g.place("closeBtn", "fw.button", rectOr(tables, "closeBtn", screen::kClose), v.frame, v.frame);
     }
     for (const auto& l : tables.furniture.links)
         for (const auto& view : l.views)
@@ -378,54 +379,54 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter&
     // The view's name, in a bar clear of the timer (an inner window carries it in its title).
     for (const auto& v : tables.views) {
         if (v.frame < 1 || v.frame > frames || isWindow(v.label)) continue;
-        g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", {468, 8, 156, 28}), v.frame,
+        g.place("fw_viewName", "fw.viewName", rectOr(tables, "fw_viewName", screen::kViewName), v.frame,
                 v.frame);
         g.placements.back().look.caption = at.caption(v.label);
     }
 
     // Shell clips.
-    g.place("fw_title", "fw.gameTitle", rectOr(tables, "fw_title", {200, 90, 400, 60}), tables.shell.start,
+    g.place("fw_title", "fw.gameTitle", rectOr(tables, "fw_title", screen::kGameTitle), tables.shell.start,
             tables.shell.start);
-    g.place("fw_howto", "fw.howToPlay", rectOr(tables, "fw_howto", {100, 150, 600, 120}), tables.shell.inst,
+    g.place("fw_howto", "fw.howToPlay", rectOr(tables, "fw_howto", screen::kHowTo), tables.shell.inst,
             tables.shell.inst);
-    g.place("fw_escaped", "fw.escaped", rectOr(tables, "fw_escaped", {200, 60, 400, 80}), tables.shell.cong,
+    g.place("fw_escaped", "fw.escaped", rectOr(tables, "fw_escaped", screen::kEscaped), tables.shell.cong,
             tables.shell.cong);
-    g.place("playbtn", "fw.button", rectOr(tables, "playbtn", {340, 200, 120, 40}), tables.shell.start,
+    g.place("playbtn", "fw.button", rectOr(tables, "playbtn", screen::kNewGame), tables.shell.start,
             tables.shell.start);
-    g.place("continuebtn", "fw.button", rectOr(tables, "continuebtn", {340, 260, 120, 40}),
-            tables.shell.start, tables.shell.start);
-    g.place("backbtn", "fw.button", rectOr(tables, "backbtn", {340, 400, 120, 40}), tables.shell.inst,
+    g.place("continuebtn", "fw.button", rectOr(tables, "continuebtn", screen::kContinue), tables.shell.start,
+            tables.shell.start);
+    g.place("backbtn", "fw.button", rectOr(tables, "backbtn", screen::kHowToBack), tables.shell.inst,
             tables.shell.inst);
-    g.place("score", "fw.text", rectOr(tables, "score", {340, 150, 120, 40}), tables.shell.cong,
+    g.place("score", "fw.text", rectOr(tables, "score", screen::kScore), tables.shell.cong,
             tables.shell.cong);
-    g.place("playagnbtn", "fw.button", rectOr(tables, "playagnbtn", {260, 300, 120, 40}), tables.shell.cong,
+    g.place("playagnbtn", "fw.button", rectOr(tables, "playagnbtn", screen::kPlayAgain), tables.shell.cong,
             tables.shell.cong);
-    g.place("MainMeneumc", "fw.button", rectOr(tables, "MainMeneumc", {420, 300, 120, 40}), tables.shell.cong,
+    g.place("MainMeneumc", "fw.button", rectOr(tables, "MainMeneumc", screen::kMainMenu), tables.shell.cong,
             tables.shell.cong);
 
     // Play furniture, on every frame from the set-up frame to the one before "cong".
     if (lastPlay >= firstPlay) {
-        g.place("timeText", "fw.timeText", rectOr(tables, "timeText", {10, 8, 80, 26}), firstPlay, lastPlay);
-        g.place("pausebut", "fw.button", rectOr(tables, "pausebut", {100, 8, 60, 28}), firstPlay, lastPlay);
-        g.place("btnMute", "fw.button", rectOr(tables, "btnMute", {170, 8, 60, 28}), firstPlay, lastPlay);
+        g.place("timeText", "fw.timeText", rectOr(tables, "timeText", screen::kTimer), firstPlay, lastPlay);
+        g.place("pausebut", "fw.button", rectOr(tables, "pausebut", screen::kPause), firstPlay, lastPlay);
+        g.place("btnMute", "fw.button", rectOr(tables, "btnMute", screen::kMute), firstPlay, lastPlay);
         if (tables.furniture.menuConfirm)
-            g.place("menuMc", "MenuConfirmMc", rectOr(tables, "menuMc", {240, 8, 0, 0}), firstPlay, lastPlay);
+            g.place("menuMc", "MenuConfirmMc", rectOr(tables, "menuMc", screen::kMenu), firstPlay, lastPlay);
         if (tables.furniture.hintPanel)
-            g.place("hintMc", "HintPanelMc", rectOr(tables, "hintMc", {400, 8, 0, 0}), firstPlay, lastPlay);
+            g.place("hintMc", "HintPanelMc", rectOr(tables, "hintMc", screen::kHint), firstPlay, lastPlay);
         if (tables.furniture.rateButton)
-            g.place("rateBtn", "RateBtn", rectOr(tables, "rateBtn", {630, 8, 60, 28}), firstPlay, lastPlay);
+            g.place("rateBtn", "RateBtn", rectOr(tables, "rateBtn", screen::kRate), firstPlay, lastPlay);
         if (tables.family == Family::A)
-            g.place("text_mc", "fw.text_mc", rectOr(tables, "text_mc", {200, 452, 300, 24}), firstPlay,
+            g.place("text_mc", "fw.text_mc", rectOr(tables, "text_mc", screen::kCaption), firstPlay,
                     lastPlay);
         else
-            g.place("txtObject", "fw.text", rectOr(tables, "txtObject", {200, 452, 300, 24}), firstPlay,
+            g.place("txtObject", "fw.text", rectOr(tables, "txtObject", screen::kCaption), firstPlay,
                     lastPlay);
-        g.place("mcContent", "fw.mcContent", rectOr(tables, "mcContent", {720, 40, 0, 0}), firstPlay,
+        g.place("mcContent", "fw.mcContent", rectOr(tables, "mcContent", screen::kInventory), firstPlay,
                 lastPlay);
-        g.place("mcScrollbar", "fw.scrollbar", rectOr(tables, "mcScrollbar", {704, 40, 14, 410}), firstPlay,
+        g.place("mcScrollbar", "fw.scrollbar", rectOr(tables, "mcScrollbar", screen::kScrollbar), firstPlay,
                 lastPlay);
-        g.place("soundmc", "soundMc", rectOr(tables, "soundmc", {250, 120, 300, 200}), firstPlay, lastPlay);
-        g.place("pauseMc", "PauseOverlayMc", rectOr(tables, "pauseMc", {0, 0, 800, 480}), firstPlay,
+        g.place("soundmc", "soundMc", rectOr(tables, "soundmc", screen::kSoundPanel), firstPlay, lastPlay);
+        g.place("pauseMc", "PauseOverlayMc", rectOr(tables, "pauseMc", screen::kPauseOverlay), firstPlay,
                 lastPlay);
     }
 }
@@ -684,6 +685,32 @@ std::vector<std::string> checkLayout(const GameTables& tables, const SymbolLibra
         }
     }
     for (const auto& a : tables.addressed) c.need("addressed", a.view, a.path);
+    // The game's clips on play views lie in the play area; a back button it places itself stands
+    // where the framework puts it.
+    auto inside = [](const Rect& r, const Rect& a) {
+        return r.x >= a.x && r.y >= a.y && r.x + r.w <= a.x + a.w && r.y + r.h <= a.y + a.h;
+    };
+    auto where = [](const Rect& r) {
+        auto n = [](double v) { return std::to_string(std::lround(v)); };
+        return "{" + n(r.x) + ", " + n(r.y) + ", " + n(r.w) + ", " + n(r.h) + "}";
+    };
+    for (const auto& l : tables.layout) {
+        const bool back = l.name == "downbtn";
+        for (const std::string& view : l.play ? std::vector<std::string>{""} : l.views) {
+            if (!l.play && !seen.count(view)) continue;  // a shell view
+            const std::string at = l.play ? "every play view" : "view \"" + view + "\"";
+            const Rect backAt = rectOr(tables, "downbtn", screen::kBack);
+            if (back && !(inside(l.rect, backAt) && inside(backAt, l.rect)))
+                c.problem("\"downbtn\" in " + at + " is not where the back button stands");
+            else if (!back && !inside(l.rect, screen::kPlay))
+                c.problem("\"" + l.name + "\" in " + at + " at " + where(l.rect) +
+                          " is outside the play area");
+        }
+    }
+    for (const auto& cl : tables.presentation.clues)
+        if (!cl.view.empty() && !inside(cl.rect, screen::kPlay))
+            c.problem("the clue in view \"" + cl.view + "\" at " + where(cl.rect) +
+                      " is outside the play area");
     // Every placement must name a known symbol; names containing "zoom" must lead to a view.
     std::set<std::string> routeNames;
     for (const auto& r : routes) routeNames.insert(r.name);

@@ -1,8 +1,4 @@
 // Named regions of the play screen and the placement of a game's clips on its views.
-//
-// The drawing area is 800 x 480; the inventory column takes x >= 700, the play furniture the
-// band above y = 40 and the back button and caption the band below y = 436, so every view's
-// clips lie in kPlay (inner windows keep clear of "closeBtn" at the top right).
 #pragma once
 
 #include <string>
@@ -16,8 +12,38 @@ namespace framework::screen {
 
 using platform::Rect;
 
-inline constexpr Rect kPlay{20, 50, 670, 380};
-inline constexpr Rect kBack{10, 440, 170, 34};  // "downbtn", the same on every view
+// The drawing area is 800 x 480. The furniture the framework places, by instance name (a game
+// moves one through `FurnitureDef::rects`): the timer and buttons in the band above y = 40, the
+// back button and the hover caption in the band below y = 440, the inventory column at x >= 700.
+inline constexpr Rect kTimer{10, 8, 80, 26};            // "timeText"
+inline constexpr Rect kPause{100, 8, 60, 28};           // "pausebut"
+inline constexpr Rect kMute{170, 8, 60, 28};            // "btnMute"
+inline constexpr Rect kMenu{240, 8, 0, 0};              // "menuMc", sized by its own children
+inline constexpr Rect kHint{400, 8, 0, 0};              // "hintMc", sized by its own children
+inline constexpr Rect kViewName{468, 8, 156, 28};       // "fw_viewName"
+inline constexpr Rect kRate{630, 8, 60, 28};            // "rateBtn"
+inline constexpr Rect kBack{10, 440, 170, 34};          // "downbtn", the same on every view
+inline constexpr Rect kCaption{200, 452, 300, 24};      // "text_mc" or "txtObject"
+inline constexpr Rect kInventory{720, 40, 0, 0};        // "mcContent", sized by its slots
+inline constexpr Rect kScrollbar{704, 40, 14, 410};     // "mcScrollbar"
+inline constexpr Rect kWindow{14, 44, 682, 396};        // "fw_window", the panel of an inner window
+inline constexpr Rect kClose{616, 46, 76, 22};          // "closeBtn", at the top right of kWindow
+inline constexpr Rect kSoundPanel{250, 120, 300, 200};  // "soundmc"
+inline constexpr Rect kPauseOverlay{0, 0, 800, 480};    // "pauseMc"
+// The shell views: the title, the instructions and the end.
+inline constexpr Rect kGameTitle{200, 90, 400, 60};   // "fw_title"
+inline constexpr Rect kNewGame{340, 200, 120, 40};    // "playbtn"
+inline constexpr Rect kContinue{340, 260, 120, 40};   // "continuebtn"
+inline constexpr Rect kHowTo{100, 150, 600, 120};     // "fw_howto"
+inline constexpr Rect kHowToBack{340, 400, 120, 40};  // "backbtn"
+inline constexpr Rect kEscaped{200, 60, 400, 80};     // "fw_escaped"
+inline constexpr Rect kScore{340, 150, 120, 40};      // "score"
+inline constexpr Rect kPlayAgain{260, 300, 120, 40};  // "playagnbtn"
+inline constexpr Rect kMainMenu{420, 300, 120, 40};   // "MainMeneumc"
+
+// The play area: what the furniture leaves free on a play view. Every clip a game places on a
+// play view lies inside it (checkLayout); an inner window's clips also keep clear of kClose.
+inline constexpr Rect kPlay{0, 50, 700, 390};
 
 // Room links: arrows at the left and right edges of the play area, the same in every game, and
 // a third one at the middle of the bottom edge for a room with three ways out.
@@ -33,11 +59,14 @@ inline constexpr Rect kScene{140, 80, 420, 280};
 inline constexpr Rect kClueLine{250, 200, 200, 30};
 inline constexpr Rect kClueBox{250, 200, 200, 40};
 
-// A grid of equal cells: cell (col, row) starts at origin + (col * stepX, row * stepY).
+// A grid of equal cells, `columns` a row: cell (col, row) starts at origin + (col * stepX,
+// row * stepY); cell k is the k-th in reading order.
 struct Grid {
+    constexpr Grid(Rect first, double stepX, double stepY, int columns)
+        : first(first), stepX(stepX), stepY(stepY), columns(columns > 0 ? columns : 1) {}
     Rect first;  // cell (0, 0)
-    double stepX = 0, stepY = 0;
-    int columns = 5;  // cells a row, for placement in reading order
+    double stepX, stepY;
+    int columns;
     constexpr Rect cell(int col, int row) const {
         return {first.x + col * stepX, first.y + row * stepY, first.w, first.h};
     }

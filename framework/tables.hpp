@@ -248,7 +248,8 @@ struct FurnitureDef {
     std::map<std::string, platform::Rect> rects;
 };
 
-// An instance path that the game's own code addresses in a view, for the layout check.
+// An instance path that the game's own code addresses in a view, for the layout check. The
+// paths of the drop rules and the view hooks need none: the check reads them from those rows.
 struct AddressedPath {
     std::string view;
     std::string path;

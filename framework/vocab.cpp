@@ -224,6 +224,47 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
     lib.define(name, frames).role = role;
 }
 
+platform::Symbol& defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Kind kind,
+                           int frames) {
+    using platform::Kind;
+    using platform::Role;
+    Role role = Role::Button;  // the kinds a player clicks
+    switch (kind) {
+        case Kind::Hotspot:
+            role = Role::Hotspot;
+            break;
+        case Kind::Pickup:
+            role = Role::Item;
+            break;
+        case Kind::HeldItem:
+            role = Role::Slot;
+            break;
+        case Kind::Text:
+        case Kind::Clue:
+            role = Role::Text;
+            break;
+        case Kind::Panel:
+        case Kind::Window:
+            role = Role::Panel;
+            break;
+        case Kind::Unset:
+        case Kind::Scene:
+        case Kind::Decor:
+        case Kind::Place:
+        case Kind::Indicator:
+        case Kind::Progress:
+        case Kind::ViewBar:
+            role = Role::Scene;
+            break;
+        default:
+            break;
+    }
+    platform::Symbol& s = lib.define(name, frames);
+    s.role = role;
+    s.look.kind = kind;
+    return s;
+}
+
 std::string countWord(int n) {
     static const char* const words[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
                                         "seven", "eight", "nine", "ten",   "eleven", "twelve"};

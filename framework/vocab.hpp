@@ -131,6 +131,9 @@ std::string clueText(const std::vector<int>& answer, const std::vector<std::stri
 void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text);
 // A plain symbol of the given role.
 void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Role role, int frames = 1);
+// A plain symbol of the given kind, with the role that kind is drawn from where a clip has none.
+platform::Symbol& defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Kind kind,
+                           int frames = 1);
 
 // ---------------------------------------------------------------- captions
 

@@ -11,17 +11,17 @@ namespace game01 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
     using framework::defineText;
-    defineAs(lib, "g1.hotspot", Role::Hotspot);
-    defineAs(lib, "g1.link", Role::Button);
-    defineAs(lib, "g1.item", Role::Item);
-    defineAs(lib, "g1.hit", Role::Scene);
-    defineAs(lib, "g1.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g1.hotspot", Kind::Hotspot);
+    defineAs(lib, "g1.link", Kind::RoomLink);
+    defineAs(lib, "g1.item", Kind::Pickup);
+    defineAs(lib, "g1.hit", Kind::Place);
+    defineAs(lib, "g1.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts are the dial puzzles' answers (presentation.cpp).
     for (const char* clue : {"g1.text.cluepaper", "g1.text.rope", "g1.text.soles"}) defineText(lib, clue, "");
     for (int k = 1; k <= 3; ++k) defineText(lib, "g1.text.dial4." + std::to_string(k), "");
@@ -219,36 +219,18 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"main2", "door"},
-        {"zoom3", "A"},
-        {"zoom5", "A"},
         {"zoom5", "A.mc"},
-        {"zoom11", "A"},
         {"zoom11", "A.zoom22"},
         {"zoom11", "A.zoom23"},
         {"zoom11", "A.zoom24"},
-        {"zoom15", "A.a1"},
-        {"zoom15", "A.a2"},
-        {"zoom15", "A.a3"},
-        {"zoom15", "A.a4"},
         {"zoom15", "A.mc"},
-        {"zoom18", "A.a1"},
-        {"zoom18", "A.a2"},
         {"zoom18", "A.zoom25"},
         {"zoom18", "A.zoom26"},
         {"zoom18", "A.zoom27"},
         {"zoom18", "A.zoom28"},
-        {"zoom20", "A.A1"},
-        {"zoom20", "A.a1"},
-        {"zoom20", "A.a2"},
-        {"zoom20", "A.a3"},
-        {"zoom20", "A.a4"},
         {"zoom20", "A.mc"},
-        {"zoom21", "A.A1"},
         {"iner1", "pouch.mc"},
         {"iner3", "A.mc"},
-        {"iner4", "A"},
-        {"iner4", "A.A1"},
         {"iner4", "B"},
         {"iner5", "A.mc"},
         {"iner5", "A.mc2"},

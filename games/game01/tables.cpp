@@ -27,12 +27,14 @@ std::vector<std::string> flags() {
 
 std::vector<ItemDef> items() {
     return {
-        {1, "pouch"},        {2, "rope"},         {3, "wood"},         {4, "hammer head"},
-        {5, "hammer"},       {6, "stick"},        {7, "shoe 1"},       {8, "shoe 2"},
-        {9, "chisel 1"},     {10, "chisel 2"},    {11, "chisel 3"},    {12, "chisel 4"},
-        {13, "balance"},     {14, "rectangle"},   {15, "savol"},       {16, "scale 1"},
-        {17, "scale 2"},     {18, "key"},         {19, "clue paper"},  {20, "rectangle 1"},
-        {21, "rectangle 2"}, {22, "rectangle 3"}, {23, "rectangle 4"},
+        {1, "pouch"},              {2, "rope"},               {3, "wood"},
+        {4, "hammer head"},        {5, "hammer"},             {6, "stick"},
+        {7, "shoe"},               {8, "second shoe"},        {9, "chisel"},
+        {10, "second chisel"},     {11, "third chisel"},      {12, "fourth chisel"},
+        {13, "balance"},           {14, "rectangle"},         {15, "savol"},
+        {16, "scale"},             {17, "second scale"},      {18, "key"},
+        {19, "clue paper"},        {20, "rectangle piece 1"}, {21, "rectangle piece 2"},
+        {22, "rectangle piece 3"}, {23, "rectangle piece 4"},
     };
 }
 // clang-format on

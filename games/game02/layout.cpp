@@ -12,8 +12,8 @@ namespace game02 {
 using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 
@@ -101,21 +101,19 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g2.hotspot", Role::Hotspot);
-    defineAs(lib, "g2.hit", Role::Scene);
-    defineAs(lib, "g2.item", Role::Item);
-    defineAs(lib, "g2.mc", Role::Button);
-    defineAs(lib, "g2.tile", Role::Button, kTileFrames);
-    defineAs(lib, "g2.tile26", Role::Button, kLongTileFrames);
-    defineAs(lib, "g2.pen", Role::Button, 2);
+    defineAs(lib, "g2.hotspot", Kind::Hotspot);
+    defineAs(lib, "g2.hit", Kind::Place);
+    defineAs(lib, "g2.item", Kind::Pickup);
+    defineAs(lib, "g2.mc", Kind::PuzzleButton);
+    defineAs(lib, "g2.tile", Kind::Dial, kTileFrames);
+    defineAs(lib, "g2.tile26", Kind::Dial, kLongTileFrames);
+    defineAs(lib, "g2.pen", Kind::PuzzleButton, 2);
     // The clue pictures; their texts are the lids' answers (presentation.cpp).
     for (const Lid& l : lids()) framework::defineText(lib, clueSymbol(l.number), "");
     // Corners of rooms 1 and 4 that lead to the close-ups of the trophies.
-    platform::Symbol& nook1 = lib.define("g2.nook1");
-    nook1.role = Role::Scene;
+    platform::Symbol& nook1 = defineAs(lib, "g2.nook1", Kind::Decor);
     nook1.place("zoom24", "g2.hotspot", {10, 10, 95, 75});
-    platform::Symbol& nook4 = lib.define("g2.nook4");
-    nook4.role = Role::Scene;
+    platform::Symbol& nook4 = defineAs(lib, "g2.nook4", Kind::Decor);
     nook4.place("zoom23", "g2.hotspot", {10, 10, 110, 75});
     nook4.place("zoom25", "g2.hotspot", {130, 10, 110, 75});
     nook4.place("zoom26", "g2.hotspot", {250, 10, 110, 75});

@@ -37,18 +37,15 @@ framework::PresentationTable presentation() {
     for (const char* view : {"zoom17", "zoom18", "zoom19"}) p.views[view] = "Corner";
     for (const Lid& l : lids())
         p.views[l.view] = "Lid with " + framework::countWord(static_cast<int>(l.answer.size())) + " tiles";
+    // Where the hover text names the item too loosely (every key reads "Key").
     p.items = {
-        {1, "Symbol tile"},  {2, "Second symbol tile"}, {3, "Box"},
-        {4, "Remote"},       {5, "Small key"},          {6, "Music player"},
-        {7, "Stick"},        {8, "CD pouch"},           {9, "Brass key"},
-        {10, "Gold trophy"}, {11, "Silver trophy"},     {12, "Bronze trophy"},
-        {13, "Cup"},         {14, "Small trophy"},      {15, "Gold key"},
-        {16, "Trumpet"},     {17, "Clue paper"},
+        {1, "Symbol tile"}, {2, "Second symbol tile"}, {5, "Small key"},      {6, "Music player"},
+        {9, "Brass key"},   {10, "Gold trophy"},       {11, "Silver trophy"}, {12, "Bronze trophy"},
+        {13, "Cup"},        {14, "Small trophy"},      {15, "Gold key"},      {17, "Clue paper"},
     };
     p.symbols = {
-        {"g2.mc", Kind::PuzzleButton},  {"g2.tile", Kind::Dial},     {"g2.tile26", Kind::Dial},
-        {"g2.pen", Kind::PuzzleButton}, {"g2.exitLock", Kind::Door}, {"g2.nook1", Kind::Decor},
-        {"g2.nook4", Kind::Decor},
+
+        {"g2.exitLock", Kind::Door},
     };
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
         p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});

@@ -142,11 +142,8 @@ std::vector<AddressedPath> addressedPaths() {
     for (int k = 1; k <= 4; ++k) a.push_back({"zoom11", "bookCover.bookLock.n" + std::to_string(k)});
     for (int k = 1; k <= 16; ++k) a.push_back({"zoom16", "paperLock.n" + std::to_string(k)});
     a.push_back({"zoom16", "paperLock.mc"});
-    for (const char* p : {"A.a1", "A.a2", "A.a3", "A.a4", "A.mc"}) a.push_back({"zoom12", p});
-    a.push_back({"zoom20", "A"});
-    for (const char* p : {"A.a1", "A.a2", "A.a3", "A.a4"}) a.push_back({"zoom22", p});
+    a.push_back({"zoom12", "A.mc"});
     a.push_back({"zoom23", "exitDoor"});
-    a.push_back({"iner2", "A"});
     return a;
 }
 
@@ -246,13 +243,12 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePartSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, kHotspot, platform::Role::Hotspot);
-    defineAs(lib, kPart, platform::Role::Item);
-    defineAs(lib, kButton, platform::Role::Button);
-    defineAs(lib, kDial, platform::Role::Button, kDialFrames);
+    defineAs(lib, kHotspot, platform::Kind::Hotspot);
+    defineAs(lib, kPart, platform::Kind::Pickup);
+    defineAs(lib, kButton, platform::Kind::PuzzleButton);
+    defineAs(lib, kDial, platform::Kind::Dial, kDialFrames);
     // A button's press animation runs from frame 2 and rests on its last frame.
-    platform::Symbol& press = lib.define(kPressButton, 4);
-    press.role = platform::Role::Button;
+    platform::Symbol& press = defineAs(lib, kPressButton, platform::Kind::PuzzleButton, 4);
     press.script(4, [](platform::Clip& c) { c.stop(); });
     // The clue texts; the clues themselves are the puzzles' answers (presentation.cpp).
     for (const auto& d : dialLocks()) {

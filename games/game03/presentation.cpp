@@ -39,14 +39,7 @@ framework::PresentationTable presentation() {
         {"iner2", "Book"},
         {"iner4", "Clue paper"},
     };
-    p.items = {
-        {1, "Stand"}, {2, "Fan"},         {3, "Second fan"}, {4, "Third fan"}, {5, "Fourth fan"},
-        {6, "Star"},  {7, "Clock"},       {8, "Moon"},       {9, "Arrow"},     {10, "Spray"},
-        {11, "Book"}, {13, "Clue paper"}, {14, "Paper"},
-    };
     p.symbols = {
-        {"g3.part", Kind::Pickup},
-        {"g3.pressButton", Kind::PuzzleButton},
         {"g3.exitDoor", Kind::Door},
         {"g3.starSwitch", Kind::PuzzleButton},
         {"g3.clockSwitch", Kind::PuzzleButton},

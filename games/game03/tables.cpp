@@ -88,9 +88,9 @@ GameTables tables() {
     s.restoreList = s.flags;
     for (auto& f : unusedFlags()) s.flags.push_back(f);
 
-    s.items = {{1, "stand"}, {2, "fan 1"},         {3, "fan 2"}, {4, "fan 3"}, {5, "fan 4"},
-               {6, "star"},  {7, "clock"},         {8, "moon"},  {9, "arrow"}, {10, "spray"},
-               {11, "book"}, {13, "clue paper 2"}, {14, "paper"}};
+    s.items = {{1, "stand"}, {2, "fan"},         {3, "second fan"}, {4, "third fan"}, {5, "fourth fan"},
+               {6, "star"},  {7, "clock"},       {8, "moon"},       {9, "arrow"},     {10, "spray"},
+               {11, "book"}, {13, "clue paper"}, {14, "paper"}};
     s.windows = {{{"i1"}, "iner1"}, {{"i11"}, "iner2"}, {{"i12"}, "iner3"}, {{"i13"}, "iner4"}};
 
     s.views = views();

@@ -11,18 +11,18 @@ namespace game04 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g4.hotspot", Role::Hotspot);
-    defineAs(lib, "g4.link", Role::Button);
-    defineAs(lib, "g4.button", Role::Button);
-    defineAs(lib, "g4.item", Role::Item);
-    defineAs(lib, "g4.hit", Role::Scene);
-    defineAs(lib, "g4.picture", Role::Scene);
-    defineAs(lib, "g4.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g4.hotspot", Kind::Hotspot);
+    defineAs(lib, "g4.link", Kind::RoomLink);
+    defineAs(lib, "g4.button", Kind::PuzzleButton);
+    defineAs(lib, "g4.item", Kind::Pickup);
+    defineAs(lib, "g4.hit", Kind::Place);
+    defineAs(lib, "g4.picture", Kind::Decor);
+    defineAs(lib, "g4.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts are the puzzles' answers (presentation.cpp).
     const auto puzzles = dialPuzzles();
     for (size_t i = 0; i < puzzles.size(); ++i) {
@@ -185,10 +185,9 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     std::vector<framework::AddressedPath> a = {
-        {"main2", "door"}, {"zoom6", "A"},     {"zoom6", "A.mc"},      {"zoom8", "A"},     {"zoom8", "A.A1"},
-        {"zoom21", "A"},   {"zoom16", "A"},    {"zoom16", "A.zoom15"}, {"zoom16", "A.mc"}, {"zoom16", "A.n4"},
-        {"zoom24", "A"},   {"zoom24", "A.A1"}, {"iner1", "A"},         {"iner1", "A.mc"},  {"iner2", "A.oc"},
-        {"iner2", "A.mc"}, {"iner4", "A"},     {"iner4", "p1"},        {"iner4", "p5"},
+        {"zoom6", "A.mc"},  {"zoom21", "A"}, {"zoom16", "A.zoom15"}, {"zoom16", "A.mc"},
+        {"zoom16", "A.n4"}, {"iner1", "A"},  {"iner1", "A.mc"},      {"iner2", "A.oc"},
+        {"iner2", "A.mc"},  {"iner4", "A"},  {"iner4", "p1"},        {"iner4", "p5"},
     };
     for (const auto& p : dialPuzzles()) {
         const std::string clip = p.clip;

@@ -24,16 +24,11 @@ framework::PresentationTable presentation() {
     for (const auto& d : puzzles)
         p.views[d.view] = "Lock with " + framework::countWord(d.row.dials) + " dials";
     p.views[puzzles[kCircleLock - 1].view] = "Circle lock";
-    p.items = {
-        {1, "Clue paper 1"}, {2, "Clue paper 2"}, {3, "Clue paper 3"}, {4, "Clue paper 4"},
-        {5, "Clue paper 5"}, {6, "Box"},          {7, "Lever"},        {8, "Kittar"},
-        {9, "Brass key"},    {10, "Iron key"},    {11, "Circle"},
-    };
     p.symbols = {
-        {"g4.picture", Kind::Decor},       {"g4.keyDoor", Kind::Door},
-        {"g4.keyDoorTwin", Kind::Door},    {"g4.exitLock", Kind::Door},
-        {"g4.exitDoor", Kind::Door},       {"g4.cabinet", Kind::Door},
-        {"g4.boxLid", Kind::PuzzleButton}, {"g4.assembly", Kind::PuzzleButton},
+        {"g4.keyDoor", Kind::Door},          {"g4.keyDoorTwin", Kind::Door},
+        {"g4.exitLock", Kind::Door},         {"g4.exitDoor", Kind::Door},
+        {"g4.cabinet", Kind::Door},          {"g4.boxLid", Kind::PuzzleButton},
+        {"g4.assembly", Kind::PuzzleButton},
     };
     p.clips = {
         {.clip = "door", .view = "main2", .kind = Kind::Door, .caption = "Exit door"},

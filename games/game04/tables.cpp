@@ -25,7 +25,7 @@ std::vector<ItemDef> items() {
     return {
         {1, "clue paper 1"}, {2, "clue paper 2"}, {3, "clue paper 3"}, {4, "clue paper 4"},
         {5, "clue paper 5"}, {6, "box"},          {7, "lever"},        {8, "kittar"},
-        {9, "key 1"},        {10, "key 2"},       {11, "circle"},
+        {9, "brass key"},    {10, "iron key"},    {11, "circle"},
     };
 }
 // clang-format on

@@ -12,8 +12,8 @@ namespace game05 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 
@@ -24,14 +24,13 @@ const Rect kMc{60, 60, 80, 70};
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
     using framework::defineText;
-    defineAs(lib, "g5.hotspot", Role::Hotspot);
-    defineAs(lib, "g5.link", Role::Button);
-    defineAs(lib, "g5.button", Role::Button);
-    defineAs(lib, "g5.item", Role::Item);
-    defineAs(lib, "g5.hit", Role::Scene);
-    defineAs(lib, "g5.dial", Role::Button, kDialFrames);
-    platform::Symbol& lever = lib.define("g5.lever", kLeverFrames);
-    lever.role = Role::Button;
+    defineAs(lib, "g5.hotspot", Kind::Hotspot);
+    defineAs(lib, "g5.link", Kind::RoomLink);
+    defineAs(lib, "g5.button", Kind::PuzzleButton);
+    defineAs(lib, "g5.item", Kind::Pickup);
+    defineAs(lib, "g5.hit", Kind::Place);
+    defineAs(lib, "g5.dial", Kind::Dial, kDialFrames);
+    platform::Symbol& lever = defineAs(lib, "g5.lever", Kind::Switch, kLeverFrames);
     lever.states = {std::begin(kLeverPositions), std::end(kLeverPositions)};
     // The clue pictures; their texts are the puzzles' answers (presentation.cpp).
     for (const char* clue : kClueSymbols) defineText(lib, clue, "");
@@ -220,7 +219,6 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     std::vector<framework::AddressedPath> a = {
-        {"main1", "bird"},
         {"zoom5", "latchbox.latch1.oc"},
         {"zoom5", "latchbox.latch2.oc"},
         {"zoom5", "latchbox.mc"},
@@ -233,11 +231,8 @@ std::vector<framework::AddressedPath> addressed() {
         {"zoom16", "chain"},
         {"zoom15", "A.mc"},
         {"zoom22", "A.mc"},
-        {"zoom26", "A.A1"},
         {"iner2", "A.mc"},
         {"iner4", "A.mc"},
-        {"iner6", "A"},
-        {"iner7", "A.A1"},
         {"zoom25", "A.mc"},
         {"zoom23", "buttons.mc"},
         {"zoom23", "liquid.mc"},
@@ -250,7 +245,6 @@ std::vector<framework::AddressedPath> addressed() {
         {"zoom18", "dials.n4"},
         {"zoom23", "buttons.n8"},
     };
-    for (int k = 1; k <= 8; ++k) a.push_back({"zoom25", "A.a" + std::to_string(k)});
     const std::pair<const char*, const char*> clicks[] = {
         {"zoom1", "coin1"},    {"zoom2", "coin2"}, {"zoom3", "paper"}, {"zoom7", "chain1"},
         {"zoom8", "matchbox"}, {"zoom14", "iron"}, {"iner8", "coin3"}, {"iner5", "matchstick"},

@@ -1,5 +1,4 @@
 // Game 5 as the player sees it: view captions, clues and the clips' kinds.
-#include <cctype>
 #include <iterator>
 #include <string>
 
@@ -47,15 +46,7 @@ framework::PresentationTable presentation() {
         {"iner8", "Banknote"},
     };
     for (const char* view : {"zoom13", "zoom17", "zoom18"}) p.views[view] = "Lock with four dials";
-    // Items read as the views and windows name them: capitalised, the dollar as the banknote.
-    for (const framework::ItemDef& d : items()) {
-        std::string name = d.caption;
-        if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        p.items[d.id] = name;
-    }
-    p.items[20] = "Banknote";
     p.symbols = {
-        {"g5.lever", Kind::Switch},
         {"g5.latch1", Kind::Decor},
         {"g5.latch2", Kind::Decor},
         {"g5.bird", Kind::Decor},

@@ -24,7 +24,7 @@ const Item kItems[] = {
     {"key", "key_taken"},           {"box", "box_taken"},              {"chain 1", "chain1_taken"},
     {"chain 2", "chain2_taken"},    {"matchbox", "matchbox_taken"},    {"candle", "candle_taken"},
     {"glass", "glass_taken"},       {"iron", "iron_taken"},            {"liquid", "liquid_taken"},
-    {"sword", "sword_taken"},       {"dollar", "doller_taken"},        {"bottle", "bottle_taken"},
+    {"sword", "sword_taken"},       {"banknote", "doller_taken"},      {"bottle", "bottle_taken"},
     {"snail", "snail_taken"},       {"ball 1", "ball1_taken"},         {"ball 2", "ball2_taken"},
     {"ball 3", "ball3_taken"},      {"ball 4", "ball4_taken"},         {"matchstick", "machstick_taken"},
 };

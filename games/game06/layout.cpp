@@ -11,8 +11,8 @@ namespace game06 {
 using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 
@@ -164,14 +164,14 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g6.hotspot", Role::Hotspot);
-    defineAs(lib, "g6.hit", Role::Scene);
-    defineAs(lib, "g6.item", Role::Item);
-    defineAs(lib, "g6.mc", Role::Button);
-    defineAs(lib, "g6.cover", Role::Button);
-    defineAs(lib, "g6.switch", Role::Button, 2);
-    defineAs(lib, "g6.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g6.button", Role::Button, 2);
+    defineAs(lib, "g6.hotspot", Kind::Hotspot);
+    defineAs(lib, "g6.hit", Kind::Place);
+    defineAs(lib, "g6.item", Kind::Pickup);
+    defineAs(lib, "g6.mc", Kind::PuzzleButton);
+    defineAs(lib, "g6.cover", Kind::PuzzleButton);
+    defineAs(lib, "g6.switch", Kind::PuzzleButton, 2);
+    defineAs(lib, "g6.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g6.button", Kind::PuzzleButton, 2);
     // The clue pictures; their texts come from the locks' answers (presentation.cpp).
     framework::defineText(lib, clueSymbol(0), "");
     for (const Lock& l : locks()) framework::defineText(lib, clueSymbol(l.number), "");

@@ -64,9 +64,7 @@ framework::PresentationTable presentation() {
         {6, "Brass key"}, {7, "Second key"}, {12, "Long key"},
     };
     p.symbols = {
-        {"g6.switch", Kind::PuzzleButton},
-        {"g6.cover", Kind::PuzzleButton},
-        {"g6.mc", Kind::PuzzleButton},
+
     };
     p.clips = {
         {"mc", "", "g6.drawer", Kind::PuzzleButton, "Drawer handle"},

@@ -1,5 +1,4 @@
-// Game 7's layout, within the play regions of framework/screen.hpp (below the furniture band,
-// which reaches y = 80 in this game).
+// Game 7's layout, within the play regions of framework/screen.hpp.
 #include "games/game07/layout.hpp"
 
 #include <string>
@@ -12,8 +11,8 @@ namespace game07 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 const Rect kItem{200, 190, 80, 70};  // an offered item inside a clip
@@ -24,20 +23,18 @@ std::string clueSymbol(int puzzle) { return "g7.clue.puzzle" + std::to_string(pu
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g7.hotspot", Role::Hotspot);
-    defineAs(lib, "g7.link", Role::Button);
-    defineAs(lib, "g7.item", Role::Item);
-    defineAs(lib, "g7.hit", Role::Scene);
-    defineAs(lib, "g7.button", Role::Button);
-    defineAs(lib, "g7.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g7.display", Role::Scene, kDialFrames);
-    defineAs(lib, "g7.hand", Role::Scene, kHandFrames);
+    defineAs(lib, "g7.hotspot", Kind::Hotspot);
+    defineAs(lib, "g7.link", Kind::RoomLink);
+    defineAs(lib, "g7.item", Kind::Pickup);
+    defineAs(lib, "g7.hit", Kind::Place);
+    defineAs(lib, "g7.button", Kind::PuzzleButton);
+    defineAs(lib, "g7.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g7.display", Kind::Dial, kDialFrames);
+    defineAs(lib, "g7.hand", Kind::Dial, kHandFrames);
     // A lamp shows whether it is lit; a tile whether it carries the path piece.
-    platform::Symbol& lamp = lib.define("g7.lamp", 2);
-    lamp.role = Role::Button;
+    platform::Symbol& lamp = defineAs(lib, "g7.lamp", Kind::PuzzleButton, 2);
     lamp.states = {"off", "lit"};
-    platform::Symbol& tile = lib.define("g7.tile", 2);
-    tile.role = Role::Button;
+    platform::Symbol& tile = defineAs(lib, "g7.tile", Kind::PuzzleButton, 2);
     tile.states = {"path", ""};
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
@@ -302,24 +299,16 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     std::vector<framework::AddressedPath> a = {
-        {"main1", "door"},          {"main1", "door.zoom20"}, {"main4", "door"},
-        {"main2", "clock.n1"},      {"main2", "clock.s2"},    {"main2", "clock.zoom10"},
-        {"zoom2", "A.A1"},          {"zoom2", "A.A2"},        {"zoom6", "A.A1"},
-        {"zoom6", "A.mc"},          {"zoom8", "A.mc"},        {"zoom14", "A.mc"},
-        {"zoom15", "A.mc"},         {"zoom16", "A"},          {"zoom20", "A.A1"},
-        {"zoom25", "A.mc"},         {"zoom29", "A.a1"},       {"zoom29", "A.a2"},
-        {"zoom29", "A.a3"},         {"zoom29", "A.a4"},       {"zoom29", "A.mc"},
-        {"zoom31", "A.A1"},         {"zoom9", "A.mc"},        {"zoom10", "wallclock.n2"},
-        {"zoom10", "wallclock.s1"}, {"iner1", "A.oc"},        {"iner2", "A"},
-        {"iner3", "A.mc"},          {"iner4", "jewelbox.mc"}, {"iner5", "reveal"},
-        {"iner6", "reveal"},        {"iner7", "reveal"},      {"iner8", "reveal"},
-        {"zoom1", "Duster"},        {"zoom4", "coke"},        {"zoom5", "lever"},
-        {"zoom11", "paper"},        {"zoom3", "A.n4"},        {"zoom3", "A.mc"},
-        {"zoom12", "A.n4"},         {"zoom13", "A.mc2"},      {"zoom27", "A.n3"},
-        {"zoom22", "A.n3"},         {"zoom28", "A.mc"},       {"zoom26", "A.n6"},
-        {"zoom23", "A.s4"},         {"zoom23", "A.n4"},       {"zoom17", "A.n2"},
-        {"zoom24", "A.n5"},         {"zoom7", "A.n8"},        {"zoom30", "A.n11"},
-        {"zoom30", "A.mc"},
+        {"main1", "door.zoom20"},   {"main2", "clock.n1"}, {"main2", "clock.s2"}, {"main2", "clock.zoom10"},
+        {"zoom6", "A.mc"},          {"zoom8", "A.mc"},     {"zoom14", "A.mc"},    {"zoom15", "A.mc"},
+        {"zoom25", "A.mc"},         {"zoom29", "A.mc"},    {"zoom9", "A.mc"},     {"zoom10", "wallclock.n2"},
+        {"zoom10", "wallclock.s1"}, {"iner1", "A.oc"},     {"iner3", "A.mc"},     {"iner4", "jewelbox.mc"},
+        {"iner5", "reveal"},        {"iner6", "reveal"},   {"iner7", "reveal"},   {"iner8", "reveal"},
+        {"zoom1", "Duster"},        {"zoom4", "coke"},     {"zoom5", "lever"},    {"zoom11", "paper"},
+        {"zoom3", "A.n4"},          {"zoom3", "A.mc"},     {"zoom12", "A.n4"},    {"zoom13", "A.mc2"},
+        {"zoom27", "A.n3"},         {"zoom22", "A.n3"},    {"zoom28", "A.mc"},    {"zoom26", "A.n6"},
+        {"zoom23", "A.s4"},         {"zoom23", "A.n4"},    {"zoom17", "A.n2"},    {"zoom24", "A.n5"},
+        {"zoom7", "A.n8"},          {"zoom30", "A.n11"},   {"zoom30", "A.mc"},
     };
     return a;
 }

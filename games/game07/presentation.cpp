@@ -56,12 +56,6 @@ framework::PresentationTable presentation() {
         {"iner7", "Clue paper 3"},
         {"iner8", "Fan"},
     };
-    p.symbols = {
-        {"g7.display", Kind::Dial},
-        {"g7.hand", Kind::Dial},
-        {"g7.lamp", Kind::PuzzleButton},
-        {"g7.tile", Kind::PuzzleButton},
-    };
     p.clips = {
         {"main1A", "main3", "", Kind::RoomLink, "First room"},
         {"main3A", "main4", "", Kind::RoomLink, "Second room"},

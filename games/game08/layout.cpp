@@ -1,5 +1,4 @@
-// Game 8's layout, within the play regions of framework/screen.hpp (below the furniture band,
-// which reaches y = 80 in this game).
+// Game 8's layout, within the play regions of framework/screen.hpp.
 #include "games/game08/layout.hpp"
 
 #include "framework/screen.hpp"
@@ -10,8 +9,8 @@ namespace game08 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 const Rect kItem{200, 190, 80, 70};  // an offered item inside a clip
@@ -21,11 +20,11 @@ const Rect kHit{150, 60, 200, 180};  // a hit child, clear of its clip's edges
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g8.hotspot", Role::Hotspot);
-    defineAs(lib, "g8.link", Role::Button);
-    defineAs(lib, "g8.item", Role::Item);
-    defineAs(lib, "g8.hit", Role::Scene);
-    defineAs(lib, "g8.dial", Role::Button, kDialFrames);
+    defineAs(lib, "g8.hotspot", Kind::Hotspot);
+    defineAs(lib, "g8.link", Kind::RoomLink);
+    defineAs(lib, "g8.item", Kind::Pickup);
+    defineAs(lib, "g8.hit", Kind::Place);
+    defineAs(lib, "g8.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }
@@ -205,14 +204,12 @@ std::vector<LayoutClip> viewLayout() {
 std::vector<framework::AddressedPath> addressed() {
     std::vector<framework::AddressedPath> a = {
         {"main1", "door.zoom4"}, {"main1", "door.main2"}, {"main2", "door.zoom9"}, {"main2", "door.main3"},
-        {"main2", "slap.mc"},    {"main3", "dog"},        {"zoom2", "A.mc"},       {"zoom4", "A.A1"},
-        {"zoom9", "A.A1"},       {"zoom33", "A.A1"},      {"zoom19", "A.A1"},      {"zoom21", "A.zoom22"},
-        {"zoom6", "A.mc"},       {"zoom3", "B.mc"},       {"zoom14", "A.mc"},      {"zoom27", "A.mc"},
-        {"zoom32", "A.mc"},      {"zoom18", "A.a3"},      {"zoom18", "A.mc"},      {"zoom28", "A.a3"},
-        {"zoom28", "A.mc"},      {"zoom13", "B.mc"},      {"zoom8", "A.n5"},       {"zoom8", "A.mc"},
-        {"iner3", "A.mc"},       {"iner1", "A"},          {"iner2", "A"},          {"zoom32", "downbtn"},
-        {"zoom33", "downbtn"},   {"zoom2", "A.n4"},       {"zoom10", "A.n4"},      {"zoom12", "A.n4"},
-        {"zoom20", "A.n4"},      {"zoom23", "A.n4"},      {"zoom26", "A.n4"},
+        {"main2", "slap.mc"},    {"zoom2", "A.mc"},       {"zoom21", "A.zoom22"},  {"zoom6", "A.mc"},
+        {"zoom3", "B.mc"},       {"zoom14", "A.mc"},      {"zoom27", "A.mc"},      {"zoom32", "A.mc"},
+        {"zoom18", "A.mc"},      {"zoom28", "A.mc"},      {"zoom13", "B.mc"},      {"zoom8", "A.n5"},
+        {"zoom8", "A.mc"},       {"iner3", "A.mc"},       {"iner1", "A"},          {"iner2", "A"},
+        {"zoom32", "downbtn"},   {"zoom33", "downbtn"},   {"zoom2", "A.n4"},       {"zoom10", "A.n4"},
+        {"zoom12", "A.n4"},      {"zoom20", "A.n4"},      {"zoom23", "A.n4"},      {"zoom26", "A.n4"},
     };
     return a;
 }

@@ -1,5 +1,4 @@
-// Game 9's layout, within the play regions of framework/screen.hpp (below the furniture band,
-// which reaches y = 80 in this game).
+// Game 9's layout, within the play regions of framework/screen.hpp.
 #include "games/game09/layout.hpp"
 
 #include <string>
@@ -12,20 +11,20 @@ namespace game09 {
 
 namespace art {
 
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 std::string dial5Clue(int dial) { return "g9.text.dial5." + std::to_string(dial); }
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g9.hotspot", Role::Hotspot);
-    defineAs(lib, "g9.link", Role::Button);
-    defineAs(lib, "g9.button", Role::Button);
-    defineAs(lib, "g9.item", Role::Item);
-    defineAs(lib, "g9.hit", Role::Scene);
-    defineAs(lib, "g9.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g9.dialPicture", Role::Scene, kDialFrames);
+    defineAs(lib, "g9.hotspot", Kind::Hotspot);
+    defineAs(lib, "g9.link", Kind::RoomLink);
+    defineAs(lib, "g9.button", Kind::PuzzleButton);
+    defineAs(lib, "g9.item", Kind::Pickup);
+    defineAs(lib, "g9.hit", Kind::Place);
+    defineAs(lib, "g9.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g9.dialPicture", Kind::Decor, kDialFrames);
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");
 }
@@ -244,14 +243,10 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     std::vector<framework::AddressedPath> a = {
-        {"main1", "door"},        {"main1", "door.zoom7"},  {"main1", "door.main2"}, {"main3", "door"},
-        {"main3", "lock.zoom20"}, {"main3", "lock.zoom21"}, {"main3", "lock.mc"},    {"zoom7", "handle.oc"},
-        {"zoom9", "A"},           {"zoom9", "A.a1"},        {"zoom9", "A.a2"},       {"zoom9", "A.a3"},
-        {"zoom10", "drawer.mc"},  {"zoom15", "lock.mc"},    {"zoom20", "A"},         {"zoom23", "A"},
-        {"zoom23", "A.oc"},       {"zoom23", "A.zoom24"},   {"zoom27", "A"},         {"zoom27", "A.a1"},
-        {"zoom27", "A.a2"},       {"zoom27", "A.a3"},       {"zoom27", "A.a4"},      {"zoom27", "A.mc"},
-        {"zoom28", "A"},          {"zoom28", "A.A1"},       {"iner1", "A.mc"},       {"iner3", "A.oc"},
-        {"iner5", "A.mc"},        {"iner6", "A"},           {"iner8", "A.mc"},
+        {"main1", "door.zoom7"}, {"main1", "door.main2"}, {"main3", "lock.zoom20"}, {"main3", "lock.zoom21"},
+        {"main3", "lock.mc"},    {"zoom7", "handle.oc"},  {"zoom10", "drawer.mc"},  {"zoom15", "lock.mc"},
+        {"zoom20", "A"},         {"zoom23", "A.oc"},      {"zoom23", "A.zoom24"},   {"zoom27", "A.mc"},
+        {"iner1", "A.mc"},       {"iner3", "A.oc"},       {"iner5", "A.mc"},        {"iner8", "A.mc"},
     };
     for (const char* v : {"zoom16", "zoom21", "zoom22"}) a.push_back({v, "A.mc"});
     // The dials of every dial clip, and the reward of the plain puzzles.

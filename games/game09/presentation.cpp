@@ -53,9 +53,6 @@ framework::PresentationTable presentation() {
         {"iner7", "Flask"},
         {"iner8", "Bag"},
     };
-    p.symbols = {
-        {"g9.dialPicture", Kind::Decor},
-    };
     p.clips = {
         {"main1A", "main3", "", Kind::RoomLink, "First room"},
         {"door", "main1", "", Kind::Door, "Door to the second room"},

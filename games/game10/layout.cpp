@@ -167,11 +167,6 @@ std::vector<framework::AddressedPath> addressed() {
         {"main1", "dor4.pt1"},      {"zoom22", "fruit.pt1"},
         {"zoom32", "final"},
     };
-    for (const auto& r : drops()) {
-        a.push_back({r.view, r.target});
-        a.push_back({r.view, r.hit});
-        for (const auto& s : r.steps) a.push_back({r.view, s.clip});
-    }
     for (const auto& d : dialPuzzles())
         for (int k = 1; k <= 4; ++k)
             a.push_back({d.view, std::string(d.instance) + ".N" + std::to_string(k)});

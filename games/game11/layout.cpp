@@ -1,7 +1,4 @@
-// Game 11's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at
-// the top right).
+// Game 11's layout, within the play regions of framework/screen.hpp.
 //
 // The close-ups of the first room are reached from it directly, except four that the area cover
 // holds until the order puzzle is solved; the second room's lock, once open, leads to the
@@ -19,8 +16,8 @@ namespace game11 {
 using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
+using platform::Kind;
 using platform::Rect;
-using platform::Role;
 
 namespace {
 
@@ -145,12 +142,12 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g11.hotspot", Role::Hotspot);
-    defineAs(lib, "g11.hit", Role::Scene);
-    defineAs(lib, "g11.item", Role::Item);
-    defineAs(lib, "g11.mc", Role::Button);
-    defineAs(lib, "g11.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g11.button", Role::Button, 2);
+    defineAs(lib, "g11.hotspot", Kind::Hotspot);
+    defineAs(lib, "g11.hit", Kind::Place);
+    defineAs(lib, "g11.item", Kind::Pickup);
+    defineAs(lib, "g11.mc", Kind::PuzzleButton);
+    defineAs(lib, "g11.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g11.button", Kind::PuzzleButton, 2);
     for (const auto& [name, text] : kNotes) framework::defineText(lib, name, text);
     // The clue pictures of scene clips; their texts come from the answers (presentation.cpp).
     for (const char* c : {kClueLoop, kClueRadio}) framework::defineText(lib, c, "");

@@ -61,9 +61,6 @@ framework::PresentationTable presentation() {
                {15, "Long key"},
                {10, "First clue paper"},
                {12, "Second clue paper"}};
-    p.symbols = {
-        {"g11.mc", Kind::PuzzleButton},
-    };
     p.clips = {
         {.clip = "oc", .in = "g11.phone", .item = 6},
         {.clip = "oc", .in = "g11.battery1", .item = 2},

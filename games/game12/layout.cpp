@@ -1,7 +1,5 @@
-// Game 12's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at
-// the top right). Rooms hold their hotspots in a grid and their pictures in a strip below it.
+// Game 12's layout, within the play regions of framework/screen.hpp. Rooms hold their hotspots
+// in a grid and their pictures in a strip below it.
 #include <map>
 
 #include "framework/screen.hpp"
@@ -14,6 +12,7 @@ namespace game12 {
 using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
+using platform::Kind;
 using platform::Rect;
 using platform::Role;
 
@@ -138,13 +137,13 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g12.hotspot", Role::Hotspot);
-    defineAs(lib, "g12.hit", Role::Scene);
-    defineAs(lib, "g12.item", Role::Item);
-    defineAs(lib, "g12.slotPart", Role::Scene);
-    defineAs(lib, "g12.mc", Role::Button);
-    defineAs(lib, "g12.dialFace", Role::Button, kDialFrames);
-    defineAs(lib, "g12.tile", Role::Button, 3);
+    defineAs(lib, "g12.hotspot", Kind::Hotspot);
+    defineAs(lib, "g12.hit", Kind::Place);
+    defineAs(lib, "g12.item", Kind::Pickup);
+    defineAs(lib, "g12.slotPart", Kind::Decor);
+    defineAs(lib, "g12.mc", Kind::PuzzleButton);
+    defineAs(lib, "g12.dialFace", Kind::Dial, kDialFrames);
+    defineAs(lib, "g12.tile", Kind::Dial, 3);
     // The clue pictures of the click clips; their texts come from the answers (presentation.cpp).
     for (const char* c : {kClueDial4, kClueDial5, kClueDial6, kClueOrder}) framework::defineText(lib, c, "");
     // The corner of "zoom9" that leads to its close-up.

@@ -52,10 +52,7 @@ framework::PresentationTable presentation() {
     // barn (8) and the filled manger (18). The second rope (28) reads as the coil it lies in.
     p.items = {{8, "Barn scroll"}, {18, "Manger scroll"}, {28, "Coil of rope"}};
     p.symbols = {
-        {"g12.dialFace", Kind::Dial},
-        {"g12.tile", Kind::Dial},
-        {"g12.mc", Kind::PuzzleButton},
-        {"g12.slotPart", Kind::Decor},
+
     };
     p.clips = {
         {.clip = "cart", .view = "main1", .kind = Kind::Decor, .caption = "Cart"},

@@ -116,12 +116,6 @@ std::vector<framework::AddressedPath> addressed() {
         {"zoom5", "shellmc.shell"},  {"zoom9", "capmc.cap"},     {"zoom17", "drawer1.dr1"},
         {"zoom19", "drawer2.dr2"},   {"zoom26", "drummc.drum"},  {"iner2", "bracemc.brace"},
     };
-    for (const auto& r : drops()) {
-        a.push_back({r.view, r.target});
-        a.push_back({r.view, r.hit});
-        for (const auto& s : r.state) a.push_back({r.view, s.clip});
-        for (const auto& s : r.steps) a.push_back({r.view, s.clip});
-    }
     for (const auto& k : locks())
         for (int i = 1; i <= k.controls; ++i)
             a.push_back({k.view, std::string("lock.") + (k.sequence ? "S" : "N") + std::to_string(i)});

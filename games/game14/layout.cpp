@@ -1,7 +1,4 @@
-// Game 14's layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the play
-// furniture the band above y = 40 and the back button and caption the band below y = 436, so
-// every view's clips lie in x 20..690, y 50..430 (inner windows keep clear of "closeBtn" at the
-// top right).
+// Game 14's layout, within the play regions of framework/screen.hpp.
 //
 // Room 1 ("main1") reaches room 2 only through the door of "zoom4" (and its twin in the room);
 // room 2 leads back to room 1 and on to room 3, room 3 back to room 2 and on to room 4. "zoom22"
@@ -18,6 +15,7 @@ namespace game14 {
 using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
+using platform::Kind;
 using platform::Rect;
 using platform::Role;
 using namespace framework::screen;
@@ -154,13 +152,13 @@ std::vector<std::string> clueSymbols(const std::string& flag) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g14.hotspot", Role::Hotspot);
-    defineAs(lib, "g14.link", Role::Button);
-    defineAs(lib, "g14.hit", Role::Scene);
-    defineAs(lib, "g14.item", Role::Item);
-    defineAs(lib, "g14.mc", Role::Button);
-    defineAs(lib, "g14.dial", Role::Button, kDialFrames);
-    defineAs(lib, "g14.button", Role::Button, 2);
+    defineAs(lib, "g14.hotspot", Kind::Hotspot);
+    defineAs(lib, "g14.link", Kind::RoomLink);
+    defineAs(lib, "g14.hit", Kind::Place);
+    defineAs(lib, "g14.item", Kind::Pickup);
+    defineAs(lib, "g14.mc", Kind::PuzzleButton);
+    defineAs(lib, "g14.dial", Kind::Dial, kDialFrames);
+    defineAs(lib, "g14.button", Kind::PuzzleButton, 2);
     platform::Symbol& lamp = lib.define("g14.lamp", 2);
     lamp.role = Role::Panel;
     lamp.states = {"off", "on"};

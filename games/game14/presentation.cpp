@@ -65,9 +65,9 @@ framework::PresentationTable presentation() {
         {21, "Piece of tape"}, {12, "Triangle cloth"},   {18, "Clue cloth"},
     };
     p.symbols = {
-        {"g14.mc", Kind::PuzzleButton}, {"g14.lamp", Kind::Switch},      {"g14.doorTwin", Kind::Door},
-        {"g14.cupboard", Kind::Door},   {"g14.symbolLock", Kind::Door},  {"g14.symbolLockTwin", Kind::Door},
-        {"g14.cupLock", Kind::Door},    {"g14.cupLockTwin", Kind::Door}, {"g14.exit", Kind::Door},
+        {"g14.lamp", Kind::Switch},      {"g14.doorTwin", Kind::Door},       {"g14.cupboard", Kind::Door},
+        {"g14.symbolLock", Kind::Door},  {"g14.symbolLockTwin", Kind::Door}, {"g14.cupLock", Kind::Door},
+        {"g14.cupLockTwin", Kind::Door}, {"g14.exit", Kind::Door},
     };
     for (const Pickup& k : pickups())
         p.clips.push_back({.clip = "prop" + std::to_string(k.item),

@@ -1,6 +1,5 @@
-// Game 15's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80, so every view's clips lie in x 0..700, y 80..440. Room
-// links stand at the left edge; the far bank's hub keeps the doors to its five rooms in its grid.
+// Game 15's layout, within the play regions of framework/screen.hpp. Room links stand at the
+// left edge; the far bank's hub keeps the doors to its five rooms in its grid.
 #include <string>
 
 #include "framework/screen.hpp"
@@ -148,15 +147,13 @@ framework::FurnitureDef furniture() {
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"main1", "zoom4"},      {"main1", "boatway"},   {"zoom2", "canim.mc"},  {"zoom3", "kanim.mc"},
-        {"zoom4", "woods.mc"},   {"zoom6", "janim.mc"},  {"zoom8", "banim.mc"},  {"zoom9", "kanim.main2"},
-        {"main2", "hole"},       {"main2", "tanim.hit"}, {"zoom16", "clue"},     {"zoom17", "jump"},
-        {"zoom18", "box.n4"},    {"zoom18", "box.mc"},   {"zoom22", "box.n3"},   {"zoom22", "box.mc"},
-        {"zoom22", "box.mc1"},   {"zoom24", "box.n4"},   {"zoom24", "box.mc"},   {"zoom35", "grid.n25"},
-        {"zoom35", "grid.mc"},   {"zoom26", "banim"},    {"main3", "arrival"},   {"main3", "vehicle"},
-        {"zoom28", "tanim.hit"}, {"zoom29", "tyre.mc"},  {"zoom30", "banim.mc"}, {"zoom31", "fanim"},
-        {"zoom33", "kanim"},     {"iner1", "manim.mc"},  {"iner2", "wanim.mc"},  {"iner3", "panim.mc"},
-        {"iner4", "banim.w1"},   {"iner4", "banim.w2"},  {"iner4", "banim.mc"},
+        {"main1", "zoom4"},    {"main1", "boatway"},  {"zoom2", "canim.mc"},  {"zoom3", "kanim.mc"},
+        {"zoom4", "woods.mc"}, {"zoom6", "janim.mc"}, {"zoom8", "banim.mc"},  {"zoom9", "kanim.main2"},
+        {"main2", "hole"},     {"zoom16", "clue"},    {"zoom17", "jump"},     {"zoom18", "box.n4"},
+        {"zoom18", "box.mc"},  {"zoom22", "box.n3"},  {"zoom22", "box.mc"},   {"zoom22", "box.mc1"},
+        {"zoom24", "box.n4"},  {"zoom24", "box.mc"},  {"zoom35", "grid.n25"}, {"zoom35", "grid.mc"},
+        {"main3", "arrival"},  {"main3", "vehicle"},  {"zoom29", "tyre.mc"},  {"zoom30", "banim.mc"},
+        {"iner1", "manim.mc"}, {"iner2", "wanim.mc"}, {"iner3", "panim.mc"},  {"iner4", "banim.mc"},
     };
 }
 

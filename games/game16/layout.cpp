@@ -1,6 +1,4 @@
-// Game 16's view layout. The drawing area is 800 x 480; the inventory column takes x >= 700, the
-// play furniture the band above y = 90 and the back button below y = 440, so every view's clips
-// lie in x 20..690, y 90..435.
+// Game 16's view layout, within the play regions of framework/screen.hpp.
 #include "framework/screen.hpp"
 #include "games/game16/game16.hpp"
 

@@ -1,5 +1,4 @@
-// Game 17's layout. The drawing area is 800 x 480; the inventory column takes x >= 700 and the
-// play furniture the band above y = 80, so every view's clips lie in x 0..700, y 80..440.
+// Game 17's layout, within the play regions of framework/screen.hpp.
 #include <string>
 
 #include "framework/screen.hpp"
@@ -106,13 +105,11 @@ framework::FurnitureDef furniture() { return {}; }
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"zoom4", "hanim.hit"},  {"zoom4", "hanim.mc"},  {"zoom14", "hanim.t1"},   {"zoom14", "hanim.mc"},
-        {"zoom8", "danim.d1"},   {"zoom8", "danim.d2"},  {"zoom8", "danim.d3"},    {"zoom8", "danim.d4"},
-        {"zoom8", "danim.mc"},   {"zoom9", "kanim.mc"},  {"zoom17", "nanim.mc"},   {"iner5", "fanim.mc"},
-        {"iner3", "manim"},      {"zoom20", "lanim.l1"}, {"zoom20", "lanim.exit"}, {"zoom11", "lock.n2"},
-        {"zoom11", "lock.a2"},   {"zoom11", "zoom12"},   {"zoom12", "paper.mc"},   {"zoom16", "box.n11"},
-        {"zoom16", "box.mc"},    {"zoom21", "box.n4"},   {"zoom21", "box.mc"},     {"zoom35", "slide.i10"},
-        {"zoom35", "slide.mc1"}, {"iner2", "box.mc"},    {"main1", "twin"},
+        {"zoom4", "hanim.mc"},   {"zoom14", "hanim.t1"},  {"zoom14", "hanim.mc"}, {"zoom8", "danim.mc"},
+        {"zoom9", "kanim.mc"},   {"zoom17", "nanim.mc"},  {"iner5", "fanim.mc"},  {"zoom20", "lanim.exit"},
+        {"zoom11", "lock.n2"},   {"zoom11", "lock.a2"},   {"zoom11", "zoom12"},   {"zoom12", "paper.mc"},
+        {"zoom16", "box.n11"},   {"zoom16", "box.mc"},    {"zoom21", "box.n4"},   {"zoom21", "box.mc"},
+        {"zoom35", "slide.i10"}, {"zoom35", "slide.mc1"}, {"iner2", "box.mc"},    {"main1", "twin"},
     };
 }
 

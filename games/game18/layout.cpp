@@ -11,6 +11,7 @@ using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
 using namespace framework::screen;
+using platform::Kind;
 using platform::Rect;
 using platform::Role;
 
@@ -156,16 +157,16 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g18.hotspot", Role::Hotspot);
-    defineAs(lib, "g18.hit", Role::Scene);
-    defineAs(lib, "g18.item", Role::Item);
-    defineAs(lib, "g18.mc", Role::Button);
-    defineAs(lib, "g18.dialFace", Role::Button, kDialFrames);
+    defineAs(lib, "g18.hotspot", Kind::Hotspot);
+    defineAs(lib, "g18.hit", Kind::Place);
+    defineAs(lib, "g18.item", Kind::Pickup);
+    defineAs(lib, "g18.mc", Kind::PuzzleButton);
+    defineAs(lib, "g18.dialFace", Kind::Dial, kDialFrames);
     platform::Symbol& sw = lib.define("g18.switch", static_cast<int>(switchPositions().size()) - 1);
     sw.role = Role::Button;
     sw.states = {switchPositions().begin() + 1, switchPositions().end()};
-    defineAs(lib, "g18.bulb", Role::Button, LightsPuzzleMc::kStates);
-    defineAs(lib, "g18.picture", Role::Scene);
+    defineAs(lib, "g18.bulb", Kind::Dial, LightsPuzzleMc::kStates);
+    defineAs(lib, "g18.picture", Kind::Decor);
     // Tiles show their pictures and hold their step animation `m`, in a strip under the tile.
     const int stepOf[] = {1, 2, 3, 4, 6};
     for (size_t k = 1; k <= rotationStart().size(); ++k) {

@@ -61,8 +61,8 @@ framework::PresentationTable presentation() {
     }
 
     p.symbols = {
-        {"g18.mc", Kind::PuzzleButton}, {"g18.dialFace", Kind::Dial}, {"g18.switch", Kind::Switch},
-        {"g18.bulb", Kind::Dial},       {"g18.picture", Kind::Decor}, {"g18.finale", Kind::Door},
+        {"g18.switch", Kind::Switch},
+        {"g18.finale", Kind::Door},
     };
     for (size_t k = 1; k <= rotationStart().size(); ++k)
         p.symbols["g18.tile" + std::to_string(k)] = Kind::Dial;

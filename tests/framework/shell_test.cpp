@@ -461,12 +461,17 @@ TEST(Layout, FixturePassesAndBrokenTablesAreReported) {
     bad.drops[0].hit = "A.nothere";
     bad.views[2].back = "main9";
     bad.layout.push_back({"zoom7", "HandCursorMc", {0, 0, 10, 10}, {"main2"}, false});
+    bad.layout.push_back({"downbtn", "fw.button", {10, 400, 170, 34}, {"main1"}, false});
     bad.windows[0].tags.push_back("i99");
     World b;
     b.load(bad);
     auto problems = checkLayout(b.root->tables(), b.root->library());
-    const char* expected[] = {"\"A.nothere\" is not placed in view \"zoom1\"", "unknown view \"main9\"",
-                              "hotspot \"zoom7\"", "unknown item tag \"i99\""};
+    const char* expected[] = {"\"A.nothere\" is not placed in view \"zoom1\"",
+                              "unknown view \"main9\"",
+                              "hotspot \"zoom7\"",
+                              "unknown item tag \"i99\"",
+                              "\"zoom7\" in view \"main2\" at {0, 0, 10, 10} is outside the play area",
+                              "\"downbtn\" in view \"main1\" is not where the back button stands"};
     ASSERT_EQ(problems.size(), std::size(expected));
     for (const char* e : expected) {
         bool found = false;

@@ -27,16 +27,7 @@ struct Kept {
     // Clips that may stand over others or outside the play area: texts scrolled or shown over
     // a view, a back button moved into the view.
     std::set<std::string> free;
-    // Where the game's clips stand, when not the play area.
-    std::optional<platform::Rect> area;
 };
-
-// The play area, down to the bottom of the middle room link, which reaches a pixel below it.
-constexpr platform::Rect kPlayWithLinks{
-    framework::screen::kPlay.x, framework::screen::kPlay.y, framework::screen::kPlay.w,
-    framework::screen::kLinkMid.y + framework::screen::kLinkMid.h - framework::screen::kPlay.y};
-// The area of the games laid out across the whole width under a band of y = 80.
-constexpr platform::Rect kWideLayout{0, 80, 700, 360};
 
 const std::map<int, Kept> kKept = {
     {3,
@@ -44,13 +35,9 @@ const std::map<int, Kept> kKept = {
                          "drop rule 5 target: unknown view \"zoom27\"",
                          "drop rule 5 guard: unknown view \"zoom27\""},
       .unknownTags = {"i12"}}},
-    {5, {.area = kWideLayout}},
-    {7, {.area = kWideLayout}},
     {8, {.free = {"downbtn"}}},
     {10, {.free = {"ins_txtbox"}}},
     {12, {.free = {"scrollText"}}},
-    {15, {.area = kWideLayout}},
-    {17, {.area = kWideLayout}},
 };
 
 const Kept& keptBy(int game) {
@@ -146,7 +133,7 @@ TEST_P(EveryGame, OwnClipsRegisterAndEveryAddressedInstanceIsPlaced) {
 // inventory column, the buttons above, the back button below) and clear of each other.
 TEST_P(EveryGame, ClipsOfAViewAreApartAndInsideThePlayArea) {
     const Kept& kept = keptBy(GetParam());
-    const platform::Rect area = kept.area.value_or(kPlayWithLinks);
+    const platform::Rect area = framework::screen::kPlay;
     std::map<std::string, std::vector<const framework::LayoutClip*>> byView;
     for (const auto& c : root->tables().layout)
         if (!kept.free.count(c.name))

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "framework/patterns/puzzles.hpp"
+#include "framework/screen.hpp"
 #include "game_harness.hpp"
 
 namespace {
