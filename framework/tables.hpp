@@ -274,6 +274,15 @@ struct ClueRow {
     int dial = 0;                    // 1-based: this dial's value alone; 0: every dial
     std::string caption;             // what carries the clue ("paper", "rope")
     std::vector<std::string> words;  // value v shown as words[v] where given ({"", "up", "down"})
+    // The puzzle it answers, read from the puzzle's row (`clueOf`): the condition under which the
+    // puzzle takes the answer (flag names joined by &, |, !; empty: always), its solved flag and
+    // the view it stands in. The clue is drawn only while `needs` holds.
+    std::string needs;
+    std::string solved;
+    std::string lock;
+    // The puzzle's shape ("dials 4", "buttons 8"): puzzles of one shape mark their clues apart.
+    // Empty: as many values as the answer.
+    std::string shape;
 };
 
 // A clip's kind and caption where the defaults do not fit. `clip` is an instance name placed by
@@ -303,7 +312,7 @@ struct PresentationTable {
     std::vector<ClueRow> clues;
 };
 
-// The text of a clue.
+// The text of a clue's answer.
 std::string formatClue(const ClueRow& clue);
 
 // ---------------------------------------------------------------- the game
@@ -350,6 +359,15 @@ struct GameTables {
 std::string gameTitle(const GameTables& tables);
 std::string viewCaption(const GameTables& tables, const std::string& view);
 std::string itemName(const GameTables& tables, int id);
+// The mark a clue and the puzzle it answers share where the game has two or more puzzles of one
+// shape (`ClueRow::shape`): a colour and a symbol ("Red star"), by
+// puzzle (its solved flag) in the order of the puzzles' first clue rows; empty where no mark is needed.
+std::string clueMark(const PresentationTable& p, const ClueRow& clue);
+// The mark of the puzzle standing in `view`, when a marked clue names it (or its symbol, placed
+// there by the layout) as its lock.
+std::string lockMark(const GameTables& tables, const std::string& view);
+// A clue as the player reads it: its mark first where it has one ("Red star: 5 7 9 10").
+std::string shownClue(const PresentationTable& p, const ClueRow& clue);
 // The item table has an item of this id.
 bool hasItem(const GameTables& tables, int id);
 // The item an item tag names: k for "i" + k (at most five digits), else 0.

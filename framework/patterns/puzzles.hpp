@@ -131,6 +131,7 @@ class DialPuzzleMc : public PatternClip {
 public:
     explicit DialPuzzleMc(std::shared_ptr<const DialPuzzleRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    const DialPuzzleRow& row() const { return *row_; }
     // The clip whose frame is tested for dial k (the dial, or the stepper's display).
     platform::Clip* shown(int k);
     platform::Clip* clickable(int k);
@@ -148,6 +149,7 @@ class SequenceLockMc : public PatternClip {
 public:
     explicit SequenceLockMc(std::shared_ptr<const SequenceLockRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    const SequenceLockRow& row() const { return *row_; }
     const std::string& st() const { return st_; }
     const std::string& strs() const { return strs_; }
     std::string token(int k) const;
@@ -165,6 +167,7 @@ class SwapPuzzleMc : public PatternClip {
 public:
     explicit SwapPuzzleMc(std::shared_ptr<const SwapPuzzleRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    const SwapPuzzleRow& row() const { return *row_; }
     platform::Clip* tile(int k);  // k from 1
     int selected() const { return selected_; }
     bool busy() const { return busy_; }
@@ -188,6 +191,7 @@ class RotationPuzzleMc : public PatternClip {
 public:
     explicit RotationPuzzleMc(std::shared_ptr<const RotationPuzzleRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
+    const RotationPuzzleRow& row() const { return *row_; }
     bool invoke(const std::string& op) override;
     // Rotates the wheel of the tile pressed last and checks.
     void che_fun1();

@@ -63,6 +63,26 @@ const std::vector<Cupboard>& cupboards() {
     return table;
 }
 
+// The order lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a".
+SequenceLockRow orderLockRow() {
+    SequenceLockRow r;
+    r.buttons = 12;
+    r.letter = "S";
+    r.token = SequenceLockRow::Token::Id;
+    r.letterFrom = 10;
+    for (int press : orderAnswer()) r.answer += std::to_string(press);
+    r.pressGuard = "order_saw1";
+    r.pressSound = "change";
+    r.feedback = SequenceLockRow::Feedback::ShowOnRight;
+    r.onWrong = SequenceLockRow::OnWrong::Reset;
+    r.solvedFlag = "order_clikd1";
+    r.solveDelayMs = 200;
+    r.solveView = "zoom3";
+    r.restoreTo = Target::view("zoom3");
+    r.f1Unlock = false;
+    return r;
+}
+
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     RowErrors keep;
     definePlainSymbols(lib);
@@ -76,24 +96,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         r.restoreTo = Target::view(l.cupboardView);
         keep(registerDialPuzzle(lib, clipLayout("g6.lock" + k), r));
     }
-    {  // The order lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a".
-        SequenceLockRow r;
-        r.buttons = 12;
-        r.letter = "S";
-        r.token = SequenceLockRow::Token::Id;
-        r.letterFrom = 10;
-        for (int press : orderAnswer()) r.answer += std::to_string(press);
-        r.pressGuard = "order_saw1";
-        r.pressSound = "change";
-        r.feedback = SequenceLockRow::Feedback::ShowOnRight;
-        r.onWrong = SequenceLockRow::OnWrong::Reset;
-        r.solvedFlag = "order_clikd1";
-        r.solveDelayMs = 200;
-        r.solveView = "zoom3";
-        r.restoreTo = Target::view("zoom3");
-        r.f1Unlock = false;
-        keep(registerSequenceLock(lib, clipLayout("g6.orderLock"), r));
-    }
+    keep(registerSequenceLock(lib, clipLayout("g6.orderLock"), orderLockRow()));
 
     for (const Cupboard& c : cupboards()) {
         FirstViewRow r;

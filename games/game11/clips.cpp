@@ -92,31 +92,55 @@ const std::vector<Twin>& twins() {
 
 std::string lockSymbol(const Lock& l) { return std::string("g11.") + l.instance; }
 
+DialPuzzleRow lockRow(const Lock& l) {
+    DialPuzzleRow r;
+    r.dials = static_cast<int>(l.answer.size());
+    r.answer = l.answer;
+    r.needs = l.clue;
+    r.clickSound = "change";
+    r.solvedFlag = "num" + std::to_string(l.number) + "_Corrected";
+    r.removes = l.removes;
+    r.delayMs = 500;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    framework::Frames t = frames().sound(2, l.sound);
+    for (int on : l.lockOn) t.lockFrom(on);
+    if (l.lockOff)
+        t.unlockAt(l.lockOff);
+    else
+        t.neverUnlocks();
+    r.timeline = t;
+    r.reward = pickup(l.reward, l.taken);
+    return r;
+}
+
+// The order puzzle: the even buttons upward, once the clue has been seen.
+SequenceLockRow orderRow() {
+    SequenceLockRow r;
+    r.buttons = 10;
+    r.letter = "S";
+    r.token = SequenceLockRow::Token::Id;
+    r.letterFrom = 10;
+    r.answer = kOrderAnswer;
+    r.pressGuard = "order_saw1";
+    r.pressSound = "change";
+    r.feedback = SequenceLockRow::Feedback::ShowOnRight;
+    r.onWrong = SequenceLockRow::OnWrong::Reset;
+    r.solvedFlag = "order_clikd1";
+    r.removes = {1};
+    r.solveDelayMs = 200;
+    r.solveGo = Goto::playFrom(2);
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = frames().neverUnlocks();
+    return r;
+}
+
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     RowErrors keep;
     definePlainSymbols(lib);
 
-    for (const Lock& l : locks()) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(l.answer.size());
-        r.answer = l.answer;
-        r.needs = l.clue;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + std::to_string(l.number) + "_Corrected";
-        r.removes = l.removes;
-        r.delayMs = 500;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        framework::Frames t = frames().sound(2, l.sound);
-        for (int on : l.lockOn) t.lockFrom(on);
-        if (l.lockOff)
-            t.unlockAt(l.lockOff);
-        else
-            t.neverUnlocks();
-        r.timeline = t;
-        r.reward = pickup(l.reward, l.taken);
-        keep(registerDialPuzzle(lib, clipLayout(lockSymbol(l)), r));
-    }
+    for (const Lock& l : locks()) keep(registerDialPuzzle(lib, clipLayout(lockSymbol(l)), lockRow(l)));
     // The twins rest on frame 1 until their puzzle is solved; nothing ever plays them.
     for (const Twin& t : twins()) {
         RevealRow r;
@@ -184,26 +208,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
 
     keep(registerClueLoop(lib, clipLayout("g11.clueLoop")));
 
-    {  // The order puzzle: the even buttons upward, once the clue has been seen.
-        SequenceLockRow r;
-        r.buttons = 10;
-        r.letter = "S";
-        r.token = SequenceLockRow::Token::Id;
-        r.letterFrom = 10;
-        r.answer = kOrderAnswer;
-        r.pressGuard = "order_saw1";
-        r.pressSound = "change";
-        r.feedback = SequenceLockRow::Feedback::ShowOnRight;
-        r.onWrong = SequenceLockRow::OnWrong::Reset;
-        r.solvedFlag = "order_clikd1";
-        r.removes = {1};
-        r.solveDelayMs = 200;
-        r.solveGo = Goto::playFrom(2);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks();
-        keep(registerSequenceLock(lib, clipLayout("g11.order"), r));
-    }
+    keep(registerSequenceLock(lib, clipLayout("g11.order"), orderRow()));
     {  // The area cover: its four close-up hotspots show once the order puzzle is solved.
         StateRow r;
         r.restoreIf = "order_clikd1";

@@ -69,6 +69,42 @@ const std::vector<int>& swapAnswer() {
     return frames;
 }
 
+DialPuzzleRow dialRow(const Dial& d) {
+    const std::string k = std::to_string(d.number);
+    DialPuzzleRow r;
+    r.dials = static_cast<int>(d.answer.size());
+    r.letter = "N";
+    r.answer = d.answer;
+    r.needs = "Clue_saw" + k;
+    r.clickSound = "change";
+    r.solvedFlag = "num" + k + "_Corrected";
+    r.removes = d.removes;
+    r.delayMs = 500;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = d.opening;
+    r.reward = pickup(d.reward, d.taken);
+    return r;
+}
+
+SwapPuzzleRow swapRow() {
+    SwapPuzzleRow r;
+    r.form = SwapPuzzleRow::Form::Tween;
+    r.tiles = {"M1", "M2", "M3"};
+    r.startFrames = {1, 2, 3};
+    r.guard = "order_saw1";
+    r.target = swapAnswer();
+    r.clickSound = "change";
+    r.solvedFlag = "order_solved1";
+    r.removes = {8};
+    r.delayMs = 10;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = frames().neverUnlocks().sound(2, "Drawopen");
+    r.reward = pickup(9, "coin_taken1");
+    return r;
+}
+
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     RowErrors keep;
     definePlainSymbols(lib);
@@ -243,40 +279,9 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // ---- dial puzzles and the swap puzzle
-    for (const Dial& d : dials()) {
-        const std::string k = std::to_string(d.number);
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.letter = "N";
-        r.answer = d.answer;
-        r.needs = "Clue_saw" + k;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + k + "_Corrected";
-        r.removes = d.removes;
-        r.delayMs = 500;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = d.opening;
-        r.reward = pickup(d.reward, d.taken);
-        keep(registerDialPuzzle(lib, clipLayout("g12.dial" + k), r));
-    }
-    {
-        SwapPuzzleRow r;
-        r.form = SwapPuzzleRow::Form::Tween;
-        r.tiles = {"M1", "M2", "M3"};
-        r.startFrames = {1, 2, 3};
-        r.guard = "order_saw1";
-        r.target = swapAnswer();
-        r.clickSound = "change";
-        r.solvedFlag = "order_solved1";
-        r.removes = {8};
-        r.delayMs = 10;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().neverUnlocks().sound(2, "Drawopen");
-        r.reward = pickup(9, "coin_taken1");
-        keep(registerSwapPuzzle(lib, clipLayout("g12.swap"), r));
-    }
+    for (const Dial& d : dials())
+        keep(registerDialPuzzle(lib, clipLayout("g12.dial" + std::to_string(d.number)), dialRow(d)));
+    keep(registerSwapPuzzle(lib, clipLayout("g12.swap"), swapRow()));
 
     {  // The end animation plays as soon as its view is shown.
         ExitDoorRow r;

@@ -71,64 +71,72 @@ const std::vector<Box>& boxes() {
 }
 // clang-format on
 
+DialPuzzleRow dialRow(const Dial& d) {
+    DialPuzzleRow r;
+    r.dials = static_cast<int>(d.answer.size());
+    r.answer = d.answer;
+    r.needs = d.needs;
+    r.clickSound = "change";
+    r.solvedFlag = "num" + std::to_string(d.number) + "_Corrected";
+    r.removes = d.removes;
+    r.delayMs = 500;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
+    r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
+    return r;
+}
+
+// The twelve-button lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a"; lamps light as the
+// entry grows. Its buttons take presses only once its clue has been seen.
+SequenceLockRow lock12Row() {
+    SequenceLockRow r;
+    r.buttons = kTwelveButtons;
+    r.letter = "S";
+    r.token = SequenceLockRow::Token::Id;
+    r.letterFrom = 10;
+    for (int k : lampLockOrder()) r.answer += std::to_string(k);
+    r.pressGuard = "order_saw2";
+    r.pressSound = "change";
+    r.feedback = SequenceLockRow::Feedback::ShowOnRight;
+    r.onWrong = SequenceLockRow::OnWrong::Reset;
+    r.lamps = {{"12", "L1"}, {"123", "L2"}, {"1234", "L3"}, {"12345", "L4"}};
+    r.solvedFlag = "order_clikd2";
+    r.solveDelayMs = 500;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
+    r.reward = framework::pickup(5, "key_taken1");
+    return r;
+}
+
+// The eight-button lock: its buttons in order, each pressed once.
+SequenceLockRow lock8Row() {
+    SequenceLockRow r;
+    r.buttons = kEightButtons;
+    r.letter = "S";
+    r.token = SequenceLockRow::Token::Name;
+    for (int k = 1; k <= kEightButtons; ++k) r.answer += "S" + std::to_string(k);
+    r.pressSound = "change";
+    r.feedback = SequenceLockRow::Feedback::NextOnRight;
+    r.onWrong = SequenceLockRow::OnWrong::Reset;
+    r.solvedFlag = "order_clikd1";
+    r.solveDelayMs = 200;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
+    r.reward = framework::pickup(10, "silver_taken3");
+    return r;
+}
+
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     RowErrors keep;
     definePlainSymbols(lib);
 
-    for (const Dial& d : dials()) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.answer = d.answer;
-        r.needs = d.needs;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + std::to_string(d.number) + "_Corrected";
-        r.removes = d.removes;
-        r.delayMs = 500;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
-        r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
-        keep(registerDialPuzzle(lib, clipLayout(d.symbol), r));
-    }
+    for (const Dial& d : dials()) keep(registerDialPuzzle(lib, clipLayout(d.symbol), dialRow(d)));
 
-    {  // The twelve-button lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a"; lamps
-       // light as the entry grows. Its buttons take presses only once its clue has been seen.
-        SequenceLockRow r;
-        r.buttons = kTwelveButtons;
-        r.letter = "S";
-        r.token = SequenceLockRow::Token::Id;
-        r.letterFrom = 10;
-        for (int k : lampLockOrder()) r.answer += std::to_string(k);
-        r.pressGuard = "order_saw2";
-        r.pressSound = "change";
-        r.feedback = SequenceLockRow::Feedback::ShowOnRight;
-        r.onWrong = SequenceLockRow::OnWrong::Reset;
-        r.lamps = {{"12", "L1"}, {"123", "L2"}, {"1234", "L3"}, {"12345", "L4"}};
-        r.solvedFlag = "order_clikd2";
-        r.solveDelayMs = 500;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
-        r.reward = framework::pickup(5, "key_taken1");
-        keep(registerSequenceLock(lib, clipLayout("g14.lock12"), r));
-    }
-    {  // The eight-button lock: its buttons in order, each pressed once.
-        SequenceLockRow r;
-        r.buttons = kEightButtons;
-        r.letter = "S";
-        r.token = SequenceLockRow::Token::Name;
-        for (int k = 1; k <= kEightButtons; ++k) r.answer += "S" + std::to_string(k);
-        r.pressSound = "change";
-        r.feedback = SequenceLockRow::Feedback::NextOnRight;
-        r.onWrong = SequenceLockRow::OnWrong::Reset;
-        r.solvedFlag = "order_clikd1";
-        r.solveDelayMs = 200;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = framework::frames().lock(2, 9).sound(2, "slide");
-        r.reward = framework::pickup(10, "silver_taken3");
-        keep(registerSequenceLock(lib, clipLayout("g14.lock8"), r));
-    }
+    keep(registerSequenceLock(lib, clipLayout("g14.lock12"), lock12Row()));
+    keep(registerSequenceLock(lib, clipLayout("g14.lock8"), lock8Row()));
 
     for (const Click& c : clicks()) {
         ClickClipRow r;

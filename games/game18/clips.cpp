@@ -128,6 +128,45 @@ const std::vector<RotationStep>& rotationSteps() {
     return table;
 }
 
+DialPuzzleRow dialRow(const Dial& d) {
+    const std::string k = std::to_string(d.number);
+    DialPuzzleRow r;
+    r.dials = static_cast<int>(d.answer.size());
+    r.letter = "N";
+    r.answer = d.answer;
+    r.needs = d.clue;
+    r.clickSound = "change";
+    r.solvedFlag = "num" + k + "_Corrected";
+    if (d.removes) r.removes = {d.removes};
+    r.delayMs = 500;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound);
+    r.reward = rewardOf(d.gift);
+    return r;
+}
+
+RotationPuzzleRow rotationRow() {
+    RotationPuzzleRow r;
+    r.form = RotationPuzzleRow::Form::StepTiles;
+    for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
+        r.tiles.push_back("N" + std::to_string(k));
+    r.startFrames = rotationStart();
+    r.wheels = {{"N1", {4, 3, 2, 1}}, {"N2", {5, 4, 3, 2}}, {"N4", {1, 2, 3, 4}}, {"N5", {2, 3, 4, 5}}};
+    r.fixed = {3};
+    r.clickSound = "change";
+    r.target = rotationAnswer();
+    r.needs = "murlo_saw1";
+    r.solvedFlag = "murlo_solved1";
+    r.delayMs = 200;
+    r.opens = Goto::playFrom(2);
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide");
+    r.reward = framework::pickup(21, takenFlag(21));
+    return r;
+}
+
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     RowErrors keep;
     definePlainSymbols(lib);
@@ -254,23 +293,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     }
 
     // ---- dial locks
-    for (const Dial& d : dials()) {
-        const std::string k = std::to_string(d.number);
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.letter = "N";
-        r.answer = d.answer;
-        r.needs = d.clue;
-        r.clickSound = "change";
-        r.solvedFlag = "num" + k + "_Corrected";
-        if (d.removes) r.removes = {d.removes};
-        r.delayMs = 500;
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound);
-        r.reward = rewardOf(d.gift);
-        keep(registerDialPuzzle(lib, clipLayout("g18.dial" + k), r));
-    }
+    for (const Dial& d : dials())
+        keep(registerDialPuzzle(lib, clipLayout("g18.dial" + std::to_string(d.number)), dialRow(d)));
 
     // ---- lights and rotation puzzles
     keep(registerLightsPuzzle(lib, clipLayout("g18.lights")));
@@ -280,26 +304,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
         s.stopFrame = rotationSteps()[v].restFrame;
         keep(registerRotationStep(lib, clipLayout("g18.step" + std::to_string(v + 1)), s));
     }
-    {
-        RotationPuzzleRow r;
-        r.form = RotationPuzzleRow::Form::StepTiles;
-        for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
-            r.tiles.push_back("N" + std::to_string(k));
-        r.startFrames = rotationStart();
-        r.wheels = {{"N1", {4, 3, 2, 1}}, {"N2", {5, 4, 3, 2}}, {"N4", {1, 2, 3, 4}}, {"N5", {2, 3, 4, 5}}};
-        r.fixed = {3};
-        r.clickSound = "change";
-        r.target = rotationAnswer();
-        r.needs = "murlo_saw1";
-        r.solvedFlag = "murlo_solved1";
-        r.delayMs = 200;
-        r.opens = Goto::playFrom(2);
-        r.restoreTo = Target::last();
-        r.f1Unlock = false;
-        r.timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide");
-        r.reward = framework::pickup(21, takenFlag(21));
-        keep(registerRotationPuzzle(lib, clipLayout("g18.rotation"), r));
-    }
+    keep(registerRotationPuzzle(lib, clipLayout("g18.rotation"), rotationRow()));
     return keep.list;
 }
 
