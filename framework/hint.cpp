@@ -32,9 +32,15 @@ std::string roomOf(const GameTables& t, const std::string& view) {
     return {};
 }
 
-std::string inRoom(const GameTables& t, const std::string& view) {
-    const std::string room = roomOf(t, view);
-    return room.empty() ? std::string() : " in the " + viewCaption(t, room);
+// Where a view is, as a hint says it: the room it belongs to, or the item whose window it is.
+std::string where(const GameTables& t, const std::string& view) {
+    if (const std::string room = roomOf(t, view); !room.empty()) return "in the " + viewCaption(t, room);
+    for (const InnerWindowDef& w : t.windows)
+        if (w.label == view)
+            for (const std::string& tag : w.tags)
+                if (const int id = itemOfTag(tag); id > 0)
+                    return "in the window of the " + lowerFirst(itemName(t, id));
+    return {};
 }
 
 // The view a clue's lock stands in: the lock itself, or the first view the layout puts it in.
@@ -66,16 +72,24 @@ std::string nextStepHint(GameMc& g) {
                            std::all_of(d.flagsTrue.begin(), d.flagsTrue.end(),
                                        [&g](const std::string& f) { return g.flag(f); });
         if (!ready || (d.test && !d.test(g))) continue;
-        for (const std::string& tag : d.items)
-            if (const int id = itemOfTag(tag); id > 0 && isHeld(id))
-                return "Something" + inRoom(t, d.view) + " takes the " + lowerFirst(itemName(t, id)) + ".";
+        for (const std::string& tag : d.items) {
+            const int id = itemOfTag(tag);
+            if (id <= 0 || !isHeld(id)) continue;
+            const std::string at = where(t, d.view);
+            return "Something " + (at.empty() ? "" : at + " ") + "takes the " + lowerFirst(itemName(t, id)) +
+                   ".";
+        }
     }
     // A puzzle that takes its answer now.
     for (const ClueRow& c : t.presentation.clues) {
         if (c.solved.empty() || g.flag(c.solved) || !holds(g, c.needs)) continue;
         const std::string view = lockView(t, c.lock);
         if (view.empty()) continue;
-        return viewCaption(t, view) + inRoom(t, view) + " can be opened now: its clue is on show.";
+        const std::string at = where(t, view);
+        const std::string lock = lowerFirst(viewCaption(t, view));
+        // "the lock with four dials, red star, can be opened now"
+        return (at.empty() ? "The " : "In the " + at.substr(7) + ", the ") + lock +
+               (lock.find(',') != std::string::npos ? "," : "") + " can be opened now: its clue is on show.";
     }
     return "Look closer at everything in each room, and take what you can.";
 }
