@@ -79,19 +79,18 @@ std::string formatClue(const ClueRow& clue) {
 
 namespace {
 
-// The puzzle a clue row answers, for telling puzzles apart.
-std::string puzzleOf(const ClueRow& c) {
-    if (!c.solved.empty()) return c.solved;
-    if (!c.lock.empty()) return "@" + c.lock;
-    std::string key = "#";
-    for (int v : c.answer) key += std::to_string(v) + ",";
-    return key;
-}
-
 // A puzzle's shape: the row's, else an answer of as many values, told as values or as an order.
 std::string shapeOf(const ClueRow& c) {
     if (!c.shape.empty()) return c.shape;
     return (c.format == ClueFormat::Order ? "order " : "values ") + std::to_string(c.answer.size());
+}
+
+// The puzzle a clue row answers, for telling puzzles apart.
+std::string puzzleOf(const ClueRow& c) {
+    if (!c.solved.empty()) return c.solved;
+    if (!c.lock.empty()) return "@" + c.lock;
+    // Rows naming no puzzle: those of one caption and shape show parts of one puzzle.
+    return "#" + c.caption + "|" + shapeOf(c);
 }
 
 // The marked puzzles in the order of their first clue rows, with their marks.
@@ -647,12 +646,18 @@ std::vector<Gated>& gatedClues() {
     return all;
 }
 
-}  // namespace
-
-void refreshClues(GameMc& g) {
+// Drops the clips gone from the list.
+void forgetGone() {
     auto& all = gatedClues();
     all.erase(std::remove_if(all.begin(), all.end(), [](const Gated& c) { return c.clip.expired(); }),
               all.end());
+}
+
+}  // namespace
+
+void refreshClues(GameMc& g) {
+    forgetGone();
+    auto& all = gatedClues();
     for (size_t i = 0; i < all.size(); ++i)
         if (platform::ClipPtr c = all[i].clip.lock(); c && GameMc::of(*c) == &g) all[i].update(*c);
 }
@@ -698,6 +703,7 @@ void showClue(Symbol& s, const GameTables& t, const ClueRow& c) {
         };
         clip->on(platform::EventType::Added, "clueGate", onEvent);
         clip->on(platform::EventType::EnterFrame, "clueGate", onEvent);
+        if (gatedClues().size() >= 256) forgetGone();
         gatedClues().push_back({clip, update});
         return clip;
     };
