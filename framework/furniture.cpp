@@ -216,10 +216,18 @@ void HintPanelMc::frameScript(int frame) {
     };
     if (frame == 1) wire("mcc", "faceFun", [this] { gotoAndStop(3); });
     if (frame == 3) {
+        if (Clip* note = child("hintNote")) note->visible = false;
         wire("buttonMc", "faceFun1", close("buttonMc", "faceFun1"));
         wire("txtBtn", "faceFun22", [this] { nextFrame(); });
     }
-    if (frame == 4) wire("buttonMc1", "faceFun2", close("buttonMc1", "faceFun2"));
+    if (frame == 4) {
+        wire("buttonMc1", "faceFun2", close("buttonMc1", "faceFun2"));
+        if (Clip* t = child("hintText"))
+            if (GameMc* g = GameMc::of(*this)) {
+                t->text = nextStepHint(*g);
+                t->visible = true;
+            }
+    }
 }
 
 void WalkthroughBtn::frameScript(int frame) {
@@ -230,7 +238,15 @@ void WalkthroughBtn::frameScript(int frame) {
 
 void WalkthroughBtn::linkClick() {
     GameRootMc* r = rootOf(*this);
-    if (r && r->parentContainer) r->parentContainer->walkthroughFun(r->WalkThrough_url_no);
+    // With no browser to open, the panel says so instead of doing nothing.
+    if (!r || !r->parentContainer || !runtime().services().browser) {
+        if (Clip* note = parent() ? parent()->child("hintNote") : nullptr) {
+            note->text = kNoBrowserForWalkthrough;
+            note->visible = true;
+        }
+        return;
+    }
+    r->parentContainer->walkthroughFun(r->WalkThrough_url_no);
 }
 
 void RateBtn::frameScript(int frame) {
@@ -238,7 +254,17 @@ void RateBtn::frameScript(int frame) {
     stop();
     buttonMode = true;
     on(EventType::Click, "faceFun", [this](Event&) {
-        if (GameMc* g = GameMc::of(*this)) g->rFun();
+        GameMc* g = GameMc::of(*this);
+        GameRootMc* r = rootOf(*this);
+        const platform::Services& s = runtime().services();
+        // The launcher opens the rating page in a browser, or in the store's own service.
+        const bool canOpen =
+            g && g->Mc_root && r && (r->obj.ycon ? s.browser != nullptr : s.rating && s.rating->supported());
+        if (Clip* note = parent() ? parent()->child("rateNote") : nullptr) {
+            note->text = canOpen ? "" : kNoStoreForRating;
+            note->visible = !canOpen;
+        }
+        if (g) g->rFun();
     });
 }
 

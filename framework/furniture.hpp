@@ -61,6 +61,15 @@ public:
     void frameScript(int frame) override;
 };
 
+// The hint panel's text: a next step the player can take now (a held item a place takes, else a
+// puzzle whose clue is on show), named by captions and views, never by its answer.
+std::string nextStepHint(GameMc& g);
+
+// What a furniture button says where it cannot do its work: no browser, no store.
+inline constexpr const char* kNoBrowserForWalkthrough =
+    "The walkthrough opens in a web browser, and none can be opened here.";
+inline constexpr const char* kNoStoreForRating = "Rating opens a store page, and none can be opened here.";
+
 class WalkthroughBtn : public platform::Clip {
 public:
     void frameScript(int frame) override;

@@ -4,6 +4,7 @@
 
 #include "framework/furniture.hpp"
 #include "framework/patterns/looks.hpp"
+#include "framework/presentation.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 
@@ -57,7 +58,9 @@ void GameMc::setPlaced(int k, bool v) {
 bool GameMc::flag(const std::string& name) const { return data().flag(name); }
 
 void GameMc::setFlag(const std::string& name) {
-    if (data().setFlag(name, true)) storeSet(name, true);
+    if (!data().setFlag(name, true)) return;
+    storeSet(name, true);
+    refreshClues(*this);  // a clue its puzzle now takes shows at once
 }
 
 void GameMc::storeSet(const std::string& key, const Value& v) {

@@ -29,6 +29,15 @@ public:
     }
 };
 
+// A note of the furniture: hidden until the furniture gives it a text.
+class NoteMc : public ShownOnlyMc {
+public:
+    void init() override {
+        ShownOnlyMc::init();
+        visible = false;
+    }
+};
+
 int maxItem(const GameTables& s) {
     int m = 1;
     for (const auto& i : s.items) m = std::max(m, i.id);
@@ -215,6 +224,11 @@ const std::vector<Generic>& generics() {
              }},
             {"RateBtn", [](SymbolLibrary& lib,
                            const GameTables&) { classSymbol<RateBtn>(lib, "RateBtn", 1, Role::Button); }},
+            {"fw.note",
+             [](SymbolLibrary& lib, const GameTables&) {
+                 shownText(lib, "fw.note", "");
+                 lib.define("fw.note").factory = [] { return std::make_shared<NoteMc>(); };
+             }},
             {"HandCursorMc",
              [](SymbolLibrary& lib, const GameTables&) {
                  classSymbol<HandCursorMc>(lib, "HandCursorMc", 1, Role::Hotspot);
@@ -234,6 +248,8 @@ const std::vector<Generic>& generics() {
                  hint.place("txtBtn", "fw.button", {0, 44, 100, 28}, 3, 3);
                  hint.place("videobtn", "WalkthroughBtn", {0, 76, 100, 28}, 3, 3);
                  hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
+                 hint.place("hintNote", "fw.note", {0, 32, 290, 44}, 3, 3);
+                 hint.place("hintText", "fw.note", {0, 32, 290, 64}, 4, 4);
              }},
             {"fw.dragContent",
              [](SymbolLibrary& lib, const GameTables&) {
@@ -413,8 +429,11 @@ void defineGameMc(SymbolLibrary& lib, const GameTables& tables, const Presenter&
             g.place("menuMc", "MenuConfirmMc", rectOr(tables, "menuMc", screen::kMenu), firstPlay, lastPlay);
         if (tables.furniture.hintPanel)
             g.place("hintMc", "HintPanelMc", rectOr(tables, "hintMc", screen::kHint), firstPlay, lastPlay);
-        if (tables.furniture.rateButton)
+        if (tables.furniture.rateButton) {
             g.place("rateBtn", "RateBtn", rectOr(tables, "rateBtn", screen::kRate), firstPlay, lastPlay);
+            g.place("rateNote", "fw.note", rectOr(tables, "rateNote", screen::kRateNote), firstPlay,
+                    lastPlay);
+        }
         if (tables.family == Family::A)
             g.place("text_mc", "fw.text_mc", rectOr(tables, "text_mc", screen::kCaption), firstPlay,
                     lastPlay);
@@ -492,8 +511,7 @@ struct FrameworkDefiner : std::enable_shared_from_this<FrameworkDefiner> {
             classSymbol<ShownOnlyMc>(lib, name, 1, Role::Text);
             Symbol& s = lib.define(name);
             s.isText = true;
-            s.text = formatClue(c);
-            s.look = {platform::Kind::Clue, c.caption};
+            showClue(s, tables, c);
         } else {
             return;
         }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "framework/game.hpp"
+#include "framework/patterns/common.hpp"
 
 namespace framework {
 
@@ -76,6 +77,85 @@ std::string formatClue(const ClueRow& clue) {
     return out;
 }
 
+namespace {
+
+// A puzzle's shape: the row's, else an answer of as many values, told as values or as an order.
+std::string shapeOf(const ClueRow& c) {
+    if (!c.shape.empty()) return c.shape;
+    return (c.format == ClueFormat::Order ? "order " : "values ") + std::to_string(c.answer.size());
+}
+
+// The puzzle a clue row answers, for telling puzzles apart.
+std::string puzzleOf(const ClueRow& c) {
+    if (!c.solved.empty()) return c.solved;
+    if (!c.lock.empty()) return "@" + c.lock;
+    // Rows naming no puzzle: those of one caption and shape show parts of one puzzle.
+    return "#" + c.caption + "|" + shapeOf(c);
+}
+
+// The marked puzzles in the order of their first clue rows, with their marks.
+std::vector<std::pair<std::string, std::string>> marks(const PresentationTable& p) {
+    static const char* const colours[] = {"Red",    "Blue",   "Green", "Yellow",
+                                          "Purple", "Orange", "White", "Black"};
+    static const char* const symbols[] = {"star", "circle", "triangle", "square",
+                                          "moon", "heart",  "cross",    "diamond"};
+    std::vector<std::string> puzzles;
+    std::map<std::string, std::string> shape;
+    std::map<std::string, int> ofShape;
+    for (const ClueRow& c : p.clues) {
+        const std::string k = puzzleOf(c);
+        if (shape.count(k)) continue;
+        shape[k] = shapeOf(c);
+        ++ofShape[shapeOf(c)];
+        puzzles.push_back(k);
+    }
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& k : puzzles) {
+        if (ofShape[shape[k]] < 2) continue;
+        const size_t n = out.size();
+        out.emplace_back(k, std::string(colours[n % std::size(colours)]) + " " +
+                                symbols[(n + n / std::size(colours)) % std::size(symbols)]);
+    }
+    return out;
+}
+
+std::string lowerFirst(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+}  // namespace
+
+std::string clueMark(const PresentationTable& p, const ClueRow& clue) {
+    const std::string k = puzzleOf(clue);
+    for (const auto& [puzzle, mark] : marks(p))
+        if (puzzle == k) return mark;
+    return {};
+}
+
+std::string lockMark(const GameTables& t, const std::string& view) {
+    if (view.empty()) return {};
+    auto standsIn = [&t, &view](const std::string& lock) {
+        if (lock == view) return true;
+        return std::any_of(t.layout.begin(), t.layout.end(), [&](const LayoutClip& l) {
+            return l.symbol == lock && std::find(l.views.begin(), l.views.end(), view) != l.views.end();
+        });
+    };
+    for (const ClueRow& c : t.presentation.clues)
+        if (!c.lock.empty() && standsIn(c.lock))
+            if (std::string m = clueMark(t.presentation, c); !m.empty()) return m;
+    return {};
+}
+
+std::string shownClue(const PresentationTable& p, const ClueRow& clue) {
+    const std::string mark = clueMark(p, clue);
+    const std::string text = formatClue(clue);
+    if (mark.empty()) return text;
+    // "Red star: 5 7 9 10"; a clue of lines under its mark; "Red star, first: 9".
+    if (text.find('\n') != std::string::npos) return mark + "\n" + text;
+    return mark + (text.find(':') != std::string::npos ? ", " : ": ") + text;
+}
+
 std::string gameTitle(const GameTables& tables) {
     if (!tables.presentation.title.empty()) return tables.presentation.title;
     return "Game " + std::to_string(tables.catalogue);
@@ -95,7 +175,10 @@ std::string defaultCaption(const std::string& view) {
 
 std::string viewCaption(const GameTables& tables, const std::string& view) {
     auto it = tables.presentation.views.find(view);
-    return it != tables.presentation.views.end() ? it->second : defaultCaption(view);
+    std::string c = it != tables.presentation.views.end() ? it->second : defaultCaption(view);
+    // A marked puzzle's view carries its clue's mark.
+    if (std::string m = lockMark(tables, view); !m.empty()) c += ", " + lowerFirst(m);
+    return c;
 }
 
 int gameClipFrames(const GameTables& tables) {
@@ -261,6 +344,15 @@ struct Presenter::Context {
         captions.reserve(t.presentation.views.size());
         for (const auto& [view, caption] : t.presentation.views) captions.add(view, &caption);
         captions.seal();
+        // A clue's lock is a view, or the puzzle's symbol standing in the views the layout puts it.
+        for (const ClueRow& c : t.presentation.clues) {
+            const std::string m = c.lock.empty() ? std::string() : clueMark(t.presentation, c);
+            if (m.empty()) continue;
+            if (frames.find(c.lock)) lockMarks.emplace(c.lock, lowerFirst(m));
+            for (const LayoutClip& l : t.layout)
+                if (l.symbol == c.lock)
+                    for (const std::string& v : l.views) lockMarks.emplace(v, lowerFirst(m));
+        }
         rows.reserve(t.presentation.clips.size());
         for (const auto& r : t.presentation.clips) rows.add(r.clip, &r);
         rows.seal();
@@ -287,8 +379,13 @@ struct Presenter::Context {
 
     std::string tableCaption(const std::string& view) const {
         const std::string* const* c = captions.find(view);
-        return c ? **c : defaultCaption(view);
+        std::string out = c ? **c : defaultCaption(view);
+        if (auto m = lockMarks.find(view); m != lockMarks.end()) out += ", " + m->second;
+        return out;
     }
+
+    // The views of marked puzzles -> their marks, as a caption ends ("red star").
+    std::unordered_map<std::string, std::string> lockMarks;
 
     // Close-ups of one caption whose hotspots stand in one view ("Lock with four dials" twice in a
     // room) are told apart by where their hotspots stand: ", left" and ", right" (", top" and
@@ -445,9 +542,7 @@ void Presenter::kindAndClue(SymbolLibrary& lib, const std::string& name) const {
     // Clues carried by the game's own text symbols.
     for (const auto& c : tables.presentation.clues) {
         if (c.symbol != name) continue;
-        Symbol& s = edit(lib, name);
-        s.text = formatClue(c);
-        s.look = {Kind::Clue, c.caption};
+        showClue(edit(lib, name), tables, c);
     }
 }
 
@@ -512,15 +607,115 @@ void Presenter::places(SymbolLibrary& lib, const std::function<bool(const std::s
     }
 }
 
+std::string clueGate(const GameTables& t, const ClueRow& c) {
+    // A whole answer shows only while its puzzle takes it.
+    if (c.dial == 0 || c.needs.empty() || c.needs.find_first_of("|!") != std::string::npos) return c.needs;
+    const std::vector<std::string> needs = patterns::Cond(c.needs).names();
+    // One dial's part of it shows from the step that reveals that part: the flag of the condition
+    // its own view sets as it shows, else the condition's flag for its part of the dials (the
+    // flags in dial order, each for as many dials).
+    std::set<std::string> views;
+    if (!c.view.empty()) views.insert(c.view);
+    if (!c.symbol.empty())
+        for (const LayoutClip& l : t.layout)
+            if (l.symbol == c.symbol) views.insert(l.views.begin(), l.views.end());
+    std::set<std::string> set;
+    std::string gate;
+    for (const ViewDef& v : t.views) {
+        if (!views.count(v.label)) continue;
+        for (const std::string& f : v.clueFlags)
+            if (std::find(needs.begin(), needs.end(), f) != needs.end() && set.insert(f).second)
+                gate += (gate.empty() ? "" : " & ") + f;
+    }
+    if (!gate.empty()) return gate;
+    const size_t n = needs.size(), dials = c.answer.size();
+    if (n > 1 && dials % n == 0 && static_cast<size_t>(c.dial) <= dials)
+        return needs[static_cast<size_t>(c.dial - 1) / (dials / n)];
+    return c.needs;
+}
+
+namespace {
+
+// The gated clue clips alive, for a flag set between frames.
+struct Gated {
+    std::weak_ptr<platform::Clip> clip;
+    std::function<void(platform::Clip&)> update;
+};
+std::vector<Gated>& gatedClues() {
+    static std::vector<Gated> all;
+    return all;
+}
+
+// Drops the clips gone from the list.
+void forgetGone() {
+    auto& all = gatedClues();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Gated& c) { return c.clip.expired(); }),
+              all.end());
+}
+
+}  // namespace
+
+void refreshClues(GameMc& g) {
+    forgetGone();
+    auto& all = gatedClues();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (platform::ClipPtr c = all[i].clip.lock(); c && GameMc::of(*c) == &g) all[i].update(*c);
+}
+
+void showClue(Symbol& s, const GameTables& t, const ClueRow& c) {
+    s.text = shownClue(t.presentation, c);
+    s.look = {Kind::Clue, c.caption};
+    const std::string gate = clueGate(t, c);
+    if (gate.empty()) return;
+    auto needs = std::make_shared<const patterns::Cond>(gate);
+    if (!needs->valid()) platform::trace("presentation: clue condition \"" + gate + "\": " + needs->error());
+    std::function<platform::ClipPtr()> make = s.factory;
+    if (!make) make = [] { return std::make_shared<platform::Clip>(); };
+    s.factory = [make, needs] {
+        platform::ClipPtr clip = make();
+        // Hidden while the puzzle would refuse the answer; shown again once it takes it, unless
+        // something else hid it meanwhile.
+        auto hidden = std::make_shared<bool>(false);
+        auto update = [needs, hidden](platform::Clip& c) {
+            GameMc* g = GameMc::of(c);
+            // A flag the view now shown sets as it shows counts already: its clue is the reveal.
+            auto set = [g](const std::string& f) {
+                if (g->flag(f)) return true;
+                const std::string view = g->view();
+                for (const ViewDef& v : g->tables().views)
+                    if (v.label == view)
+                        return std::find(v.clueFlags.begin(), v.clueFlags.end(), f) != v.clueFlags.end();
+                return false;
+            };
+            const bool holds = g && needs->eval(set);
+            if (!holds && c.visible) {
+                c.visible = false;
+                *hidden = true;
+                c.runtime().markChanged();
+            } else if (holds && *hidden) {
+                c.visible = true;
+                *hidden = false;
+                c.runtime().markChanged();
+            }
+        };
+        auto onEvent = [update](platform::Event& e) {
+            if (e.currentTarget) update(*e.currentTarget);
+        };
+        clip->on(platform::EventType::Added, "clueGate", onEvent);
+        clip->on(platform::EventType::EnterFrame, "clueGate", onEvent);
+        if (gatedClues().size() >= 256) forgetGone();
+        gatedClues().push_back({clip, update});
+        return clip;
+    };
+}
+
 void applyPresentation(SymbolLibrary& lib, const GameTables& tables, const std::set<std::string>& done) {
     const Presenter pr(tables);
     for (const auto& [name, kind] : tables.presentation.symbols)
         if (lib.has(name)) edit(lib, name).look.kind = kind;
     for (const auto& c : tables.presentation.clues) {
         if (c.symbol.empty() || !lib.has(c.symbol)) continue;
-        Symbol& s = edit(lib, c.symbol);
-        s.text = formatClue(c);
-        s.look = {Kind::Clue, c.caption};
+        showClue(edit(lib, c.symbol), tables, c);
     }
     std::vector<std::string> names;
     for (const auto& [name, sym] : lib.all())

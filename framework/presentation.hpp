@@ -12,6 +12,8 @@
 
 namespace framework {
 
+class GameMc;
+
 // Sets the kind and caption of every placement the table or its defaults describe, and the text
 // of the clue symbols. The placements of the symbols named in `done` were done before and are
 // left alone.
@@ -48,6 +50,17 @@ private:
     struct Context;
     std::unique_ptr<Context> ctx_;
 };
+
+// The condition under which a clue is drawn: its puzzle's (`needs`). One dial's part of an answer
+// whose puzzle needs flags joined by & shows from the step that reveals that part: the flags its
+// own view sets as it shows, else the flag for its part of the dials (the flags in dial order).
+std::string clueGate(const GameTables& tables, const ClueRow& clue);
+
+// Makes `s` show the clue `c` of the tables: its text and look, and, where it has a gate, a clip
+// that is drawn only while the gate holds (checked as it is placed and on every frame).
+void showClue(platform::Symbol& s, const GameTables& tables, const ClueRow& c);
+// Checks the gates of the clues of the game now: a flag was set.
+void refreshClues(GameMc& g);
 
 // The furniture captions, by instance name ("playbtn" -> "New game"); empty when none.
 const platform::Presentation* furnitureLook(const std::string& instance);

@@ -24,6 +24,15 @@ struct ClueRow {
     int dial = 0;                    // 1-based: this dial's value alone; 0: every dial
     std::string caption;             // what carries the clue ("paper", "rope")
     std::vector<std::string> words;  // value v shown as words[v] where given ({"", "up", "down"})
+    // The puzzle it answers, read from the puzzle's row (`clueOf`): the condition under which the
+    // puzzle takes the answer (flag names joined by &, |, !; empty: always), its solved flag and
+    // the view it stands in. The clue is drawn only while `needs` holds.
+    std::string needs;
+    std::string solved;
+    std::string lock;
+    // The puzzle's shape ("dials 4", "buttons 8"): puzzles of one shape mark their clues apart.
+    // Empty: as many values as the answer.
+    std::string shape;
 };
 
 // A clip's kind and caption where the defaults do not fit. `clip` is an instance name placed by
@@ -53,7 +62,7 @@ struct PresentationTable {
     std::vector<ClueRow> clues;
 };
 
-// The text of a clue.
+// The text of a clue's answer.
 std::string formatClue(const ClueRow& clue);
 
 }  // namespace framework

@@ -22,6 +22,7 @@ inline constexpr Rect kMenu{240, 8, 0, 0};              // "menuMc", sized by it
 inline constexpr Rect kHint{400, 8, 0, 0};              // "hintMc", sized by its own children
 inline constexpr Rect kViewName{468, 8, 156, 28};       // "fw_viewName"
 inline constexpr Rect kRate{630, 8, 60, 28};            // "rateBtn"
+inline constexpr Rect kRateNote{400, 40, 290, 44};      // "rateNote": why rating cannot open here
 inline constexpr Rect kBack{10, 440, 170, 34};          // "downbtn", the same on every view
 inline constexpr Rect kCaption{200, 452, 300, 24};      // "text_mc" or "txtObject"
 inline constexpr Rect kInventory{720, 40, 0, 0};        // "mcContent", sized by its slots

@@ -299,6 +299,15 @@ struct GameTables {
 std::string gameTitle(const GameTables& tables);
 std::string viewCaption(const GameTables& tables, const std::string& view);
 std::string itemName(const GameTables& tables, int id);
+// The mark a clue and the puzzle it answers share where the game has two or more puzzles of one
+// shape (`ClueRow::shape`): a colour and a symbol ("Red star"), by
+// puzzle (its solved flag) in the order of the puzzles' first clue rows; empty where no mark is needed.
+std::string clueMark(const PresentationTable& p, const ClueRow& clue);
+// The mark of the puzzle standing in `view`, when a marked clue names it (or its symbol, placed
+// there by the layout) as its lock.
+std::string lockMark(const GameTables& tables, const std::string& view);
+// A clue as the player reads it: its mark first where it has one ("Red star: 5 7 9 10").
+std::string shownClue(const PresentationTable& p, const ClueRow& clue);
 // The item table has an item of this id.
 bool hasItem(const GameTables& tables, int id);
 // The item an item tag names: k for "i" + k (at most five digits), else 0.

@@ -154,6 +154,45 @@ std::vector<int> pressOrder(const patterns::SequenceLockRow& lock);
 // The same for an answer of the name form alone: "S1S1S12" with letter "S" -> {1, 1, 12}.
 std::vector<int> pressOrder(const std::string& answer, const std::string& letter, int buttons = 16);
 
+// A clue row answering `puzzle`: its answer (where the row gives none), the condition under which
+// the puzzle takes it, its solved flag and the view it stands in (`lock`, where it has one).
+template <class PuzzleRow>
+ClueRow clueOf(const PuzzleRow& puzzle, ClueRow c, std::string lock = "") {
+    if (c.answer.empty()) {
+        if constexpr (requires { puzzle.stepper; })  // a dial puzzle
+            c.answer = puzzle.answer;
+        else if constexpr (requires { puzzle.letterFrom; })  // a sequence lock: the press order
+            c.answer = pressOrder(puzzle);
+        else if constexpr (requires { puzzle.target; })  // swap and rotation puzzles
+            c.answer = puzzle.target;
+    }
+    c.needs = puzzle.needs.text();
+    // A sequence lock counts presses, a swap puzzle takes clicks, only while their guards hold too.
+    auto also = [&c](const patterns::Cond& more) {
+        if (!more.empty())
+            c.needs = c.needs.empty() ? more.text() : "(" + c.needs + ") & (" + more.text() + ")";
+    };
+    if constexpr (requires {
+                      puzzle.pressGuard;
+                      puzzle.wiredIf;
+                  }) {
+        also(puzzle.pressGuard);
+        also(puzzle.wiredIf);
+    }
+    if constexpr (requires { puzzle.guard; }) also(puzzle.guard);
+    c.solved = puzzle.solvedFlag;
+    if (!lock.empty()) c.lock = std::move(lock);
+    if constexpr (requires { puzzle.stepper; })
+        c.shape = "dials " + std::to_string(puzzle.dials);
+    else if constexpr (requires { puzzle.letterFrom; })
+        c.shape = "buttons " + std::to_string(puzzle.buttons);
+    else if constexpr (requires { puzzle.wheels; })
+        c.shape = "turning tiles " + std::to_string(puzzle.tiles.size());
+    else if constexpr (requires { puzzle.tiles; })
+        c.shape = "tiles " + std::to_string(puzzle.tiles.size());
+    return c;
+}
+
 // A clip symbol laid out by `layout` whose clips are the game's own class `Mc`.
 template <class Mc>
 platform::Symbol& defineOwn(platform::SymbolLibrary& lib, const patterns::Layout& layout) {

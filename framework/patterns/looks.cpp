@@ -146,17 +146,19 @@ void showClipStates(Clip& c, const Clip& game, PatternClip* owner, const std::ma
 }
 
 // The view a click on a clip of this name shows; empty: none.
-std::string routeOf(const GameMc& g, const std::string& name) {
+std::string routeOf(GameMc& g, const std::string& name) {
     for (const auto& r : g.config().routes)
-        if (r.name == name) return r.view;
+        if (r.name == name) return !r.when || r.when(g) ? r.view : r.otherwise;
     return name.find("zoom") != std::string::npos ? name : std::string();
 }
 
-// Something in the clip is left to do: an item to take (in reach or not), a clue to read,
-// anything that takes a click.
+// Something in the clip is left to do: an item to take (in reach or not), a clue to read (or
+// one to come), anything that takes a click.
 bool leftToDo(const Clip& c) {
-    if (!c.visible || c.discarded()) return false;
+    if (c.discarded()) return false;
     const Kind k = platform::shown(c).kind;
+    if (k == Kind::Clue) return true;  // a clue hidden until its puzzle takes the answer counts too
+    if (!c.visible) return false;
     if (k == Kind::Pickup || k == Kind::Clue || c.buttonMode || platform::takesClick(c)) return true;
     return std::any_of(c.children().begin(), c.children().end(), [](const auto& k) { return leftToDo(*k); });
 }

@@ -132,6 +132,7 @@ public:
     explicit DialPuzzleMc(std::shared_ptr<const DialPuzzleRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
     bool controlsLive() override { return !flag(row_->solvedFlag); }
+    const DialPuzzleRow& row() const { return *row_; }
     // The clip whose frame is tested for dial k (the dial, or the stepper's display).
     platform::Clip* shown(int k);
     platform::Clip* clickable(int k);
@@ -150,6 +151,7 @@ public:
     explicit SequenceLockMc(std::shared_ptr<const SequenceLockRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
     bool controlsLive() override { return !flag(row_->solvedFlag); }
+    const SequenceLockRow& row() const { return *row_; }
     const std::string& st() const { return st_; }
     const std::string& strs() const { return strs_; }
     std::string token(int k) const;
@@ -168,6 +170,7 @@ public:
     explicit SwapPuzzleMc(std::shared_ptr<const SwapPuzzleRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
     bool controlsLive() override { return !flag(row_->solvedFlag); }
+    const SwapPuzzleRow& row() const { return *row_; }
     platform::Clip* tile(int k);  // k from 1
     int selected() const { return selected_; }
     bool busy() const { return busy_; }
@@ -192,6 +195,7 @@ public:
     explicit RotationPuzzleMc(std::shared_ptr<const RotationPuzzleRow> r) : row_(std::move(r)) {}
     void frameScript(int frame) override;
     bool controlsLive() override { return !flag(row_->solvedFlag); }
+    const RotationPuzzleRow& row() const { return *row_; }
     bool invoke(const std::string& op) override;
     // Rotates the wheel of the tile pressed last and checks.
     void che_fun1();

@@ -93,19 +93,23 @@ framework::PresentationTable presentation() {
         for (framework::LookRow& look :
              framework::offeredIn("g1.dialPuzzle" + std::to_string(i + 1), dials[i].reward))
             p.clips.push_back(look);
+    // The view each dial puzzle stands in.
+    const char* const lockViews[] = {"zoom6", "zoom9", "zoom12", "zoom14", "zoom17"};
+    using framework::clueOf;
     p.clues = {
-        {.symbol = "g1.text.cluepaper", .answer = dials[0].answer, .caption = "Clue paper"},
-        {.symbol = "g1.text.rope", .answer = dials[1].answer, .caption = "Knots on the rope"},
-        {.symbol = "g1.text.soles", .answer = dials[2].answer, .caption = "Marks on the soles"},
+        clueOf(dials[0], {.symbol = "g1.text.cluepaper", .caption = "Clue paper"}, lockViews[0]),
+        clueOf(dials[1], {.symbol = "g1.text.rope", .caption = "Knots on the rope"}, lockViews[1]),
+        clueOf(dials[2], {.symbol = "g1.text.soles", .caption = "Marks on the soles"}, lockViews[2]),
     };
     for (size_t puzzle : {3u, 4u})
         for (int k = 1; k <= dials[puzzle].dials; ++k)
             p.clues.push_back(
-                {.symbol = "g1.text.dial" + std::to_string(puzzle + 1) + "." + std::to_string(k),
-                 .answer = dials[puzzle].answer,
-                 .format = ClueFormat::Ordinal,
-                 .dial = k,
-                 .caption = "Mark"});
+                clueOf(dials[puzzle],
+                       {.symbol = "g1.text.dial" + std::to_string(puzzle + 1) + "." + std::to_string(k),
+                        .format = ClueFormat::Ordinal,
+                        .dial = k,
+                        .caption = "Mark"},
+                       lockViews[puzzle]));
     return p;
 }
 

@@ -77,10 +77,8 @@ framework::PresentationTable presentation() {
             {.clip = "N" + std::to_string(k), .in = "g2.pens", .caption = "Pen " + std::to_string(k)});
     // Each lid's clue is its answer, one tile value per position.
     for (const Lid& l : lids())
-        p.clues.push_back({.symbol = clueSymbol(l.number),
-                           .answer = l.answer,
-                           .format = ClueFormat::Values,
-                           .caption = "Clue"});
+        p.clues.push_back(framework::clueOf(framework::numberedLock(l.number, l.answer, l.removes).row,
+                                            {.symbol = clueSymbol(l.number), .caption = "Clue"}, l.view));
     return p;
 }
 

@@ -89,20 +89,21 @@ framework::PresentationTable presentation() {
         for (LookRow& look : framework::offeredIn(std::string("g3.") + d.name, d.row.reward))
             p.clips.push_back(look);
         if (!d.cluePerDial) {
-            p.clues.push_back({.symbol = clueSymbol(d.name), .answer = d.row.answer, .caption = "Clue"});
+            p.clues.push_back(framework::clueOf(d.row, {.symbol = clueSymbol(d.name), .caption = "Clue"},
+                                                std::string("g3.") + d.name));
             continue;
         }
         for (int k = 1; k <= d.row.dials; ++k)
-            p.clues.push_back({.symbol = clueSymbol(d.name, k),
-                               .answer = d.row.answer,
-                               .format = ClueFormat::Ordinal,
-                               .dial = k,
-                               .caption = "Clue"});
+            p.clues.push_back(framework::clueOf(d.row,
+                                                {.symbol = clueSymbol(d.name, k),
+                                                 .format = ClueFormat::Ordinal,
+                                                 .dial = k,
+                                                 .caption = "Clue"},
+                                                std::string("g3.") + d.name));
     }
-    p.clues.push_back({.symbol = clueSymbol("paperLock"),
-                       .answer = framework::pressOrder(paperLockRow()),
-                       .format = ClueFormat::Order,
-                       .caption = "Order of the buttons"});
+    p.clues.push_back(framework::clueOf(
+        paperLockRow(),
+        {.symbol = clueSymbol("paperLock"), .format = ClueFormat::Order, .caption = "Order of the buttons"}));
     return p;
 }
 

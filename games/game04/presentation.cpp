@@ -63,17 +63,19 @@ framework::PresentationTable presentation() {
     // Each clue shows its puzzle's answer; one puzzle's clue comes a dial a picture.
     for (size_t i = 0; i < puzzles.size(); ++i) {
         const int puzzle = static_cast<int>(i + 1);
-        const std::vector<int>& answer = puzzles[i].row.answer;
+        const auto& d = puzzles[i];
         if (puzzle != kOneDialPerClue) {
-            p.clues.push_back({.symbol = clueSymbol(puzzle), .answer = answer, .caption = "Clue"});
+            p.clues.push_back(
+                framework::clueOf(d.row, {.symbol = clueSymbol(puzzle), .caption = "Clue"}, d.view));
             continue;
         }
-        for (int k = 1; k <= puzzles[i].row.dials; ++k)
-            p.clues.push_back({.symbol = clueSymbol(puzzle, k),
-                               .answer = answer,
-                               .format = ClueFormat::Ordinal,
-                               .dial = k,
-                               .caption = "Clue"});
+        for (int k = 1; k <= d.row.dials; ++k)
+            p.clues.push_back(framework::clueOf(d.row,
+                                                {.symbol = clueSymbol(puzzle, k),
+                                                 .format = ClueFormat::Ordinal,
+                                                 .dial = k,
+                                                 .caption = "Clue"},
+                                                d.view));
     }
     return p;
 }

@@ -101,15 +101,16 @@ framework::PresentationTable presentation() {
         p.clips.push_back({.clip = "mc", .in = box, .item = 10});
     for (const char* latch : {"g5.latch1", "g5.latch2"})
         p.clips.push_back({.clip = "oc", .in = latch, .caption = "Latch"});
-    p.clues.push_back({.symbol = kClueSymbols[0],
-                       .answer = dials[0].answer,
-                       .caption = "Clue",
-                       .words = {"", art::kLeverPositions[0], art::kLeverPositions[1]}});
+    p.clues.push_back(framework::clueOf(dials[0],
+                                        {.symbol = kClueSymbols[0],
+                                         .caption = "Clue",
+                                         .words = {"", art::kLeverPositions[0], art::kLeverPositions[1]}},
+                                        locks[0]));
     for (size_t i = 1; i < dials.size(); ++i)
-        p.clues.push_back({.symbol = kClueSymbols[i], .answer = dials[i].answer, .caption = "Clue"});
-    p.clues.push_back(ClueRow{.symbol = kClueSymbols[dials.size()],
-                              .answer = framework::pressOrder(sequenceLock()),
-                              .caption = "Clue"});
+        p.clues.push_back(
+            framework::clueOf(dials[i], {.symbol = kClueSymbols[i], .caption = "Clue"}, locks[i]));
+    p.clues.push_back(framework::clueOf(
+        sequenceLock(), ClueRow{.symbol = kClueSymbols[dials.size()], .caption = "Clue"}, "g5.sequenceLock"));
     return p;
 }
 

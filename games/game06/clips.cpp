@@ -63,6 +63,26 @@ const std::vector<Cupboard>& cupboards() {
     return table;
 }
 
+// The order lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a".
+SequenceLockRow orderLockRow() {
+    std::string answer;
+    for (int press : orderAnswer()) answer += std::to_string(press);
+    return {.buttons = 12,
+            .letter = "S",
+            .token = SequenceLockRow::Token::Id,
+            .letterFrom = 10,
+            .answer = answer,
+            .pressGuard = "order_saw1",
+            .pressSound = "change",
+            .feedback = SequenceLockRow::Feedback::ShowOnRight,
+            .onWrong = SequenceLockRow::OnWrong::Reset,
+            .solvedFlag = "order_clikd1",
+            .solveDelayMs = 200,
+            .solveView = "zoom3",
+            .restoreTo = Target::view("zoom3"),
+            .f1Unlock = false};
+}
+
 namespace {
 
 // Dial locks: each jumps to its cupboard view, 500 ms after the solving click.
@@ -78,25 +98,8 @@ ClipRows<DialPuzzleRow> dialLocks() {
     return out;
 }
 
-// The order lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a".
 ClipRows<SequenceLockRow> sequenceLocks() {
-    std::string answer;
-    for (int press : orderAnswer()) answer += std::to_string(press);
-    return {{.layout = clipLayout("g6.orderLock"),
-             .row = {.buttons = 12,
-                     .letter = "S",
-                     .token = SequenceLockRow::Token::Id,
-                     .letterFrom = 10,
-                     .answer = answer,
-                     .pressGuard = "order_saw1",
-                     .pressSound = "change",
-                     .feedback = SequenceLockRow::Feedback::ShowOnRight,
-                     .onWrong = SequenceLockRow::OnWrong::Reset,
-                     .solvedFlag = "order_clikd1",
-                     .solveDelayMs = 200,
-                     .solveView = "zoom3",
-                     .restoreTo = Target::view("zoom3"),
-                     .f1Unlock = false}}};
+    return {{.layout = clipLayout("g6.orderLock"), .row = orderLockRow()}};
 }
 
 ClipRows<FirstViewRow> firstViews() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/patterns/common.hpp"
+#include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
 
 namespace game06 {
@@ -35,6 +36,7 @@ const std::vector<Lock>& locks();
 
 // The order lock's buttons pressed in this order (by button number) open cupboard 8.
 const std::vector<int>& orderAnswer();
+framework::patterns::SequenceLockRow orderLockRow();
 
 // A cupboard: opens on its first showing once its condition holds, then stays open.
 struct Cupboard {

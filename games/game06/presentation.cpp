@@ -1,5 +1,6 @@
 // Game 6 as the player sees it: view captions, the clips' kinds and the clues of its locks.
 #include "framework/clue_format.hpp"
+#include "framework/vocab.hpp"
 #include "games/game06/game06.hpp"
 
 namespace game06 {
@@ -119,12 +120,12 @@ framework::PresentationTable presentation() {
 
     // Each lock's clue shows its answer where the lock's clue flag is set; the order lock's
     // shows the buttons in the order they are pressed.
-    p.clues.push_back({.symbol = clueSymbol(0),
-                       .answer = orderAnswer(),
-                       .format = ClueFormat::Order,
-                       .caption = "Note with an order"});
+    p.clues.push_back(framework::clueOf(
+        orderLockRow(),
+        {.symbol = clueSymbol(0), .format = ClueFormat::Order, .caption = "Note with an order"}, "zoom2"));
     for (const Lock& l : locks())
-        p.clues.push_back({.symbol = clueSymbol(l.number), .answer = l.answer, .caption = "Numbers"});
+        p.clues.push_back(framework::clueOf(framework::numberedLock(l.number, l.answer, l.removes).row,
+                                            {.symbol = clueSymbol(l.number), .caption = "Numbers"}, l.view));
     return p;
 }
 

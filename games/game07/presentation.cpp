@@ -1,5 +1,6 @@
 // Game 7 as the player sees it: view captions, the clips' kinds and the puzzles' clues.
 #include "framework/clue_format.hpp"
+#include "framework/vocab.hpp"
 #include "games/game07/game07.hpp"
 #include "games/game07/layout.hpp"
 
@@ -122,11 +123,22 @@ framework::PresentationTable presentation() {
         {13, ClueFormat::Order, "Lamp order"},
         {14, ClueFormat::Values, "Clock hands"},
     };
+    // Each clue reads its puzzle's row, found by the puzzle's solved flag.
+    auto clueOf = [](int puzzle, framework::ClueRow c) {
+        const std::string solved = "puzzlesolved" + std::to_string(puzzle);
+        const std::string lock = "g7.puzzle" + std::to_string(puzzle);
+        for (const auto& r : dialPuzzles())
+            if (r.solvedFlag == solved) return framework::clueOf(r, c, lock);
+        for (const auto& r : sequenceLocks())
+            if (r.solvedFlag == solved) return framework::clueOf(r, c, lock);
+        for (const auto& r : {stepperPuzzle(), clockLock()})
+            if (r.solvedFlag == solved) return framework::clueOf(r, c, lock);
+        c.answer = answerOf(puzzle);
+        return c;
+    };
     for (const Clued& c : clued)
-        p.clues.push_back({.symbol = art::clueSymbol(c.puzzle),
-                           .answer = answerOf(c.puzzle),
-                           .format = c.format,
-                           .caption = c.caption});
+        p.clues.push_back(clueOf(
+            c.puzzle, {.symbol = art::clueSymbol(c.puzzle), .format = c.format, .caption = c.caption}));
     return p;
 }
 

@@ -1,4 +1,5 @@
 // Game 8 as the player sees it: view captions, the clips' kinds and the dial puzzles' clues.
+#include "framework/vocab.hpp"
 #include "games/game08/game08.hpp"
 
 namespace game08 {
@@ -90,7 +91,8 @@ framework::PresentationTable presentation() {
     // Each dial puzzle's clue shows its answer, dial by dial; the two copies of the ball puzzle
     // share one.
     for (const DialPuzzle& d : dialPuzzles())
-        if (*d.clue) p.clues.push_back({.symbol = d.clue, .answer = d.row.answer, .caption = "Numbers"});
+        if (*d.clue)
+            p.clues.push_back(framework::clueOf(d.row, {.symbol = d.clue, .caption = "Numbers"}, d.symbol));
     return p;
 }
 

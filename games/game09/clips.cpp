@@ -171,7 +171,7 @@ const DialDef kDials[] = {
      "g9.text.book"},
     {"g9.dialPuzzle5",
      {1, 3, 4, 5},
-     "Dhit2 & Ahit6",
+     "Ahit6 & Dhit2",
      "puzzlesolved5",
      {},
      "slide",

@@ -1,5 +1,6 @@
 // Game 9 as the player sees it: view captions, the clips' kinds and the dial puzzles' clues.
 #include "framework/clue_format.hpp"
+#include "framework/vocab.hpp"
 #include "games/game09/game09.hpp"
 #include "games/game09/layout.hpp"
 
@@ -89,14 +90,16 @@ framework::PresentationTable presentation() {
     // Each dial puzzle's clue shows its answer where its prerequisite is met; dial puzzle 5's
     // two clue animations show two dials each.
     for (const DialPuzzle& d : dialPuzzles()) {
-        if (*d.clue) p.clues.push_back({.symbol = d.clue, .answer = d.row.answer, .caption = "Numbers"});
+        if (*d.clue)
+            p.clues.push_back(framework::clueOf(d.row, {.symbol = d.clue, .caption = "Numbers"}, d.symbol));
         if (d.cluePerDial)
             for (int k = 1; k <= d.row.dials; ++k)
-                p.clues.push_back({.symbol = art::dial5Clue(k),
-                                   .answer = d.row.answer,
-                                   .format = ClueFormat::Ordinal,
-                                   .dial = k,
-                                   .caption = "Number"});
+                p.clues.push_back(framework::clueOf(d.row,
+                                                    {.symbol = art::dial5Clue(k),
+                                                     .format = ClueFormat::Ordinal,
+                                                     .dial = k,
+                                                     .caption = "Number"},
+                                                    d.symbol));
     }
     return p;
 }

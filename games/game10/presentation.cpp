@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "framework/screen.hpp"
+#include "framework/vocab.hpp"
 #include "games/game10/game10.hpp"
 
 namespace game10 {
@@ -137,19 +138,18 @@ framework::PresentationTable presentation() {
 
     // Each dial lock's clue, where the game shows it.
     const auto dials = dialPuzzles();
+    auto clueOf = [&dials](DialLock lock, framework::ClueRow c) {
+        return framework::clueOf(dials[lock].row, std::move(c), dials[lock].view);
+    };
     p.clues = {
-        {.view = "iner2",
-         .rect = framework::screen::kClueLine,
-         .answer = dials[kBoxLock].row.answer,
-         .caption = "Marks inside the shell"},
-        {.symbol = kClueMain4, .answer = dials[kMain4Lock].row.answer, .caption = "Marks on the tablet"},
-        {.symbol = kClueZoom22, .answer = dials[kZoom22Lock].row.answer, .caption = "Marks under the lid"},
-        {.view = "iner8",
-         .rect = framework::screen::kClueLine,
-         .answer = dials[kBottleLock].row.answer,
-         .caption = "Marks on the fruits"},
-        {.symbol = kClueZoom26, .answer = dials[kZoom26Lock].row.answer, .caption = "Marks on the board"},
-        {.symbol = kClueSmoke, .answer = dials[kSmokeLock].row.answer, .caption = "Hidden marks"},
+        clueOf(kBoxLock,
+               {.view = "iner2", .rect = framework::screen::kClueLine, .caption = "Marks inside the shell"}),
+        clueOf(kMain4Lock, {.symbol = kClueMain4, .caption = "Marks on the tablet"}),
+        clueOf(kZoom22Lock, {.symbol = kClueZoom22, .caption = "Marks under the lid"}),
+        clueOf(kBottleLock,
+               {.view = "iner8", .rect = framework::screen::kClueLine, .caption = "Marks on the fruits"}),
+        clueOf(kZoom26Lock, {.symbol = kClueZoom26, .caption = "Marks on the board"}),
+        clueOf(kSmokeLock, {.symbol = kClueSmoke, .caption = "Hidden marks"}),
     };
     return p;
 }

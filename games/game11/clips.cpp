@@ -92,22 +92,46 @@ const std::vector<Twin>& twins() {
 
 std::string lockSymbol(const Lock& l) { return std::string("g11.") + l.instance; }
 
+DialPuzzleRow lockRow(const Lock& l) {
+    DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes).needs(l.clue);
+    r.restoreTo = Target::last();
+    framework::Frames t = frames().sound(2, l.sound);
+    for (int on : l.lockOn) t.lockFrom(on);
+    if (l.lockOff)
+        t.unlockAt(l.lockOff);
+    else
+        t.neverUnlocks();
+    r.timeline = t;
+    r.reward = pickup(l.reward, l.taken);
+    return r;
+}
+
+// The order puzzle: the even buttons upward, once the clue has been seen.
+SequenceLockRow orderRow() {
+    return {.buttons = 10,
+            .letter = "S",
+            .token = SequenceLockRow::Token::Id,
+            .letterFrom = 10,
+            .answer = kOrderAnswer,
+            .pressGuard = "order_saw1",
+            .pressSound = "change",
+            .feedback = SequenceLockRow::Feedback::ShowOnRight,
+            .onWrong = SequenceLockRow::OnWrong::Reset,
+            .solvedFlag = "order_clikd1",
+            .removes = {1},
+            .solveDelayMs = 200,
+            .solveGo = Goto::playFrom(2),
+            .restoreTo = Target::last(),
+            .f1Unlock = false,
+            .timeline = frames().neverUnlocks()};
+}
+
 namespace {
 
 ClipRows<DialPuzzleRow> lockRows() {
     ClipRows<DialPuzzleRow> out;
     for (const Lock& l : locks()) {
-        DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes).needs(l.clue);
-        r.restoreTo = Target::last();
-        framework::Frames t = frames().sound(2, l.sound);
-        for (int on : l.lockOn) t.lockFrom(on);
-        if (l.lockOff)
-            t.unlockAt(l.lockOff);
-        else
-            t.neverUnlocks();
-        r.timeline = t;
-        r.reward = pickup(l.reward, l.taken);
-        out.push_back({.layout = clipLayout(lockSymbol(l)), .row = r});
+        out.push_back({.layout = clipLayout(lockSymbol(l)), .row = lockRow(l)});
     }
     return out;
 }
@@ -176,26 +200,7 @@ ClipRows<ItemPropRow> propRows() {
     return {{.layout = clipLayout("g11.phoneProp"), .row = {.part = "oc", .hideIf = "phone_taken1"}}};
 }
 
-// The order puzzle: the even buttons upward, once the clue has been seen.
-ClipRows<SequenceLockRow> sequenceRows() {
-    return {{.layout = clipLayout("g11.order"),
-             .row = {.buttons = 10,
-                     .letter = "S",
-                     .token = SequenceLockRow::Token::Id,
-                     .letterFrom = 10,
-                     .answer = kOrderAnswer,
-                     .pressGuard = "order_saw1",
-                     .pressSound = "change",
-                     .feedback = SequenceLockRow::Feedback::ShowOnRight,
-                     .onWrong = SequenceLockRow::OnWrong::Reset,
-                     .solvedFlag = "order_clikd1",
-                     .removes = {1},
-                     .solveDelayMs = 200,
-                     .solveGo = Goto::playFrom(2),
-                     .restoreTo = Target::last(),
-                     .f1Unlock = false,
-                     .timeline = frames().neverUnlocks()}}};
-}
+ClipRows<SequenceLockRow> sequenceRows() { return {{.layout = clipLayout("g11.order"), .row = orderRow()}}; }
 
 // The area cover: its four close-up hotspots show once the order puzzle is solved.
 ClipRows<StateRow> stateRows() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/patterns/common.hpp"
+#include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
 
 namespace game11 {
@@ -40,6 +41,9 @@ struct Lock {
 };
 const std::vector<Lock>& locks();  // the seven puzzles, then the room copy of the third
 std::string lockSymbol(const Lock& l);
+// The puzzle rows of a lock and of the order puzzle.
+framework::patterns::DialPuzzleRow lockRow(const Lock& l);
+framework::patterns::SequenceLockRow orderRow();
 
 // A display twin of an opened puzzle: shows it open and offers the same reward.
 struct Twin {

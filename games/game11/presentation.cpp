@@ -1,5 +1,6 @@
 // Game 11 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
 #include "framework/clue_format.hpp"
+#include "framework/vocab.hpp"
 #include "games/game11/game11.hpp"
 
 namespace game11 {
@@ -107,39 +108,30 @@ framework::PresentationTable presentation() {
     const auto& k = locks();
     std::vector<int> order;
     for (const char* c = kOrderAnswer; *c; ++c) order.push_back(*c - '0');
-    p.clues = {
-        {.symbol = kClueLoop, .answer = k[0].answer, .caption = "Loop of pictures"},
-        {.view = "zoom5", .rect = kClueText, .answer = k[1].answer, .caption = "Marks on the cupboard"},
-        {.symbol = kClueRadio, .answer = k[2].answer, .caption = "Walky Talky"},
-        {.view = "zoom11", .rect = kClueText, .answer = k[3].answer, .caption = "Marks"},
-        {.view = "iner3", .rect = kClueText, .answer = k[4].answer, .caption = "First clue paper"},
-        {.view = "iner4", .rect = kClueText, .answer = k[5].answer, .caption = "Second clue paper"},
-        {.view = "iner5", .rect = kClueWide, .answer = k[6].answer, .caption = "Detective Batch"},
-        {.view = "iner1",
-         .rect = {250, 130, 200, 30},
-         .answer = order,
-         .format = ClueFormat::Ordinal,
-         .dial = 1,
-         .caption = "Clue Board"},
-        {.view = "iner1",
-         .rect = {250, 170, 200, 30},
-         .answer = order,
-         .format = ClueFormat::Ordinal,
-         .dial = 2,
-         .caption = "Clue Board"},
-        {.view = "main4",
-         .rect = {250, 130, 200, 30},
-         .answer = order,
-         .format = ClueFormat::Ordinal,
-         .dial = 3,
-         .caption = "Marks on the wall"},
-        {.view = "main4",
-         .rect = {250, 170, 200, 30},
-         .answer = order,
-         .format = ClueFormat::Ordinal,
-         .dial = 4,
-         .caption = "Marks on the wall"},
+    auto lock = [&k](size_t i, framework::ClueRow c) {
+        return framework::clueOf(lockRow(k[i]), std::move(c), k[i].view);
     };
+    p.clues = {
+        lock(0, {.symbol = kClueLoop, .caption = "Loop of pictures"}),
+        lock(1, {.view = "zoom5", .rect = kClueText, .caption = "Marks on the cupboard"}),
+        lock(2, {.symbol = kClueRadio, .caption = "Walky Talky"}),
+        lock(3, {.view = "zoom11", .rect = kClueText, .caption = "Marks"}),
+        lock(4, {.view = "iner3", .rect = kClueText, .caption = "First clue paper"}),
+        lock(5, {.view = "iner4", .rect = kClueText, .caption = "Second clue paper"}),
+        lock(6, {.view = "iner5", .rect = kClueWide, .caption = "Detective Batch"}),
+    };
+    const std::pair<const char*, platform::Rect> orderParts[] = {{"iner1", {250, 130, 200, 30}},
+                                                                 {"iner1", {250, 170, 200, 30}},
+                                                                 {"main4", {250, 130, 200, 30}},
+                                                                 {"main4", {250, 170, 200, 30}}};
+    for (int d = 1; d <= 4; ++d)
+        p.clues.push_back(
+            framework::clueOf(orderRow(), {.view = orderParts[d - 1].first,
+                                           .rect = orderParts[d - 1].second,
+                                           .answer = order,
+                                           .format = ClueFormat::Ordinal,
+                                           .dial = d,
+                                           .caption = d <= 2 ? "Clue Board" : "Marks on the wall"}));
     return p;
 }
 

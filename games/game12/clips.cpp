@@ -69,6 +69,42 @@ const std::vector<int>& swapAnswer() {
     return frames;
 }
 
+DialPuzzleRow dialRow(const Dial& d) {
+    const std::string k = std::to_string(d.number);
+    DialPuzzleRow r;
+    r.dials = static_cast<int>(d.answer.size());
+    r.letter = "N";
+    r.answer = d.answer;
+    r.needs = "Clue_saw" + k;
+    r.clickSound = "change";
+    r.solvedFlag = "num" + k + "_Corrected";
+    r.removes = d.removes;
+    r.delayMs = 500;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = d.opening;
+    r.reward = pickup(d.reward, d.taken);
+    return r;
+}
+
+SwapPuzzleRow swapRow() {
+    SwapPuzzleRow r;
+    r.form = SwapPuzzleRow::Form::Tween;
+    r.tiles = {"M1", "M2", "M3"};
+    r.startFrames = {1, 2, 3};
+    r.guard = "order_saw1";
+    r.target = swapAnswer();
+    r.clickSound = "change";
+    r.solvedFlag = "order_solved1";
+    r.removes = {8};
+    r.delayMs = 10;
+    r.restoreTo = Target::last();
+    r.f1Unlock = false;
+    r.timeline = frames().neverUnlocks().sound(2, "Drawopen");
+    r.reward = pickup(9, "coin_taken1");
+    return r;
+}
+
 namespace {
 
 const Pickup kPickups[] = {{1, "wheel_taken1"},     {2, "wheel_taken2"},      {8, "scroll_taken1"},
@@ -239,41 +275,12 @@ ClipRows<ClickClipRow> clicks() {
 
 ClipRows<DialPuzzleRow> dialLocks() {
     ClipRows<DialPuzzleRow> out;
-    for (const Dial& d : dials()) {
-        const std::string k = std::to_string(d.number);
-        out.push_back({.layout = clipLayout("g12.dial" + k),
-                       .row = {.dials = static_cast<int>(d.answer.size()),
-                               .letter = "N",
-                               .answer = d.answer,
-                               .needs = "Clue_saw" + k,
-                               .clickSound = "change",
-                               .solvedFlag = "num" + k + "_Corrected",
-                               .removes = d.removes,
-                               .delayMs = 500,
-                               .restoreTo = Target::last(),
-                               .f1Unlock = false,
-                               .timeline = d.opening,
-                               .reward = pickup(d.reward, d.taken)}});
-    }
+    for (const Dial& d : dials())
+        out.push_back({.layout = clipLayout("g12.dial" + std::to_string(d.number)), .row = dialRow(d)});
     return out;
 }
 
-ClipRows<SwapPuzzleRow> swapPuzzles() {
-    return {{.layout = clipLayout("g12.swap"),
-             .row = {.form = SwapPuzzleRow::Form::Tween,
-                     .tiles = {"M1", "M2", "M3"},
-                     .startFrames = {1, 2, 3},
-                     .guard = "order_saw1",
-                     .target = swapAnswer(),
-                     .clickSound = "change",
-                     .solvedFlag = "order_solved1",
-                     .removes = {8},
-                     .delayMs = 10,
-                     .restoreTo = Target::last(),
-                     .f1Unlock = false,
-                     .timeline = frames().neverUnlocks().sound(2, "Drawopen"),
-                     .reward = pickup(9, "coin_taken1")}}};
-}
+ClipRows<SwapPuzzleRow> swapPuzzles() { return {{.layout = clipLayout("g12.swap"), .row = swapRow()}}; }
 
 // The end animation plays as soon as its view is shown.
 ClipRows<ExitDoorRow> exits() {

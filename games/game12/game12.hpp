@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/patterns/common.hpp"
+#include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
 
 namespace game12 {
@@ -36,6 +37,9 @@ struct Dial {
     const char* taken;                      // its taken flag
 };
 const std::vector<Dial>& dials();
+// The puzzle rows of a dial and of the swap puzzle.
+framework::patterns::DialPuzzleRow dialRow(const Dial& d);
+framework::patterns::SwapPuzzleRow swapRow();
 
 // The clue pictures of the click clips (their texts: presentation()).
 inline constexpr const char* kClueDial4 = "g12.clue.dial4";  // the fourth dial puzzle's, zoom13

@@ -98,14 +98,17 @@ framework::PresentationTable presentation() {
     // Each puzzle's clue, where the game shows it: three close-ups and four click clips.
     const auto& k = dials();
     const platform::Rect across{250, 200, 200, 30};
+    auto dial = [&k](size_t i, framework::ClueRow c) {
+        return framework::clueOf(dialRow(k[i]), std::move(c), "g12.dial" + std::to_string(k[i].number));
+    };
     p.clues = {
-        {.view = "zoom3", .rect = across, .answer = k[0].answer, .caption = "Marks on the fence"},
-        {.view = "zoom6", .rect = across, .answer = k[1].answer, .caption = "Marks on the wall"},
-        {.view = "zoom8", .rect = across, .answer = k[2].answer, .caption = "Marks on the beam"},
-        {.symbol = kClueDial4, .answer = k[3].answer, .caption = "Marks in the chest"},
-        {.symbol = kClueDial5, .answer = k[4].answer, .caption = "Page of the book"},
-        {.symbol = kClueDial6, .answer = k[5].answer, .caption = "Manger scroll"},
-        {.symbol = kClueOrder, .answer = swapAnswer(), .caption = "Barn scroll"},
+        dial(0, {.view = "zoom3", .rect = across, .caption = "Marks on the fence"}),
+        dial(1, {.view = "zoom6", .rect = across, .caption = "Marks on the wall"}),
+        dial(2, {.view = "zoom8", .rect = across, .caption = "Marks on the beam"}),
+        dial(3, {.symbol = kClueDial4, .caption = "Marks in the chest"}),
+        dial(4, {.symbol = kClueDial5, .caption = "Page of the book"}),
+        dial(5, {.symbol = kClueDial6, .caption = "Manger scroll"}),
+        framework::clueOf(swapRow(), {.symbol = kClueOrder, .caption = "Barn scroll"}, "g12.swap"),
     };
     return p;
 }

@@ -145,33 +145,34 @@ framework::PresentationTable presentation() {
                            .kind = Kind::Pickup,
                            .item = k.item});
 
-    // Each lock's clue, where the game shows it (locks 1 and 3 open on a finished board and on
-    // the needle's reading, not on a clue).
-    const std::vector<int> lock4 = framework::pressOrder(lock(4).entry, "S", lock(4).controls);
-    const std::vector<int> lock7 = framework::pressOrder(lock(7).entry, "S", lock(7).controls);
-    const std::vector<int> lock10 = framework::pressOrder(lock(10).entry, "S", lock(10).controls);
+    // Each lock's clue, where the game shows it: read from the lock's row, drawn once the lock
+    // takes its answer. Lock 1's is on the finished chain of the piece board, lock 3's is the
+    // needle's reading.
+    auto clue = [](int step, framework::ClueRow c) {
+        const Lock& k = lock(step);
+        if (c.answer.empty())
+            c.answer = k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer;
+        c.needs = k.needs;
+        c.solved = "puzzlesolved" + std::to_string(k.step);
+        c.lock = k.view;
+        c.shape = (k.sequence ? "buttons " : "dials ") + std::to_string(k.controls);
+        return c;
+    };
+    constexpr platform::Rect kUnderScene{200, 398, 300, 28};  // under a close-up's main clip
     p.clues = {
-        {.view = "iner1", .rect = kClueMid, .answer = lock(2).answer, .caption = "First clue paper"},
-        {.view = "zoom22",
-         .rect = framework::screen::kClueLine,
-         .answer = lock(2).answer,
-         .caption = "Marks"},
-        {.view = "iner8",
-         .rect = kClueMid,
-         .answer = lock4,
-         .format = ClueFormat::Order,
-         .caption = "Clue board"},
-        {.symbol = kClueBracelet, .answer = lock(5).answer, .caption = "Beads of the bracelet"},
-        {.symbol = kClueClicker, .answer = lock(6).answer, .caption = "Faces of the dice"},
-        {.view = "iner9", .rect = kClueTop, .answer = lock7, .caption = "Arrows"},
-        {.view = "iner4", .rect = kClueMid, .answer = lock(8).answer, .caption = "Links of the chain"},
-        {.view = "zoom30",
-         .rect = framework::screen::kClueLine,
-         .answer = lock(8).answer,
-         .caption = "Marks"},
-        {.view = "iner5", .rect = kClueMid, .answer = lock(9).answer, .caption = "Clue frame"},
-        {.view = "iner6", .rect = kClueMid, .answer = lock10, .caption = "Second clue paper"},
-        {.symbol = kClueFrame, .answer = lock(11).answer, .caption = "Picture in the frame"},
+        clue(1, {.view = "zoom20", .rect = kUnderScene, .caption = "Finished chain"}),
+        clue(2, {.view = "iner1", .rect = kClueMid, .caption = "First clue paper"}),
+        clue(2, {.view = "zoom22", .rect = framework::screen::kClueLine, .caption = "Marks"}),
+        clue(3, {.view = "zoom24", .rect = kUnderScene, .caption = "Needle's reading"}),
+        clue(4, {.view = "iner8", .rect = kClueMid, .format = ClueFormat::Order, .caption = "Clue board"}),
+        clue(5, {.symbol = kClueBracelet, .caption = "Beads of the bracelet"}),
+        clue(6, {.symbol = kClueClicker, .caption = "Faces of the dice"}),
+        clue(7, {.view = "iner9", .rect = kClueTop, .caption = "Arrows"}),
+        clue(8, {.view = "iner4", .rect = kClueMid, .caption = "Links of the chain"}),
+        clue(8, {.view = "zoom30", .rect = framework::screen::kClueLine, .caption = "Marks"}),
+        clue(9, {.view = "iner5", .rect = kClueMid, .caption = "Clue frame"}),
+        clue(10, {.view = "iner6", .rect = kClueMid, .caption = "Second clue paper"}),
+        clue(11, {.symbol = kClueFrame, .caption = "Picture in the frame"}),
     };
     return p;
 }

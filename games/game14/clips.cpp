@@ -71,60 +71,67 @@ const std::vector<Box>& boxes() {
 }
 // clang-format on
 
+DialPuzzleRow dialRow(const Dial& d) {
+    DialPuzzleRow r = framework::numberedLock(d.number, d.answer, d.removes).needs(d.needs);
+    r.restoreTo = Target::last();
+    r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
+    r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
+    return r;
+}
+
+// The twelve-button lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a"; lamps light as the
+// entry grows. Its buttons take presses only once its clue has been seen.
+SequenceLockRow lock12Row() {
+    std::string twelve;
+    for (int k : lampLockOrder()) twelve += std::to_string(k);
+    return {.buttons = kTwelveButtons,
+            .letter = "S",
+            .token = SequenceLockRow::Token::Id,
+            .letterFrom = 10,
+            .answer = twelve,
+            .pressGuard = "order_saw2",
+            .pressSound = "change",
+            .feedback = SequenceLockRow::Feedback::ShowOnRight,
+            .onWrong = SequenceLockRow::OnWrong::Reset,
+            .lamps = {{"12", "L1"}, {"123", "L2"}, {"1234", "L3"}, {"12345", "L4"}},
+            .solvedFlag = "order_clikd2",
+            .solveDelayMs = 500,
+            .restoreTo = Target::last(),
+            .f1Unlock = false,
+            .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
+            .reward = framework::pickup(5, "key_taken1")};
+}
+
+// The eight-button lock: its buttons in order, each pressed once.
+SequenceLockRow lock8Row() {
+    std::string eight;
+    for (int k = 1; k <= kEightButtons; ++k) eight += "S" + std::to_string(k);
+    return {.buttons = kEightButtons,
+            .letter = "S",
+            .token = SequenceLockRow::Token::Name,
+            .answer = eight,
+            .pressSound = "change",
+            .feedback = SequenceLockRow::Feedback::NextOnRight,
+            .onWrong = SequenceLockRow::OnWrong::Reset,
+            .solvedFlag = "order_clikd1",
+            .solveDelayMs = 200,
+            .restoreTo = Target::last(),
+            .f1Unlock = false,
+            .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
+            .reward = framework::pickup(10, "silver_taken3")};
+}
+
 namespace {
 
 ClipRows<DialPuzzleRow> dialRows() {
     ClipRows<DialPuzzleRow> out;
-    for (const Dial& d : dials()) {
-        DialPuzzleRow r = framework::numberedLock(d.number, d.answer, d.removes).needs(d.needs);
-        r.restoreTo = Target::last();
-        r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
-        r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
-        out.push_back({.layout = clipLayout(d.symbol), .row = r});
-    }
+    for (const Dial& d : dials()) out.push_back({.layout = clipLayout(d.symbol), .row = dialRow(d)});
     return out;
 }
 
 ClipRows<SequenceLockRow> sequenceRows() {
-    std::string twelve, eight;
-    for (int k : lampLockOrder()) twelve += std::to_string(k);
-    for (int k = 1; k <= kEightButtons; ++k) eight += "S" + std::to_string(k);
-    return {
-        // The twelve-button lock: buttons 1 to 9 enter their digit, 10 to 12 enter "a"; lamps
-        // light as the entry grows. Its buttons take presses only once its clue has been seen.
-        {.layout = clipLayout("g14.lock12"),
-         .row = {.buttons = kTwelveButtons,
-                 .letter = "S",
-                 .token = SequenceLockRow::Token::Id,
-                 .letterFrom = 10,
-                 .answer = twelve,
-                 .pressGuard = "order_saw2",
-                 .pressSound = "change",
-                 .feedback = SequenceLockRow::Feedback::ShowOnRight,
-                 .onWrong = SequenceLockRow::OnWrong::Reset,
-                 .lamps = {{"12", "L1"}, {"123", "L2"}, {"1234", "L3"}, {"12345", "L4"}},
-                 .solvedFlag = "order_clikd2",
-                 .solveDelayMs = 500,
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
-                 .reward = framework::pickup(5, "key_taken1")}},
-        // The eight-button lock: its buttons in order, each pressed once.
-        {.layout = clipLayout("g14.lock8"),
-         .row = {.buttons = kEightButtons,
-                 .letter = "S",
-                 .token = SequenceLockRow::Token::Name,
-                 .answer = eight,
-                 .pressSound = "change",
-                 .feedback = SequenceLockRow::Feedback::NextOnRight,
-                 .onWrong = SequenceLockRow::OnWrong::Reset,
-                 .solvedFlag = "order_clikd1",
-                 .solveDelayMs = 200,
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
-                 .reward = framework::pickup(10, "silver_taken3")}},
-    };
+    return {{.layout = clipLayout("g14.lock12"), .row = lock12Row()},
+            {.layout = clipLayout("g14.lock8"), .row = lock8Row()}};
 }
 
 ClipRows<ClickClipRow> clickRows() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/patterns/common.hpp"
+#include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
 
 namespace game14 {
@@ -39,11 +40,15 @@ struct Dial {
     const char* clue;          // clue flag set at the open frame (null: none)
 };
 const std::vector<Dial>& dials();
+// The puzzle row of a dial puzzle clip.
+framework::patterns::DialPuzzleRow dialRow(const Dial& d);
 
 // The twelve-button lock: the buttons' digits in the order that opens it (its clue shows them).
 constexpr int kTwelveButtons = 12;
 constexpr int kEightButtons = 8;
 const std::vector<int>& lampLockOrder();
+framework::patterns::SequenceLockRow lock12Row();
+framework::patterns::SequenceLockRow lock8Row();
 
 // A click clip opened by its trigger `mc`.
 struct Click {

@@ -109,12 +109,24 @@ framework::PresentationTable presentation() {
             p.clips.push_back(
                 {.clip = "mc", .in = "g14.click" + std::to_string(c.number), .caption = opens[c.number]});
 
+    // A dial puzzle that needs no clue flag carries its answer itself, scratched on the lock.
     for (const Dial& d : dials())
-        if (*d.needs) p.clues.push_back({.symbol = clueSymbol(d), .answer = d.answer, .caption = "Clue"});
-    p.clues.push_back({.symbol = kLampLockClue,
-                       .answer = lampLockOrder(),
-                       .format = ClueFormat::Order,
-                       .caption = "Order"});
+        p.clues.push_back(
+            *d.needs ? framework::clueOf(dialRow(d), {.symbol = clueSymbol(d), .caption = "Clue"}, d.symbol)
+                     : framework::clueOf(
+                           dialRow(d),
+                           {.view = d.view, .rect = {200, 402, 300, 26}, .caption = "Scratched on the lock"},
+                           d.symbol));
+    // The eight-button lock carries its order on itself.
+    p.clues.push_back(framework::clueOf(lock8Row(),
+                                        {.view = "zoom28",
+                                         .rect = {200, 402, 300, 26},
+                                         .format = ClueFormat::Order,
+                                         .caption = "Arrows on the lock"},
+                                        "g14.lock8"));
+    p.clues.push_back(framework::clueOf(
+        lock12Row(), {.symbol = kLampLockClue, .format = ClueFormat::Order, .caption = "Order"},
+        "g14.lock12"));
     return p;
 }
 

@@ -128,9 +128,12 @@ framework::PresentationTable presentation() {
     for (const ClueText& c : clueTexts()) {
         const std::vector<int>& a = puzzles[c.puzzle].answer;
         const auto from = a.begin() + static_cast<long>(c.from);
-        p.clues.push_back({.symbol = c.symbol,
-                           .answer = c.count ? std::vector<int>(from, from + static_cast<long>(c.count)) : a,
-                           .caption = "Clue"});
+        p.clues.push_back(framework::clueOf(
+            puzzles[c.puzzle],
+            {.symbol = c.symbol,
+             .answer = c.count ? std::vector<int>(from, from + static_cast<long>(c.count)) : a,
+             .caption = "Clue"},
+            c.puzzle < std::size(boxes) ? boxes[c.puzzle] : ""));
     }
     return p;
 }

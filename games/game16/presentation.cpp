@@ -2,6 +2,7 @@
 #include <array>
 
 #include "framework/clue_format.hpp"
+#include "framework/vocab.hpp"
 #include "games/game16/game16.hpp"
 
 namespace game16 {
@@ -69,15 +70,25 @@ framework::PresentationTable presentation() {
         {"g16.door2", Kind::Door},
     };
     for (const auto& d : dialPuzzles())
-        if (d.clue) p.clues.push_back({.symbol = d.clue, .answer = d.row.answer, .caption = "Clue"});
-    p.clues.push_back(
-        {.symbol = kClueLight, .answer = pressCounts(), .format = ClueFormat::Ordinal, .caption = "Presses"});
+        // A lock with no clue of its own carries its answer, scratched on it in its own view.
+        p.clues.push_back(
+            d.clue ? framework::clueOf(d.row, {.symbol = d.clue, .caption = "Clue"}, d.symbol)
+                   : framework::clueOf(
+                         d.row,
+                         {.view = d.view, .rect = {200, 400, 300, 26}, .caption = "Scratched on the locker"},
+                         d.symbol));
+    p.clues.push_back(framework::clueOf(pressCountLock(), {.symbol = kClueLight,
+                                                           .answer = pressCounts(),
+                                                           .format = ClueFormat::Ordinal,
+                                                           .caption = "Presses"}));
     const auto grid = rotationGrid().target;
     for (int k = 1; k <= kGridRow; ++k) {
         const auto from = grid.begin() + (k - 1) * kGridRow;
-        p.clues.push_back({.symbol = clueSheetRow(k), .answer = {from, from + kGridRow}, .caption = "Clue"});
+        p.clues.push_back(framework::clueOf(
+            rotationGrid(),
+            {.symbol = clueSheetRow(k), .answer = {from, from + kGridRow}, .caption = "Clue"}));
     }
-    p.clues.push_back({.symbol = kClueScroll, .answer = swapPuzzle().target, .caption = "Clue"});
+    p.clues.push_back(framework::clueOf(swapPuzzle(), {.symbol = kClueScroll, .caption = "Clue"}));
     // The items' pictures in the rooms (and beside the patient) take no click: they are drawn as
     // pictures, not as pickups.
     for (const auto& c : viewLayout()) {

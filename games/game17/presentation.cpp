@@ -1,4 +1,5 @@
 // Game 17 as the player sees it: view captions, clues and the clips' kinds.
+#include "framework/vocab.hpp"
 #include "games/game17/game17.hpp"
 
 namespace game17 {
@@ -95,7 +96,7 @@ framework::PresentationTable presentation() {
                            .caption = "Hollow"});
     const auto dials = dialPuzzles();
     for (size_t k = 0; k < dials.size(); ++k)
-        p.clues.push_back({.symbol = kDialClues[k], .answer = dials[k].answer, .caption = "Clue"});
+        p.clues.push_back(framework::clueOf(dials[k], {.symbol = kDialClues[k], .caption = "Clue"}));
     const auto cells = slidingPuzzle().answer;
     for (size_t k = 0; k * kCellsRow < cells.size(); ++k) {
         const auto from = cells.begin() + static_cast<long>(k * kCellsRow);

@@ -126,6 +126,43 @@ const std::vector<RotationStep>& rotationSteps() {
     return table;
 }
 
+DialPuzzleRow dialRow(const Dial& d) {
+    const std::string k = std::to_string(d.number);
+    return {.dials = static_cast<int>(d.answer.size()),
+            .letter = "N",
+            .answer = d.answer,
+            .needs = d.clue,
+            .clickSound = "change",
+            .solvedFlag = "num" + k + "_Corrected",
+            .removes = d.removes ? std::vector<int>{d.removes} : std::vector<int>{},
+            .delayMs = 500,
+            .restoreTo = Target::last(),
+            .f1Unlock = false,
+            .timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound),
+            .reward = rewardOf(d.gift)};
+}
+
+RotationPuzzleRow rotationRow() {
+    RotationPuzzleRow r{
+        .form = RotationPuzzleRow::Form::StepTiles,
+        .startFrames = rotationStart(),
+        .wheels = {{"N1", {4, 3, 2, 1}}, {"N2", {5, 4, 3, 2}}, {"N4", {1, 2, 3, 4}}, {"N5", {2, 3, 4, 5}}},
+        .fixed = {3},
+        .clickSound = "change",
+        .target = rotationAnswer(),
+        .needs = "murlo_saw1",
+        .solvedFlag = "murlo_solved1",
+        .delayMs = 200,
+        .opens = Goto::playFrom(2),
+        .restoreTo = Target::last(),
+        .f1Unlock = false,
+        .timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide"),
+        .reward = framework::pickup(21, takenFlag(21))};
+    for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
+        r.tiles.push_back("N" + std::to_string(k));
+    return r;
+}
+
 namespace {
 
 ClipRows<PickupRow> pickupRows() {
@@ -267,22 +304,8 @@ ClipRows<ClickClipRow> clickRows() {
 
 ClipRows<DialPuzzleRow> dialRows() {
     ClipRows<DialPuzzleRow> out;
-    for (const Dial& d : dials()) {
-        const std::string k = std::to_string(d.number);
-        out.push_back({.layout = clipLayout("g18.dial" + k),
-                       .row = {.dials = static_cast<int>(d.answer.size()),
-                               .letter = "N",
-                               .answer = d.answer,
-                               .needs = d.clue,
-                               .clickSound = "change",
-                               .solvedFlag = "num" + k + "_Corrected",
-                               .removes = d.removes ? std::vector<int>{d.removes} : std::vector<int>{},
-                               .delayMs = 500,
-                               .restoreTo = Target::last(),
-                               .f1Unlock = false,
-                               .timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound),
-                               .reward = rewardOf(d.gift)}});
-    }
+    for (const Dial& d : dials())
+        out.push_back({.layout = clipLayout("g18.dial" + std::to_string(d.number)), .row = dialRow(d)});
     return out;
 }
 
@@ -296,24 +319,7 @@ ClipRows<RotationStepRow> rotationStepRows() {
 }
 
 ClipRows<RotationPuzzleRow> rotationRows() {
-    RotationPuzzleRow r{
-        .form = RotationPuzzleRow::Form::StepTiles,
-        .startFrames = rotationStart(),
-        .wheels = {{"N1", {4, 3, 2, 1}}, {"N2", {5, 4, 3, 2}}, {"N4", {1, 2, 3, 4}}, {"N5", {2, 3, 4, 5}}},
-        .fixed = {3},
-        .clickSound = "change",
-        .target = rotationAnswer(),
-        .needs = "murlo_saw1",
-        .solvedFlag = "murlo_solved1",
-        .delayMs = 200,
-        .opens = Goto::playFrom(2),
-        .restoreTo = Target::last(),
-        .f1Unlock = false,
-        .timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide"),
-        .reward = framework::pickup(21, takenFlag(21))};
-    for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
-        r.tiles.push_back("N" + std::to_string(k));
-    return {{.layout = clipLayout("g18.rotation"), .row = r}};
+    return {{.layout = clipLayout("g18.rotation"), .row = rotationRow()}};
 }
 
 }  // namespace

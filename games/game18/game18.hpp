@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/patterns/common.hpp"
+#include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
 
 namespace game18 {
@@ -97,6 +98,9 @@ struct Dial {
     const char* on;  // what the lock stands on, where its room holds another ("": none)
 };
 const std::vector<Dial>& dials();
+// The puzzle rows of a dial lock and of the rotation puzzle.
+framework::patterns::DialPuzzleRow dialRow(const Dial& d);
+framework::patterns::RotationPuzzleRow rotationRow();
 // The positions of the switch lock's switches, by frame (entry 0 unused).
 const std::vector<std::string>& switchPositions();
 

@@ -12,8 +12,8 @@ using platform::Clip;
 using platform::EventType;
 
 namespace {
-const char* const kSolved = "bulbpuz_solvd1";
-const char* const kClue = "bulbb_saw1";
+const char* const kSolved = LightsPuzzleMc::kSolvedFlag;
+const char* const kClue = LightsPuzzleMc::kNeeds;
 
 std::string bulbName(int k) { return "N" + std::to_string(k); }
 

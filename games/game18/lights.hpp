@@ -16,6 +16,8 @@ public:
     static constexpr int kSolvedState = 1;  // the frame every bulb shows when it is solved
     static constexpr int kSolveDelayMs = 200;
     static constexpr int kOpenFrame = 12;
+    static constexpr const char* kNeeds = "bulbb_saw1";  // the clue flag a solve needs
+    static constexpr const char* kSolvedFlag = "bulbpuz_solvd1";
     // `arr`: start frame by bulb number; `adjarr`: the partners a press advances (entry 0 empty).
     static const std::array<int, kBulbs + 1> arr;
     static const std::array<std::array<int, 2>, kBulbs + 1> adjarr;

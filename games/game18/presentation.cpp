@@ -134,15 +134,19 @@ framework::PresentationTable presentation() {
 
     // Each lock's clue is its answer; the switch lock's names the switch positions.
     for (const Dial& d : dials()) {
-        framework::ClueRow c{.symbol = clueSymbol(d.clue), .answer = d.answer, .caption = "Clue"};
+        framework::ClueRow c{.symbol = clueSymbol(d.clue), .caption = "Clue"};
         if (d.answer.size() > 4) c.words = switchPositions();
-        p.clues.push_back(c);
+        p.clues.push_back(framework::clueOf(dialRow(d), c, d.view));
     }
     // The tiles' picture shows them in order; the bulbs' picture shows each bulb's solved state.
-    p.clues.push_back({.symbol = clueSymbol("murlo_saw1"), .answer = rotationAnswer(), .caption = "Picture"});
-    p.clues.push_back({.symbol = clueSymbol("bulbb_saw1"),
+    p.clues.push_back(framework::clueOf(
+        rotationRow(), {.symbol = clueSymbol("murlo_saw1"), .caption = "Picture"}, "g18.rotation"));
+    p.clues.push_back({.symbol = clueSymbol(LightsPuzzleMc::kNeeds),
                        .answer = std::vector<int>(LightsPuzzleMc::kBulbs, LightsPuzzleMc::kSolvedState),
-                       .caption = "Picture"});
+                       .caption = "Picture",
+                       .needs = LightsPuzzleMc::kNeeds,
+                       .solved = LightsPuzzleMc::kSolvedFlag,
+                       .lock = "g18.lights"});
     return p;
 }
 

@@ -286,3 +286,46 @@ TEST(Presentation, FrameworkSymbolsMadeOneByOneEqualTheFullBuild) {
         EXPECT_FALSE(part->lib.has("fw.link.none"));
     }
 }
+
+// Puzzles of one shape mark their clues and their locks alike; a lone shape has no mark.
+TEST(Presentation, CluesOfPuzzlesOfOneShapeShareAMarkWithTheirLock) {
+    GameTables s = tables(Family::A);
+    s.presentation.views = {{"zoom1", "Lock"}, {"zoom2", "Box"}, {"zoom3", "Drawer"}};
+    s.presentation.clues = {
+        {.answer = {5, 7, 9, 10}, .caption = "Note", .solved = "a", .lock = "zoom1", .shape = "dials 4"},
+        {.answer = {2, 1, 3, 4}, .caption = "Marks", .solved = "b", .lock = "zoom2", .shape = "dials 4"},
+        {.answer = {2, 1, 3, 4}, .format = ClueFormat::Ordinal, .dial = 1, .solved = "b", .shape = "dials 4"},
+        {.answer = {9, 10, 3}, .caption = "Rope", .solved = "c", .lock = "zoom3", .shape = "dials 3"},
+        {.answer = {1, 2, 3, 4}, .format = ClueFormat::Order, .solved = "d", .shape = "buttons 4"},
+    };
+    const auto& c = s.presentation.clues;
+    const std::pair<size_t, std::string> shown[] = {
+        {0, "Red star: 5 7 9 10"}, {1, "Blue circle: 2 1 3 4"}, {2, "Blue circle, first: 2"},
+        {3, "9 10 3"},             {4, "1 > 2 > 3 > 4"},
+    };
+    for (const auto& [row, text] : shown) EXPECT_EQ(shownClue(s.presentation, c[row]), text) << row;
+    const std::pair<std::string, std::string> captions[] = {
+        {"zoom1", "Lock, red star"}, {"zoom2", "Box, blue circle"}, {"zoom3", "Drawer"}};
+    for (const auto& [view, caption] : captions) EXPECT_EQ(viewCaption(s, view), caption) << view;
+}
+
+// A whole answer shows only while its puzzle takes it; a dial of it from the step revealing that
+// dial: the flag its own view sets, else the flag of its part of the dials.
+TEST(Presentation, AClueIsGatedByWhatItsPuzzleNeeds) {
+    GameTables s = tables(Family::A);
+    s.views.push_back({.label = "zoom7", .frame = 40, .clueFlags = {"B"}});
+    struct Case {
+        ClueRow row;
+        std::string gate;
+    };
+    const Case cases[] = {
+        {{.answer = {1, 2, 3, 4}, .needs = "A & B"}, "A & B"},
+        {{.answer = {1, 2, 3, 4}, .dial = 1, .needs = "A & B"}, "A"},
+        {{.answer = {1, 2, 3, 4}, .dial = 3, .needs = "A & B"}, "B"},
+        {{.view = "zoom7", .answer = {1, 2, 3, 4}, .dial = 1, .needs = "A & B"}, "B"},
+        {{.answer = {1, 2, 3}, .dial = 1, .needs = "A & B"}, "A & B"},
+        {{.answer = {1, 2, 3, 4}, .dial = 1, .needs = "A | B"}, "A | B"},
+        {{.answer = {1, 2}, .dial = 2}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(clueGate(s, c.row), c.gate) << c.row.needs << " dial " << c.row.dial;
+}

@@ -107,12 +107,13 @@ TEST_P(AlongTheWalkthrough, TapsLandOnThingsDropsOnPlacesThatThenShowWhatTheyHol
         ASSERT_TRUE(p->runLine(lines[i], int(i + 1), out)) << out.str();
         g = gameOf(*p);
         if (g && unmarked && g->view() != view) {
-            // It has nothing left to take, read or fill.
+            // It has nothing left to take or fill (a close-up that a lock sends on to the next one
+            // may show there the clue of a lock already opened).
             std::vector<Clip*> clips;
             drawn(*g, clips);
             for (Clip* c : clips) {
                 const Kind k = platform::shown(*c).kind;
-                if (k == Kind::Pickup || k == Kind::Place || k == Kind::Clue)
+                if (k == Kind::Pickup || k == Kind::Place)
                     bad.push_back("line " + std::to_string(i + 1) + ": " + g->view() + " shows a " +
                                   platform::kindName(k) + " behind a hotspot without its mark");
             }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -536,10 +537,22 @@ inline std::vector<std::string> cluesOnScreen(const platform::Clip& root) {
 }
 inline std::vector<std::string> cluesOnScreen(Game& g) { return cluesOnScreen(g.runtime().root()); }
 
-// A clue shown as `text` by a clip of kind Clue.
+// A clue shown as `text` by a clip of kind Clue, alone or after the mark it shares with its puzzle
+// ("Red star: 5 7 9 10", "Red star, first: 9", the mark over a clue of lines).
 inline bool clueOnScreen(const platform::Clip& root, const std::string& text) {
     const auto texts = cluesOnScreen(root);
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+    return std::any_of(texts.begin(), texts.end(), [&text](const std::string& t) {
+        if (t == text) return true;
+        if (t.size() <= text.size() || t.compare(t.size() - text.size(), text.size(), text) != 0)
+            return false;
+        const std::string before = t.substr(0, t.size() - text.size());
+        for (const char* sep : {": ", ", ", "\n"})
+            if (before.size() > std::strlen(sep) &&
+                before.compare(before.size() - std::strlen(sep), std::string::npos, sep) == 0 &&
+                before.find_first_of(":\n") >= before.size() - std::strlen(sep))
+                return true;
+        return false;
+    });
 }
 inline bool clueOnScreen(Game& g, const std::string& text) { return clueOnScreen(g.runtime().root(), text); }
 

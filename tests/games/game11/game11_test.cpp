@@ -522,7 +522,12 @@ TEST_F(Game11, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
     const auto clues = game11::presentation().clues;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.carrier) + " from " + c.at);
-        ASSERT_TRUE(resume(c.at, c.flags, c.held)) << out;
+        // The game holds what the clue's puzzle needs: a clue shows only once its puzzle takes it.
+        std::vector<std::string> flags = c.flags;
+        for (const auto& row : clues)
+            if (row.caption == c.carrier)
+                for (const auto& f : framework::patterns::Cond(row.needs).names()) flags.push_back(f);
+        ASSERT_TRUE(resume(c.at, flags, c.held)) << out;
         for (int showing = 1; showing <= 2; ++showing) {
             ASSERT_TRUE(run(c.open + "\nwait 100")) << out;
             platform::Clip* game = player->resolve("gameMc");
@@ -565,13 +570,18 @@ TEST_F(Game11, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
 
 // The order puzzle's clue, half on the board and half on the wall, spells its answer.
 TEST_F(Game11, TheOrderCluesSpellTheOrderPuzzlesAnswer) {
-    ASSERT_TRUE(resume("main1", {}, {1})) << out;
+    ASSERT_TRUE(resume("main1", {"order_saw1"}, {1})) << out;
     ASSERT_TRUE(run("click " + kSlot + "1\nwait 100")) << out;
     std::string seenOrder;
     for (const auto& t : gametest::cluesOnScreen(player->runtime().root())) seenOrder += t + "\n";
     ASSERT_TRUE(run("click gameMc.closeBtn\nclick gameMc.main4\nwait 100")) << out;
     for (const auto& t : gametest::cluesOnScreen(player->runtime().root())) seenOrder += t + "\n";
-    EXPECT_EQ(seenOrder, "first: 2\nsecond: 4\nthird: 6\nfourth: 8\n");
+    // Each half carries the mark the order puzzle shares with it, where it has one.
+    const auto p = game11::presentation();
+    const std::string mark = framework::clueMark(p, p.clues.back());
+    const std::string before = mark.empty() ? "" : mark + ", ";
+    EXPECT_EQ(seenOrder, before + "first: 2\n" + before + "second: 4\n" + before + "third: 6\n" + before +
+                             "fourth: 8\n");
     EXPECT_EQ(std::string(game11::kOrderAnswer), "2468");
 }
 

@@ -436,14 +436,19 @@ TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
         const std::vector<int> answer =
             k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer;
         SCOPED_TRACE("lock " + std::to_string(c.lock) + " from " + c.at);
+        // The game holds what the lock needs: a clue shows only once its lock takes it.
+        std::vector<std::string> flags = c.flags;
+        for (const auto& f : framework::patterns::Cond(k.needs).names()) flags.push_back(f);
         Game g;
-        ASSERT_EQ(g.resume(c.at, c.held, c.flags), c.at);
+        ASSERT_EQ(g.resume(c.at, c.held, flags), c.at);
         for (int showing = 1; showing <= 2; ++showing) {
             g.must(c.open + "\nwait 100");
             // A clue of an order reads "1 > 2 > 3"; of dial faces "1 2 3".
             bool shown = false;
             for (std::string t : gametest::cluesOnScreen(g)) {
                 for (size_t at; (at = t.find(" > ")) != std::string::npos;) t.replace(at, 3, " ");
+                // A mark it shares with its lock comes first.
+                if (const size_t mark = t.find(": "); mark != std::string::npos) t = t.substr(mark + 2);
                 shown = shown || t == framework::clueText(answer);
             }
             EXPECT_TRUE(shown) << g.view() << " showing " << showing;
@@ -455,10 +460,11 @@ TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
 
 // In the walkthrough's order of play every clued lock's clue is visible before its first press.
 TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
-    // Where each lock's clue stands; locks 2 and 8 show theirs in a window and in a close-up.
+    // Where each lock's clue stands. Locks 2 and 8 show theirs in a close-up and in a window, and
+    // take it once both were seen: the walkthrough reads it in the window it sees last.
     const std::map<int, std::vector<std::string>> clueViews = {
-        {2, {"iner1", "zoom22"}}, {4, {"iner8"}}, {5, {"iner2"}},  {6, {"iner3"}},  {7, {"iner9"}},
-        {8, {"iner4", "zoom30"}}, {9, {"iner5"}}, {10, {"iner6"}}, {11, {"zoom34"}}};
+        {2, {"iner1"}}, {4, {"iner8"}}, {5, {"iner2"}},  {6, {"iner3"}},  {7, {"iner9"}},
+        {8, {"iner4"}}, {9, {"iner5"}}, {10, {"iner6"}}, {11, {"zoom34"}}};
     std::vector<gametest::CluedPuzzle> puzzles;
     for (const auto& [step, views] : clueViews) {
         const game13::Lock& k = game13::lock(step);

@@ -626,7 +626,7 @@ std::vector<gametest::CluedPuzzle> clued() {
     return {
         {"two-counter lock", "zoom10", gametest::clueTextOf(tables, game17::kDialClues[0]), "puzzlesolved6", {}, "", "", {"zoom10", {}, {}, inView("zoom10"), backAndIn("zoom10")}},
         {"eleven dials", "iner3", gametest::clueTextOf(tables, game17::kDialClues[1]), "puzzlesolved7", {}, "", "", {"zoom9", {11}, {"magnifier_hit"}, firstSlotWindow("iner3"), close}},
-        {"four dials", "iner4", gametest::clueTextOf(tables, game17::kDialClues[2]), "puzzlesolved8", {}, "", "", {"zoom9", {12}, {}, firstSlotWindow("iner4"), close}},
+        {"four dials", "iner4", gametest::clueTextOf(tables, game17::kDialClues[2]), "puzzlesolved8", {}, "", "", {"zoom9", {12}, {"puzzlesolved12"}, firstSlotWindow("iner4"), close}},
         {"sliding puzzle, row 1", "iner1", gametest::clueTextOf(tables, game17::cellsClue(1)), sliding, {}, "", "", {"zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close}},
         {"sliding puzzle, row 2", "iner1", gametest::clueTextOf(tables, game17::cellsClue(2)), sliding, {}, "", "", {"zoom9", {7}, {"puzzlesolved6"}, firstSlotWindow("iner1"), close}},
         {"sliding puzzle, row 1, paper cut away", "zoom35", gametest::clueTextOf(tables, game17::cellsClue(1)), sliding, {}, "", "", {"zoom35", {}, cutAway, inView("zoom35"), backAndIn("zoom35")}},
