@@ -62,8 +62,9 @@ framework::PresentationTable presentation() {
     p.clips.push_back({.clip = "KAnim", .view = "zoom21", .caption = "Exit lock"});
     p.clips.push_back({.clip = "door", .view = "zoom22", .caption = "Exit door"});
     p.clips.push_back({.clip = "nook", .caption = "Nook"});
-    // The second drawing of the exit lock takes nothing: its hit child is no place.
-    p.clips.push_back({.clip = "f", .in = "g2.lockAnim", .kind = Kind::Decor});
+    // The second drawing of the exit lock, its bolt, takes nothing: its hit child is no place.
+    p.clips.push_back(
+        {.clip = "f", .in = "g2.lockAnim", .kind = Kind::Decor, .caption = "Bolt of the exit lock"});
     // Each click clip opens the thing its view shows.
     for (const Click& c : clicks()) {
         const char* thing[] = {"", "drawer", "music player", "CD pouch", "drawer", "clue paper"};
