@@ -271,8 +271,9 @@ ClipRows<StateRow> states() {
     Layout ladder = clip("g10.ladder", 15, {{"f", kHit}});
     ladder.place("bmain3", "g10.hotspot", kHotspot, 15);
     Layout smokeTwin{"g10.smokeTwin", 19};
-    smokeTwin.place("f", "g10.hit", {0, 0, 100, 36});
-    smokeTwin.place("zoom32", "g10.hotspot", {0, 40, 100, 36}, 19);
+    // Once the smoke has cleared, the way out takes the whole of the stone face's place.
+    smokeTwin.place("f", "g10.hit", {0, 0, 100, 36}, 1, 18);
+    smokeTwin.place("zoom32", "g10.hotspot", {0, 0, 86, 76}, 19);
     return {
         {.layout = bottles,
          .row = {.restoreIf = "i20_Hit", .timeline = frames().lockFrom(2).sound(15, "bottlebreak")}},
