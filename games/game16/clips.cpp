@@ -241,13 +241,20 @@ SwapPuzzleRow swapPuzzle() {
     return r;
 }
 
+const std::vector<int>& pictureItems() {
+    static const std::vector<int> ids = {2, 3, 4, 5, 11, 12, 14, 15, 17, 18, 19, 21, 23};
+    return ids;
+}
+
+std::string pictureSymbol(int item) { return "g16.pic" + std::to_string(item); }
+
 namespace {
 
 // Room pictures of items: pictures only, hidden once their item is taken.
 ClipRows<ItemPropRow> itemProps() {
     ClipRows<ItemPropRow> out;
-    for (int id : {2, 3, 4, 5, 11, 12, 14, 15, 17, 18, 19, 21, 23})
-        out.push_back({.layout = {"g16.pic" + std::to_string(id), 1}, .row = {.hideIf = takenFlags()[id]}});
+    for (int id : pictureItems())
+        out.push_back({.layout = {pictureSymbol(id), 1}, .row = {.hideIf = takenFlags()[id]}});
     return out;
 }
 

@@ -49,6 +49,9 @@ struct DialPuzzle {
 std::vector<DialPuzzle> dialPuzzles();
 // The press-count lock: how often each of its buttons is pressed, in turn.
 const std::vector<int>& pressCounts();
+// The items whose pictures stand in the rooms (hidden once taken), and the symbol of each picture.
+const std::vector<int>& pictureItems();
+std::string pictureSymbol(int item);
 framework::patterns::SequenceLockRow pressCountLock();
 framework::patterns::RotationPuzzleRow rotationGrid();
 framework::patterns::SwapPuzzleRow swapPuzzle();

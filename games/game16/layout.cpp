@@ -17,7 +17,6 @@ const Rect kPickup{300, 200, 100, 80};
 const Rect kPickupRight{480, 200, 100, 80};
 
 std::string pt(int id) { return "pt" + std::to_string(id); }
-std::string pic(int id) { return "g16.pic" + std::to_string(id); }
 
 }  // namespace
 
@@ -26,7 +25,7 @@ std::vector<LayoutClip> viewLayout() {
     Placer place(l, "g16.hotspot", "g16.link");
     // A room's hotspots, then the pictures of the items still lying in it, one cell each.
     auto pictures = [&](const char* view, int from, std::vector<int> ids) {
-        for (int id : ids) place.at(pt(id), pic(id), kGrid.cell(from++), {view});
+        for (int id : ids) place.at(pt(id), pictureSymbol(id), kGrid.cell(from++), {view});
     };
     place.grid("main1",
                {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8", "zoom12", "zoom13"},
@@ -71,8 +70,8 @@ std::vector<LayoutClip> viewLayout() {
     place.at("dmc", "g16.drawer", kStage, {"zoom26"});
     place.at("lock7", "g16.pressLock", kStage, {"zoom27"});
     place.at("gmc", "g16.exit", kStage, {"zoom29"});
-    place.at(pt(18), pic(18), {20, 110, 70, 60}, {"zoom29"});
-    place.at(pt(19), pic(19), {20, 180, 70, 60}, {"zoom29"});
+    place.at(pt(18), pictureSymbol(18), {20, 110, 70, 60}, {"zoom29"});
+    place.at(pt(19), pictureSymbol(19), {20, 180, 70, 60}, {"zoom29"});
 
     // Inner windows.
     place.at("scroll1", "g16.scroll1", kStage, {"iner1"});

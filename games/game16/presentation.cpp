@@ -91,15 +91,12 @@ framework::PresentationTable presentation() {
     p.clues.push_back(framework::clueOf(swapPuzzle(), {.symbol = kClueScroll, .caption = "Clue"}));
     // The items' pictures in the rooms (and beside the patient) take no click: they are drawn as
     // pictures, not as pickups.
-    for (const auto& c : viewLayout()) {
-        if (c.symbol.rfind("g16.pic", 0) != 0) continue;
-        for (const auto& view : c.views)
-            p.clips.push_back({.clip = c.name,
-                               .view = view,
-                               .in = "GameMc",
-                               .kind = Kind::Decor,
-                               .item = std::stoi(c.symbol.substr(7))});
-    }
+    for (int item : pictureItems())
+        for (const auto& c : viewLayout())
+            if (c.symbol == pictureSymbol(item))
+                for (const auto& view : c.views)
+                    p.clips.push_back(
+                        {.clip = c.name, .view = view, .in = "GameMc", .kind = Kind::Decor, .item = item});
     // What a tap opens or turns.
     const std::array<std::array<const char*, 3>, 7> parts = {{{"scrl1", "g16.scroll1", "Scroll"},
                                                               {"scrl2", "g16.scroll2", "Scroll"},
