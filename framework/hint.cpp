@@ -32,9 +32,15 @@ std::string roomOf(const GameTables& t, const std::string& view) {
     return {};
 }
 
+// A room as a hint names it: "the Hall", but "Room 2" (a name with a number has no article).
+std::string named(const std::string& caption) {
+    return !caption.empty() && std::isdigit(static_cast<unsigned char>(caption.back())) ? caption
+                                                                                        : "the " + caption;
+}
+
 // Where a view is, as a hint says it: the room it belongs to, or the item whose window it is.
 std::string where(const GameTables& t, const std::string& view) {
-    if (const std::string room = roomOf(t, view); !room.empty()) return "in the " + viewCaption(t, room);
+    if (const std::string room = roomOf(t, view); !room.empty()) return "in " + named(viewCaption(t, room));
     for (const InnerWindowDef& w : t.windows)
         if (w.label == view)
             for (const std::string& tag : w.tags)
@@ -88,7 +94,7 @@ std::string nextStepHint(GameMc& g) {
         const std::string at = where(t, view);
         const std::string lock = lowerFirst(viewCaption(t, view));
         // "the lock with four dials, red star, can be opened now"
-        return (at.empty() ? "The " : "In the " + at.substr(7) + ", the ") + lock +
+        return (at.empty() ? "The " : "In " + at.substr(3) + ", the ") + lock +
                (lock.find(',') != std::string::npos ? "," : "") + " can be opened now: its clue is on show.";
     }
     return "Look closer at everything in each room, and take what you can.";

@@ -107,7 +107,7 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g2.mc", Kind::PuzzleButton);
     defineAs(lib, "g2.tile", Kind::Dial, kTileFrames);
     defineAs(lib, "g2.tile26", Kind::Dial, kLongTileFrames);
-    defineAs(lib, "g2.pen", Kind::PuzzleButton, 2);
+    defineAs(lib, "g2.pen", Kind::PuzzleButton, 2).states = {"", "pressed"};  // a pen counts once
     // The clue pictures; their texts are the lids' answers (presentation.cpp).
     for (const Lid& l : lids()) framework::defineText(lib, clueSymbol(l.number), "");
     // Corners of rooms 1 and 4 that lead to the close-ups of the trophies.

@@ -52,10 +52,10 @@ framework::PresentationTable presentation() {
     p.clips.push_back(LookRow{.clip = "paper", .view = "iner4", .kind = Kind::Pickup, .item = 17});
     // The hit child of each drop target, by what it shows.
     const std::pair<const char*, const char*> places[] = {
-        {"g2.state3", "Recess"},     {"g2.reveal4", "Hollow"},
-        {"g2.reveal6", "Screen"},    {"g2.reveal8", "Keyhole of the chest"},
-        {"g2.reveal10", "Slot"},     {"g2.reveal14", "Keyhole of the cabinet"},
-        {"g2.shelf", "Empty shelf"}, {"g2.exitLock", "Keyhole of the exit door"},
+        {"g2.state3", "Recess"},  {"g2.reveal4", "Hollow"},
+        {"g2.reveal6", "Screen"}, {"g2.reveal8", "Keyhole of the chest"},
+        {"g2.reveal10", "Slot"},  {"g2.reveal14", "Keyhole of the cabinet"},
+        {"g2.shelf", "Shelf"},    {"g2.exitLock", "Keyhole of the exit door"},
     };
     for (const auto& [target, caption] : places)
         p.clips.push_back({.clip = "f", .in = target, .caption = caption});

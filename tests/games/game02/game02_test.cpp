@@ -441,7 +441,7 @@ TEST(Game2Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
     const std::pair<std::string, std::string> places[] = {
         {"zoom3 gameMc.KAnim.f", "Recess"},
         {"zoom8 gameMc.KAnim.f", "Keyhole of the chest"},
-        {"zoom20 gameMc.pinkAnim.f", "Empty shelf"},
+        {"zoom20 gameMc.pinkAnim.f", "Shelf"},
         {"zoom21 gameMc.KAnim.f", "Keyhole of the exit door"},
     };
     for (const auto& [where, caption] : places) {
