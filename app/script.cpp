@@ -67,7 +67,8 @@ enum class Arg {
     Bool,    // true or false
 };
 
-struct Spec {
+// The form of a command: its name, what it does, the words it takes.
+struct Form {
     const char* name;  // one word, or two for a kind of a command ("expect view")
     Op op;
     std::vector<Arg> args;
@@ -76,8 +77,8 @@ struct Spec {
 
 using A = Arg;
 
-const std::vector<Spec>& table() {
-    static const std::vector<Spec> t = {
+const std::vector<Form>& table() {
+    static const std::vector<Form> t = {
         {"click", Op::Click, {A::Word}, "click needs one PATH"},
         {"press", Op::Press, {A::Word}, "press needs one PATH"},
         {"release", Op::Release, {A::Word}, "release needs one PATH"},
@@ -109,21 +110,21 @@ const std::vector<Spec>& table() {
     return t;
 }
 
-const Spec* find(const std::string& name) {
-    for (const Spec& s : table())
+const Form* find(const std::string& name) {
+    for (const Form& s : table())
         if (name == s.name) return &s;
     return nullptr;
 }
 
 // Whether some command is written as `word KIND` ("expect").
 bool hasKinds(const std::string& word) {
-    for (const Spec& s : table())
+    for (const Form& s : table())
         if (std::string(s.name).rfind(word + " ", 0) == 0) return true;
     return false;
 }
 
 // The argument checked against its kind; empty, or why it is refused.
-std::string check(const Spec& s, Arg kind, const std::string& word, Command& c) {
+std::string check(const Form& s, Arg kind, const std::string& word, Command& c) {
     double x = 0;
     long n = 0;
     switch (kind) {
@@ -166,7 +167,7 @@ std::optional<Command> parseCommand(const std::string& line, std::string& error)
     }
     if (w.empty()) return std::nullopt;
     // A command of two words ("state clickables") before one of one ("state").
-    const Spec* s = w.size() >= 2 ? find(w[0] + " " + w[1]) : nullptr;
+    const Form* s = w.size() >= 2 ? find(w[0] + " " + w[1]) : nullptr;
     const size_t named = s ? 2 : 1;
     if (!s) s = find(w[0]);
     if (!s) {
