@@ -24,7 +24,7 @@ framework::PresentationTable presentation() {
         {"zoom8", "Shoe"},
         {"zoom9", "Box with four dials"},
         {"zoom10", "Balance"},
-        {"zoom11", "Empty stand"},
+        {"zoom11", "Stand"},
         {"zoom12", "Big box with four dials"},
         {"zoom13", "Rectangle"},
         {"zoom14", "Lock with three dials"},

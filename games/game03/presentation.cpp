@@ -31,7 +31,7 @@ framework::PresentationTable presentation() {
         {"zoom17", "Two switches"},
         {"zoom18", "Shelf"},
         {"zoom19", "Switch"},
-        {"zoom20", "Empty frame"},
+        {"zoom20", "Frame"},
         {"zoom21", "Lock with four dials"},
         {"zoom22", "Holder with four sockets"},
         {"zoom23", "Exit door"},

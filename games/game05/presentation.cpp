@@ -35,7 +35,7 @@ framework::PresentationTable presentation() {
         {"zoom22", "Crumpled cloth"},
         {"zoom23", "Drawer and eight buttons"},
         {"zoom25", "Panel with eight slots"},
-        {"zoom26", "Empty stand"},
+        {"zoom26", "Stand"},
         {"iner1", "Clue paper"},
         {"iner2", "Box"},
         {"iner3", "Snail"},

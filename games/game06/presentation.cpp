@@ -22,7 +22,7 @@ framework::PresentationTable presentation() {
         {"zoom3", "Door with twelve buttons"},
         {"zoom4", "Bare axle"},
         {"zoom5", "Last door"},
-        {"zoom6", "Empty socket"},
+        {"zoom6", "Socket"},
         {"zoom7", "Switch"},
         {"zoom8", "Shelf"},
         {"zoom9", "Drawer"},

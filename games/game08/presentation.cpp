@@ -33,7 +33,7 @@ framework::PresentationTable presentation() {
         {"zoom18", "Board with three hollows"},
         {"zoom19", "Slot in the wall"},
         {"zoom20", "Lock with four dials"},
-        {"zoom21", "Empty stand"},
+        {"zoom21", "Stand"},
         {"zoom22", "Note"},
         {"zoom23", "Lock with four dials"},
         {"zoom24", "Statue"},
@@ -70,7 +70,7 @@ framework::PresentationTable presentation() {
         {"mc", "", "g8.mugInside", Kind::Pickup, "", 5},
         {"A", "iner1", "", Kind::Unset, "Open the box"},
         {"A", "iner2", "", Kind::Unset, "Open the book"},
-        {"slap", "main2", "", Kind::Unset, "Empty bowl"},
+        {"slap", "main2", "", Kind::Unset, "Bowl"},
         {"A1", "", "g8.door1Lock", Kind::Unset, "Keyhole of the first door"},
         {"A1", "", "g8.door2Lock", Kind::Unset, "Keyhole of the second door"},
         {"A1", "", "g8.exitLock", Kind::Unset, "Keyhole of the exit door"},
@@ -79,7 +79,7 @@ framework::PresentationTable presentation() {
     // Where items are dropped, by what they show.
     const std::pair<const char*, const char*> places[] = {
         {"zoom6", "Keyhole of the cupboard"},
-        {"zoom14", "Empty basket"},
+        {"zoom14", "Basket"},
         {"zoom21", "Stand"},
         {"zoom27", "Carved slot"},
         {"zoom32", "Keyhole of the cabinet"},

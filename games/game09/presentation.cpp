@@ -38,7 +38,7 @@ framework::PresentationTable presentation() {
         {"zoom20", "Cabinet lock"},
         {"zoom21", "Cabinet"},
         {"zoom22", "Cabinet"},
-        {"zoom23", "Empty stand"},
+        {"zoom23", "Stand"},
         {"zoom24", "Note in the box"},
         {"zoom25", "Lock with four dials"},
         {"zoom26", "Picture"},

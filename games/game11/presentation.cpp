@@ -87,7 +87,7 @@ framework::PresentationTable presentation() {
          .caption = "Cover of the compartment"},
         {.clip = "HAnim", .view = "zoom21", .caption = "Last door"},
         // Where items are dropped, by what they show.
-        {.clip = "f", .in = "g11.compartment", .caption = "Empty compartment"},
+        {.clip = "f", .in = "g11.compartment", .caption = "Compartment"},
         {.clip = "f", .in = "g11.scissorTarget", .caption = "Slit"},
         {.clip = "f", .in = "g11.starTarget", .caption = "Hollow"},
         {.clip = "f", .in = "g11.keyTarget", .caption = "Keyhole in the wall"},

@@ -74,7 +74,7 @@ framework::PresentationTable presentation() {
         {.clip = "oc", .in = "g12.swap", .item = 9},
         // Where items are dropped, by what they show.
         {.clip = "f", .in = "g12.cart", .caption = "Axle of the cart"},
-        {.clip = "f", .in = "g12.straw", .caption = "Empty manger"},
+        {.clip = "f", .in = "g12.straw", .caption = "Manger"},
         {.clip = "f", .in = "g12.rope", .caption = "Hook"},
         {.clip = "f", .in = "g12.keyDoor", .caption = "Keyhole"},
         {.clip = "f", .in = "g12.treat", .caption = "Wound on the leg"},

@@ -119,7 +119,7 @@ framework::PresentationTable presentation() {
         {"g18.deer", "Antlers"},
         {"g18.finale", "Open window"},
         {"g18.cigar", "Band of the cigar"},
-        {"g18.glass", "Empty glass"},
+        {"g18.glass", "Glass"},
         {"g18.gun", "Chamber"},
         {"g18.anchor", "Ring of the anchor"},
     };

@@ -570,7 +570,7 @@ TEST(Game13Screen, DropPlacesAndRoomPropsSayWhatTheyAre) {
         {"zoom11", {}, "chit", Kind::Place, "Open hand of the man"},
         {"zoom12", {}, "khit", Kind::Place, "Lock of the chain"},
         {"zoom20", {}, "chit", Kind::Place, "Four holes"},
-        {"zoom24", {}, "bhit", Kind::Place, "Empty holder"},
+        {"zoom24", {}, "bhit", Kind::Place, "Holder"},
         {"zoom34", {}, "fhit", Kind::Place, "Bracket"},
         {"main3", {"readygun_taken"}, "ghit", Kind::Place, "Fish"},
         {"main3", {}, "p1", Kind::Decor, "Paddle"},
