@@ -224,6 +224,12 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
     lib.define(name, frames).role = role;
 }
 
+void defineCommonSymbols(platform::SymbolLibrary& lib, const std::string& prefix) {
+    defineAs(lib, prefix + ".hotspot", platform::Kind::Hotspot);
+    defineAs(lib, prefix + ".hit", platform::Kind::Place);
+    defineAs(lib, prefix + ".item", platform::Kind::Pickup);
+}
+
 platform::Symbol& defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Kind kind,
                            int frames) {
     using platform::Kind;

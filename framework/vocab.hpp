@@ -134,6 +134,9 @@ void defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::R
 // A plain symbol of the given kind, with the role that kind is drawn from where a clip has none.
 platform::Symbol& defineAs(platform::SymbolLibrary& lib, const std::string& name, platform::Kind kind,
                            int frames = 1);
+// The plain symbols every game places: `<prefix>.hotspot` (a look-closer hotspot), `<prefix>.hit`
+// (where an item is dropped) and `<prefix>.item` (an item lying in a view).
+void defineCommonSymbols(platform::SymbolLibrary& lib, const std::string& prefix);
 
 // ---------------------------------------------------------------- captions
 

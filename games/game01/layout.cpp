@@ -17,10 +17,8 @@ using platform::Rect;
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
     using framework::defineText;
-    defineAs(lib, "g1.hotspot", Kind::Hotspot);
+    framework::defineCommonSymbols(lib, "g1");
     defineAs(lib, "g1.link", Kind::RoomLink);
-    defineAs(lib, "g1.item", Kind::Pickup);
-    defineAs(lib, "g1.hit", Kind::Place);
     defineAs(lib, "g1.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts are the dial puzzles' answers (presentation.cpp).
     for (const char* clue : {"g1.text.cluepaper", "g1.text.rope", "g1.text.soles"}) defineText(lib, clue, "");

@@ -101,9 +101,7 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g2.hotspot", Kind::Hotspot);
-    defineAs(lib, "g2.hit", Kind::Place);
-    defineAs(lib, "g2.item", Kind::Pickup);
+    framework::defineCommonSymbols(lib, "g2");
     defineAs(lib, "g2.mc", Kind::PuzzleButton);
     defineAs(lib, "g2.tile", Kind::Dial, kTileFrames);
     defineAs(lib, "g2.tile26", Kind::Dial, kLongTileFrames);

@@ -16,11 +16,9 @@ using platform::Rect;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g4.hotspot", Kind::Hotspot);
+    framework::defineCommonSymbols(lib, "g4");
     defineAs(lib, "g4.link", Kind::RoomLink);
     defineAs(lib, "g4.button", Kind::PuzzleButton);
-    defineAs(lib, "g4.item", Kind::Pickup);
-    defineAs(lib, "g4.hit", Kind::Place);
     defineAs(lib, "g4.picture", Kind::Decor);
     defineAs(lib, "g4.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts are the puzzles' answers (presentation.cpp).

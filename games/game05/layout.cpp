@@ -24,11 +24,9 @@ const Rect kMc{60, 60, 80, 70};
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
     using framework::defineText;
-    defineAs(lib, "g5.hotspot", Kind::Hotspot);
+    framework::defineCommonSymbols(lib, "g5");
     defineAs(lib, "g5.link", Kind::RoomLink);
     defineAs(lib, "g5.button", Kind::PuzzleButton);
-    defineAs(lib, "g5.item", Kind::Pickup);
-    defineAs(lib, "g5.hit", Kind::Place);
     defineAs(lib, "g5.dial", Kind::Dial, kDialFrames);
     platform::Symbol& lever = defineAs(lib, "g5.lever", Kind::Switch, kLeverFrames);
     lever.states = {std::begin(kLeverPositions), std::end(kLeverPositions)};

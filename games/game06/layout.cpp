@@ -164,9 +164,7 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g6.hotspot", Kind::Hotspot);
-    defineAs(lib, "g6.hit", Kind::Place);
-    defineAs(lib, "g6.item", Kind::Pickup);
+    framework::defineCommonSymbols(lib, "g6");
     defineAs(lib, "g6.mc", Kind::PuzzleButton);
     defineAs(lib, "g6.cover", Kind::PuzzleButton);
     defineAs(lib, "g6.switch", Kind::PuzzleButton, 2);

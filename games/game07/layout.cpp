@@ -23,10 +23,8 @@ std::string clueSymbol(int puzzle) { return "g7.clue.puzzle" + std::to_string(pu
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g7.hotspot", Kind::Hotspot);
+    framework::defineCommonSymbols(lib, "g7");
     defineAs(lib, "g7.link", Kind::RoomLink);
-    defineAs(lib, "g7.item", Kind::Pickup);
-    defineAs(lib, "g7.hit", Kind::Place);
     defineAs(lib, "g7.button", Kind::PuzzleButton);
     defineAs(lib, "g7.dial", Kind::Dial, kDialFrames);
     defineAs(lib, "g7.display", Kind::Dial, kDialFrames);

@@ -20,10 +20,8 @@ const Rect kHit{150, 60, 200, 180};  // a hit child, clear of its clip's edges
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g8.hotspot", Kind::Hotspot);
+    framework::defineCommonSymbols(lib, "g8");
     defineAs(lib, "g8.link", Kind::RoomLink);
-    defineAs(lib, "g8.item", Kind::Pickup);
-    defineAs(lib, "g8.hit", Kind::Place);
     defineAs(lib, "g8.dial", Kind::Dial, kDialFrames);
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const auto& c : presentation().clues) framework::defineText(lib, c.symbol, "");

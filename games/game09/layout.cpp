@@ -18,11 +18,9 @@ std::string dial5Clue(int dial) { return "g9.text.dial5." + std::to_string(dial)
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g9.hotspot", Kind::Hotspot);
+    framework::defineCommonSymbols(lib, "g9");
     defineAs(lib, "g9.link", Kind::RoomLink);
     defineAs(lib, "g9.button", Kind::PuzzleButton);
-    defineAs(lib, "g9.item", Kind::Pickup);
-    defineAs(lib, "g9.hit", Kind::Place);
     defineAs(lib, "g9.dial", Kind::Dial, kDialFrames);
     defineAs(lib, "g9.dialPicture", Kind::Decor, kDialFrames);
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).

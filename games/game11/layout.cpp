@@ -142,9 +142,7 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g11.hotspot", Kind::Hotspot);
-    defineAs(lib, "g11.hit", Kind::Place);
-    defineAs(lib, "g11.item", Kind::Pickup);
+    framework::defineCommonSymbols(lib, "g11");
     defineAs(lib, "g11.mc", Kind::PuzzleButton);
     defineAs(lib, "g11.dial", Kind::Dial, kDialFrames);
     defineAs(lib, "g11.button", Kind::PuzzleButton, 2);

@@ -137,9 +137,7 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g12.hotspot", Kind::Hotspot);
-    defineAs(lib, "g12.hit", Kind::Place);
-    defineAs(lib, "g12.item", Kind::Pickup);
+    framework::defineCommonSymbols(lib, "g12");
     defineAs(lib, "g12.slotPart", Kind::Decor);
     defineAs(lib, "g12.mc", Kind::PuzzleButton);
     defineAs(lib, "g12.dialFace", Kind::Dial, kDialFrames);

@@ -152,10 +152,8 @@ std::vector<std::string> clueSymbols(const std::string& flag) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g14.hotspot", Kind::Hotspot);
+    framework::defineCommonSymbols(lib, "g14");
     defineAs(lib, "g14.link", Kind::RoomLink);
-    defineAs(lib, "g14.hit", Kind::Place);
-    defineAs(lib, "g14.item", Kind::Pickup);
     defineAs(lib, "g14.mc", Kind::PuzzleButton);
     defineAs(lib, "g14.dial", Kind::Dial, kDialFrames);
     defineAs(lib, "g14.button", Kind::PuzzleButton, 2);

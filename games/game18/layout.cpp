@@ -157,9 +157,7 @@ const Layout& clipLayout(const std::string& symbol) {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g18.hotspot", Kind::Hotspot);
-    defineAs(lib, "g18.hit", Kind::Place);
-    defineAs(lib, "g18.item", Kind::Pickup);
+    framework::defineCommonSymbols(lib, "g18");
     defineAs(lib, "g18.mc", Kind::PuzzleButton);
     defineAs(lib, "g18.dialFace", Kind::Dial, kDialFrames);
     platform::Symbol& sw = lib.define("g18.switch", static_cast<int>(switchPositions().size()) - 1);
