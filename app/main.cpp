@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
         const std::string why = "Vandrel cannot start: " + stores.recoveryMessage() + ".";
         std::cerr << "vandrel: " << why << '\n';
         // Also where the player looks; without a display this fails and nothing more happens.
-        if (!wopts.hidden) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vandrel", why.c_str(), nullptr);
+        if (!wopts.hidden)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vandrel", app::brokenIntoLines(why).c_str(),
+                                     nullptr);
         return 1;
     }
     if (!stores.recoveryMessage().empty()) std::cerr << "vandrel: " << stores.recoveryMessage() << '\n';

@@ -1,6 +1,7 @@
 #include "app/quitting.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,50 @@ std::string saveOnQuitting(platform::StoreManager& stores) {
     }
     const std::string& why = stores.notice();
     return (why.empty() ? "" : why + " ") + "Not saved on quitting: " + lost + ".";
+}
+
+std::string brokenIntoLines(const std::string& text, size_t width) {
+    width = std::max<size_t>(width, 1);
+    std::string out;
+    size_t line = 0;  // characters on the current line
+    auto newLine = [&] {
+        out += '\n';
+        line = 0;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\n') {
+            newLine();
+            ++i;
+            continue;
+        }
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        size_t end = text.find_first_of(" \n", i);
+        if (end == std::string::npos) end = text.size();
+        std::string_view word(text.data() + i, end - i);
+        i = end;
+        if (line > 0 && line + 1 + word.size() <= width) {
+            out += ' ';
+            ++line;
+        } else if (line > 0) {
+            newLine();
+        }
+        while (word.size() > width - line) {
+            // Too long for the line: break after its last '/' that fits, else at the width.
+            const size_t room = width - line;
+            size_t cut = word.substr(0, room).rfind('/');
+            cut = cut == std::string_view::npos || cut == 0 ? room : cut + 1;
+            out += word.substr(0, cut);
+            word.remove_prefix(cut);
+            newLine();
+        }
+        out += word;
+        line += word.size();
+    }
+    return out;
 }
 
 }  // namespace app

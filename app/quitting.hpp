@@ -15,4 +15,8 @@ constexpr int kUnsavedStatus = 3;
 // Not saved on quitting: 15 changes to game 4, 1 change to the launcher."
 std::string saveOnQuitting(platform::StoreManager& stores);
 
+// A message as lines of at most `width` characters for a message box, which does not break lines
+// itself: broken at spaces, a longer word (a path) after a '/' where it has one, else at the width.
+std::string brokenIntoLines(const std::string& text, size_t width = 60);
+
 }  // namespace app

@@ -230,6 +230,31 @@ TEST(PlayerScript, QuittingWithUnsavedChangesNamesTheGamesAndFails) {
     EXPECT_FALSE(m.pending());
 }
 
+// A message box shows its text as given: long messages arrive in lines that fit, paths broken
+// after a '/', nothing lost but the spaces at the breaks.
+TEST(PlayerScript, MessagesForAMessageBoxAreBrokenIntoLines) {
+    struct Case {
+        const char* text;
+        size_t width;
+        const char* lines;
+    } cases[] = {
+        {"short", 20, "short"},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"Store database /home/player/.local/share/vandrel/vandrel.db is in use", 20,
+         "Store database\n/home/player/.local/\nshare/vandrel/\nvandrel.db is in use"},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},
+        {"kept\nbreaks", 20, "kept\nbreaks"},
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string out = app::brokenIntoLines(c.text, c.width);
+        EXPECT_EQ(out, c.lines);
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) EXPECT_LE(line.size(), c.width);
+    }
+}
+
 // The program against a database another program keeps locked until after it ends: the last try
 // fails, the exit status says so and the message names the game.
 TEST(PlayerScript, ProgramExitsWithItsOwnStatusWhenTheLastSaveFails) {
