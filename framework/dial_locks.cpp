@@ -27,10 +27,11 @@ ClipRow<patterns::DialPuzzleRow> dialLockClip(const DialLock& lock, const DialLo
     ClipRow<patterns::DialPuzzleRow> clip{.layout = {lock.symbol, lock.end}, .row = dialPuzzleRow(lock)};
     patterns::Layout& l = clip.layout;
     if (!art.endLabel.empty()) l.label(lock.end, art.endLabel);
+    const std::string& letter = clip.row.letter.empty() ? art.letter : clip.row.letter;
     const int dialsTo = art.dialsOnEnd ? 0 : lock.end - 1;
     for (int k = 1; k <= clip.row.dials; ++k)
-        l.place(art.letter + std::to_string(k), art.dial, stepped(art.firstDial, art.dialStep, size_t(k - 1)),
-                1, dialsTo);
+        l.place(letter + std::to_string(k), art.dial, stepped(art.firstDial, art.dialStep, size_t(k - 1)), 1,
+                dialsTo);
     const auto& parts = clip.row.reward.pickups;
     for (size_t i = 0; i < parts.size(); ++i)
         l.place(parts[i].part, art.item, stepped(art.firstItem, art.itemStep, i), lock.end);

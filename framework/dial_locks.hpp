@@ -25,7 +25,7 @@ struct DialLock {
 struct DialLockArt {
     std::string endLabel = "end";  // the end frame's label; empty: none
     std::string dial;              // the dial symbol
-    std::string letter = "n";      // dial k is the child letter + k
+    std::string letter = "n";      // dial k is the child letter + k, where the row names no letter
     platform::Rect firstDial;      // dial 1; each next one `dialStep` further right
     double dialStep = 0;
     bool dialsOnEnd = true;    // false: the open lock shows no dials

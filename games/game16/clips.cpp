@@ -153,7 +153,8 @@ Reward offer(int item) {
     return framework::pickup(item, takenFlags()[static_cast<size_t>(item)], "pt" + std::to_string(item));
 }
 
-// An opening animation: input off from frame 2 to the frame before the last, with "dopen".
+// An opening animation with "dopen": input off from frame 2 until the family unlocks it, on the
+// frame before the last.
 const Timeline kOpening = framework::frames().lockFrom(2).sound(2, "dopen");
 
 const DialDef kDials[] = {

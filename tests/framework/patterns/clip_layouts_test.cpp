@@ -89,6 +89,8 @@ const DialLockArt kArtC{.endLabel = "",
 TEST(DialLockTable, LayoutsFollowTheArtAndRowsCountTheirDials) {
     DialLock shows = twoDialLock();
     shows.shows = "clue10";
+    DialLock ownLetter = twoDialLock();
+    ownLetter.row.letter = "d";
     DialLockArt room = kArtA;
     room.shownAt = {100, 0, 60, 20};
     room.also = {{.name = "zoom20", .symbol = "hotspot", .rect = {200, 0, 40, 40}, .last = 0}};
@@ -111,6 +113,12 @@ TEST(DialLockTable, LayoutsFollowTheArtAndRowsCountTheirDials) {
          kArtC,
          {},
          {"N1 dial 0,0,30,30 1-11", "N2 dial 40,0,30,30 1-11", "mc part 0,50,30,30 12-0",
+          "mc2 part 40,50,30,30 12-0"}},
+        {"dials named by the row",
+         ownLetter,
+         kArtC,
+         {},
+         {"d1 dial 0,0,30,30 1-11", "d2 dial 40,0,30,30 1-11", "mc part 0,50,30,30 12-0",
           "mc2 part 40,50,30,30 12-0"}},
         {"a clue shown and children of every lock",
          shows,
