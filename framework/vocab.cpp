@@ -327,10 +327,12 @@ TargetStep showLabel(std::string clip, std::string label) {
     return {std::move(clip), Step::ShowLabel, 0, std::move(label)};
 }
 
-patterns::Layout endClip(std::string symbol, int frames, int endFrame, const std::string& item) {
+patterns::Layout endClip(std::string symbol, int frames, int endFrame, const std::string& item,
+                         platform::Rect at) {
     patterns::Layout l{std::move(symbol), frames};
     if (endFrame > 0) l.label(endFrame, "end");
-    if (!item.empty()) l.place("mc", item, kEndItem, endFrame, endFrame);
+    const int offered = endFrame > 0 ? endFrame : frames;
+    if (!item.empty()) l.place("mc", item, at, offered, offered);
     return l;
 }
 

@@ -225,8 +225,9 @@ TargetStep showLabel(std::string clip, std::string label);
 inline constexpr platform::Rect kEndItem{40, 40, 90, 64};
 
 // A clip `frames` long with "end" on `endFrame` (0: no label); with an item symbol, the child
-// "mc" of that symbol stands in kEndItem on the end frame alone.
-patterns::Layout endClip(std::string symbol, int frames, int endFrame, const std::string& item = "");
+// "mc" of that symbol stands in `at` on the end frame alone (without a label: on the last frame).
+patterns::Layout endClip(std::string symbol, int frames, int endFrame, const std::string& item = "",
+                         platform::Rect at = kEndItem);
 // A staged clip as long as its last stop, each stop frame carrying its label ("": none); with an
 // item symbol, "mc" stands in kEndItem on the last stop alone.
 patterns::Layout stagedClip(std::string symbol, const std::vector<std::pair<int, std::string>>& stops,

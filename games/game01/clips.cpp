@@ -1,4 +1,5 @@
 // Game 1's scene clips: one pattern row per clip, registered with its layout.
+#include "framework/dial_locks.hpp"
 #include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game01/game01.hpp"
@@ -41,44 +42,55 @@ const Slot kSlots[] = {
 };
 
 // The five dial puzzles, in the order of their solved flags: what each needs, gives and takes.
-struct Dials {
-    std::vector<int> answer;
-    const char* needs;
-    const char* solved;
-    std::vector<int> removes;
-    int item;
-    const char* taken;
-    int end;  // the "end" frame, the last
-};
-
-const Dials kDials[] = {
-    {{3, 5, 4, 2}, "Ahit2", "puzzlesolved1", {19}, 2, "rope_taken", 24},
-    {{5, 7, 9, 10}, "i2_Hit", "puzzlesolved2", {2}, 3, "wood_taken", 25},
-    {{2, 1, 3, 4}, "i5_Hit", "puzzlesolved3", {7, 8}, 9, "chisel1_taken", 22},
-    {{9, 10, 3}, "Bhit1 & Bhit2 & Bhit3", "puzzlesolved4", {}, 10, "chisel2_taken", 22},
-    {{9, 10, 4, 6}, "Bhit4 & Bhit5 & Bhit6 & Bhit7", "puzzlesolved5", {}, 11, "chisel3_taken", 24},
-};
+std::vector<framework::DialLock> dialTable() {
+    const Timeline slides = frames().sound(2, "slide");
+    return {
+        {.symbol = "g1.dialPuzzle1",
+         .end = 24,
+         .row = {.answer = {3, 5, 4, 2},
+                 .needs = "Ahit2",
+                 .solvedFlag = "puzzlesolved1",
+                 .removes = {19},
+                 .timeline = slides,
+                 .reward = pickup(2, "rope_taken", "mc")}},
+        {.symbol = "g1.dialPuzzle2",
+         .end = 25,
+         .row = {.answer = {5, 7, 9, 10},
+                 .needs = "i2_Hit",
+                 .solvedFlag = "puzzlesolved2",
+                 .removes = {2},
+                 .timeline = slides,
+                 .reward = pickup(3, "wood_taken", "mc")}},
+        {.symbol = "g1.dialPuzzle3",
+         .end = 22,
+         .row = {.answer = {2, 1, 3, 4},
+                 .needs = "i5_Hit",
+                 .solvedFlag = "puzzlesolved3",
+                 .removes = {7, 8},
+                 .timeline = slides,
+                 .reward = pickup(9, "chisel1_taken", "mc")}},
+        {.symbol = "g1.dialPuzzle4",
+         .end = 22,
+         .row = {.answer = {9, 10, 3},
+                 .needs = "Bhit1 & Bhit2 & Bhit3",
+                 .solvedFlag = "puzzlesolved4",
+                 .timeline = slides,
+                 .reward = pickup(10, "chisel2_taken", "mc")}},
+        {.symbol = "g1.dialPuzzle5",
+         .end = 24,
+         .row = {.answer = {9, 10, 4, 6},
+                 .needs = "Bhit4 & Bhit5 & Bhit6 & Bhit7",
+                 .solvedFlag = "puzzlesolved5",
+                 .timeline = slides,
+                 .reward = pickup(11, "chisel3_taken", "mc")}},
+    };
+}
 
 const int kDoorLockOn[] = {2, 3, 7, 12, 17, 21, 25, 28, 33, 38, 43, 47, 51, 56, 62, 67, 72, 77, 81, 84};
 
 }  // namespace
 
-std::vector<DialPuzzleRow> dialPuzzles() {
-    std::vector<DialPuzzleRow> rows;
-    for (const Dials& d : kDials)
-        rows.push_back({.dials = static_cast<int>(d.answer.size()),
-                        .answer = d.answer,
-                        .needs = d.needs,
-                        .clickSound = "click",
-                        .solvedFlag = d.solved,
-                        .removes = d.removes,
-                        .delayMs = 300,
-                        .restoreTo = Target::label("end"),
-                        .f1Unlock = true,
-                        .timeline = frames().unlockAt(d.end).sound(2, "slide"),
-                        .reward = pickup(d.item, d.taken, "mc")});
-    return rows;
-}
+std::vector<DialPuzzleRow> dialPuzzles() { return framework::dialPuzzleRows(dialTable()); }
 
 namespace {
 
@@ -189,16 +201,7 @@ ClipRows<SlotBoardRow> boards() {
     };
 }
 
-ClipRows<DialPuzzleRow> dialLocks() {
-    ClipRows<DialPuzzleRow> out;
-    const auto dials = dialPuzzles();
-    for (size_t i = 0; i < dials.size(); ++i) {
-        const std::string symbol = "g1.dialPuzzle" + std::to_string(i + 1);
-        out.push_back(
-            {.layout = art::dialPuzzle(symbol.c_str(), dials[i].dials, kDials[i].end), .row = dials[i]});
-    }
-    return out;
-}
+ClipRows<DialPuzzleRow> dialLocks() { return framework::dialLockClips(dialTable(), art::dialLock()); }
 
 // "zoom3" A: the rope is lent and handed back.
 ClipRows<HandBackRow> handBacks() {

@@ -11,6 +11,7 @@ namespace game01 {
 
 namespace art {
 
+using framework::endClip;
 using platform::Kind;
 using platform::Rect;
 
@@ -30,17 +31,9 @@ Layout pickup(const char* symbol) { return Layout{symbol, 1}; }
 
 Layout ropeHandBack() { return Layout{"g1.ropeHandBack", 137}; }
 
-Layout hammerHeadReveal() {
-    Layout l{"g1.hammerHeadReveal", 23};
-    l.place("mc", "g1.item", {110, 90, 80, 70}, 23);
-    return l;
-}
+Layout hammerHeadReveal() { return endClip("g1.hammerHeadReveal", 23, 0, "g1.item", {110, 90, 80, 70}); }
 
-Layout hammerReveal() {
-    Layout l{"g1.hammerReveal", 20};
-    l.place("mc", "g1.item", {160, 100, 80, 70}, 20);
-    return l;
-}
+Layout hammerReveal() { return endClip("g1.hammerReveal", 20, 0, "g1.item", {160, 100, 80, 70}); }
 
 Layout rectanglesReveal() {
     Layout l{"g1.rectanglesReveal", 96};
@@ -67,18 +60,9 @@ Layout shoe1() {
 
 Layout shoe2() { return Layout{"g1.shoe2", 70}; }
 
-Layout pouchClick() {
-    Layout l{"g1.pouch", 31};
-    l.label(31, "end");
-    l.place("mc", "g1.item", {110, 90, 80, 70}, 31);
-    return l;
-}
+Layout pouchClick() { return endClip("g1.pouch", 31, 31, "g1.item", {110, 90, 80, 70}); }
 
-Layout coverClick() {
-    Layout l{"g1.cover", 30};
-    l.label(30, "end");
-    return l;
-}
+Layout coverClick() { return endClip("g1.cover", 30, 30); }
 
 // Boards: the position children are far enough apart that a released slot (60 x 60) never
 // meets two of them.
@@ -116,13 +100,12 @@ Layout chiselBoard() {
 
 Layout boardSlot(const char* symbol, int frames) { return Layout{symbol, frames}; }
 
-Layout dialPuzzle(const char* symbol, int dials, int endFrame) {
-    Layout l{symbol, endFrame};
-    l.label(endFrame, "end");
-    for (int k = 1; k <= dials; ++k)
-        l.place("n" + std::to_string(k), "g1.dial", {20.0 + (k - 1) * 110, 30, 90, 90});
-    l.place("mc", "g1.item", {190, 160, 80, 70}, endFrame);
-    return l;
+framework::DialLockArt dialLock() {
+    return {.dial = "g1.dial",
+            .firstDial = {20, 30, 90, 90},
+            .dialStep = 110,
+            .item = "g1.item",
+            .firstItem = {190, 160, 80, 70}};
 }
 
 Layout doorLock() {

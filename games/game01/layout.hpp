@@ -1,6 +1,7 @@
 // Game 1's artwork layout: the frames, labels and children of each scene clip.
 #pragma once
 
+#include "framework/dial_locks.hpp"
 #include "framework/patterns/common.hpp"
 
 namespace game01::art {
@@ -27,8 +28,8 @@ Layout scaleBoard();        // "zoom18" A
 Layout chiselBoard();       // "zoom20" A
 // A slot clip of a board, `frames` long.
 Layout boardSlot(const char* symbol, int frames);
-// A dial puzzle of `dials` dials whose "end" is frame `endFrame` (its last).
-Layout dialPuzzle(const char* symbol, int dials, int endFrame);
+// The dial puzzles: their dials in a row, the reward below.
+framework::DialLockArt dialLock();
 Layout doorLock();  // "zoom21" A
 Layout exitDoor();  // "main2" door
 

@@ -9,6 +9,7 @@
 namespace game03 {
 
 using framework::AddressedPath;
+using framework::endClip;
 using framework::LayoutClip;
 using framework::patterns::Layout;
 using platform::Rect;
@@ -156,13 +157,12 @@ std::vector<Layout> buildLayouts() {
     // Switches and their reveals: the item appears on the reveal's last frame.
     for (const Switch& s : kSwitches) {
         const std::string symbol = std::string("g3.") + s.name;
-        all.push_back(Layout{symbol, 2}.label(2, "end"));
-        all.push_back(
-            Layout{symbol + ".reveal", 20}.label(20, "end").place("mc", kPart, {60, 60, 100, 100}, 20));
+        all.push_back(endClip(symbol, 2, 2));
+        all.push_back(endClip(symbol + ".reveal", 20, 20, kPart, {60, 60, 100, 100}));
     }
-    all.push_back(Layout{"g3.cluePaperReveal", 2}.place("mc", kPart, {40, 40, 100, 100}, 2));
+    all.push_back(endClip("g3.cluePaperReveal", 2, 0, kPart, {40, 40, 100, 100}));
     // Click clips; the clue clips show their puzzle's clue on their rest frame.
-    all.push_back(Layout{"g3.bookDrawer", 2}.label(2, "end").place("mc", kPart, {150, 120, 100, 100}, 2));
+    all.push_back(endClip("g3.bookDrawer", 2, 2, kPart, {150, 120, 100, 100}));
     all.push_back(Layout{"g3.standClue", 31}
                       .label(31, "end")
                       .place("oc", kButton, {150, 240, 100, 60})
@@ -181,7 +181,7 @@ std::vector<Layout> buildLayouts() {
     all.push_back(
         Layout{"g3.paperClue", 2}.label(2, "end").place("clue", clueSymbol("paperLock"), kSequenceClue, 2));
     all.push_back(Layout{"g3.showSwitch1", 2}.label(2, "end").place("oc", kButton, {40, 120, 100, 50}));
-    all.push_back(Layout{"g3.showSwitch2", 2}.label(2, "end"));
+    all.push_back(endClip("g3.showSwitch2", 2, 2));
     // The board of four slots and the third fan; the slots stand further apart than an item is
     // wide, so a drop meets one slot only.
     Layout board{"g3.board", 10};

@@ -11,6 +11,7 @@ namespace game04 {
 
 namespace art {
 
+using framework::endClip;
 using platform::Kind;
 using platform::Rect;
 
@@ -53,12 +54,7 @@ Layout cabinet() {
     return l;
 }
 
-Layout boxLid() {
-    Layout l{"g4.boxLid", 17};
-    l.label(17, "end");
-    l.place("mc", "g4.item", {110, 90, 80, 70}, 17);
-    return l;
-}
+Layout boxLid() { return endClip("g4.boxLid", 17, 17, "g4.item", {110, 90, 80, 70}); }
 
 Layout compartment() {
     Layout l{"g4.compartment", 15};
@@ -77,11 +73,7 @@ Layout assembly() {
     return l;
 }
 
-Layout leverTarget() {
-    Layout l{"g4.leverTarget", 26};
-    l.place("mc", "g4.item", {110, 90, 80, 70}, 26);
-    return l;
-}
+Layout leverTarget() { return endClip("g4.leverTarget", 26, 0, "g4.item", {110, 90, 80, 70}); }
 
 // The door opens on the clue of the 2-dial puzzle.
 Layout keyDoor() {

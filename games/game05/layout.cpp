@@ -35,10 +35,7 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
 }
 
 Layout animation(const char* symbol, int frames, bool endLabel, bool pickup) {
-    Layout l{symbol, frames};
-    if (endLabel) l.label(frames, "end");
-    if (pickup) l.place("mc", "g5.item", kMc, frames);
-    return l;
+    return framework::endClip(symbol, frames, endLabel ? frames : 0, pickup ? "g5.item" : "", kMc);
 }
 
 Layout keyPickup() {

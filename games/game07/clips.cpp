@@ -1,4 +1,5 @@
 // Game 7's scene clips: one pattern row per clip, registered with its layout.
+#include "framework/dial_locks.hpp"
 #include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game07/game07.hpp"
@@ -15,32 +16,86 @@ using framework::Stop;
 
 namespace {
 
+// Reward parts "mc", "mc2", ... offering `items` in turn.
+Reward offers(const std::vector<int>& items) {
+    Reward r;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string part = i == 0 ? "mc" : "mc" + std::to_string(i + 1);
+        r.pickups.push_back({part, items[i], takenFlags()[static_cast<size_t>(items[i])], {}});
+    }
+    return r;
+}
+
+// A dial puzzle: its number names its symbol and its solved flag.
 struct DialRow {
     int puzzle;
-    std::vector<int> answer;
-    const char* needs;
-    std::vector<int> removes;
-    const char* sound;
-    int soundFrame;
-    int end;
-    std::vector<int> rewards;  // on `mc`, then `mc2`
-    int clueOf;                // the puzzle whose clue the end frame shows (0: none)
+    framework::DialLock lock;
 };
 
 const DialRow kDials[] = {
-    {1, {3, 1, 4, 2}, "Ahit2", {3}, "draw", 3, 20, {6}, 0},
-    {2, {4, 10, 7, 9}, "i25_Hit", {}, "draw", 3, 20, {13}, 0},
-    {3, {4, 6, 7}, "i24_Hit", {}, "slide", 2, 20, {16, 17}, 0},
-    {6, {3, 1, 2}, "Ahit6", {23}, "slide", 2, 20, {21}, 0},
-    {7, {2, 3, 1}, "Ahit7", {21}, "cboard", 3, 20, {}, 10},
-    {8, {2, 4, 1, 3}, "Ahit8", {22}, "draw", 2, 20, {9}, 0},
-    {9, {1, 2, 1, 2, 1, 1}, "Ahit5", {20}, "cboard", 2, 18, {18}, 0},
+    {.puzzle = 1,
+     .lock = {.end = 20,
+              .row = {.answer = {3, 1, 4, 2},
+                      .needs = "Ahit2",
+                      .removes = {3},
+                      .timeline = frames().sound(3, "draw"),
+                      .reward = offers({6})}}},
+    {.puzzle = 2,
+     .lock = {.end = 20,
+              .row = {.answer = {4, 10, 7, 9},
+                      .needs = "i25_Hit",
+                      .timeline = frames().sound(3, "draw"),
+                      .reward = offers({13})}}},
+    {.puzzle = 3,
+     .lock = {.end = 20,
+              .row = {.answer = {4, 6, 7},
+                      .needs = "i24_Hit",
+                      .timeline = frames().sound(2, "slide"),
+                      .reward = offers({16, 17})}}},
+    {.puzzle = 6,
+     .lock = {.end = 20,
+              .row = {.answer = {3, 1, 2},
+                      .needs = "Ahit6",
+                      .removes = {23},
+                      .timeline = frames().sound(2, "slide"),
+                      .reward = offers({21})}}},
+    {.puzzle = 7,
+     // Its end frame shows the clue of puzzle 10.
+     .lock = {.end = 20,
+              .shows = art::clueSymbol(10),
+              .row = {.answer = {2, 3, 1},
+                      .needs = "Ahit7",
+                      .removes = {21},
+                      .timeline = frames().sound(3, "cboard")}}},
+    {.puzzle = 8,
+     .lock = {.end = 20,
+              .row = {.answer = {2, 4, 1, 3},
+                      .needs = "Ahit8",
+                      .removes = {22},
+                      .timeline = frames().sound(2, "draw"),
+                      .reward = offers({9})}}},
+    {.puzzle = 9,
+     .lock = {.end = 18,
+              .row = {.answer = {1, 2, 1, 2, 1, 1},
+                      .needs = "Ahit5",
+                      .removes = {20},
+                      .timeline = frames().sound(2, "cboard"),
+                      .reward = offers({18})}}},
 };
 
-std::vector<std::string> rewardParts(size_t n) {
-    std::vector<std::string> parts;
-    for (size_t i = 0; i < n; ++i) parts.push_back(i == 0 ? "mc" : "mc" + std::to_string(i + 1));
-    return parts;
+std::string puzzleSymbol(int k) { return "g7.puzzle" + std::to_string(k); }
+
+framework::DialLock lockOf(const DialRow& d) {
+    framework::DialLock lock = d.lock;
+    lock.symbol = puzzleSymbol(d.puzzle);
+    lock.row.solvedFlag = "puzzlesolved" + std::to_string(d.puzzle);
+    return lock;
+}
+
+std::vector<framework::DialLock> dialTable() {
+    std::vector<framework::DialLock> table;
+    for (const DialRow& d : kDials) table.push_back(lockOf(d));
+    return table;
 }
 
 struct SequenceRow {
@@ -59,8 +114,6 @@ const SequenceRow kSequences[] = {
     {10, 5, {4, 1, 5, 3}, "puzzlesolved7", 3, 17, 19, false},
     {13, 8, {1, 2, 3, 4, 5, 6}, "i1_Hit", 2, 20, 2, true},
 };
-
-std::string puzzleSymbol(int k) { return "g7.puzzle" + std::to_string(k); }
 
 DialPuzzleRow clock(const char* needs, std::vector<int> removes, int delayMs) {
     DialPuzzleRow r;
@@ -83,26 +136,7 @@ DialPuzzleRow clock(const char* needs, std::vector<int> removes, int delayMs) {
 
 }  // namespace
 
-std::vector<DialPuzzleRow> dialPuzzles() {
-    std::vector<DialPuzzleRow> rows;
-    for (const auto& d : kDials) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.answer = d.answer;
-        r.needs = d.needs;
-        r.solvedFlag = "puzzlesolved" + std::to_string(d.puzzle);
-        r.removes = d.removes;
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = frames().unlockAt(d.end).sound(d.soundFrame, d.sound);
-        const auto parts = rewardParts(d.rewards.size());
-        for (size_t i = 0; i < parts.size(); ++i)
-            r.reward.pickups.push_back({parts[i], d.rewards[i], takenFlags()[d.rewards[i]], {}});
-        rows.push_back(r);
-    }
-    return rows;
-}
+std::vector<DialPuzzleRow> dialPuzzles() { return framework::dialPuzzleRows(dialTable()); }
 
 DialPuzzleRow stepperPuzzle() {
     DialPuzzleRow r;
@@ -165,7 +199,7 @@ SwapPuzzleRow pathPuzzle() {
 
 std::vector<int> answerOf(int puzzle) {
     for (const auto& d : kDials)
-        if (d.puzzle == puzzle) return d.answer;
+        if (d.puzzle == puzzle) return d.lock.row.answer;
     for (const auto& s : kSequences)
         if (s.puzzle == puzzle) return s.presses;
     if (puzzle == 5) return stepperPuzzle().answer;
@@ -356,16 +390,7 @@ ClipRows<ExitDoorRow> exits() {
 }
 
 ClipRows<DialPuzzleRow> dialLocks() {
-    ClipRows<DialPuzzleRow> out;
-    const auto dials = dialPuzzles();
-    for (size_t i = 0; i < dials.size(); ++i) {
-        const DialRow& d = kDials[i];
-        const std::string symbol = puzzleSymbol(d.puzzle);
-        out.push_back(
-            {.layout = art::dialPuzzle(symbol.c_str(), dials[i].dials, d.end, rewardParts(d.rewards.size()),
-                                       d.clueOf ? art::clueSymbol(d.clueOf) : ""),
-             .row = dials[i]});
-    }
+    ClipRows<DialPuzzleRow> out = framework::dialLockClips(dialTable(), art::dialLock());
     out.push_back({.layout = art::stepperPuzzle(), .row = stepperPuzzle()});
     out.push_back({.layout = art::clock("g7.clockLock", false), .row = clockLock()});
     out.push_back({.layout = art::clock("g7.clockTwin", true), .row = clockTwin()});

@@ -116,12 +116,7 @@ Layout clueReveal(const char* symbol, int endFrame, const std::string& clue) {
     return l;
 }
 
-Layout jewelBox() {
-    Layout l{"g7.jewelBox", 5};
-    l.label(5, "end");
-    l.place("mc", "g7.item", kItem, 5);
-    return l;
-}
+Layout jewelBox() { return framework::endClip("g7.jewelBox", 5, 5, "g7.item", kItem); }
 
 Layout lock(const char* symbol, int frames) {
     Layout l{symbol, frames};
@@ -139,16 +134,14 @@ Layout firstDoor() {
 
 Layout exitDoor() { return Layout{"g7.exitDoor", 106}; }
 
-Layout dialPuzzle(const char* symbol, int dials, int endFrame, std::vector<std::string> pickups,
-                  const std::string& clue) {
-    Layout l{symbol, endFrame};
-    l.label(endFrame, "end");
-    for (int k = 1; k <= dials; ++k)
-        l.place("n" + std::to_string(k), "g7.dial", {20.0 + (k - 1) * 80, 30, 70, 70});
-    for (size_t i = 0; i < pickups.size(); ++i)
-        l.place(pickups[i], "g7.item", {120.0 + i * 120, 150, 80, 70}, endFrame);
-    if (!clue.empty()) l.place("clue", clue, kClue, endFrame);
-    return l;
+framework::DialLockArt dialLock() {
+    return {.dial = "g7.dial",
+            .firstDial = {20, 30, 70, 70},
+            .dialStep = 80,
+            .item = "g7.item",
+            .firstItem = {120, 150, 80, 70},
+            .itemStep = 120,
+            .shownAt = kClue};
 }
 
 Layout stepperPuzzle() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dial_locks.hpp"
 #include "framework/patterns/common.hpp"
 
 namespace game07::art {
@@ -37,10 +38,8 @@ Layout lock(const char* symbol, int frames);  // "zoom20" A, "zoom31" A
 Layout firstDoor();                           // "main1" door
 Layout exitDoor();                            // "main4" door
 
-// Puzzles. `pickups` names the reward children on the end frame; `clue` is a text symbol shown
-// there too (empty: none).
-Layout dialPuzzle(const char* symbol, int dials, int endFrame, std::vector<std::string> pickups,
-                  const std::string& clue = "");
+// Puzzles. The dial puzzles: their dials in a row, the reward's parts below, a clue under them.
+framework::DialLockArt dialLock();
 Layout stepperPuzzle();  // puzzle 5
 Layout sequenceLock(const char* symbol, int buttons, int endFrame, const char* buttonSymbol);
 Layout pathPuzzle();                          // puzzle 15

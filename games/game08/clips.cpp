@@ -2,6 +2,7 @@
 #include <map>
 #include <tuple>
 
+#include "framework/dial_locks.hpp"
 #include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game08/game08.hpp"
@@ -20,45 +21,83 @@ namespace {
 
 struct DialDef {
     const char* handle;
-    const char* symbol;
     const char* clue;  // the text symbol of its clue; empty: another copy's
-    std::vector<int> answer;
-    const char* needs;
-    int solved;
-    std::vector<int> removes;
-    const char* sound;  // at frame 2; empty: none
-    int end;
-    int reward;
+    framework::DialLock lock;
 };
 
+// The dial puzzles P1 to P6; the ball puzzle P5 stands in two copies.
 const DialDef kDials[] = {
-    {"P1", "g8.puzzleP1", "g8.text.P1", {4, 5, 6, 2}, "Bhit1", 1, {}, "cboard", 12, 1},
-    {"P2", "g8.puzzleP2", "g8.text.P2", {5, 4, 3, 2, 1}, "Ahit5", 2, {19}, "slide", 14, 3},
-    {"P3", "g8.puzzleP3", "g8.text.P3", {4, 1, 2, 1}, "Bhit2", 3, {}, "cboard", 13, 9},
-    {"P4", "g8.puzzleP4", "g8.text.P4", {6, 3, 9, 5}, "Ahit6", 4, {10}, "cboard", 12, 6},
-    {"P5a", "g8.puzzleP5a", "g8.text.P5", {6, 5, 4, 3}, "", 5, {}, "", 25, 12},
-    {"P5b", "g8.puzzleP5b", "", {6, 5, 4, 3}, "i11_Hit", 5, {}, "", 25, 12},
-    {"P6", "g8.puzzleP6", "g8.text.P6", {4, 3, 2, 1}, "Bhit3", 6, {}, "cboard", 22, 13},
+    {.handle = "P1",
+     .clue = "g8.text.P1",
+     .lock = {.symbol = "g8.puzzleP1",
+              .end = 12,
+              .row = {.answer = {4, 5, 6, 2},
+                      .needs = "Bhit1",
+                      .solvedFlag = "puzzlesolved1",
+                      .timeline = frames().sound(2, "cboard"),
+                      .reward = pickup(1, takenFlags(), "mc")}}},
+    {.handle = "P2",
+     .clue = "g8.text.P2",
+     .lock = {.symbol = "g8.puzzleP2",
+              .end = 14,
+              .row = {.answer = {5, 4, 3, 2, 1},
+                      .needs = "Ahit5",
+                      .solvedFlag = "puzzlesolved2",
+                      .removes = {19},
+                      .timeline = frames().sound(2, "slide"),
+                      .reward = pickup(3, takenFlags(), "mc")}}},
+    {.handle = "P3",
+     .clue = "g8.text.P3",
+     .lock = {.symbol = "g8.puzzleP3",
+              .end = 13,
+              .row = {.answer = {4, 1, 2, 1},
+                      .needs = "Bhit2",
+                      .solvedFlag = "puzzlesolved3",
+                      .timeline = frames().sound(2, "cboard"),
+                      .reward = pickup(9, takenFlags(), "mc")}}},
+    {.handle = "P4",
+     .clue = "g8.text.P4",
+     .lock = {.symbol = "g8.puzzleP4",
+              .end = 12,
+              .row = {.answer = {6, 3, 9, 5},
+                      .needs = "Ahit6",
+                      .solvedFlag = "puzzlesolved4",
+                      .removes = {10},
+                      .timeline = frames().sound(2, "cboard"),
+                      .reward = pickup(6, takenFlags(), "mc")}}},
+    {.handle = "P5a",
+     .clue = "g8.text.P5",
+     .lock = {.symbol = "g8.puzzleP5a",
+              .end = 25,
+              .row = {.answer = {6, 5, 4, 3},
+                      .solvedFlag = "puzzlesolved5",
+                      .reward = pickup(12, takenFlags(), "mc")}}},
+    {.handle = "P5b",
+     .clue = "",
+     .lock = {.symbol = "g8.puzzleP5b",
+              .end = 25,
+              .row = {.answer = {6, 5, 4, 3},
+                      .needs = "i11_Hit",
+                      .solvedFlag = "puzzlesolved5",
+                      .reward = pickup(12, takenFlags(), "mc")}}},
+    {.handle = "P6",
+     .clue = "g8.text.P6",
+     .lock = {.symbol = "g8.puzzleP6",
+              .end = 22,
+              .row = {.answer = {4, 3, 2, 1},
+                      .needs = "Bhit3",
+                      .solvedFlag = "puzzlesolved6",
+                      .timeline = frames().sound(2, "cboard"),
+                      .reward = pickup(13, takenFlags(), "mc")}}},
 };
 
 }  // namespace
 
 std::vector<DialPuzzle> dialPuzzles() {
     std::vector<DialPuzzle> out;
-    for (const auto& d : kDials) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.answer = d.answer;
-        r.needs = d.needs;
-        r.solvedFlag = "puzzlesolved" + std::to_string(d.solved);
-        r.removes = d.removes;
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = frames().sound(2, d.sound);
-        r.reward = pickup(d.reward, takenFlags(), "mc");
-        out.push_back({d.handle, d.symbol, d.clue, d.end, r});
-    }
+    for (const auto& d : kDials)
+        out.push_back(
+            {d.handle, d.lock.symbol.c_str(), d.clue, d.lock.end, framework::dialPuzzleRow(d.lock)});
     return out;
 }
 
@@ -99,8 +138,7 @@ ClipRows<ClickClipRow> clicks() {
 
 ClipRows<DialPuzzleRow> dialLocks() {
     ClipRows<DialPuzzleRow> out;
-    for (const auto& d : dialPuzzles())
-        out.push_back({.layout = art::dialPuzzle(d.symbol, d.row.dials, d.end), .row = d.row});
+    for (const auto& d : kDials) out.push_back(framework::dialLockClip(d.lock, art::dialLock()));
     return out;
 }
 

@@ -9,6 +9,7 @@ namespace game08 {
 
 namespace art {
 
+using framework::endClip;
 using platform::Kind;
 using platform::Rect;
 
@@ -42,16 +43,10 @@ Layout clue(const char* symbol, int end, const char* text) {
     return l;
 }
 
-Layout reveal(const char* symbol, int frames) {
-    Layout l{symbol, frames};
-    l.place("mc", "g8.item", kItem, frames);
-    return l;
-}
+Layout reveal(const char* symbol, int frames) { return endClip(symbol, frames, 0, "g8.item", kItem); }
 
 Layout roomReveal(const char* symbol, int frames) {
-    Layout l{symbol, frames};
-    l.place("mc", "g8.item", {120, 34, 76, 54}, frames);  // below the caption
-    return l;
+    return endClip(symbol, frames, 0, "g8.item", {120, 34, 76, 54});  // below the caption
 }
 
 Layout state(const char* symbol, int frames, bool hitChild, const char* restName, const char* restSymbol) {
@@ -91,13 +86,12 @@ Layout dog() { return Layout{"g8.dog", 12}; }
 
 Layout exitDoor() { return Layout{"g8.exitDoor", 79}; }
 
-Layout dialPuzzle(const char* symbol, int dials, int end) {
-    Layout l{symbol, end};
-    l.label(end, "end");
-    for (int k = 1; k <= dials; ++k)
-        l.place("n" + std::to_string(k), "g8.dial", {20.0 + (k - 1) * 80, 30, 70, 70});
-    l.place("mc", "g8.item", kItem, end);
-    return l;
+framework::DialLockArt dialLock() {
+    return {.dial = "g8.dial",
+            .firstDial = {20, 30, 70, 70},
+            .dialStep = 80,
+            .item = "g8.item",
+            .firstItem = kItem};
 }
 
 }  // namespace art

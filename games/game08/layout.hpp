@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/dial_locks.hpp"
 #include "framework/patterns/common.hpp"
 
 namespace game08::art {
@@ -37,8 +38,8 @@ Layout door(const char* symbol, int frames, const char* lockHotspot, const char*
 Layout dog();
 Layout exitDoor();
 
-// A dial puzzle with `dials` dials `n1` ..., resting on `end` ("end") with its reward `mc`.
-Layout dialPuzzle(const char* symbol, int dials, int end);
+// The dial puzzles: their dials `n1` ... in a row, the reward `mc` below.
+framework::DialLockArt dialLock();
 
 // Frames of a dial (every answer frame lies within them).
 constexpr int kDialFrames = 10;

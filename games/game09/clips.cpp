@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "framework/dial_locks.hpp"
 #include "framework/registry.hpp"
 #include "framework/vocab.hpp"
 #include "games/game09/game09.hpp"
@@ -116,132 +117,108 @@ const int kExitLockOn[] = {2, 5, 9, 15, 23, 28, 37, 47, 54, 62, 70, 79, 87};
 const std::vector<int> kCabinetAnswer = {3, 4, 5, 1};
 
 struct DialDef {
-    const char* symbol;
-    std::vector<int> answer;
-    const char* needs;
-    const char* solved;
-    std::vector<int> removes;
-    const char* opening;    // sound at frame 2; empty: none
-    const char* solveView;  // the view shown on solving; empty: it opens in place
-    int delayMs;
-    int endFrame;
-    int reward;  // 0: none
-    bool inRoom;
-    const char* clue;
+    bool inRoom;       // a small lock in a room view, beside the hotspots it holds
+    const char* clue;  // the text symbol showing its whole answer; empty: none
+    framework::DialLock lock;
     bool cluePerDial = false;
 };
 
-// clang-format off
 const DialDef kDials[] = {
-    {"g9.dialPuzzle1",
-     {2, 10, 10, 8},
-     "Ahit8",
-     "puzzlesolved1",
-     {2},
-     "slide",
-     "",
-     300,
-     22,
-     3,
-     false,
-     "g9.text.card2"},
-    {"g9.dialPuzzle2",
-     {2, 13, 2},
-     "Ahit9",
-     "puzzlesolved2",
-     {6},
-     "cboard",
-     "",
-     300,
-     22,
-     7,
-     false,
-     "g9.text.mobile"},
-    {"g9.cbdoor",
-     {2, 3, 7, 11, 12},
-     "Bhit5",
-     "puzzlesolved3",
-     {8},
-     "draw",
-     "",
-     300,
-     22,
-     9,
-     false,
-     "g9.text.book"},
-    {"g9.dialPuzzle5",
-     {1, 3, 4, 5},
-     "Ahit6 & Dhit2",
-     "puzzlesolved5",
-     {},
-     "slide",
-     "",
-     300,
-     22,
-     16,
-     false,
-     "",
-     true},
-    {"g9.dialPuzzle7",
-     {1, 2, 3, 4},
-     "Chit1",
-     "puzzlesolved7",
-     {},
-     "slide",
-     "",
-     300,
-     15,
-     13,
-     false,
-     "g9.text.box"},
-    {"g9.dialPuzzle10",
-     {4, 5, 8},
-     "i11_Hit",
-     "puzzlesolved10",
-     {10},
-     "cboard",
-     "",
-     300,
-     15,
-     12,
-     false,
-     "g9.text.paper"},
-    {"g9.lockCloseUp",
-     kCabinetAnswer,
-     "Ahit12",
-     "puzzlesolved6",
-     {16},
-     "",
-     "zoom21",
-     0,
-     2,
-     0,
-     false,
-     "g9.text.flask"},
-    {"g9.lockTwin1", kCabinetAnswer, "", "puzzlesolved6", {}, "", "zoom22", 300, 22, 17, true, ""},
-    {"g9.lockTwin2", kCabinetAnswer, "", "puzzlesolved6", {}, "", "zoom22", 300, 22, 17, false, ""},
+    {.inRoom = false,
+     .clue = "g9.text.card2",
+     .lock = {.symbol = "g9.dialPuzzle1",
+              .end = 22,
+              .row = {.answer = {2, 10, 10, 8},
+                      .needs = "Ahit8",
+                      .solvedFlag = "puzzlesolved1",
+                      .removes = {2},
+                      .timeline = frames().sound(2, "slide"),
+                      .reward = pickup(3, takenFlags(), "mc")}}},
+    {.inRoom = false,
+     .clue = "g9.text.mobile",
+     .lock = {.symbol = "g9.dialPuzzle2",
+              .end = 22,
+              .row = {.answer = {2, 13, 2},
+                      .needs = "Ahit9",
+                      .solvedFlag = "puzzlesolved2",
+                      .removes = {6},
+                      .timeline = frames().sound(2, "cboard"),
+                      .reward = pickup(7, takenFlags(), "mc")}}},
+    {.inRoom = false,
+     .clue = "g9.text.book",
+     .lock = {.symbol = "g9.cbdoor",
+              .end = 22,
+              .row = {.answer = {2, 3, 7, 11, 12},
+                      .needs = "Bhit5",
+                      .solvedFlag = "puzzlesolved3",
+                      .removes = {8},
+                      .timeline = frames().sound(2, "draw"),
+                      .reward = pickup(9, takenFlags(), "mc")}}},
+    {.inRoom = false,
+     .clue = "",
+     .lock = {.symbol = "g9.dialPuzzle5",
+              .end = 22,
+              .row = {.answer = {1, 3, 4, 5},
+                      .needs = "Ahit6 & Dhit2",
+                      .solvedFlag = "puzzlesolved5",
+                      .timeline = frames().sound(2, "slide"),
+                      .reward = pickup(16, takenFlags(), "mc")}},
+     .cluePerDial = true},
+    {.inRoom = false,
+     .clue = "g9.text.box",
+     .lock = {.symbol = "g9.dialPuzzle7",
+              .end = 15,
+              .row = {.answer = {1, 2, 3, 4},
+                      .needs = "Chit1",
+                      .solvedFlag = "puzzlesolved7",
+                      .timeline = frames().sound(2, "slide"),
+                      .reward = pickup(13, takenFlags(), "mc")}}},
+    {.inRoom = false,
+     .clue = "g9.text.paper",
+     .lock = {.symbol = "g9.dialPuzzle10",
+              .end = 15,
+              .row = {.answer = {4, 5, 8},
+                      .needs = "i11_Hit",
+                      .solvedFlag = "puzzlesolved10",
+                      .removes = {10},
+                      .timeline = frames().sound(2, "cboard"),
+                      .reward = pickup(12, takenFlags(), "mc")}}},
+    // The cabinet lock: its close-up passes the player on at once, its twins after the solve delay.
+    {.inRoom = false,
+     .clue = "g9.text.flask",
+     .lock = {.symbol = "g9.lockCloseUp",
+              .end = 2,
+              .row = {.answer = kCabinetAnswer,
+                      .needs = "Ahit12",
+                      .solvedFlag = "puzzlesolved6",
+                      .removes = {16},
+                      .delayMs = 0,
+                      .solveView = "zoom21"}}},
+    {.inRoom = true,
+     .clue = "",
+     .lock = {.symbol = "g9.lockTwin1",
+              .end = 22,
+              .row = {.answer = kCabinetAnswer,
+                      .solvedFlag = "puzzlesolved6",
+                      .solveView = "zoom22",
+                      .reward = pickup(17, takenFlags(), "mc")}}},
+    {.inRoom = false,
+     .clue = "",
+     .lock = {.symbol = "g9.lockTwin2",
+              .end = 22,
+              .row = {.answer = kCabinetAnswer,
+                      .solvedFlag = "puzzlesolved6",
+                      .solveView = "zoom22",
+                      .reward = pickup(17, takenFlags(), "mc")}}},
 };
-// clang-format on
 
 }  // namespace
 
 std::vector<DialPuzzle> dialPuzzles() {
     std::vector<DialPuzzle> out;
-    for (const DialDef& d : kDials) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.answer = d.answer;
-        r.needs = d.needs;
-        r.solvedFlag = d.solved;
-        r.removes = d.removes;
-        r.delayMs = d.delayMs;
-        r.solveView = d.solveView;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
-        r.timeline = frames().unlockAt(d.endFrame).sound(2, d.opening);
-        if (d.reward) r.reward = pickup(d.reward, takenFlags(), "mc");
-        out.push_back({d.symbol, d.endFrame, d.inRoom, d.clue, d.cluePerDial, r});
-    }
+    for (const DialDef& d : kDials)
+        out.push_back({d.lock.symbol.c_str(), d.lock.end, d.inRoom, d.clue, d.cluePerDial,
+                       framework::dialPuzzleRow(d.lock)});
     return out;
 }
 
@@ -412,10 +389,7 @@ ClipRows<ClickRunRow> clickRuns() {
 
 ClipRows<DialPuzzleRow> dialLocks() {
     ClipRows<DialPuzzleRow> out;
-    for (const auto& d : dialPuzzles())
-        out.push_back(
-            {.layout = art::dialPuzzle(d.symbol, d.row.dials, d.endFrame, !d.row.reward.empty(), d.inRoom),
-             .row = d.row});
+    for (const auto& d : kDials) out.push_back(framework::dialLockClip(d.lock, art::dialLock(d.inRoom)));
     return out;
 }
 

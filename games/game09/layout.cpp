@@ -61,11 +61,7 @@ Layout penHolder() {
     return l;
 }
 
-Layout drawer() {
-    Layout l{"g9.drawer", 17};
-    l.place("mc", "g9.item", {210, 120, 80, 70}, 17);
-    return l;
-}
+Layout drawer() { return framework::endClip("g9.drawer", 17, 0, "g9.item", {210, 120, 80, 70}); }
 
 Layout shapeBoard() {
     Layout l{"g9.shapeBoard", 18};
@@ -114,9 +110,7 @@ Layout bookClue() {
 }
 
 Layout clickClip(const char* symbol, int frames, bool reward, bool button, const char* clue) {
-    Layout l{symbol, frames};
-    l.label(frames, "end");
-    if (reward) l.place("mc", "g9.item", {210, 120, 80, 70}, frames);
+    Layout l = framework::endClip(symbol, frames, frames, reward ? "g9.item" : "", {210, 120, 80, 70});
     if (button) l.place("oc", "g9.button", {190, 200, 120, 60}, 1, 1);
     if (clue) l.place("clue", clue, {150, 40, 200, 40}, frames);
     return l;
@@ -138,21 +132,21 @@ Layout repeatClue(const char* symbol, int frames, const char* seen, const std::v
     return l;
 }
 
-Layout dialPuzzle(const char* symbol, int dials, int endFrame, bool reward, bool hotspots) {
-    Layout l{symbol, endFrame};
-    l.label(endFrame, "end");
-    if (hotspots) {  // a small lock in a room: the dials, the reward, then the two hotspots
-        for (int k = 1; k <= dials; ++k)
-            l.place("n" + std::to_string(k), "g9.dial", {5.0 + (k - 1) * 50, 25, 45, 55});
-        if (reward) l.place("mc", "g9.item", {205, 25, 55, 55}, endFrame);
-        l.place("zoom20", "g9.hotspot", {270, 25, 95, 55});
-        l.place("zoom21", "g9.hotspot", {375, 25, 95, 55});
-        return l;
-    }
-    for (int k = 1; k <= dials; ++k)
-        l.place("n" + std::to_string(k), "g9.dial", {20.0 + (k - 1) * 95, 30, 80, 90});
-    if (reward) l.place("mc", "g9.item", {210, 170, 80, 70}, endFrame);
-    return l;
+framework::DialLockArt dialLock(bool inRoom) {
+    if (!inRoom)
+        return {.dial = "g9.dial",
+                .firstDial = {20, 30, 80, 90},
+                .dialStep = 95,
+                .item = "g9.item",
+                .firstItem = {210, 170, 80, 70}};
+    // A small lock in a room: the dials, the reward, then the two hotspots.
+    return {.dial = "g9.dial",
+            .firstDial = {5, 25, 45, 55},
+            .dialStep = 50,
+            .item = "g9.item",
+            .firstItem = {205, 25, 55, 55},
+            .also = {{.name = "zoom20", .symbol = "g9.hotspot", .rect = {270, 25, 95, 55}, .last = 0},
+                     {.name = "zoom21", .symbol = "g9.hotspot", .rect = {375, 25, 95, 55}, .last = 0}}};
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dial_locks.hpp"
 #include "framework/patterns/common.hpp"
 
 namespace game09::art {
@@ -39,9 +40,9 @@ Layout clueTexts(const char* symbol, const std::vector<std::string>& clues);
 // A repeatable clue animation whose frames after the first show clue texts, one under another;
 // its rest frame 1 holds `seen`, the same texts shown once the animation has been played.
 Layout repeatClue(const char* symbol, int frames, const char* seen, const std::vector<std::string>& clues);
-// A dial puzzle of `dials` dials whose "end" is its last frame `endFrame`; `reward`: a pickup
-// `mc` there; `hotspots`: the hotspots zoom20 and zoom21 beside the dials.
-Layout dialPuzzle(const char* symbol, int dials, int endFrame, bool reward, bool hotspots = false);
+// The dial puzzles: their dials in a row, the reward `mc` below; a lock in a room: the reward
+// beside the dials, then the hotspots zoom20 and zoom21.
+framework::DialLockArt dialLock(bool inRoom);
 
 // Frames of a dial (every answer frame is 13 or less).
 constexpr int kDialFrames = 13;

@@ -1,5 +1,6 @@
 // Game 16's scene clips: one pattern row per clip, registered with its layout, and the game's
 // own two-way switch.
+#include "framework/dial_locks.hpp"
 #include "framework/game.hpp"
 #include "framework/registry.hpp"
 #include "framework/vocab.hpp"
@@ -141,45 +142,71 @@ public:
 // ---------------------------------------------------------------- dial puzzles
 
 struct DialDef {
-    const char* symbol;
     const char* view;
     const char* instance;
-    std::vector<int> answer;
-    const char* needs;
-    int solved;
-    int item;
-    int frames;  // the last frame carries the pickup
-    bool opens;  // an opening animation with the input lock and "dopen"
-    const char* clue;
+    const char* clue;  // the symbol of its clue text (null: none)
+    framework::DialLock lock;
 };
 
+// The reward `item` on its part "pt" + id.
+Reward offer(int item) {
+    return framework::pickup(item, takenFlags()[static_cast<size_t>(item)], "pt" + std::to_string(item));
+}
+
+// An opening animation with "dopen": input off from frame 2 until the family unlocks it, on the
+// frame before the last.
+const Timeline kOpening = framework::frames().lockFrom(2).sound(2, "dopen");
+
 const DialDef kDials[] = {
-    {"g16.lock1", "zoom2", "lock1", {7, 5, 6, 4}, "clue_seen1", 1, 1, 10, true, kClueView1},
-    {"g16.lock5", "zoom16", "lock5", {1, 3, 2, 4}, "clue_seen5", 5, 10, 11, true, kClueSwitch},
-    {"g16.lock3", "zoom10", "lock3", {1, 5, 1, 12}, "clue_seen3", 3, 9, 11, true, kClueView3},
-    {"g16.lock2", "iner2", "lock2", {9, 8, 18}, "", 2, 7, 2, false, nullptr},
+    {.view = "zoom2",
+     .instance = "lock1",
+     .clue = kClueView1,
+     .lock = {.symbol = "g16.lock1",
+              .end = 10,
+              // Its solving click sounds twice.
+              .row = {.answer = {7, 5, 6, 4},
+                      .needs = "clue_seen1",
+                      .solvedFlag = "puzzlesolved1",
+                      .solveSound = "click",
+                      .solveSoundAtOnce = true,
+                      .timeline = kOpening,
+                      .reward = offer(1)}}},
+    {.view = "zoom16",
+     .instance = "lock5",
+     .clue = kClueSwitch,
+     .lock = {.symbol = "g16.lock5",
+              .end = 11,
+              .row = {.answer = {1, 3, 2, 4},
+                      .needs = "clue_seen5",
+                      .solvedFlag = "puzzlesolved5",
+                      .timeline = kOpening,
+                      .reward = offer(10)}}},
+    {.view = "zoom10",
+     .instance = "lock3",
+     .clue = kClueView3,
+     .lock = {.symbol = "g16.lock3",
+              .end = 11,
+              .row = {.answer = {1, 5, 1, 12},
+                      .needs = "clue_seen3",
+                      .solvedFlag = "puzzlesolved3",
+                      .timeline = kOpening,
+                      .reward = offer(9)}}},
+    // The lock in the locker's window has no opening: its item lies on its second frame.
+    {.view = "iner2",
+     .instance = "lock2",
+     .clue = nullptr,
+     .lock = {.symbol = "g16.lock2",
+              .end = 2,
+              .row = {.answer = {9, 8, 18}, .solvedFlag = "puzzlesolved2", .reward = offer(7)}}},
 };
 
 }  // namespace
 
 std::vector<DialPuzzle> dialPuzzles() {
     std::vector<DialPuzzle> out;
-    for (const auto& d : kDials) {
-        DialPuzzleRow r;
-        r.dials = static_cast<int>(d.answer.size());
-        r.answer = d.answer;
-        r.needs = d.needs;
-        r.solvedFlag = "puzzlesolved" + std::to_string(d.solved);
-        r.restoreTo = Target::last();
-        r.timeline = d.opens ? framework::frames().lockFrom(2).unlockAt(d.frames - 1).sound(2, "dopen")
-                             : framework::frames().neverUnlocks();
-        r.reward = framework::pickup(d.item, takenFlags()[d.item], "pt" + std::to_string(d.item));
-        if (d.solved == 1) {  // its solving click sounds twice
-            r.solveSound = "click";
-            r.solveSoundAtOnce = true;
-        }
-        out.push_back({d.symbol, d.view, d.instance, d.frames, r, d.clue});
-    }
+    for (const auto& d : kDials)
+        out.push_back({d.lock.symbol.c_str(), d.view, d.instance, d.lock.end,
+                       framework::dialPuzzleRow(d.lock), d.clue});
     return out;
 }
 
@@ -268,14 +295,18 @@ ClipRows<PickupRow> pickups() {
                      .after = {Effect::remove(1, 700)}}}};
 }
 
+// The dials stand until the lock is open, its item lies on the last frame alone.
 ClipRows<DialPuzzleRow> dialLocks() {
+    const framework::DialLockArt art{.endLabel = "",
+                                     .dial = "g16.dial",
+                                     .letter = "N",
+                                     .firstDial = {30, 40, 80, 100},
+                                     .dialStep = 90,
+                                     .dialsOnEnd = false,
+                                     .item = "g16.item",
+                                     .firstItem = kItem};
     ClipRows<DialPuzzleRow> out;
-    for (const auto& d : dialPuzzles()) {
-        Layout l = withItem(d.symbol, d.frames, d.row.reward.pickups[0].item);
-        for (int k = 1; k <= d.row.dials; ++k)
-            l.place("N" + std::to_string(k), "g16.dial", {30.0 + (k - 1) * 90, 40, 80, 100}, 1, d.frames - 1);
-        out.push_back({.layout = l, .row = d.row});
-    }
+    for (const auto& d : kDials) out.push_back(framework::dialLockClip(d.lock, art));
     return out;
 }
 
