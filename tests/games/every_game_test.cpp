@@ -1,7 +1,8 @@
 // The checks every built game passes alike, run on its module: its tables name only what they
-// declare, its own clips register, every instance its tables address is placed in the view that
-// addresses it, and the clips of each view lie inside the play area, apart from each other, so
-// each can be tapped and each drop target reached. A new game is checked as soon as it is built.
+// declare, its own clips register, every instance its tables and its clips' rows address is
+// placed in the view that addresses it, and the clips of each view lie inside the play area,
+// apart from each other, so each can be tapped and each drop target reached. A new game is
+// checked as soon as it is built.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -121,7 +122,8 @@ TEST_P(EveryGame, TablesNameOnlyWhatTheyDeclare) {
 }
 
 // Every pattern row of the game's own clips registers (a rejected row is reported as it is
-// built), and every path the tables address is placed where it is addressed.
+// built), and every path the tables and the placed clips' rows address is placed where it is
+// addressed.
 TEST_P(EveryGame, OwnClipsRegisterAndEveryAddressedInstanceIsPlaced) {
     platform::SymbolLibrary lib(player.runtime());
     framework::buildLibrary(lib, root->tables());
