@@ -586,6 +586,7 @@ struct Checker {
     const Symbol* game = nullptr;
     std::map<std::string, int> frameOf;
     std::vector<std::string> problems;
+    std::set<std::string> reported;
 
     void problem(std::string s) { problems.push_back(std::move(s)); }
 
@@ -598,9 +599,12 @@ struct Checker {
 
     bool exists(const std::string& view, const std::string& path) const {
         auto it = frameOf.find(view);
-        if (it == frameOf.end() || path.empty()) return false;
-        const Symbol* sym = game;
-        int f = it->second;
+        return it != frameOf.end() && below(game, it->second, path);
+    }
+
+    // The path of children placed below a clip of `sym` showing frame f (any frame when f is 0).
+    bool below(const Symbol* sym, int f, const std::string& path) const {
+        if (path.empty()) return false;
         size_t start = 0;
         while (true) {
             size_t dot = path.find('.', start);
@@ -621,6 +625,28 @@ struct Checker {
             return;
         }
         if (!exists(view, path)) problem(what + ": \"" + path + "\" is not placed in view \"" + view + "\"");
+    }
+
+    // The references the rows of `sym` make (`Symbol::reaches`), from its clip `at` in `view`
+    // (frame vf of the game clip) inside a clip of `parent` showing frame pf; then its children's.
+    void reachesFrom(const std::string& view, int vf, const Symbol& parent, int pf, const Symbol& sym,
+                     const std::string& at, int depth) {
+        for (const auto& ref : sym.reaches) {
+            bool ok = false;
+            if (ref.rfind("parent.", 0) == 0)
+                ok = below(&parent, pf, ref.substr(7));
+            else if (ref.rfind("game.", 0) == 0)
+                ok = below(game, vf, ref.substr(5));
+            else
+                ok = below(&sym, 0, ref);
+            if (!ok && reported.insert(view + " " + at + " " + ref).second)
+                problem("\"" + at + "\" in view \"" + view + "\" reaches \"" + ref +
+                        "\", which is not placed");
+        }
+        if (depth > 16) return;  // a symbol placed inside itself
+        for (const auto& p : sym.placements)
+            if (const Symbol* child = lib.find(p.symbol))
+                reachesFrom(view, vf, sym, 0, *child, at + "." + p.name, depth + 1);
     }
 
     void needView(const std::string& what, const std::string& view) {
@@ -703,6 +729,10 @@ std::vector<std::string> checkLayout(const GameTables& tables, const SymbolLibra
         }
     }
     for (const auto& a : tables.addressed) c.need("addressed", a.view, a.path);
+    for (const auto& [view, f] : c.frameOf)
+        for (const auto& p : c.game->placements)
+            if (const Symbol* s = lib.find(p.symbol); s && f >= p.first && f <= p.last)
+                c.reachesFrom(view, f, *c.game, f, *s, p.name, 0);
     // The game's clips on play views lie in the play area; a back button it places itself stands
     // where the framework puts it.
     auto inside = [](const Rect& r, const Rect& a) {

@@ -85,7 +85,10 @@ void registerEach(platform::SymbolLibrary& lib, const ClipRows<Row>& table, patt
     for (const auto& c : table) {
         const patterns::RowCheck check = registerRow(lib, c.layout, c.row);
         keep(check);
-        if (!check || !c.as) continue;
+        if (!check) continue;
+        const platform::Symbol* made = lib.find(c.layout.symbol);
+        lib.define(c.layout.symbol, made ? made->frames : c.layout.frames).reaches = check.reaches;
+        if (!c.as) continue;
         auto row = std::make_shared<const Row>(c.row);
         lib.define(c.layout.symbol, c.layout.frames).factory = [as = c.as, row] { return as(row); };
     }

@@ -249,7 +249,8 @@ struct FurnitureDef {
 };
 
 // An instance path that the game's own code addresses in a view, for the layout check. The
-// paths of the drop rules and the view hooks need none: the check reads them from those rows.
+// paths of the drop rules, the view hooks and the pattern rows need none: the check reads them
+// from those rows (a pattern row's from its symbol's `reaches`, in every view it is placed in).
 struct AddressedPath {
     std::string view;
     std::string path;
@@ -334,7 +335,8 @@ std::shared_ptr<const FrameworkSymbols> frameworkSymbols(platform::Runtime& rt,
 void buildLibraryOver(platform::SymbolLibrary& lib, const FrameworkSymbols& part, const GameTables& tables);
 
 // Problems of a game's tables against its layout, one line each; empty when all is well.
-// Every path the tables address must be placed in the view where it is addressed.
+// Every path the tables address must be placed in the view where it is addressed, and every
+// path a placed clip's row reaches where the clip stands.
 std::vector<std::string> checkLayout(const GameTables& tables, const platform::SymbolLibrary& lib);
 
 }  // namespace framework

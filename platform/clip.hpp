@@ -116,6 +116,9 @@ struct Symbol {
     bool isText = false;
     bool stopAtStart = true;           // false: the clip plays from frame 1
     std::function<ClipPtr()> factory;  // custom C++ class for the symbol; default Clip
+    // The clip paths its clips' code reaches, as their definer writes them ("mc.oc", "parent.B"):
+    // read by the definer's layout checks, never by the runtime.
+    std::vector<std::string> reaches;
     // Set where the looks of the placements are derived when first needed: it fills in one
     // placement's look, once per placement, before a clip is made from it or by finishLooks().
     std::function<void(Placement&)> deriveLook;

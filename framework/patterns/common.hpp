@@ -226,6 +226,9 @@ struct Layout {
 // The result of registering a row: empty error means the symbol was registered.
 struct RowCheck {
     std::string error;
+    // The clip references the row makes ("mc.oc", "parent.B", "game.hole"): a child path is
+    // checked against the layout here by its first child, the rest where the symbol is placed.
+    std::vector<std::string> reaches;
     explicit operator bool() const { return error.empty(); }
 };
 

@@ -1,7 +1,9 @@
 // Validation of pattern rows at registration (internal to the patterns).
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/patterns/common.hpp"
 #include "platform/runtime.hpp"
@@ -34,12 +36,12 @@ public:
         else
             frame(g.frame, what);
     }
-    // A child path of the clip must start at a child the layout places; "self", "parent..."
-    // and "game..." references are resolved at run time.
+    // A clip reference of the row, kept for the layout check where the symbol is placed. A child
+    // path must start at a child the layout places; "parent..." and "game..." resolve there.
     void part(const std::string& ref, const char* what) {
-        if (ref.empty() || ref == "self" || ref == "parent" || ref == "game" ||
-            ref.rfind("parent.", 0) == 0 || ref.rfind("game.", 0) == 0)
-            return;
+        if (ref.empty() || ref == "self" || ref == "parent" || ref == "game") return;
+        if (std::find(reaches_.begin(), reaches_.end(), ref) == reaches_.end()) reaches_.push_back(ref);
+        if (ref.rfind("parent.", 0) == 0 || ref.rfind("game.", 0) == 0) return;
         std::string head = ref.substr(0, ref.find('.'));
         bool found = false;
         for (const auto& p : layout_.children) found = found || p.name == head;
@@ -59,6 +61,8 @@ public:
             if (st.kind == Effect::Kind::Show || st.kind == Effect::Kind::Remove)
                 require(st.item > 0, "an inventory step with item id " + std::to_string(st.item));
             require(st.delayMs >= 0, "a step with a negative delay");
+            if (st.kind == Effect::Kind::Go || st.kind == Effect::Kind::Call || st.kind == Effect::Kind::Hide)
+                part(st.ref, "step clip");
         }
     }
     void reward(const Reward& r) {
@@ -91,13 +95,14 @@ public:
             err_ = std::string(pattern_) + " \"" + layout_.symbol + "\": " + err_;
             platform::trace(err_);
         }
-        return {err_};
+        return {err_, reaches_};
     }
 
 private:
     const Layout& layout_;
     const char* pattern_;
     std::string err_;
+    std::vector<std::string> reaches_;
 };
 
 }  // namespace framework::patterns

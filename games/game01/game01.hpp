@@ -33,7 +33,5 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 
 // Layout (layout.cpp): the clips each view of the game clip holds.
 std::vector<framework::LayoutClip> viewLayout();
-// Instance paths that the scene clips address in their views, for the layout check.
-std::vector<framework::AddressedPath> addressed();
 
 }  // namespace game01

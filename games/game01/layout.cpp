@@ -198,36 +198,4 @@ std::vector<LayoutClip> viewLayout() {
     return l;
 }
 
-std::vector<framework::AddressedPath> addressed() {
-    return {
-        {"zoom5", "A.mc"},
-        {"zoom11", "A.zoom22"},
-        {"zoom11", "A.zoom23"},
-        {"zoom11", "A.zoom24"},
-        {"zoom15", "A.mc"},
-        {"zoom18", "A.zoom25"},
-        {"zoom18", "A.zoom26"},
-        {"zoom18", "A.zoom27"},
-        {"zoom18", "A.zoom28"},
-        {"zoom20", "A.mc"},
-        {"iner1", "pouch.mc"},
-        {"iner3", "A.mc"},
-        {"iner4", "B"},
-        {"iner5", "A.mc"},
-        {"iner5", "A.mc2"},
-        {"iner5", "A.mc3"},
-        {"iner5", "A.mc4"},
-        {"zoom6", "A.mc"},
-        {"zoom9", "A.mc"},
-        {"zoom12", "wooden_Box_Bigcopy.mc"},
-        {"zoom14", "A.mc"},
-        {"zoom17", "Wooden_Box.mc"},
-        {"zoom6", "A.n4"},
-        {"zoom9", "A.n4"},
-        {"zoom12", "wooden_Box_Bigcopy.n4"},
-        {"zoom14", "A.n3"},
-        {"zoom17", "Wooden_Box.n4"},
-    };
-}
-
 }  // namespace game01

@@ -185,7 +185,6 @@ GameTables tables() {
     s.drops = drops();
     s.sounds = {"click", "slide", "itemcollect"};
     s.layout = viewLayout();
-    s.addressed = addressed();
     s.presentation = presentation();
     s.furniture = furniture();
     s.symbols = [](platform::SymbolLibrary& lib) {

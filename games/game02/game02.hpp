@@ -80,7 +80,8 @@ const framework::patterns::Layout& clipLayout(const std::string& symbol);
 std::string clueSymbol(int lid);
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, clue texts, tiles).
 void definePlainSymbols(platform::SymbolLibrary& lib);
-// Instance paths that the clip rows address, per view, for the layout check.
+// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
+// scripts), per view, for the layout check; what the rows reach, the check reads from them.
 std::vector<framework::AddressedPath> addressedPaths();
 
 }  // namespace game02

@@ -182,24 +182,11 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<AddressedPath> addressedPaths() {
-    std::vector<AddressedPath> a;
-    for (const Lid& l : lids()) {
-        const std::string name = "lid" + std::to_string(l.number);
-        for (size_t k = 1; k <= l.answer.size(); ++k) a.push_back({l.view, name + ".N" + std::to_string(k)});
-        a.push_back({l.view, name + ".oc"});
-    }
-    const char* clickViews[] = {"zoom2", "iner2", "iner3", "zoom13", "iner5"};
-    for (int k = 1; k <= 5; ++k) a.push_back({clickViews[k - 1], "click" + std::to_string(k) + ".mc"});
-    a.push_back({"zoom2", "click1.oc"});
-    a.push_back({"zoom4", "AAnim.oc"});
-    a.push_back({"zoom8", "KAnim.oc"});
-    for (int k = 1; k <= 6; ++k) a.push_back({"iner1", "pens.N" + std::to_string(k)});
-    a.push_back({"zoom20", "pinkAnim.oc"});
-    a.push_back({"zoom21", "KAnim.zoom22"});
-    a.push_back({"zoom22", "door"});
-    for (int k = 23; k <= 26; ++k) a.push_back({"zoom" + std::to_string(k), "trophy"});
-    a.push_back({"iner4", "paper"});
-    return a;
+    return {
+        {"iner1", "pens.N1"}, {"iner1", "pens.N2"}, {"iner1", "pens.N3"}, {"iner1", "pens.N4"},
+        {"iner1", "pens.N5"}, {"iner1", "pens.N6"}, {"zoom22", "door"},   {"zoom23", "trophy"},
+        {"zoom24", "trophy"}, {"zoom25", "trophy"}, {"zoom26", "trophy"}, {"iner4", "paper"},
+    };
 }
 
 }  // namespace game02

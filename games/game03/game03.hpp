@@ -48,7 +48,8 @@ framework::PresentationTable presentation();
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
 const framework::patterns::Layout& clipLayout(const std::string& symbol);
-// Instance paths that the clip rows and drop rules address, per view.
+// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
+// scripts), per view, for the layout check; what the rows reach, the check reads from them.
 std::vector<framework::AddressedPath> addressedPaths();
 
 }  // namespace game03

@@ -118,34 +118,16 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<AddressedPath> addressedPaths() {
-    std::vector<AddressedPath> a;
-    for (const Switch& s : kSwitches)
-        for (const char* p : {s.name, "A", "A.mc"}) a.push_back({s.view, p});
-    for (int k = 1; k <= 4; ++k) {
-        a.push_back({"zoom2", "fan4Clue" + std::to_string(k)});
-        a.push_back({"iner1", "fan1Clue" + std::to_string(k)});
-    }
-    for (const char* p : {"showSwitch1", "showSwitch1.oc", "showSwitch2"}) a.push_back({"zoom17", p});
-    for (const char* p : {"cluePaperReveal", "cluePaperReveal.mc"}) a.push_back({"zoom18", p});
-    a.push_back({"iner4", "paperClue"});
-    for (const char* p : {"standClue", "standClue.oc"}) a.push_back({"zoom5", p});
-    for (const char* p : {"sprayClue", "sprayClue.oc"}) a.push_back({"zoom10", p});
-    for (const char* p : {"bookDrawer", "bookDrawer.mc"}) a.push_back({"zoom7", p});
-    for (const char* p : {"bookCover", "bookCover.bookLock", "bookCover.oc", "bookCover.A"})
-        a.push_back({"zoom11", p});
-    for (const Staged& s : kStaged)
-        for (const DialLayout& d : kDialLayouts) {
-            if (s.name != std::string(d.name) || !d.reward) continue;
-            a.push_back({s.view, std::string(d.name) + ".mc"});
-            for (int k = 1; k <= d.dials; ++k)
-                a.push_back({s.view, std::string(d.name) + ".n" + std::to_string(k)});
-        }
-    for (int k = 1; k <= 4; ++k) a.push_back({"zoom11", "bookCover.bookLock.n" + std::to_string(k)});
-    for (int k = 1; k <= 16; ++k) a.push_back({"zoom16", "paperLock.n" + std::to_string(k)});
-    a.push_back({"zoom16", "paperLock.mc"});
-    a.push_back({"zoom12", "A.mc"});
-    a.push_back({"zoom23", "exitDoor"});
-    return a;
+    return {
+        {"zoom1", "moonSwitch"},    {"zoom3", "arrowSwitch"},  {"zoom4", "starSwitch"},
+        {"zoom19", "clockSwitch"},  {"zoom2", "fan4Clue1"},    {"iner1", "fan1Clue1"},
+        {"zoom2", "fan4Clue2"},     {"iner1", "fan1Clue2"},    {"zoom2", "fan4Clue3"},
+        {"iner1", "fan1Clue3"},     {"zoom2", "fan4Clue4"},    {"iner1", "fan1Clue4"},
+        {"zoom17", "showSwitch1"},  {"zoom17", "showSwitch2"}, {"zoom18", "cluePaperReveal"},
+        {"iner4", "paperClue"},     {"zoom5", "standClue"},    {"zoom10", "sprayClue"},
+        {"zoom7", "bookDrawer"},    {"zoom11", "bookCover"},   {"zoom11", "bookCover.bookLock"},
+        {"zoom11", "bookCover.oc"}, {"zoom11", "bookCover.A"}, {"zoom23", "exitDoor"},
+    };
 }
 
 // ---------------------------------------------------------------- clip symbols

@@ -174,17 +174,9 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<framework::AddressedPath> addressed() {
-    std::vector<framework::AddressedPath> a = {
-        {"zoom6", "A.mc"},  {"zoom21", "A"}, {"zoom16", "A.zoom15"}, {"zoom16", "A.mc"},
-        {"zoom16", "A.n4"}, {"iner1", "A"},  {"iner1", "A.mc"},      {"iner2", "A.oc"},
-        {"iner2", "A.mc"},  {"iner4", "A"},  {"iner4", "p1"},        {"iner4", "p5"},
+    return {
+        {"zoom21", "A"}, {"zoom16", "A.n4"}, {"iner1", "A"}, {"iner4", "A"}, {"iner4", "p1"}, {"iner4", "p5"},
     };
-    for (const auto& p : dialPuzzles()) {
-        const std::string clip = p.clip;
-        a.push_back({p.view, clip + ".n" + std::to_string(p.row.dials)});
-        if (!p.row.reward.empty()) a.push_back({p.view, clip + ".mc"});
-    }
-    return a;
 }
 
 }  // namespace game04

@@ -213,40 +213,9 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<framework::AddressedPath> addressed() {
-    std::vector<framework::AddressedPath> a = {
-        {"zoom5", "latchbox.latch1.oc"},
-        {"zoom5", "latchbox.latch2.oc"},
-        {"zoom5", "latchbox.mc"},
-        {"zoom5", "latchbox.zoom6"},
-        {"zoom4", "latchbox.latch1.oc"},
-        {"zoom4", "latchbox.latch2.oc"},
-        {"zoom4", "latchbox.mc"},
-        {"zoom6", "key.mc"},
-        {"zoom9", "A.zoom10"},
+    return {
         {"zoom16", "chain"},
-        {"zoom15", "A.mc"},
-        {"zoom22", "A.mc"},
-        {"iner2", "A.mc"},
-        {"iner4", "A.mc"},
-        {"zoom25", "A.mc"},
-        {"zoom23", "buttons.mc"},
-        {"zoom23", "liquid.mc"},
-        {"zoom11", "Squrriel_Leaver_Puzzle.n4"},
-        {"zoom13", "dials.mc"},
-        {"zoom17", "dials.mc"},
-        {"zoom18", "dials.mc"},
-        {"zoom13", "dials.n4"},
-        {"zoom17", "dials.n4"},
-        {"zoom18", "dials.n4"},
-        {"zoom23", "buttons.n8"},
     };
-    const std::pair<const char*, const char*> clicks[] = {
-        {"zoom1", "coin1"},    {"zoom2", "coin2"}, {"zoom3", "paper"}, {"zoom7", "chain1"},
-        {"zoom8", "matchbox"}, {"zoom14", "iron"}, {"iner8", "coin3"}, {"iner5", "matchstick"},
-        {"iner3", "ball1"},    {"iner3", "ball2"}, {"iner3", "ball3"}, {"iner3", "ball4"},
-    };
-    for (const auto& [view, clip] : clicks) a.push_back({view, std::string(clip) + ".mc"});
-    return a;
 }
 
 }  // namespace game05

@@ -243,29 +243,9 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<AddressedPath> addressedPaths() {
-    std::vector<AddressedPath> a;
-    for (const Lock& l : locks())
-        for (size_t k = 1; k <= l.answer.size(); ++k) a.push_back({l.view, "lock.N" + std::to_string(k)});
-    for (int k = 1; k <= 12; ++k) a.push_back({"zoom2", "lock.S" + std::to_string(k)});
-    for (const Cupboard& c : cupboards())
-        if (c.item) a.push_back({c.view, "cupboard.oc"});
-    a.push_back({"zoom3", "cupboard.main2"});
-    a.push_back({"zoom27", "cupboard.zoom28"});
-    a.push_back({"zoom13", "cupboard.oc.oc"});
-    a.push_back({"zoom6", "WAnim.mc"});
-    a.push_back({"zoom7", "switch.mc"});
-    a.push_back({"zoom9", "drawer.mc"});
-    a.push_back({"zoom9", "drawer.oc.oc"});
-    a.push_back({"zoom10", "RAnim.zoom11"});
-    a.push_back({"zoom15", "KAnim.main3"});
-    a.push_back({"zoom22", "pinkAnim.oc.oc"});
-    a.push_back({"zoom23", "box.mc"});
-    a.push_back({"zoom23", "box.oc"});
-    a.push_back({"zoom31", "CAnim.mc"});
-    a.push_back({"zoom34", "door"});
-    a.push_back({"zoom34", "GRT"});
-    for (const char* view : {"zoom8", "zoom14", "zoom37"}) a.push_back({view, "pickup.oc"});
-    return a;
+    return {
+        {"zoom34", "door"},
+    };
 }
 
 }  // namespace game06

@@ -289,19 +289,10 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<framework::AddressedPath> addressed() {
-    std::vector<framework::AddressedPath> a = {
-        {"main1", "door.zoom20"},   {"main2", "clock.n1"}, {"main2", "clock.s2"}, {"main2", "clock.zoom10"},
-        {"zoom6", "A.mc"},          {"zoom8", "A.mc"},     {"zoom14", "A.mc"},    {"zoom15", "A.mc"},
-        {"zoom25", "A.mc"},         {"zoom29", "A.mc"},    {"zoom9", "A.mc"},     {"zoom10", "wallclock.n2"},
-        {"zoom10", "wallclock.s1"}, {"iner1", "A.oc"},     {"iner3", "A.mc"},     {"iner4", "jewelbox.mc"},
-        {"iner5", "reveal"},        {"iner6", "reveal"},   {"iner7", "reveal"},   {"iner8", "reveal"},
-        {"zoom1", "Duster"},        {"zoom4", "coke"},     {"zoom5", "lever"},    {"zoom11", "paper"},
-        {"zoom3", "A.n4"},          {"zoom3", "A.mc"},     {"zoom12", "A.n4"},    {"zoom13", "A.mc2"},
-        {"zoom27", "A.n3"},         {"zoom22", "A.n3"},    {"zoom28", "A.mc"},    {"zoom26", "A.n6"},
-        {"zoom23", "A.s4"},         {"zoom23", "A.n4"},    {"zoom17", "A.n2"},    {"zoom24", "A.n5"},
-        {"zoom7", "A.n8"},          {"zoom30", "A.n11"},   {"zoom30", "A.mc"},
+    return {
+        {"iner5", "reveal"}, {"iner6", "reveal"}, {"iner7", "reveal"}, {"iner8", "reveal"},
+        {"zoom1", "Duster"}, {"zoom4", "coke"},   {"zoom5", "lever"},  {"zoom11", "paper"},
     };
-    return a;
 }
 
 }  // namespace game07

@@ -194,16 +194,12 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<framework::AddressedPath> addressed() {
-    std::vector<framework::AddressedPath> a = {
-        {"main1", "door.zoom4"}, {"main1", "door.main2"}, {"main2", "door.zoom9"}, {"main2", "door.main3"},
-        {"main2", "slap.mc"},    {"zoom2", "A.mc"},       {"zoom21", "A.zoom22"},  {"zoom6", "A.mc"},
-        {"zoom3", "B.mc"},       {"zoom14", "A.mc"},      {"zoom27", "A.mc"},      {"zoom32", "A.mc"},
-        {"zoom18", "A.mc"},      {"zoom28", "A.mc"},      {"zoom13", "B.mc"},      {"zoom8", "A.n5"},
-        {"zoom8", "A.mc"},       {"iner3", "A.mc"},       {"iner1", "A"},          {"iner2", "A"},
-        {"zoom32", "downbtn"},   {"zoom33", "downbtn"},   {"zoom2", "A.n4"},       {"zoom10", "A.n4"},
-        {"zoom12", "A.n4"},      {"zoom20", "A.n4"},      {"zoom23", "A.n4"},      {"zoom26", "A.n4"},
+    return {
+        {"iner1", "A"},
+        {"iner2", "A"},
+        {"zoom32", "downbtn"},
+        {"zoom33", "downbtn"},
     };
-    return a;
 }
 
 }  // namespace game08

@@ -234,28 +234,9 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<framework::AddressedPath> addressed() {
-    std::vector<framework::AddressedPath> a = {
-        {"main1", "door.zoom7"}, {"main1", "door.main2"}, {"main3", "lock.zoom20"}, {"main3", "lock.zoom21"},
-        {"main3", "lock.mc"},    {"zoom7", "handle.oc"},  {"zoom10", "drawer.mc"},  {"zoom15", "lock.mc"},
-        {"zoom20", "A"},         {"zoom23", "A.oc"},      {"zoom23", "A.zoom24"},   {"zoom27", "A.mc"},
-        {"iner1", "A.mc"},       {"iner3", "A.oc"},       {"iner5", "A.mc"},        {"iner8", "A.mc"},
+    return {
+        {"zoom20", "A"},
     };
-    for (const char* v : {"zoom16", "zoom21", "zoom22"}) a.push_back({v, "A.mc"});
-    // The dials of every dial clip, and the reward of the plain puzzles.
-    struct Dials {
-        const char* view;
-        int count;
-        bool reward;
-    };
-    const Dials dials[] = {{"zoom2", 4, true},  {"zoom6", 3, true},  {"zoom8", 5, true},  {"zoom11", 4, true},
-                           {"zoom18", 3, true}, {"zoom25", 4, true}, {"zoom20", 4, false}};
-    for (const Dials& d : dials) {
-        a.push_back({d.view, "A.n" + std::to_string(d.count)});
-        if (d.reward) a.push_back({d.view, "A.mc"});
-    }
-    a.push_back({"main3", "lock.n4"});
-    a.push_back({"zoom15", "lock.n4"});
-    return a;
 }
 
 }  // namespace game09

@@ -152,25 +152,10 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<framework::AddressedPath> addressed() {
-    std::vector<framework::AddressedPath> a = {
-        {"inst", "ins_txtbox"},     {"zoom13", "LAnim.bmain3"},
-        {"main2", "BAnim.zoom32"},  {"zoom30", "mouth.mc"},
-        {"zoom30", "mouth.zoom31"}, {"zoom16", "lock.mc"},
-        {"iner4", "dor7.burn"},     {"zoom18", "dor8.mc"},
-        {"zoom18", "dor8.fc"},      {"zoom18", "dor8.pt1"},
-        {"iner6", "dor10.mc"},      {"iner6", "dor10.mc1"},
-        {"iner6", "dor10.pt1"},     {"iner7", "lid.mc"},
-        {"iner7", "lid.mc1"},       {"iner5", "LAnim.oc"},
-        {"iner9", "BAnim.b1"},      {"iner9", "BAnim.b4"},
-        {"zoom29", "PAnim.oc"},     {"iner3", "Wooden_Box_01copy.pt1"},
-        {"zoom23", "lock.pt1"},     {"zoom6", "dor4.pt1"},
-        {"main1", "dor4.pt1"},      {"zoom22", "fruit.pt1"},
-        {"zoom32", "final"},
+    return {
+        {"inst", "ins_txtbox"}, {"zoom16", "lock.mc"}, {"iner4", "dor7.burn"},
+        {"iner9", "BAnim.b1"},  {"iner9", "BAnim.b4"}, {"zoom32", "final"},
     };
-    for (const auto& d : dialPuzzles())
-        for (int k = 1; k <= 4; ++k)
-            a.push_back({d.view, std::string(d.instance) + ".N" + std::to_string(k)});
-    return a;
 }
 
 }  // namespace game10

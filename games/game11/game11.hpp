@@ -65,7 +65,8 @@ std::vector<framework::LayoutClip> viewLayout();
 const framework::patterns::Layout& clipLayout(const std::string& symbol);
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, dials, clue texts).
 void definePlainSymbols(platform::SymbolLibrary& lib);
-// Instance paths that the clip rows address, per view, for the layout check.
+// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
+// scripts), per view, for the layout check; what the rows reach, the check reads from them.
 std::vector<framework::AddressedPath> addressedPaths();
 
 // The order puzzle's answer: the ids of its buttons, pressed in this order.

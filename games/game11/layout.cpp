@@ -219,33 +219,10 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<AddressedPath> addressedPaths() {
-    std::vector<AddressedPath> a;
-    for (const Lock& l : locks()) {
-        for (size_t k = 1; k <= l.answer.size(); ++k)
-            a.push_back({l.view, std::string(l.instance) + ".N" + std::to_string(k)});
-        if (l.reward) a.push_back({l.view, std::string(l.instance) + ".oc"});
-    }
-    for (const Twin& t : twins()) a.push_back({t.view, "twin" + std::to_string(t.number) + ".oc"});
-    const std::pair<const char*, const char*> clicks[] = {
-        {"zoom2", "drawer1"}, {"zoom4", "drawer2"}, {"zoom25", "drawer3"},
-        {"zoom19", "note4"},  {"zoom26", "note5"},  {"zoom20", "note6"},
+    return {
+        {"zoom1", "loop"},
+        {"main1", "cover"},
     };
-    for (const auto& [view, name] : clicks) a.push_back({view, std::string(name) + ".mc"});
-    for (const auto& [view, name] :
-         {std::pair{"zoom2", "drawer1"}, {"zoom4", "drawer2"}, {"zoom25", "drawer3"}})
-        a.push_back({view, std::string(name) + ".oc"});
-    a.push_back({"zoom7", "phone.oc"});
-    a.push_back({"zoom11", "battery1.oc"});
-    a.push_back({"zoom16", "battery2.oc"});
-    a.push_back({"main1", "phoneProp.oc"});
-    a.push_back({"zoom1", "loop"});
-    for (int k = 1; k <= 10; ++k) a.push_back({"zoom9", "order.S" + std::to_string(k)});
-    a.push_back({"main1", "cover"});
-    for (const char* z : {"zoom12", "zoom13"}) a.push_back({z, "SAnim.oc"});
-    for (const char* z : {"zoom14", "zoom17"}) a.push_back({z, "KAnim.oc"});
-    a.push_back({"iner2", "WAnim.mc"});
-    a.push_back({"iner2", "WAnim.W.mc1"});
-    return a;
 }
 
 }  // namespace game11

@@ -62,7 +62,8 @@ std::vector<framework::LayoutClip> viewLayout();
 const framework::patterns::Layout& clipLayout(const std::string& symbol);
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, dials, tiles, clues).
 void definePlainSymbols(platform::SymbolLibrary& lib);
-// Instance paths that the clip rows address, per view, for the layout check.
+// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
+// scripts), per view, for the layout check; what the rows reach, the check reads from them.
 std::vector<framework::AddressedPath> addressedPaths();
 
 }  // namespace game12

@@ -256,27 +256,10 @@ framework::FurnitureDef furniture() {
 }
 
 std::vector<AddressedPath> addressedPaths() {
-    std::vector<AddressedPath> a;
-    for (const Dial& d : dials()) {
-        const std::string name = "dial" + std::to_string(d.number);
-        for (size_t k = 1; k <= d.answer.size(); ++k) a.push_back({d.view, name + ".N" + std::to_string(k)});
-        if (d.reward) a.push_back({d.view, name + ".oc"});
-    }
-    const char* clickViews[] = {"zoom13", "zoom9", "iner2", "iner3", "zoom5", "iner5"};
-    for (int k = 1; k <= 6; ++k) a.push_back({clickViews[k - 1], "click" + std::to_string(k) + ".mc"});
-    for (int k = 1; k <= 3; ++k) a.push_back({"zoom21", "swap.M" + std::to_string(k)});
-    for (const auto& [view, path] : std::vector<std::pair<const char*, const char*>>{
-             {"zoom21", "swap.oc"},      {"zoom10", "RAnim.oc"},     {"zoom11", "pinkAnim.oc"},
-             {"zoom18", "pinkAnim1.oc"}, {"zoom19", "pinkAnim2.oc"}, {"zoom25", "FAnim.oc"},
-             {"zoom20", "KAnim.main3"},  {"zoom2", "SAnim.main2"},   {"main1", "cart.zoom2"},
-             {"main1", "cart.main2"},    {"zoom9", "nook.zoom31"},   {"zoom28", "endAnim"},
-             {"main4", "wheel.oc"},      {"zoom1", "handle.oc"},     {"zoom1", "straw3.oc"},
-             {"zoom5", "rope.oc"},       {"zoom31", "straw2.oc"},    {"zoom16", "box.oc"},
-             {"zoom17", "scroll.oc"},    {"zoom22", "book.oc"},      {"zoom26", "straw1.oc"},
-             {"iner1", "bandAid.oc"},    {"iner1", "ointment.oc"},   {"iner4", "medal1.oc"},
-             {"iner4", "medal2.oc"},     {"iner4", "medal3.oc"},     {"iner4", "medal4.oc"}})
-        a.push_back({view, path});
-    return a;
+    return {
+        {"zoom9", "nook.zoom31"},
+        {"zoom28", "endAnim"},
+    };
 }
 
 }  // namespace game12

@@ -106,20 +106,11 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<framework::AddressedPath> addressed() {
-    std::vector<framework::AddressedPath> a = {
-        {"main3", "lbut1"},          {"main3", "rbut1"},         {"main3", "boat1.bmc.p1"},
-        {"main3", "boat1.bmc.p2"},   {"main3", "boy"},           {"main4", "boat"},
-        {"main4", "lbut"},           {"main4", "rbut"},          {"zoom11", "manMc.key.pt11"},
-        {"zoom12", "wmc.boat"},      {"zoom24", "bmc.needle"},   {"iner7", "gmc.pt28"},
-        {"iner9", "arrows.but1"},    {"iner3", "clicker.mc1"},   {"zoom13", "door1mc.door1"},
-        {"zoom14", "door1mc.door1"}, {"main5", "door2mc.door2"}, {"zoom1", "woodmc.wood"},
-        {"zoom5", "shellmc.shell"},  {"zoom9", "capmc.cap"},     {"zoom17", "drawer1.dr1"},
-        {"zoom19", "drawer2.dr2"},   {"zoom26", "drummc.drum"},  {"iner2", "bracemc.brace"},
+    return {
+        {"main3", "lbut1"},        {"main3", "rbut1"}, {"main3", "boat1.bmc.p1"},
+        {"main3", "boat1.bmc.p2"}, {"main3", "boy"},   {"main4", "boat"},
+        {"main4", "lbut"},         {"main4", "rbut"},  {"iner9", "arrows.but1"},
     };
-    for (const auto& k : locks())
-        for (int i = 1; i <= k.controls; ++i)
-            a.push_back({k.view, std::string("lock.") + (k.sequence ? "S" : "N") + std::to_string(i)});
-    return a;
 }
 
 }  // namespace game13

@@ -108,7 +108,4 @@ inline const char* kLampLockClue = "g14.clue.lock12";
 // What the player is shown (presentation.cpp).
 framework::PresentationTable presentation();
 
-// Instance paths that the clip rows address, per view, for the layout check.
-std::vector<framework::AddressedPath> addressedPaths();
-
 }  // namespace game14

@@ -224,30 +224,4 @@ std::vector<LayoutClip> viewLayout() {
     return v;
 }
 
-std::vector<AddressedPath> addressedPaths() {
-    std::vector<AddressedPath> a;
-    for (const Dial& d : dials()) {
-        for (size_t k = 1; k <= d.answer.size(); ++k) a.push_back({d.view, "dial.N" + std::to_string(k)});
-        if (d.item) a.push_back({d.view, "dial.oc"});
-    }
-    for (int k = 1; k <= 12; ++k) a.push_back({"zoom6", "lock.S" + std::to_string(k)});
-    for (int k = 1; k <= 4; ++k) a.push_back({"zoom6", "lock.L" + std::to_string(k)});
-    for (int k = 1; k <= 8; ++k) a.push_back({"zoom28", "lock.S" + std::to_string(k)});
-    a.push_back({"zoom6", "lock.oc"});
-    a.push_back({"zoom28", "lock.oc"});
-    const char* clickNames[] = {"drawer", "tray", "clip", "clip", "clip"};
-    for (const Click& c : clicks()) {
-        const std::string name = clickNames[c.number - 1];
-        a.push_back({c.view, name + ".mc"});
-        if (c.item) a.push_back({c.view, name + ".oc"});
-    }
-    for (const Pickup& p : pickups()) a.push_back({p.view, "pickup.oc"});
-    for (const Box& b : boxes()) a.push_back({b.view, "pinkAnim.oc"});
-    a.push_back({"zoom22", "compartment.oc"});
-    a.push_back({"zoom4", "KAnim.main2"});
-    a.push_back({"main1", "door.zoom4"});
-    a.push_back({"main1", "door.main2"});
-    return a;
-}
-
 }  // namespace game14

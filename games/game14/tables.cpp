@@ -128,7 +128,6 @@ GameTables tables() {
     s.drops = drops();
     s.sounds = {"itemcollect", "change", "slide", "Drawopen", "cupboard", "dooropen"};
     s.layout = viewLayout();
-    s.addressed = addressedPaths();
     s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 14: " + e);

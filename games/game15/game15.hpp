@@ -48,7 +48,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 // Layout (layout.cpp): the clips each view of the game clip holds.
 std::vector<framework::LayoutClip> viewLayout();
 framework::FurnitureDef furniture();
-// Instance paths that the tables and clips address in their views, for the layout check.
+// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
+// scripts), per view, for the layout check; what the rows reach, the check reads from them.
 std::vector<framework::AddressedPath> addressed();
 
 }  // namespace game15

@@ -147,13 +147,8 @@ framework::FurnitureDef furniture() {
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"main1", "zoom4"},    {"main1", "boatway"},  {"zoom2", "canim.mc"},  {"zoom3", "kanim.mc"},
-        {"zoom4", "woods.mc"}, {"zoom6", "janim.mc"}, {"zoom8", "banim.mc"},  {"zoom9", "kanim.main2"},
-        {"main2", "hole"},     {"zoom16", "clue"},    {"zoom17", "jump"},     {"zoom18", "box.n4"},
-        {"zoom18", "box.mc"},  {"zoom22", "box.n3"},  {"zoom22", "box.mc"},   {"zoom22", "box.mc1"},
-        {"zoom24", "box.n4"},  {"zoom24", "box.mc"},  {"zoom35", "grid.n25"}, {"zoom35", "grid.mc"},
-        {"main3", "arrival"},  {"main3", "vehicle"},  {"zoom29", "tyre.mc"},  {"zoom30", "banim.mc"},
-        {"iner1", "manim.mc"}, {"iner2", "wanim.mc"}, {"iner3", "panim.mc"},  {"iner4", "banim.mc"},
+        {"main1", "zoom4"}, {"main1", "boatway"}, {"zoom16", "clue"},
+        {"zoom17", "jump"}, {"main3", "arrival"}, {"main3", "vehicle"},
     };
 }
 

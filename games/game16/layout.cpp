@@ -82,24 +82,10 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<framework::AddressedPath> addressed() {
-    std::vector<framework::AddressedPath> a = {
-        {"zoom8", "dmc.main2"},         {"zoom20", "kmc.main3"},    {"zoom11", "swi.swi1"},
-        {"zoom11", "swi.swi2"},         {"zoom26", "dmc.dr1"},      {"zoom18", "pillowMc.pillow"},
-        {"zoom21", "pillowMc.pillow1"}, {"iner1", "scroll1.scrl1"}, {"iner5", "scroll2.scrl2"},
-        {"iner3", "keystand.pt8"},      {"iner6", "mmc.dr2"},       {"iner6", "mmc.pt24"},
-        {"zoom29", "gmc.gmc1.sheet"},   {"zoom7", "dmc.pt6"},       {"zoom24", "smc.pt20"},
-        {"zoom12", "grid.pt13"},        {"zoom19", "bmc.pt16"},     {"zoom27", "lock7.pt22"},
+    return {
+        {"zoom11", "swi.swi1"},
+        {"zoom11", "swi.swi2"},
     };
-    for (int k = 1; k <= 3; ++k) a.push_back({"zoom27", "lock7.S" + std::to_string(k)});
-    for (int k = 1; k <= 4; ++k) a.push_back({"zoom12", "grid.n" + std::to_string(k)});
-    for (int k = 1; k <= 9; ++k) a.push_back({"zoom12", "grid.i" + std::to_string(k)});
-    for (int k = 1; k <= 5; ++k) a.push_back({"zoom19", "bmc.i" + std::to_string(k)});
-    for (const auto& d : dialPuzzles()) {
-        a.push_back({d.view, std::string(d.instance) + ".pt" + std::to_string(d.row.reward.pickups[0].item)});
-        for (int k = 1; k <= d.row.dials; ++k)
-            a.push_back({d.view, std::string(d.instance) + ".N" + std::to_string(k)});
-    }
-    return a;
 }
 
 }  // namespace game16

@@ -105,11 +105,8 @@ framework::FurnitureDef furniture() { return {}; }
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"zoom4", "hanim.mc"},   {"zoom14", "hanim.t1"},  {"zoom14", "hanim.mc"}, {"zoom8", "danim.mc"},
-        {"zoom9", "kanim.mc"},   {"zoom17", "nanim.mc"},  {"iner5", "fanim.mc"},  {"zoom20", "lanim.exit"},
-        {"zoom11", "lock.n2"},   {"zoom11", "lock.a2"},   {"zoom11", "zoom12"},   {"zoom12", "paper.mc"},
-        {"zoom16", "box.n11"},   {"zoom16", "box.mc"},    {"zoom21", "box.n4"},   {"zoom21", "box.mc"},
-        {"zoom35", "slide.i10"}, {"zoom35", "slide.mc1"}, {"iner2", "box.mc"},    {"main1", "twin"},
+        {"zoom20", "lanim.exit"}, {"zoom11", "zoom12"}, {"zoom35", "slide.i10"},
+        {"zoom35", "slide.mc1"},  {"main1", "twin"},
     };
 }
 

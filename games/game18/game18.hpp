@@ -132,7 +132,8 @@ const framework::patterns::Layout& clipLayout(const std::string& symbol);
 std::string clueSymbol(const std::string& clueFlag);
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, dials, bulbs, clues).
 void definePlainSymbols(platform::SymbolLibrary& lib);
-// Instance paths that the clip rows address, per view, for the layout check.
+// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
+// scripts), per view, for the layout check; what the rows reach, the check reads from them.
 std::vector<framework::AddressedPath> addressedPaths();
 
 }  // namespace game18

@@ -257,37 +257,10 @@ std::vector<LayoutClip> viewLayout() {
 }
 
 std::vector<AddressedPath> addressedPaths() {
-    std::vector<AddressedPath> a;
-    for (const Dial& d : dials()) {
-        const std::string name = "dial" + std::to_string(d.number);
-        for (size_t k = 1; k <= d.answer.size(); ++k) a.push_back({d.view, name + ".N" + std::to_string(k)});
-        if (d.gift.item) a.push_back({d.view, name + ".oc"});
-    }
-    for (int k = 1; k <= LightsPuzzleMc::kBulbs; ++k) a.push_back({"zoom15", "lights.N" + std::to_string(k)});
-    for (size_t k = 1; k <= rotationStart().size(); ++k) {
-        a.push_back({"zoom33", "rotation.N" + std::to_string(k)});
-        a.push_back({"zoom33", "rotation.N" + std::to_string(k) + ".m"});
-    }
-    for (int k = 1; k <= 4; ++k) {
-        a.push_back({"iner5", "card" + std::to_string(k) + ".mc"});
-        a.push_back({"iner5", "card" + std::to_string(k) + ".oc"});
-    }
-    for (const Board& b : boards()) a.push_back({b.view, std::string(b.instance) + ".oc"});
-    for (const auto& [view, path] : std::vector<std::pair<const char*, const char*>>{
-             {"zoom15", "lights.oc"},     {"zoom33", "rotation.oc"},   {"main1", "passage.mc"},
-             {"main1", "passage.main2"},  {"zoom1", "hat.mc"},         {"zoom1", "hat.oc"},
-             {"zoom13", "clueBox.mc"},    {"zoom7", "letterBox.mc"},   {"zoom10", "featherBox.mc"},
-             {"zoom10", "featherBox.oc"}, {"zoom22", "diamondBox.mc"}, {"zoom22", "diamondBox.oc"},
-             {"zoom25", "cardsBox.mc"},   {"zoom25", "cardsBox.oc"},   {"zoom23", "drawer.mc"},
-             {"zoom23", "drawer.oc"},     {"zoom31", "drawerCopy.mc"}, {"zoom3", "KAnim.K.oc"},
-             {"zoom9", "RAnim.oc"},       {"iner7", "RAnim.oc"},       {"zoom8", "AAnim.oc"},
-             {"iner6", "BAnim.oc"},       {"iner2", "CAnim.mc"},       {"zoom27", "GAnim.mc"},
-             {"main4", "bottle.oc"},      {"main4", "cigar.oc"},       {"zoom30", "feather4.oc"},
-             {"zoom5", "key.oc"},         {"zoom17", "glass.oc"},      {"zoom17", "paper.oc"},
-             {"zoom6", "bullet1.oc"},     {"zoom11", "dart1.oc"},      {"zoom11", "dart2.oc"},
-             {"zoom28", "rope.oc"},       {"zoom28", "bullet3.oc"},    {"zoom32", "feather3.oc"}})
-        a.push_back({view, path});
-    return a;
+    return {
+        {"zoom33", "rotation.N1.m"}, {"zoom33", "rotation.N2.m"}, {"zoom33", "rotation.N3.m"},
+        {"zoom33", "rotation.N4.m"}, {"zoom33", "rotation.N5.m"}, {"zoom15", "lights.oc"},
+    };
 }
 
 }  // namespace game18

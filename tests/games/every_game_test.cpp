@@ -1,7 +1,8 @@
 // The checks every built game passes alike, run on its module: its tables name only what they
-// declare, its own clips register, every instance its tables address is placed in the view that
-// addresses it, and the clips of each view lie inside the play area, apart from each other, so
-// each can be tapped and each drop target reached. A new game is checked as soon as it is built.
+// declare, its own clips register, every instance its tables and its clips' rows address is
+// placed in the view that addresses it, and the clips of each view lie inside the play area,
+// apart from each other, so each can be tapped and each drop target reached. A new game is
+// checked as soon as it is built.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -121,7 +122,8 @@ TEST_P(EveryGame, TablesNameOnlyWhatTheyDeclare) {
 }
 
 // Every pattern row of the game's own clips registers (a rejected row is reported as it is
-// built), and every path the tables address is placed where it is addressed.
+// built), and every path the tables and the placed clips' rows address is placed where it is
+// addressed.
 TEST_P(EveryGame, OwnClipsRegisterAndEveryAddressedInstanceIsPlaced) {
     platform::SymbolLibrary lib(player.runtime());
     framework::buildLibrary(lib, root->tables());
@@ -147,6 +149,61 @@ TEST_P(EveryGame, ClipsOfAViewAreApartAndInsideThePlayArea) {
             for (size_t j = i + 1; j < clips.size(); ++j)
                 EXPECT_FALSE(r.intersects(clips[j]->rect))
                     << view << " " << clips[i]->name << " " << clips[j]->name;
+        }
+    }
+}
+
+// What a placed clip's row reaches is checked where the clip stands: a child the row reaches
+// taken out of its symbol, or a clip of the game clip reached as a sibling ("parent.B") or on
+// the game clip ("game.hole") taken out of the layout, is reported.
+TEST_P(EveryGame, WhatAPlacedClipReachesMustBePlaced) {
+    const framework::GameTables& tables = root->tables();
+    platform::SymbolLibrary lib(player.runtime());
+    framework::buildLibrary(lib, tables);
+    lib.complete();
+    ASSERT_EQ(framework::checkLayout(tables, lib), keptBy(GetParam()).layoutProblems);
+    auto reported = [](const std::vector<std::string>& problems, const std::string& ref) {
+        for (const auto& p : problems)
+            if (p.find("reaches \"" + ref + "\", which is not placed") != std::string::npos) return true;
+        return false;
+    };
+    auto outside = [](const std::string& ref) {
+        return ref.rfind("parent.", 0) == 0 || ref.rfind("game.", 0) == 0;
+    };
+    // The symbols standing below the game clip.
+    std::set<std::string> placed;
+    std::vector<std::string> todo = {"GameMc"};
+    while (!todo.empty()) {
+        const platform::Symbol* s = lib.find(todo.back());
+        todo.pop_back();
+        for (const auto& p : s->placements)
+            if (lib.find(p.symbol) && placed.insert(p.symbol).second) todo.push_back(p.symbol);
+    }
+    std::vector<std::pair<std::string, std::string>> childRefs;  // symbol, reference
+    for (const auto& name : placed)
+        for (const auto& ref : lib.find(name)->reaches)
+            if (!outside(ref)) childRefs.emplace_back(name, ref);
+    EXPECT_FALSE(childRefs.empty()) << "no placed clip reaches a child";
+    for (const auto& [name, ref] : childRefs) {
+        platform::Symbol& s = lib.define(name, lib.find(name)->frames);
+        const std::vector<platform::Placement> kept = s.placements;
+        std::erase_if(s.placements, [&](const auto& p) { return p.name == ref.substr(0, ref.find('.')); });
+        EXPECT_TRUE(reported(framework::checkLayout(tables, lib), ref)) << name << " without " << ref;
+        s.placements = kept;
+    }
+    // Clips of the layout reached from a clip standing beside them on the game clip.
+    for (const auto& clip : tables.layout) {
+        const platform::Symbol* s = lib.find(clip.symbol);
+        for (const auto& ref : s ? s->reaches : std::vector<std::string>{}) {
+            if (!outside(ref)) continue;
+            const std::string rest = ref.substr(ref.find('.') + 1);
+            framework::GameTables without = tables;
+            std::erase_if(without.layout,
+                          [&](const auto& l) { return l.name == rest.substr(0, rest.find('.')); });
+            platform::SymbolLibrary other(player.runtime());
+            framework::buildLibrary(other, without);
+            EXPECT_TRUE(reported(framework::checkLayout(without, other), ref))
+                << clip.name << " reaching " << ref;
         }
     }
 }

@@ -726,6 +726,10 @@ TEST(Rows, BadRowsAreRefusedWithAReason) {
     RevealRow badPickup;
     badPickup.reward.pickups = {{"mc", 0, "x_taken", {}}};
     EXPECT_FALSE(registerReveal(w.lib, l, badPickup));
+    RevealRow badStep;
+    badStep.reward.effects = {Effect::start("mc", Goto::playFrom(2))};
+    r = registerReveal(w.lib, l, badStep);
+    EXPECT_NE(r.error.find("step clip: no child \"mc\""), std::string::npos) << r.error;
     EXPECT_FALSE(w.lib.has("x"));
 }
 
