@@ -632,6 +632,25 @@ void PatternClip::runTimeline(int frame, const Timeline& tl, int restFrame) {
     }
 }
 
+void RestingClip::frameScript(int frame) {
+    const int rest = restFrame();
+    runTimeline(frame, *script_.timeline, rest);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        if (script_.f1Unlock.value_or(script_.byDefault == FirstUnlock::Family && style().f1Unlock)) unlock();
+        atFirstFrame();
+        return;
+    }
+    if (atFrame(frame) || frame != rest) return;
+    stop();
+    atRest();
+}
+
+void RestingClip::restoreWhen(const Cond& c, const Target& to) {
+    if (!c.empty() && holds(c)) restoreTo(to);
+}
+
 void PatternClip::endGame(EndStep e, int delayMs) {
     Host* h = host();
     if (!h) return;
