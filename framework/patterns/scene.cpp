@@ -15,6 +15,12 @@ namespace {
 
 bool contains(const std::vector<int>& v, int f) { return std::find(v.begin(), v.end(), f) != v.end(); }
 
+// A restore target that is a frame of the clip, not a view; `what` names the clip in the error.
+void frameRestore(Checker& c, const Target& t, const std::string& what) {
+    c.target(t, "restore target");
+    c.require(t.kind != Target::Kind::View, what + " restores to a frame, not a view");
+}
+
 template <class Mc, class Row>
 RowCheck finish(platform::SymbolLibrary& lib, const Layout& layout, const Row& row, Checker& c) {
     RowCheck r = c.done();
@@ -462,8 +468,7 @@ RowCheck registerFirstView(platform::SymbolLibrary& lib, const Layout& layout, c
     c.cond(row.condition, "condition");
     c.cond(row.waitIf, "waiting condition");
     if (row.waitFrame > 0) c.frame(row.waitFrame, "waiting frame");
-    c.target(row.restoreTo, "restore target");
-    c.require(row.restoreTo.kind != Target::Kind::View, "a first-view clip restores to a frame, not a view");
+    frameRestore(c, row.restoreTo, "a first-view clip");
     c.timeline(row.timeline);
     c.reward(row.reward);
     return finish<FirstViewMc>(lib, layout, row, c);
@@ -491,8 +496,7 @@ RowCheck registerLockClip(platform::SymbolLibrary& lib, const Layout& layout, co
     Checker c(layout, "LockClipMc");
     c.require(row.twin || !row.view.empty(), "no view to send the player to");
     c.cond(row.restoreIf, "restore condition");
-    c.target(row.restoreTo, "restore target");
-    c.require(row.restoreTo.kind != Target::Kind::View, "a lock clip restores to a frame, not a view");
+    frameRestore(c, row.restoreTo, "a lock clip");
     if (row.sendAt > 0) c.frame(row.sendAt, "sending frame");
     c.timeline(row.timeline);
     return finish<LockClipMc>(lib, layout, row, c);
@@ -526,8 +530,7 @@ RowCheck registerStagedTarget(platform::SymbolLibrary& lib, const Layout& layout
 RowCheck registerSlot(platform::SymbolLibrary& lib, const Layout& layout, const SlotRow& row) {
     Checker c(layout, "SlotMc");
     c.require(!row.positionFlag.empty(), "no position flag");
-    c.target(row.restoreTo, "restore target");
-    c.require(row.restoreTo.kind != Target::Kind::View, "a slot restores to a frame, not a view");
+    frameRestore(c, row.restoreTo, "a slot");
     c.timeline(row.timeline);
     return finish<SlotMc>(lib, layout, row, c);
 }
@@ -540,8 +543,7 @@ RowCheck registerSlotBoard(platform::SymbolLibrary& lib, const Layout& layout, c
     if (row.completion == BoardCompletion::SelfCheck)
         c.require(!row.groupFlag.empty(), "a self-checking board needs its group flag");
     c.cond(row.restoreIf, "restore condition");
-    c.target(row.restoreTo, "restore target");
-    c.require(row.restoreTo.kind != Target::Kind::View, "a board restores to a frame, not a view");
+    frameRestore(c, row.restoreTo, "a board");
     c.go(row.opens, "opening");
     c.timeline(row.timeline);
     c.reward(row.reward);
