@@ -57,9 +57,11 @@ void GameMc::setPlaced(int k, bool v) {
 
 bool GameMc::flag(const std::string& name) const { return data().flag(name); }
 
-void GameMc::setFlag(const std::string& name) {
-    if (!data().setFlag(name, true)) return;
-    storeSet(name, true);
+void GameMc::setFlag(const std::string& name) { setFlag(name, true); }
+
+void GameMc::setFlag(const std::string& name, bool value) {
+    if (!data().setFlag(name, value)) return;
+    storeSet(name, value);
     refreshClues(*this);  // a clue its puzzle now takes shows at once
 }
 

@@ -199,6 +199,8 @@ public:
     bool flag(const std::string& name) const;
     // Sets the flag in Data and stores true under its name, in that order.
     void setFlag(const std::string& name);
+    // The same with either value: a switch moved back stores its flag false.
+    void setFlag(const std::string& name, bool value);
     void storeSet(const std::string& key, const platform::Value& v);
     // The current view label (nearest label at or before the current frame).
     std::string view() const { return currentLabel(); }

@@ -327,6 +327,15 @@ TargetStep showLabel(std::string clip, std::string label) {
     return {std::move(clip), Step::ShowLabel, 0, std::move(label)};
 }
 
+// ---------------------------------------------------------------- other clips of a drop rule
+
+TargetStep playOn(std::string clip) { return {.clip = std::move(clip), .kind = Step::PlayOn, .frame = 0}; }
+
+UseUp& UseUp::whileOn(std::string clip, std::string label) & {
+    rule_.state.push_back({.clip = std::move(clip), .frame = 0, .label = std::move(label)});
+    return *this;
+}
+
 patterns::Layout endClip(std::string symbol, int frames, int endFrame, const std::string& item,
                          platform::Rect at) {
     patterns::Layout l{std::move(symbol), frames};

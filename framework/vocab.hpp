@@ -34,12 +34,17 @@ public:
     UseUp& repeats() &;                              // matches again once its flag is set
     UseUp& needs(std::vector<std::string> flags) &;  // only once these flags are set
     UseUp& completes(Completion c) &;
+    // Another clip resting on a label besides.
+    UseUp& whileOn(std::string clip, std::string label) &;
     // The same on a row being written: it stays a temporary, so it moves into its list.
     UseUp&& anyOf(std::vector<std::string> items) && { return std::move(anyOf(std::move(items))); }
     UseUp&& hitOn(std::string path) && { return std::move(hitOn(std::move(path))); }
     UseUp&& whileOn(int frame) && { return std::move(whileOn(frame)); }
     UseUp&& whileOn(std::string label) && { return std::move(whileOn(std::move(label))); }
     UseUp&& whileOn(std::string clip, int frame) && { return std::move(whileOn(std::move(clip), frame)); }
+    UseUp&& whileOn(std::string clip, std::string label) && {
+        return std::move(whileOn(std::move(clip), std::move(label)));
+    }
     UseUp&& then(TargetStep step) && { return std::move(then(std::move(step))); }
     UseUp&& lend() && { return std::move(lend()); }
     UseUp&& repeats() && { return std::move(repeats()); }
@@ -214,10 +219,12 @@ platform::Symbol& defineHotspotStrip(platform::SymbolLibrary& lib, const std::st
 // lies beneath (`MouseOffMc` that keeps playing).
 platform::Symbol& defineOverlay(platform::SymbolLibrary& lib, const patterns::Layout& layout);
 
-// More steps of a drop rule's targets: play from a label, show a frame, show a label.
+// More steps of a drop rule's targets: play from a label, show a frame, show a label, play on
+// from where the clip stands.
 TargetStep playFrom(std::string clip, std::string label);
 TargetStep showFrame(std::string clip, int frame);
 TargetStep showLabel(std::string clip, std::string label);
+TargetStep playOn(std::string clip);
 
 // ---------------------------------------------------------------- clip layouts
 

@@ -155,90 +155,40 @@ std::vector<std::string> Cond::names() const {
 // ---------------------------------------------------------------- steps
 
 Effect Effect::start(std::string clip, Goto g, int delayMs) {
-    Effect s;
-    s.kind = Kind::Go;
-    s.ref = std::move(clip);
-    s.go = std::move(g);
-    s.delayMs = delayMs;
-    return s;
+    return {.kind = Kind::Go, .ref = std::move(clip), .go = std::move(g), .delayMs = delayMs};
 }
 
 Effect Effect::flag(std::string name, int delayMs) {
-    Effect s;
-    s.kind = Kind::SetFlag;
-    s.name = std::move(name);
-    s.delayMs = delayMs;
-    return s;
+    return {.kind = Kind::SetFlag, .name = std::move(name), .delayMs = delayMs};
 }
 
-Effect Effect::show(int item, int delayMs) {
-    Effect s;
-    s.kind = Kind::Show;
-    s.item = item;
-    s.delayMs = delayMs;
-    return s;
-}
+Effect Effect::show(int item, int delayMs) { return {.kind = Kind::Show, .item = item, .delayMs = delayMs}; }
 
 Effect Effect::remove(int item, int delayMs) {
-    Effect s;
-    s.kind = Kind::Remove;
-    s.item = item;
-    s.delayMs = delayMs;
-    return s;
+    return {.kind = Kind::Remove, .item = item, .delayMs = delayMs};
 }
 
 Effect Effect::view(std::string label, int delayMs) {
-    Effect s;
-    s.kind = Kind::View;
-    s.name = std::move(label);
-    s.delayMs = delayMs;
-    return s;
+    return {.kind = Kind::View, .name = std::move(label), .delayMs = delayMs};
 }
 
 Effect Effect::sound(std::string name, int delayMs) {
-    Effect s;
-    s.kind = Kind::Sound;
-    s.name = std::move(name);
-    s.delayMs = delayMs;
-    return s;
+    return {.kind = Kind::Sound, .name = std::move(name), .delayMs = delayMs};
 }
 
 Effect Effect::call(std::string clip, std::string op, int delayMs) {
-    Effect s;
-    s.kind = Kind::Call;
-    s.ref = std::move(clip);
-    s.name = std::move(op);
-    s.delayMs = delayMs;
-    return s;
+    return {.kind = Kind::Call, .ref = std::move(clip), .name = std::move(op), .delayMs = delayMs};
 }
 
-Effect Effect::lock() {
-    Effect s;
-    s.kind = Kind::Lock;
-    return s;
-}
+Effect Effect::lock() { return {.kind = Kind::Lock}; }
 
-Effect Effect::unlock() {
-    Effect s;
-    s.kind = Kind::Unlock;
-    return s;
-}
+Effect Effect::unlock() { return {.kind = Kind::Unlock}; }
 
 Effect Effect::hide(std::string clip, int delayMs) {
-    Effect s;
-    s.kind = Kind::Hide;
-    s.ref = std::move(clip);
-    s.delayMs = delayMs;
-    return s;
+    return {.kind = Kind::Hide, .ref = std::move(clip), .delayMs = delayMs};
 }
 
-Effect Effect::endGame(EndStep e, int waitMs) {
-    Effect s;
-    s.kind = Kind::EndGame;
-    s.end = e;
-    s.waitMs = waitMs;
-    return s;
-}
+Effect Effect::endGame(EndStep e, int waitMs) { return {.kind = Kind::EndGame, .end = e, .waitMs = waitMs}; }
 
 // ---------------------------------------------------------------- layout
 
@@ -630,6 +580,25 @@ void PatternClip::runTimeline(int frame, const Timeline& tl, int restFrame) {
             if (gone()) return;
         }
     }
+}
+
+void RestingClip::frameScript(int frame) {
+    const int rest = restFrame();
+    runTimeline(frame, *script_.timeline, rest);
+    if (discarded()) return;
+    if (frame == 1) {
+        stop();
+        if (script_.f1Unlock.value_or(script_.byDefault == FirstUnlock::Family && style().f1Unlock)) unlock();
+        atFirstFrame();
+        return;
+    }
+    if (atFrame(frame) || frame != rest) return;
+    stop();
+    atRest();
+}
+
+void RestingClip::restoreWhen(const Cond& c, const Target& to) {
+    if (!c.empty() && holds(c)) restoreTo(to);
 }
 
 void PatternClip::endGame(EndStep e, int delayMs) {

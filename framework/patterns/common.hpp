@@ -305,6 +305,70 @@ private:
     Host* host_ = nullptr;
 };
 
+// A pattern clip of a row, which its symbol's clips share.
+template <class Row>
+class RowClip : public PatternClip {
+public:
+    explicit RowClip(std::shared_ptr<const Row> r) : row_(std::move(r)) {}
+
+protected:
+    std::shared_ptr<const Row> row_;
+};
+
+// Where a row leaves f1Unlock empty: frame 1 does not unlock, or unlocks as the family does.
+enum class FirstUnlock { No, Family };
+
+// Base of the patterns that rest at frame 1 and at a rest frame. Its frame script runs the
+// timeline's entries of the frame; then frame 1 stops, unlocks where the row (else the class's
+// default) says so and calls atFirstFrame(); any other frame goes to atFrame(), and the rest
+// frame, unless atFrame() took it, stops and calls atRest().
+class RestingClip : public PatternClip {
+public:
+    void frameScript(int frame) override;
+
+protected:
+    // What the shared frame script reads of a row. The timeline belongs to the row, which lives
+    // as long as the clip.
+    struct Script {
+        const Timeline* timeline = nullptr;
+        Target rest = Target::last();
+        std::optional<bool> f1Unlock;  // the row's choice; empty: the class's default
+        FirstUnlock byDefault = FirstUnlock::No;
+    };
+    explicit RestingClip(Script s) : script_(std::move(s)) {}
+
+    virtual void atFirstFrame() {}
+    // A frame other than 1; true when it is handled there and the rest frame's stop is skipped.
+    virtual bool atFrame(int) { return false; }
+    virtual void atRest() {}
+
+    using PatternClip::restFrame;
+    int restFrame() { return restFrame(script_.rest); }
+    // Restores to `to` when `c` is given and holds.
+    void restoreWhen(const Cond& c, const Target& to);
+
+private:
+    Script script_;
+};
+
+// A resting pattern clip of a row whose restore target is its rest frame: the row's timeline,
+// restoreTo and f1Unlock (where it has one) feed the shared frame script.
+template <class Row, FirstUnlock Default = FirstUnlock::No>
+class RestingRowClip : public RestingClip {
+public:
+    explicit RestingRowClip(std::shared_ptr<const Row> r) : RestingClip(scriptOf(*r)), row_(std::move(r)) {}
+
+protected:
+    std::shared_ptr<const Row> row_;
+
+private:
+    static Script scriptOf(const Row& r) {
+        Script s{.timeline = &r.timeline, .rest = r.restoreTo, .byDefault = Default};
+        if constexpr (requires { r.f1Unlock; }) s.f1Unlock = r.f1Unlock;
+        return s;
+    }
+};
+
 // Registers symbol layout + factory for a pattern row.
 platform::Symbol& defineLayout(platform::SymbolLibrary& lib, const Layout& layout);
 // Checks that a label named by a row exists in the layout.

@@ -29,6 +29,17 @@ void requireChild(Checker& c, const platform::SymbolLibrary& lib, const Layout& 
                                               " frames, its answer needs " + std::to_string(minFrames));
 }
 
+// Every tile of a swap or rotation puzzle placed, with the frames its start and target need.
+template <class Row>
+void requireTiles(Checker& c, const platform::SymbolLibrary& lib, const Layout& l, const Row& row) {
+    for (size_t k = 0; k < row.tiles.size(); ++k) {
+        int need = 1;
+        if (k < row.startFrames.size()) need = std::max(need, row.startFrames[k]);
+        if (k < row.target.size()) need = std::max(need, row.target[k]);
+        requireChild(c, lib, l, row.tiles[k], need);
+    }
+}
+
 template <class Mc, class Row>
 RowCheck finish(platform::SymbolLibrary& lib, const Layout& layout, const Row& row, Checker& c) {
     RowCheck r = c.done();
@@ -81,50 +92,45 @@ Clip* DialPuzzleMc::shown(int k) {
     return row_->stepper ? child(row_->displayLetter + std::to_string(k)) : clickable(k);
 }
 
-void DialPuzzleMc::frameScript(int frame) {
+void DialPuzzleMc::atFirstFrame() {
     const DialPuzzleRow& r = *row_;
-    int rest = restFrame(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1 && r.waitFrame > 1) {
-        stop();
-        if (r.f1Unlock.value_or(style().f1Unlock)) unlock();
-        if (holds(r.waitIf)) restoreTo(Target::frameNo(r.waitFrame));
-        return;
-    }
-    if (frame == (r.waitFrame > 1 ? r.waitFrame : 1)) {
-        stop();
-        solved_ = false;
-        if (frame == 1 && r.f1Unlock.value_or(style().f1Unlock)) unlock();
-        if (flag(r.solvedFlag)) {
-            solved_ = true;
-            if (r.restoreShowsAnswer)
-                for (int k = 1; k <= r.dials; ++k)
-                    if (Clip* d = shown(k); d && r.answer[k - 1] > 0) d->gotoAndStop(r.answer[k - 1]);
-            if (r.restoreTo.kind == Target::Kind::View && !r.restoreViewUnless.empty() &&
-                holds(r.restoreViewUnless))
-                return;
-            restoreTo(r.restoreTo);
+    if (r.waitFrame <= 1) return armDials();
+    if (holds(r.waitIf)) restoreTo(Target::frameNo(r.waitFrame));
+}
+
+bool DialPuzzleMc::atFrame(int frame) {
+    if (row_->waitFrame <= 1 || frame != row_->waitFrame) return false;
+    stop();
+    armDials();
+    return true;
+}
+
+void DialPuzzleMc::armDials() {
+    const DialPuzzleRow& r = *row_;
+    solved_ = false;
+    if (flag(r.solvedFlag)) {
+        solved_ = true;
+        if (r.restoreShowsAnswer)
+            for (int k = 1; k <= r.dials; ++k)
+                if (Clip* d = shown(k); d && r.answer[k - 1] > 0) d->gotoAndStop(r.answer[k - 1]);
+        if (r.restoreTo.kind == Target::Kind::View && !r.restoreViewUnless.empty() &&
+            holds(r.restoreViewUnless))
             return;
-        }
-        if (!r.pressedText.empty())
-            if (Clip* t = child(r.pressedText)) t->text.clear();
-        for (int k = 1; k <= r.dials; ++k) {
-            Clip* b = clickable(k);
-            Clip* d = shown(k);
-            if (!b || !d) {
-                platform::trace("dial puzzle \"" + name() + "\": no dial " + std::to_string(k));
-                continue;
-            }
-            d->gotoAndStop(1);
-            b->buttonMode = r.handCursor;
-            b->on(EventType::Click, "dial", [this, k](platform::Event&) { click(k); });
-        }
+        restoreTo(r.restoreTo);
         return;
     }
-    if (frame == rest) {
-        stop();
-        giveReward(r.reward, false);
+    if (!r.pressedText.empty())
+        if (Clip* t = child(r.pressedText)) t->text.clear();
+    for (int k = 1; k <= r.dials; ++k) {
+        Clip* b = clickable(k);
+        Clip* d = shown(k);
+        if (!b || !d) {
+            platform::trace("dial puzzle \"" + name() + "\": no dial " + std::to_string(k));
+            continue;
+        }
+        d->gotoAndStop(1);
+        b->buttonMode = r.handCursor;
+        b->on(EventType::Click, "dial", [this, k](platform::Event&) { click(k); });
     }
 }
 
@@ -181,35 +187,23 @@ std::string SequenceLockMc::token(int k) const {
     return k < row_->letterFrom ? std::to_string(k) : std::string("a");
 }
 
-void SequenceLockMc::frameScript(int frame) {
+void SequenceLockMc::atFirstFrame() {
     const SequenceLockRow& r = *row_;
-    int rest = restFrame(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        if (r.f1Unlock.value_or(style().f1Unlock)) unlock();
-        strs_ = r.answer;
-        st_.clear();
-        if (flag(r.solvedFlag)) {
-            restoreTo(r.restoreTo);
-            return;
-        }
-        if (!holds(r.wiredIf)) return;
-        for (int k = 1; k <= r.buttons; ++k) {
-            Clip* b = button(k);
-            if (!b) {
-                platform::trace("sequence lock \"" + name() + "\": no button " + std::to_string(k));
-                continue;
-            }
-            b->buttonMode = r.handCursor;
-            b->on(EventType::Click, "press", [this, k](platform::Event&) { press(k); });
-        }
+    strs_ = r.answer;
+    st_.clear();
+    if (flag(r.solvedFlag)) {
+        restoreTo(r.restoreTo);
         return;
     }
-    if (frame == rest) {
-        stop();
-        giveReward(r.reward, false);
+    if (!holds(r.wiredIf)) return;
+    for (int k = 1; k <= r.buttons; ++k) {
+        Clip* b = button(k);
+        if (!b) {
+            platform::trace("sequence lock \"" + name() + "\": no button " + std::to_string(k));
+            continue;
+        }
+        b->buttonMode = r.handCursor;
+        b->on(EventType::Click, "press", [this, k](platform::Event&) { press(k); });
     }
 }
 
@@ -283,38 +277,26 @@ Clip* SwapPuzzleMc::tile(int k) {
     return child(row_->tiles[k - 1]);
 }
 
-void SwapPuzzleMc::frameScript(int frame) {
+void SwapPuzzleMc::atFirstFrame() {
     const SwapPuzzleRow& r = *row_;
-    int rest = restFrame(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        selected_ = second_ = 0;
-        busy_ = solved_ = false;
-        if (r.f1Unlock.value_or(style().f1Unlock)) unlock();
-        if (flag(r.solvedFlag)) {
-            solved_ = true;
-            restoreTo(r.restoreTo);
-            return;
-        }
-        home_.assign(r.tiles.size() + 1, {});
-        for (int k = 1; k <= static_cast<int>(r.tiles.size()); ++k) {
-            Clip* t = tile(k);
-            if (!t) {
-                platform::trace("swap puzzle \"" + name() + "\": no tile \"" + r.tiles[k - 1] + "\"");
-                continue;
-            }
-            home_[k] = {t->x, t->y};
-            if (k <= static_cast<int>(r.startFrames.size())) t->gotoAndStop(r.startFrames[k - 1]);
-            t->buttonMode = true;
-            t->on(EventType::Click, "swap", [this, k](platform::Event&) { click(k); });
-        }
+    selected_ = second_ = 0;
+    busy_ = solved_ = false;
+    if (flag(r.solvedFlag)) {
+        solved_ = true;
+        restoreTo(r.restoreTo);
         return;
     }
-    if (frame == rest) {
-        stop();
-        giveReward(r.reward, false);
+    home_.assign(r.tiles.size() + 1, {});
+    for (int k = 1; k <= static_cast<int>(r.tiles.size()); ++k) {
+        Clip* t = tile(k);
+        if (!t) {
+            platform::trace("swap puzzle \"" + name() + "\": no tile \"" + r.tiles[k - 1] + "\"");
+            continue;
+        }
+        home_[k] = {t->x, t->y};
+        if (k <= static_cast<int>(r.startFrames.size())) t->gotoAndStop(r.startFrames[k - 1]);
+        t->buttonMode = true;
+        t->on(EventType::Click, "swap", [this, k](platform::Event&) { click(k); });
     }
 }
 
@@ -499,50 +481,37 @@ void RotationPuzzleMc::rotate(const Wheel& w) {
     t[0]->gotoAndStop(last);
 }
 
-void RotationPuzzleMc::frameScript(int frame) {
+void RotationPuzzleMc::atFirstFrame() {
     const RotationPuzzleRow& r = *row_;
-    int rest = restFrame(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        pressed_ = 0;
-        solved_ = false;
-        if (r.f1Unlock.value_or(style().f1Unlock)) unlock();
-        if (flag(r.solvedFlag)) {
-            solved_ = true;
-            restoreTo(r.restoreTo);
-            return;
-        }
-        for (int k = 1; k <= static_cast<int>(r.tiles.size()); ++k)
-            if (Clip* t = tile(k); t && k <= static_cast<int>(r.startFrames.size()))
-                t->gotoAndStop(r.startFrames[k - 1]);
-        if (r.form == RotationPuzzleRow::Form::WheelButtons) {
-            for (size_t i = 0; i < r.wheels.size(); ++i) {
-                Clip* b = find(r.wheels[i].by);
-                if (!b) {
-                    platform::trace("rotation puzzle \"" + name() + "\": no button \"" + r.wheels[i].by +
-                                    "\"");
-                    continue;
-                }
-                b->buttonMode = true;
-                const Wheel* w = &r.wheels[i];
-                b->on(EventType::Click, "rotate", [this, w](platform::Event&) { press(w, 0); });
-            }
-        } else {
-            for (int k = 1; k <= static_cast<int>(r.tiles.size()); ++k) {
-                if (std::find(r.fixed.begin(), r.fixed.end(), k) != r.fixed.end()) continue;
-                Clip* t = tile(k);
-                if (!t) continue;
-                t->buttonMode = true;
-                t->on(EventType::Click, "rotate", [this, k](platform::Event&) { press(nullptr, k); });
-            }
-        }
+    pressed_ = 0;
+    solved_ = false;
+    if (flag(r.solvedFlag)) {
+        solved_ = true;
+        restoreTo(r.restoreTo);
         return;
     }
-    if (frame == rest) {
-        stop();
-        giveReward(r.reward, false);
+    for (int k = 1; k <= static_cast<int>(r.tiles.size()); ++k)
+        if (Clip* t = tile(k); t && k <= static_cast<int>(r.startFrames.size()))
+            t->gotoAndStop(r.startFrames[k - 1]);
+    if (r.form == RotationPuzzleRow::Form::WheelButtons) {
+        for (size_t i = 0; i < r.wheels.size(); ++i) {
+            Clip* b = find(r.wheels[i].by);
+            if (!b) {
+                platform::trace("rotation puzzle \"" + name() + "\": no button \"" + r.wheels[i].by + "\"");
+                continue;
+            }
+            b->buttonMode = true;
+            const Wheel* w = &r.wheels[i];
+            b->on(EventType::Click, "rotate", [this, w](platform::Event&) { press(w, 0); });
+        }
+    } else {
+        for (int k = 1; k <= static_cast<int>(r.tiles.size()); ++k) {
+            if (std::find(r.fixed.begin(), r.fixed.end(), k) != r.fixed.end()) continue;
+            Clip* t = tile(k);
+            if (!t) continue;
+            t->buttonMode = true;
+            t->on(EventType::Click, "rotate", [this, k](platform::Event&) { press(nullptr, k); });
+        }
     }
 }
 
@@ -709,12 +678,7 @@ RowCheck registerSwapPuzzle(platform::SymbolLibrary& lib, const Layout& layout, 
     puzzleCommon(c, row.solvedFlag, row.restoreTo, row.timeline, row.reward, row.needs);
     c.cond(row.guard, "guard");
     c.go(row.opens, "opening");
-    for (int k = 1; k <= n; ++k) {
-        int need = 1;
-        if (k <= static_cast<int>(row.startFrames.size())) need = std::max(need, row.startFrames[k - 1]);
-        if (k <= static_cast<int>(row.target.size())) need = std::max(need, row.target[k - 1]);
-        requireChild(c, lib, layout, row.tiles[k - 1], need);
-    }
+    requireTiles(c, lib, layout, row);
     return finish<SwapPuzzleMc>(lib, numberedTiles(layout, row.tiles), row, c);
 }
 
@@ -740,12 +704,7 @@ RowCheck registerRotationPuzzle(platform::SymbolLibrary& lib, const Layout& layo
     }
     puzzleCommon(c, row.solvedFlag, row.restoreTo, row.timeline, row.reward, row.needs);
     c.go(row.opens, "opening");
-    for (int k = 1; k <= n; ++k) {
-        int need = 1;
-        if (k <= static_cast<int>(row.startFrames.size())) need = std::max(need, row.startFrames[k - 1]);
-        if (k <= static_cast<int>(row.target.size())) need = std::max(need, row.target[k - 1]);
-        requireChild(c, lib, layout, row.tiles[k - 1], need);
-    }
+    requireTiles(c, lib, layout, row);
     // Wheel buttons read as the number of their wheel.
     std::vector<std::string> buttons;
     if (row.form == RotationPuzzleRow::Form::WheelButtons)

@@ -127,10 +127,9 @@ struct RotationStepRow {
 
 // ---------------------------------------------------------------- classes
 
-class DialPuzzleMc : public PatternClip {
+class DialPuzzleMc : public RestingRowClip<DialPuzzleRow, FirstUnlock::Family> {
 public:
-    explicit DialPuzzleMc(std::shared_ptr<const DialPuzzleRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool controlsLive() override { return !flag(row_->solvedFlag); }
     const DialPuzzleRow& row() const { return *row_; }
     // The clip whose frame is tested for dial k (the dial, or the stepper's display).
@@ -138,18 +137,21 @@ public:
     platform::Clip* clickable(int k);
 
 private:
+    void atFirstFrame() override;
+    bool atFrame(int frame) override;  // the waiting frame
+    void atRest() override { giveReward(row_->reward, false); }
+    // The dials' stage: a solved puzzle restores, else the dials take clicks.
+    void armDials();
     void click(int k);
     void check();
     void solve();
     std::string letter();
-    std::shared_ptr<const DialPuzzleRow> row_;
     bool solved_ = false;
 };
 
-class SequenceLockMc : public PatternClip {
+class SequenceLockMc : public RestingRowClip<SequenceLockRow, FirstUnlock::Family> {
 public:
-    explicit SequenceLockMc(std::shared_ptr<const SequenceLockRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool controlsLive() override { return !flag(row_->solvedFlag); }
     const SequenceLockRow& row() const { return *row_; }
     const std::string& st() const { return st_; }
@@ -158,17 +160,17 @@ public:
     platform::Clip* button(int k);
 
 private:
+    void atFirstFrame() override;
+    void atRest() override { giveReward(row_->reward, false); }
     void press(int k);
     void solve();
     void unwire();
-    std::shared_ptr<const SequenceLockRow> row_;
     std::string st_, strs_;
 };
 
-class SwapPuzzleMc : public PatternClip {
+class SwapPuzzleMc : public RestingRowClip<SwapPuzzleRow, FirstUnlock::Family> {
 public:
-    explicit SwapPuzzleMc(std::shared_ptr<const SwapPuzzleRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool controlsLive() override { return !flag(row_->solvedFlag); }
     const SwapPuzzleRow& row() const { return *row_; }
     platform::Clip* tile(int k);  // k from 1
@@ -176,12 +178,13 @@ public:
     bool busy() const { return busy_; }
 
 private:
+    void atFirstFrame() override;
+    void atRest() override { giveReward(row_->reward, false); }
     void click(int k);
     void neighbourClick(int k);
     void tweenClick(int k);
     void glowClick(int k);
     void check();
-    std::shared_ptr<const SwapPuzzleRow> row_;
     int selected_ = 0;  // 0: none
     int second_ = 0;
     int heldFrame_ = 0;
@@ -190,10 +193,9 @@ private:
     std::vector<platform::Point> home_;
 };
 
-class RotationPuzzleMc : public PatternClip {
+class RotationPuzzleMc : public RestingRowClip<RotationPuzzleRow, FirstUnlock::Family> {
 public:
-    explicit RotationPuzzleMc(std::shared_ptr<const RotationPuzzleRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool controlsLive() override { return !flag(row_->solvedFlag); }
     const RotationPuzzleRow& row() const { return *row_; }
     bool invoke(const std::string& op) override;
@@ -203,20 +205,18 @@ public:
     void rotate(const Wheel& w);
 
 private:
+    void atFirstFrame() override;
+    void atRest() override { giveReward(row_->reward, false); }
     void press(const Wheel* w, int tile);
     void check();
-    std::shared_ptr<const RotationPuzzleRow> row_;
     int pressed_ = 0;
     bool solved_ = false;
 };
 
-class RotationStepMc : public PatternClip {
+class RotationStepMc : public RowClip<RotationStepRow> {
 public:
-    explicit RotationStepMc(std::shared_ptr<const RotationStepRow> r) : row_(std::move(r)) {}
+    using RowClip::RowClip;
     void frameScript(int frame) override;
-
-private:
-    std::shared_ptr<const RotationStepRow> row_;
 };
 
 // ---------------------------------------------------------------- registration

@@ -15,6 +15,12 @@ namespace {
 
 bool contains(const std::vector<int>& v, int f) { return std::find(v.begin(), v.end(), f) != v.end(); }
 
+// A restore target that is a frame of the clip, not a view; `what` names the clip in the error.
+void frameRestore(Checker& c, const Target& t, const std::string& what) {
+    c.target(t, "restore target");
+    c.require(t.kind != Target::Kind::View, what + " restores to a frame, not a view");
+}
+
 template <class Mc, class Row>
 RowCheck finish(platform::SymbolLibrary& lib, const Layout& layout, const Row& row, Checker& c) {
     RowCheck r = c.done();
@@ -58,79 +64,44 @@ void FlagShowMc::fun() { visible = holds(row_->shownIf); }
 
 // ---------------------------------------------------------------- RevealMc
 
-void RevealMc::frameScript(int frame) {
-    const RevealRow& r = *row_;
-    int rest = restFrame(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        if (r.f1Unlock.value_or(false)) unlock();
-        if (!r.restoreIf.empty() && holds(r.restoreIf)) restoreTo(r.restoreTo);
-        return;
-    }
-    if (frame == rest) {
-        stop();
-        giveReward(r.reward, r.twin);
-    }
-}
+void RevealMc::atFirstFrame() { restoreWhen(row_->restoreIf, row_->restoreTo); }
+
+void RevealMc::atRest() { giveReward(row_->reward, row_->twin); }
 
 // ---------------------------------------------------------------- StateMc
 
-void StateMc::frameScript(int frame) {
-    const StateRow& r = *row_;
-    int rest = restFrame(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        visible = holds(r.shownIf);
-        if (r.f1Unlock.value_or(false)) unlock();
-        if (!r.restoreIf.empty() && holds(r.restoreIf)) restoreTo(r.restoreTo);
-        return;
-    }
-    if (frame == rest) stop();
+void StateMc::atFirstFrame() {
+    visible = holds(row_->shownIf);
+    restoreWhen(row_->restoreIf, row_->restoreTo);
 }
 
 // ---------------------------------------------------------------- ClickClipMc
 
-void ClickClipMc::frameScript(int frame) {
+void ClickClipMc::atFirstFrame() {
     const ClickClipRow& r = *row_;
-    int rest = restFrame(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        if (r.f1Unlock.value_or(style().f1Unlock)) unlock();
-        if (r.restore && flag(r.openedFlag)) {
-            restoreTo(r.restoreTo);
-            return;
-        }
-        if (r.twin || !holds(r.wiredIf)) return;
-        part_ = resolve(r.clickable.empty() ? style().clickPart : r.clickable);
-        if (!part_) return;
-        part_->buttonMode = r.handCursor.value_or(style().clickHandCursor);
-        // A tap opens it: it is a thing to tap, not the item it will offer.
-        for (Clip* c : {static_cast<Clip*>(this), part_})
-            if (platform::shown(*c).kind == platform::Kind::Pickup) c->look.kind = platform::Kind::Scene;
-        std::weak_ptr<Clip> self = weak_from_this();
-        part_->on(EventType::Click, "open", [this, self](platform::Event&) {
-            if (auto keep = self.lock(); keep && !discarded()) clicked();
-        });
+    if (r.restore && flag(r.openedFlag)) {
+        restoreTo(r.restoreTo);
         return;
     }
-    if (frame == rest) {
-        stop();
-        giveReward(r.reward, r.twin);
-    }
+    if (r.twin || !holds(r.wiredIf)) return;
+    part_ = resolve(r.clickable.empty() ? style().clickPart : r.clickable);
+    if (!part_) return;
+    part_->buttonMode = r.handCursor.value_or(style().clickHandCursor);
+    // A tap opens it: it is a thing to tap, not the item it will offer.
+    for (Clip* c : {static_cast<Clip*>(this), part_})
+        if (platform::shown(*c).kind == platform::Kind::Pickup) c->look.kind = platform::Kind::Scene;
+    std::weak_ptr<Clip> self = weak_from_this();
+    part_->on(EventType::Click, "open", [this, self](platform::Event&) {
+        if (auto keep = self.lock(); keep && !discarded()) clicked();
+    });
 }
+
+void ClickClipMc::atRest() { giveReward(row_->reward, row_->twin); }
 
 void ClickClipMc::showState() {
     PatternClip::showState();
     const ClickClipRow& r = *row_;
-    if (r.twin || !r.restore || isPlaying() || currentFrame() != restFrame(r.restoreTo) ||
-        !flag(r.openedFlag))
-        return;
+    if (r.twin || !r.restore || isPlaying() || currentFrame() != restFrame() || !flag(r.openedFlag)) return;
     if (!opened_.empty()) return;
     std::string name = look.caption;
     const std::string part = r.clickable.empty() ? style().clickPart : r.clickable;
@@ -160,31 +131,27 @@ void ClickClipMc::clicked() {
 
 // ---------------------------------------------------------------- FirstViewMc
 
-void FirstViewMc::frameScript(int frame) {
+void FirstViewMc::atFirstFrame() {
     const FirstViewRow& r = *row_;
-    int rest = frameOf(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        if (r.f1Unlock.value_or(false)) unlock();
-        if (r.waitFrame > 1) {
-            if (holds(r.waitIf)) gotoAndStop(r.waitFrame);
-            return;
-        }
-        if (r.start != FirstViewRow::Start::ViewHook) startTest();
+    if (r.waitFrame > 1) {
+        if (holds(r.waitIf)) gotoAndStop(r.waitFrame);
         return;
     }
-    if (r.waitFrame > 1 && frame == r.waitFrame) {
-        stop();
-        if (r.start != FirstViewRow::Start::ViewHook) startTest();
-        return;
-    }
-    if (frame == rest) {
-        stop();
-        if (!r.flagAtStart && !r.twin) setFlag(r.openedFlag);
-        giveReward(r.reward, r.twin);
-    }
+    if (r.start != FirstViewRow::Start::ViewHook) startTest();
+}
+
+bool FirstViewMc::atFrame(int frame) {
+    const FirstViewRow& r = *row_;
+    if (r.waitFrame <= 1 || frame != r.waitFrame) return false;
+    stop();
+    if (r.start != FirstViewRow::Start::ViewHook) startTest();
+    return true;
+}
+
+void FirstViewMc::atRest() {
+    const FirstViewRow& r = *row_;
+    if (!r.flagAtStart && !r.twin) setFlag(r.openedFlag);
+    giveReward(r.reward, r.twin);
 }
 
 void FirstViewMc::fun() {
@@ -229,21 +196,18 @@ void HandBackMc::frameScript(int frame) {
 
 // ---------------------------------------------------------------- LockClipMc
 
-void LockClipMc::frameScript(int frame) {
-    const LockClipRow& r = *row_;
-    int last = totalFrames();
-    runTimeline(frame, r.timeline, last);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        if (!r.restoreIf.empty() && holds(r.restoreIf)) restoreTo(r.restoreTo);
-        return;
-    }
-    if (frame == last) stop();
-    if (r.twin) return;
-    if (frame == last || (r.sendAt > 1 && frame == r.sendAt)) {
-        if (Host* h = host()) h->showView(r.view);
-    }
+void LockClipMc::atFirstFrame() { restoreWhen(row_->restoreIf, row_->restoreTo); }
+
+bool LockClipMc::atFrame(int frame) {
+    if (frame == row_->sendAt && frame != totalFrames()) sendOn();
+    return false;
+}
+
+void LockClipMc::atRest() { sendOn(); }
+
+void LockClipMc::sendOn() {
+    if (row_->twin) return;
+    if (Host* h = host()) h->showView(row_->view);
 }
 
 // ---------------------------------------------------------------- StagedTargetMc
@@ -326,22 +290,20 @@ SlotBoardMc* SlotMc::board() {
 }
 
 void SlotMc::frameScript(int frame) {
-    const SlotRow& r = *row_;
-    int rest = frameOf(r.restoreTo);
     // A filled slot shows what it holds.
     if (frame == 1)
         look.holds.clear();
     else if (look.holds.empty() && host())
-        look.holds = host()->placedName(r.positionFlag);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        if (flag(r.positionFlag)) restoreTo(r.restoreTo);
-        return;
-    }
-    if (frame != rest) return;
-    stop();
+        look.holds = host()->placedName(row_->positionFlag);
+    RestingClip::frameScript(frame);
+}
+
+void SlotMc::atFirstFrame() {
+    if (flag(row_->positionFlag)) restoreTo(row_->restoreTo);
+}
+
+void SlotMc::atRest() {
+    const SlotRow& r = *row_;
     if (!r.asksBoard) return;
     if (!r.ownFlag.empty()) setFlag(r.ownFlag);
     SlotBoardMc* b = board();
@@ -381,27 +343,18 @@ bool SlotBoardMc::invoke(const std::string& op) {
     return PatternClip::invoke(op);
 }
 
-void SlotBoardMc::frameScript(int frame) {
+void SlotBoardMc::atFirstFrame() {
     const SlotBoardRow& r = *row_;
-    int rest = frameOf(r.restoreTo);
-    runTimeline(frame, r.timeline, rest);
-    if (discarded()) return;
-    if (frame == 1) {
-        stop();
-        opening_ = false;
-        bool done = !r.restoreIf.empty() ? holds(r.restoreIf) : groupDone();
-        if (done) {
-            restoreTo(r.restoreTo);
-            return;
-        }
-        if (completion() == BoardCompletion::SelfCheck) check();
+    opening_ = false;
+    bool done = !r.restoreIf.empty() ? holds(r.restoreIf) : groupDone();
+    if (done) {
+        restoreTo(r.restoreTo);
         return;
     }
-    if (frame == rest) {
-        stop();
-        giveReward(r.reward, false);
-    }
+    if (completion() == BoardCompletion::SelfCheck) check();
 }
+
+void SlotBoardMc::atRest() { giveReward(row_->reward, false); }
 
 // ---------------------------------------------------------------- ExitDoorMc
 
@@ -515,8 +468,7 @@ RowCheck registerFirstView(platform::SymbolLibrary& lib, const Layout& layout, c
     c.cond(row.condition, "condition");
     c.cond(row.waitIf, "waiting condition");
     if (row.waitFrame > 0) c.frame(row.waitFrame, "waiting frame");
-    c.target(row.restoreTo, "restore target");
-    c.require(row.restoreTo.kind != Target::Kind::View, "a first-view clip restores to a frame, not a view");
+    frameRestore(c, row.restoreTo, "a first-view clip");
     c.timeline(row.timeline);
     c.reward(row.reward);
     return finish<FirstViewMc>(lib, layout, row, c);
@@ -544,8 +496,7 @@ RowCheck registerLockClip(platform::SymbolLibrary& lib, const Layout& layout, co
     Checker c(layout, "LockClipMc");
     c.require(row.twin || !row.view.empty(), "no view to send the player to");
     c.cond(row.restoreIf, "restore condition");
-    c.target(row.restoreTo, "restore target");
-    c.require(row.restoreTo.kind != Target::Kind::View, "a lock clip restores to a frame, not a view");
+    frameRestore(c, row.restoreTo, "a lock clip");
     if (row.sendAt > 0) c.frame(row.sendAt, "sending frame");
     c.timeline(row.timeline);
     return finish<LockClipMc>(lib, layout, row, c);
@@ -579,8 +530,7 @@ RowCheck registerStagedTarget(platform::SymbolLibrary& lib, const Layout& layout
 RowCheck registerSlot(platform::SymbolLibrary& lib, const Layout& layout, const SlotRow& row) {
     Checker c(layout, "SlotMc");
     c.require(!row.positionFlag.empty(), "no position flag");
-    c.target(row.restoreTo, "restore target");
-    c.require(row.restoreTo.kind != Target::Kind::View, "a slot restores to a frame, not a view");
+    frameRestore(c, row.restoreTo, "a slot");
     c.timeline(row.timeline);
     return finish<SlotMc>(lib, layout, row, c);
 }
@@ -593,8 +543,7 @@ RowCheck registerSlotBoard(platform::SymbolLibrary& lib, const Layout& layout, c
     if (row.completion == BoardCompletion::SelfCheck)
         c.require(!row.groupFlag.empty(), "a self-checking board needs its group flag");
     c.cond(row.restoreIf, "restore condition");
-    c.target(row.restoreTo, "restore target");
-    c.require(row.restoreTo.kind != Target::Kind::View, "a board restores to a frame, not a view");
+    frameRestore(c, row.restoreTo, "a board");
     c.go(row.opens, "opening");
     c.timeline(row.timeline);
     c.reward(row.reward);

@@ -175,140 +175,128 @@ struct ExitDoorRow {
 
 // ---------------------------------------------------------------- classes
 
-class PickupMc : public PatternClip {
+class PickupMc : public RowClip<PickupRow> {
 public:
-    explicit PickupMc(std::shared_ptr<const PickupRow> r) : row_(std::move(r)) {}
+    using RowClip::RowClip;
     void frameScript(int frame) override;
-
-private:
-    std::shared_ptr<const PickupRow> row_;
 };
 
-class ItemPropMc : public PatternClip {
+class ItemPropMc : public RowClip<ItemPropRow> {
 public:
-    explicit ItemPropMc(std::shared_ptr<const ItemPropRow> r) : row_(std::move(r)) {}
+    using RowClip::RowClip;
     void frameScript(int frame) override;
-
-private:
-    std::shared_ptr<const ItemPropRow> row_;
 };
 
-class FlagShowMc : public PatternClip {
+class FlagShowMc : public RowClip<FlagShowRow> {
 public:
-    explicit FlagShowMc(std::shared_ptr<const FlagShowRow> r) : row_(std::move(r)) {}
+    using RowClip::RowClip;
     void frameScript(int frame) override;
     void fun() override;
-
-private:
-    std::shared_ptr<const FlagShowRow> row_;
 };
 
-class RevealMc : public PatternClip {
+class RevealMc : public RestingRowClip<RevealRow> {
 public:
-    explicit RevealMc(std::shared_ptr<const RevealRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool controlsLive() override { return false; }
 
 private:
-    std::shared_ptr<const RevealRow> row_;
+    void atFirstFrame() override;
+    void atRest() override;
 };
 
-class StateMc : public PatternClip {
+class StateMc : public RestingRowClip<StateRow> {
 public:
-    explicit StateMc(std::shared_ptr<const StateRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool controlsLive() override { return false; }
 
 private:
-    std::shared_ptr<const StateRow> row_;
+    void atFirstFrame() override;
 };
 
-class ClickClipMc : public PatternClip {
+class ClickClipMc : public RestingRowClip<ClickClipRow, FirstUnlock::Family> {
 public:
-    explicit ClickClipMc(std::shared_ptr<const ClickClipRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool controlsLive() override { return !row_->twin; }
     // Opened and at rest, a thing of a one-word name says so ("Open cover"), named as its clickable
     // part is where it has no caption.
     void showState() override;
 
 private:
+    void atFirstFrame() override;
+    void atRest() override;
     void clicked();
-    std::shared_ptr<const ClickClipRow> row_;
     platform::Clip* part_ = nullptr;
     std::string opened_;  // the caption it took once open
 };
 
-class FirstViewMc : public PatternClip {
+class FirstViewMc : public RestingRowClip<FirstViewRow> {
 public:
-    explicit FirstViewMc(std::shared_ptr<const FirstViewRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool controlsLive() override { return false; }
     void fun() override;
 
 private:
+    void atFirstFrame() override;
+    bool atFrame(int frame) override;  // the waiting frame
+    void atRest() override;
     void startTest();
-    std::shared_ptr<const FirstViewRow> row_;
 };
 
-class TriggeredAnimMc : public PatternClip {
+class TriggeredAnimMc : public RowClip<TriggeredAnimRow> {
 public:
-    explicit TriggeredAnimMc(std::shared_ptr<const TriggeredAnimRow> r) : row_(std::move(r)) {}
+    using RowClip::RowClip;
     void frameScript(int frame) override;
-
-private:
-    std::shared_ptr<const TriggeredAnimRow> row_;
 };
 
-class HandBackMc : public PatternClip {
+class HandBackMc : public RowClip<HandBackRow> {
 public:
-    explicit HandBackMc(std::shared_ptr<const HandBackRow> r) : row_(std::move(r)) {}
+    using RowClip::RowClip;
     void frameScript(int frame) override;
-
-private:
-    std::shared_ptr<const HandBackRow> row_;
 };
 
-class LockClipMc : public PatternClip {
+class LockClipMc : public RestingClip {
 public:
-    explicit LockClipMc(std::shared_ptr<const LockClipRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    explicit LockClipMc(std::shared_ptr<const LockClipRow> r)
+        : RestingClip({.timeline = &r->timeline}), row_(std::move(r)) {}
     bool controlsLive() override { return false; }
 
 private:
+    void atFirstFrame() override;
+    bool atFrame(int frame) override;  // the sending frame
+    void atRest() override;
+    void sendOn();
     std::shared_ptr<const LockClipRow> row_;
 };
 
-class StagedTargetMc : public PatternClip {
+class StagedTargetMc : public RowClip<StagedTargetRow> {
 public:
-    explicit StagedTargetMc(std::shared_ptr<const StagedTargetRow> r) : row_(std::move(r)) {}
+    using RowClip::RowClip;
     void frameScript(int frame) override;
     // Index of the stop the clip stands on, or -1 between stops.
     int stopIndex();
 
 private:
     int stopFrame(size_t i);
-    std::shared_ptr<const StagedTargetRow> row_;
 };
 
 class SlotBoardMc;
 
-class SlotMc : public PatternClip {
+class SlotMc : public RestingRowClip<SlotRow> {
 public:
-    explicit SlotMc(std::shared_ptr<const SlotRow> r) : row_(std::move(r)) {}
+    using RestingRowClip::RestingRowClip;
     void frameScript(int frame) override;
     // Filled and still playing on to its rest, where it asks its board.
     bool willAsk() const { return row_->asksBoard && isPlaying(); }
 
 private:
+    void atFirstFrame() override;
+    void atRest() override;
     SlotBoardMc* board();
-    std::shared_ptr<const SlotRow> row_;
 };
 
-class SlotBoardMc : public PatternClip {
+class SlotBoardMc : public RestingRowClip<SlotBoardRow> {
 public:
-    explicit SlotBoardMc(std::shared_ptr<const SlotBoardRow> r) : row_(std::move(r)) {}
-    void frameScript(int frame) override;
+    using RestingRowClip::RestingRowClip;
     bool invoke(const std::string& op) override;
     // All position flags set.
     bool filled();
@@ -319,19 +307,19 @@ public:
     BoardCompletion completion();
 
 private:
-    std::shared_ptr<const SlotBoardRow> row_;
+    void atFirstFrame() override;
+    void atRest() override;
     bool opening_ = false;
 };
 
-class ExitDoorMc : public PatternClip {
+class ExitDoorMc : public RowClip<ExitDoorRow> {
 public:
-    explicit ExitDoorMc(std::shared_ptr<const ExitDoorRow> r) : row_(std::move(r)) {}
+    using RowClip::RowClip;
     void frameScript(int frame) override;
     void fun() override;
 
 private:
     int endFrame();
-    std::shared_ptr<const ExitDoorRow> row_;
 };
 
 // ---------------------------------------------------------------- registration

@@ -129,9 +129,7 @@ std::vector<DropRule> drops() {
     for (const auto& [tag, label] : treatment) {
         UseUp r = useUp("zoom27", tag, "MAnim.M", std::string(tag) + "_Hit");
         if (*label) r.whileOn(label).then(playFrom("MAnim.M", std::string(label) + "1"));
-        DropRule rule = r;
-        rule.state.insert(rule.state.begin(), StateGuard{"MAnim", 1, {}});
-        d.push_back(rule);
+        d.push_back(r.whileOn("MAnim", 1));
     }
     return d;
 }

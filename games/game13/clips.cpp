@@ -102,8 +102,8 @@ public:
 };
 
 void setMove(GameMc& g, bool forward) {
-    setBool(g, "back_move", !forward);
-    setBool(g, "front_move", forward);
+    g.setFlag("back_move", !forward);
+    g.setFlag("front_move", forward);
 }
 
 // ---------------------------------------------------------------- the man
@@ -231,11 +231,6 @@ private:
 
 // ---------------------------------------------------------------- boat operations
 
-void setBool(GameMc& g, const std::string& name, bool v) {
-    g.data().setFlag(name, v);
-    g.storeSet(name, v);
-}
-
 void checkfun(GameMc& g) {
     if (g.view() != "main3") return;
     Clip* boat = g.child("boat1");
@@ -286,7 +281,7 @@ void leftfun1(GameMc& g) {
 void rightfun1(GameMc& g) {
     g.playsound("click");
     setMove(g, true);
-    setBool(g, "boat_click", true);
+    g.setFlag("boat_click");
     Clip* pos = g.find("boat1.bmc");
     if (!pos) return;
     if (pos->currentFrame() < pos->totalFrames()) pos->gotoAndStop(pos->currentFrame() + 1);

@@ -50,8 +50,6 @@ inline constexpr const char* kClueFrame = "g13.clue.frame";        // lock 11's,
 // What the player is shown (presentation.cpp).
 framework::PresentationTable presentation();
 
-// Sets a Boolean flag to a value in the flag record and the save store.
-void setBool(framework::GameMc& g, const std::string& name, bool v);
 // The paddles' state in main3 (rowing, or moored at positions 4 and 7).
 void checkfun(framework::GameMc& g);
 // The boat arrows of main4 and main3.

@@ -62,9 +62,9 @@ std::vector<RemovalRule> removals() {
 
 std::vector<ViewDef> views() {
     std::vector<ViewDef> v = numberedViews("main", 6, 21);
-    viewRow(v, "main1").hook = [](GameMc& g) { setBool(g, "direct", false); };
+    viewRow(v, "main1").hook = [](GameMc& g) { g.setFlag("direct", false); };
     viewRow(v, "main3").hook = [](GameMc& g) {
-        setBool(g, "direct", true);
+        g.setFlag("direct");
         checkfun(g);
         for (auto [name, fn] : {std::pair{"lbut1", &leftfun1}, std::pair{"rbut1", &rightfun1}})
             if (platform::Clip* b = g.child(name)) {

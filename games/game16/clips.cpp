@@ -76,18 +76,15 @@ public:
 private:
     void moved(bool back) {
         sound("click");
-        put(back ? "swi1_click" : "swi2_click", false);
-        put(back ? "swi2_click" : "swi1_click", true);
+        if (framework::GameMc* g = game()) {
+            g->setFlag(back ? "swi1_click" : "swi2_click", false);
+            g->setFlag(back ? "swi2_click" : "swi1_click");
+        }
         if (platform::Clip* b = child(back ? "swi2" : "swi1")) {
             b->off(platform::EventType::Click, "switch");
             b->buttonMode = false;
         }
         later(200, [this, back] { gotoAndStop(back ? "a1" : "a2"); });
-    }
-    void put(const std::string& name, bool on) {
-        framework::GameMc* g = game();
-        if (!g) return;
-        if (g->data().setFlag(name, on)) g->storeSet(name, on);
     }
 };
 

@@ -167,8 +167,8 @@ std::vector<DropRule> drops() {
     for (int k = 0; k < 2; ++k) {
         DropRule r = useUp("zoom29", item(treatment[k].first), "gmc", treatment[k].second)
                          .hitOn("gmc.gmc1.shit")
-                         .then({"gmc.gmc1", Step::PlayOn, 0, {}});
-        r.state.push_back({"gmc.gmc1", 0, stepLabel[k]});
+                         .then(playOn("gmc.gmc1"))
+                         .whileOn("gmc.gmc1", stepLabel[k]);
         d.push_back(r);
     }
     return d;

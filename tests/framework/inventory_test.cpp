@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
+#include "framework/vocab.hpp"
 
 using namespace fixture;
 using platform::List;
@@ -559,6 +560,69 @@ TEST(DropRules, FillingOrderTakesOnePositionAndCompletesAfterTheDelayOfTheVisit)
         EXPECT_EQ(w.at("B")->currentFrame() > 1, !c.leave);
         EXPECT_EQ(w.store().getBool("board_done"), true);
     }
+}
+
+// The key on the board of main2 while its first position rests on the label "half": it lets
+// that position play on from there.
+GameTables labelGuardedBoard() {
+    GameTables s = tables();
+    s.symbols = [symbols = s.symbols](platform::SymbolLibrary& lib) {
+        symbols(lib);
+        lib.define("t.pos", 5).labels = {{3, "half"}};
+    };
+    s.drops.push_back(useUp("main2", "i1", "B", "spare")
+                          .whileOn(0)
+                          .hitOn("B")
+                          .whileOn("B.a1", "half")
+                          .then(playOn("B.a1")));
+    return s;
+}
+
+TEST(DropRules, AGuardOnAnotherClipsLabelAndAPlayOnStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Clip&)> position;
+        bool fires;
+    } cases[] = {
+        {"rests on the label", [](Clip& a1) { a1.gotoAndStop("half"); }, true},
+        {"rests before it", [](Clip& a1) { a1.gotoAndStop(2); }, false},
+        {"plays through the label", [](Clip& a1) { a1.gotoAndPlay("half"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.load(labelGuardedBoard());
+        w.newGame();
+        fill(w, {1});
+        w.click("main2");
+        Clip* a1 = w.at("B.a1");
+        ASSERT_NE(a1, nullptr);
+        c.position(*a1);
+        const int from = a1->currentFrame();
+        w.drag(1, "B");
+        EXPECT_EQ(w.data().flag("spare"), c.fires);
+        EXPECT_EQ(held(w).empty(), c.fires);
+        if (!c.fires) continue;
+        EXPECT_EQ(w.store().getBool("spare"), true);
+        EXPECT_TRUE(a1->isPlaying());
+        EXPECT_EQ(a1->currentFrame(), from);  // on from where it stands
+        w.rt.advance(50);
+        EXPECT_GT(a1->currentFrame(), from);
+    }
+}
+
+// A flag set false is stored false, so that Continue does not bring back its old value; an
+// undeclared name sets and stores nothing.
+TEST(Data, AFlagSetFalseIsStoredFalse) {
+    World w;
+    started(w);
+    w.g().setFlag("spare");
+    EXPECT_EQ(w.store().getBool("spare"), true);
+    w.g().setFlag("spare", false);
+    EXPECT_FALSE(w.data().flag("spare"));
+    EXPECT_EQ(w.store().getBool("spare"), false);
+    w.g().setFlag("nothere", false);
+    EXPECT_FALSE(w.store().getBool("nothere"));
 }
 
 TEST(Windows, PressOpensInsideIsInertAndContinueRemovesEmptiedContainers) {
