@@ -31,10 +31,12 @@ std::string numberAfter(const std::string& s, size_t from) {
     return n;
 }
 
+// The ordinal words, for dials ("first: 9") and for close-ups told apart in reading order.
+constexpr const char* kOrdinals[] = {"first", "second",  "third",  "fourth", "fifth",
+                                     "sixth", "seventh", "eighth", "ninth",  "tenth"};
+
 const char* ordinal(int k) {
-    static const char* const names[] = {"first", "second",  "third",  "fourth", "fifth",
-                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
-    return k >= 1 && k <= 10 ? names[k - 1] : nullptr;
+    return k >= 1 && k <= static_cast<int>(std::size(kOrdinals)) ? kOrdinals[k - 1] : nullptr;
 }
 
 std::string ordinalLine(int k, const std::string& value) {
@@ -410,10 +412,8 @@ struct Presenter::Context {
                     g.push_back({c.rect, target, 0});
             }
         }
-        static const char* const ordinals[] = {"first", "second",  "third",  "fourth", "fifth",
-                                               "sixth", "seventh", "eighth", "ninth",  "tenth"};
         for (auto& [key, g] : groups) {
-            if (g.size() < 2 || g.size() > std::size(ordinals)) continue;
+            if (g.size() < 2 || g.size() > std::size(kOrdinals)) continue;
             auto cx = [](const Spot& s) { return s.rect.x + s.rect.w / 2; };
             auto cy = [](const Spot& s) { return s.rect.y + s.rect.h / 2; };
             const bool oneRow = std::all_of(g.begin(), g.end(), [&](const Spot& s) {
@@ -438,7 +438,7 @@ struct Presenter::Context {
                 std::sort(g.begin(), g.end(), [&](const Spot& a, const Spot& b) {
                     return std::pair(a.row, cx(a)) < std::pair(b.row, cx(b));
                 });
-                words.assign(std::begin(ordinals), std::begin(ordinals) + g.size());
+                words.assign(std::begin(kOrdinals), std::begin(kOrdinals) + g.size());
             }
             for (size_t i = 0; i < g.size(); ++i) apart.emplace(g[i].target, key.second + ", " + words[i]);
         }
