@@ -109,11 +109,12 @@ void registerEach(platform::SymbolLibrary& lib, const ClipRows<Row>& table, patt
     for (const auto& c : table) {
         const patterns::RowCheck check = registerRow(lib, c.layout, c.row);
         keep(check);
-        if (!check) continue;
-        platform::Symbol& s = lib.define(c.layout.symbol, c.layout.frames);
+        std::vector<patterns::PickupPart> offers = offersOf(c.row);
+        if (!check || (!c.as && offers.empty())) continue;
+        const platform::Symbol* made = lib.find(c.layout.symbol);
+        platform::Symbol& s = lib.define(c.layout.symbol, made ? made->frames : c.layout.frames);
         if (c.as) s.factory = [as = c.as, row = std::make_shared<const Row>(c.row)] { return as(row); };
-        if (auto offers = offersOf(c.row); !offers.empty())
-            s.factory = Offering{std::move(s.factory), std::move(offers)};
+        if (!offers.empty()) s.factory = Offering{std::move(s.factory), std::move(offers)};
     }
 }
 
