@@ -11,6 +11,7 @@
 
 #include "framework/game.hpp"
 #include "framework/patterns/common.hpp"
+#include "framework/registry.hpp"
 
 namespace framework {
 
@@ -30,10 +31,12 @@ std::string numberAfter(const std::string& s, size_t from) {
     return n;
 }
 
+// The ordinal words, for dials ("first: 9") and for close-ups told apart in reading order.
+constexpr const char* kOrdinals[] = {"first", "second",  "third",  "fourth", "fifth",
+                                     "sixth", "seventh", "eighth", "ninth",  "tenth"};
+
 const char* ordinal(int k) {
-    static const char* const names[] = {"first", "second",  "third",  "fourth", "fifth",
-                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
-    return k >= 1 && k <= 10 ? names[k - 1] : nullptr;
+    return k >= 1 && k <= static_cast<int>(std::size(kOrdinals)) ? kOrdinals[k - 1] : nullptr;
 }
 
 std::string ordinalLine(int k, const std::string& value) {
@@ -409,10 +412,8 @@ struct Presenter::Context {
                     g.push_back({c.rect, target, 0});
             }
         }
-        static const char* const ordinals[] = {"first", "second",  "third",  "fourth", "fifth",
-                                               "sixth", "seventh", "eighth", "ninth",  "tenth"};
         for (auto& [key, g] : groups) {
-            if (g.size() < 2 || g.size() > std::size(ordinals)) continue;
+            if (g.size() < 2 || g.size() > std::size(kOrdinals)) continue;
             auto cx = [](const Spot& s) { return s.rect.x + s.rect.w / 2; };
             auto cy = [](const Spot& s) { return s.rect.y + s.rect.h / 2; };
             const bool oneRow = std::all_of(g.begin(), g.end(), [&](const Spot& s) {
@@ -437,7 +438,7 @@ struct Presenter::Context {
                 std::sort(g.begin(), g.end(), [&](const Spot& a, const Spot& b) {
                     return std::pair(a.row, cx(a)) < std::pair(b.row, cx(b));
                 });
-                words.assign(std::begin(ordinals), std::begin(ordinals) + g.size());
+                words.assign(std::begin(kOrdinals), std::begin(kOrdinals) + g.size());
             }
             for (size_t i = 0; i < g.size(); ++i) apart.emplace(g[i].target, key.second + ", " + words[i]);
         }
@@ -466,12 +467,18 @@ struct Presenter::Context {
         return nullptr;
     }
 
-    void derive(Placement& p, const std::string& in, bool furniture) const {
+    // `offered`: the item the registered row of `in` offers on this placement (0: none).
+    void derive(Placement& p, const std::string& in, bool furniture, int offered = 0) const {
         const bool onGame = in == "GameMc";
-        if (const LookRow* r = rowFor(p, in, onGame)) {
-            if (r->kind != Kind::Unset) p.look.kind = r->kind;
-            p.look.caption = r->item > 0 ? itemName(tables, r->item) : r->caption;
-            if (p.look.kind == Kind::Unset && r->item > 0) p.look.kind = Kind::Pickup;
+        const LookRow* r = rowFor(p, in, onGame);
+        if (r && r->kind != Kind::Unset) p.look.kind = r->kind;
+        if (const int item = r ? r->item : offered; item > 0) {
+            p.look.caption = itemName(tables, item);
+            if (p.look.kind == Kind::Unset) p.look.kind = Kind::Pickup;
+            return;
+        }
+        if (r) {
+            p.look.caption = r->caption;
             return;
         }
         if (p.look.set()) return;  // framework clips carry their own
@@ -550,7 +557,18 @@ void Presenter::placements(SymbolLibrary& lib, const std::string& name) const {
     const bool furniture = isFurnitureSymbol(name);
     Symbol& s = edit(lib, name);
     if (!furniture && s.look.kind == Kind::Unset) s.look.kind = kindByName(name);
-    for (auto& p : s.placements) ctx_->derive(p, name, furniture);
+    // What its registered row offers: the symbol itself, wherever it is placed, or a child.
+    const std::vector<patterns::PickupPart>& offers = offeredBy(s);
+    auto offered = [&offers](const std::string& part) {
+        for (const auto& o : offers)
+            if (o.part == part) return o.item;
+        return 0;
+    };
+    if (const int item = offered("self"); item > 0) {
+        if (s.look.kind == Kind::Unset) s.look.kind = Kind::Pickup;
+        if (s.look.caption.empty()) s.look.caption = itemName(ctx_->tables, item);
+    }
+    for (auto& p : s.placements) ctx_->derive(p, name, furniture, offered(p.name));
 }
 
 void Presenter::derive(Placement& p, const std::string& in) const {

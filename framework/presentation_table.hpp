@@ -49,8 +49,10 @@ struct LookRow {
 
 // What a player is shown of the game, apart from its logic. Defaults come from the tables: a
 // placement named after a view (a link or a routed hotspot) takes that view's caption, "downbtn"
-// names the view it leads back to, pickups and held items take the item's name. Close-ups of one
-// caption whose hotspots stand in one view are told apart by where they stand ("Desk, left").
+// names the view it leads back to, pickups and held items take the item's name: what the row a
+// clip is registered with offers (its pickup, a child part, a reward's part) needs no row here.
+// Close-ups of one caption whose hotspots stand in one view are told apart by where they stand
+// ("Desk, left").
 struct PresentationTable {
     std::string title;                         // default "Game <catalogue number>"
     std::map<std::string, std::string> views;  // view label -> caption ("Balance")

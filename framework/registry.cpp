@@ -18,6 +18,12 @@ ClipRows<SlotRow> boardSlots(const std::function<const Layout&(const std::string
     return out;
 }
 
+const std::vector<PickupPart>& offeredBy(const platform::Symbol& s) {
+    static const std::vector<PickupPart> none;
+    const auto* o = s.factory.target<Offering>();
+    return o ? o->pickups : none;
+}
+
 RowCheck registerRow(SymbolLibrary& lib, const Layout& l, const PickupRow& r) {
     return registerPickup(lib, l, r);
 }

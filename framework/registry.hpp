@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/patterns/puzzles.hpp"
@@ -78,6 +79,29 @@ patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Lay
 patterns::RowCheck registerRow(platform::SymbolLibrary& lib, const patterns::Layout& l,
                                const patterns::RotationStepRow& r);
 
+// A registered symbol's factory, keeping what its row offers: the presentation names and kinds
+// each part that offers an item (`offeredBy`), so no table writes that item again.
+struct Offering {
+    std::function<platform::ClipPtr()> make;
+    std::vector<patterns::PickupPart> pickups;
+    platform::ClipPtr operator()() const { return make(); }
+};
+
+// The pickups the row a symbol was registered with offers; empty: none.
+const std::vector<patterns::PickupPart>& offeredBy(const platform::Symbol& s);
+
+// The pickups a row offers: a pickup row's part, and the children its reward offers (a clip
+// offering itself as a reward is something else until it rests there).
+template <class Row>
+std::vector<patterns::PickupPart> offersOf(const Row& row) {
+    std::vector<patterns::PickupPart> out;
+    if constexpr (std::is_same_v<Row, patterns::PickupRow>) out.push_back(row.pickup);
+    if constexpr (requires { row.reward.pickups; })
+        for (const patterns::PickupPart& p : row.reward.pickups)
+            if (p.part != "self") out.push_back(p);
+    return out;
+}
+
 // Registers every row of a table, in order, keeping the refusals. A game's own row type takes
 // part through a `registerRow` of its own namespace.
 template <class Row>
@@ -86,11 +110,12 @@ void registerEach(platform::SymbolLibrary& lib, const ClipRows<Row>& table, patt
         const patterns::RowCheck check = registerRow(lib, c.layout, c.row);
         keep(check);
         if (!check) continue;
+        std::vector<patterns::PickupPart> offers = offersOf(c.row);
         const platform::Symbol* made = lib.find(c.layout.symbol);
-        lib.define(c.layout.symbol, made ? made->frames : c.layout.frames).reaches = check.reaches;
-        if (!c.as) continue;
-        auto row = std::make_shared<const Row>(c.row);
-        lib.define(c.layout.symbol, c.layout.frames).factory = [as = c.as, row] { return as(row); };
+        platform::Symbol& s = lib.define(c.layout.symbol, made ? made->frames : c.layout.frames);
+        s.reaches = check.reaches;
+        if (c.as) s.factory = [as = c.as, row = std::make_shared<const Row>(c.row)] { return as(row); };
+        if (!offers.empty()) s.factory = Offering{std::move(s.factory), std::move(offers)};
     }
 }
 

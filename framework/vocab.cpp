@@ -1,7 +1,6 @@
 #include "framework/vocab.hpp"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 
 #include "framework/furniture.hpp"
@@ -196,21 +195,6 @@ const patterns::Layout& LayoutBook::operator()(const std::string& symbol) const 
     if (it != bySymbol_.end()) return it->second;
     platform::trace(owner_ + ": no layout for \"" + symbol + "\"");
     return none_;
-}
-
-std::string clueText(const std::vector<int>& answer) {
-    std::ostringstream o;
-    for (size_t i = 0; i < answer.size(); ++i) o << (i ? " " : "") << answer[i];
-    return o.str();
-}
-
-std::string clueText(const std::vector<int>& answer, const std::vector<std::string>& words) {
-    std::string out;
-    for (int v : answer) {
-        const bool known = v >= 0 && static_cast<size_t>(v) < words.size();
-        out += (out.empty() ? "" : " ") + (known ? words[v] : std::to_string(v));
-    }
-    return out;
 }
 
 void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text) {
@@ -429,13 +413,6 @@ SlotBoardRow checkedBoard(int n) {
     board.completion = BoardCompletion::Rule;
     board.restoreTo = Target::last();
     return board;
-}
-
-std::vector<LookRow> offeredIn(const std::string& in, const Reward& reward) {
-    std::vector<LookRow> out;
-    for (const auto& offer : reward.pickups)
-        out.push_back({.clip = offer.part, .in = in, .item = offer.item});
-    return out;
 }
 
 NumberedLock& NumberedLock::needs(std::string clueFlag) {

@@ -128,10 +128,6 @@ private:
     patterns::Layout none_;
 };
 
-// A clue as its picture shows it: {4, 2, 1, 3} -> "4 2 1 3".
-std::string clueText(const std::vector<int>& answer);
-// The same with a word per value: {1, 2} and {"", "up", "down"} -> "up down".
-std::string clueText(const std::vector<int>& answer, const std::vector<std::string>& words);
 // A text symbol showing `text`.
 void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text);
 // A plain symbol of the given role.
@@ -289,10 +285,6 @@ patterns::Reward pickup(int item, const std::vector<std::string>& takenByItem, s
 // position flag `dinkhit<k>`, the board's group flag is `dinksolved1`. The game adds the
 // board's timeline and reward.
 patterns::SlotBoardRow checkedBoard(int n);
-
-// The look rows of what a reward offers: each pickup's part, placed by symbol `in`, takes its
-// item's name.
-std::vector<LookRow> offeredIn(const std::string& in, const patterns::Reward& reward);
 
 // Numbered dial lock `number`: needs its clue flag `Clue_saw<number>`, sets `num<number>_Corrected`,
 // clicks "change", solves 500 ms after the solving click and does not unlock at frame 1.

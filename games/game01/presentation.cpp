@@ -53,21 +53,12 @@ framework::PresentationTable presentation() {
         {"g1.doorLock", Kind::Door},
     };
     p.clips = {
-        {"pouch", "zoom1", "", Kind::Pickup, "", 1},
-        {"stick", "zoom2", "", Kind::Pickup, "", 6},
-        {"shoe1", "zoom4", "", Kind::Pickup, "", 7},
-        {"shoe2", "zoom8", "", Kind::Pickup, "", 8},
-        {"balance", "zoom10", "", Kind::Pickup, "", 13},
-        {"rectangle", "zoom13", "", Kind::Pickup, "", 14},
-        {"savol", "zoom16", "", Kind::Pickup, "", 15},
-        {"scale1", "zoom19", "", Kind::Pickup, "", 16},
-        {"scale2", "zoom19", "", Kind::Pickup, "", 17},
-        {"door", "main2", "", Kind::Door, "Exit door"},
-        {"pouch", "iner1", "", Kind::PuzzleButton, "Open the pouch"},
-        {"main1A", "main3", "", Kind::RoomLink, "Hall"},
-        {"A", "zoom21", "", Kind::Door, "Door lock"},
-        {"A", "zoom3", "", Kind::Unset, "Open hand"},
-        {"cover", "zoom7", "", Kind::Unset, "Cover"},
+        {.clip = "door", .view = "main2", .kind = Kind::Door, .caption = "Exit door"},
+        {.clip = "pouch", .view = "iner1", .kind = Kind::PuzzleButton, .caption = "Open the pouch"},
+        {.clip = "main1A", .view = "main3", .kind = Kind::RoomLink, .caption = "Hall"},
+        {.clip = "A", .view = "zoom21", .kind = Kind::Door, .caption = "Door lock"},
+        {.clip = "A", .view = "zoom3", .caption = "Open hand"},
+        {.clip = "cover", .view = "zoom7", .caption = "Cover"},
         // The places a drop takes an item, by what they show.
         {.clip = "A", .view = "zoom5", .caption = "Gap"},
         {.clip = "A", .view = "zoom11", .caption = "Stand"},
@@ -88,11 +79,6 @@ framework::PresentationTable presentation() {
     // Each clue shows its dial puzzle's answer: whole on the paper, the rope and the soles, one
     // mark a view for puzzles 4 and 5.
     const auto dials = dialPuzzles();
-    // The item each dial puzzle offers on its child "mc".
-    for (size_t i = 0; i < dials.size(); ++i)
-        for (framework::LookRow& look :
-             framework::offeredIn("g1.dialPuzzle" + std::to_string(i + 1), dials[i].reward))
-            p.clips.push_back(look);
     // The view each dial puzzle stands in.
     const char* const lockViews[] = {"zoom6", "zoom9", "zoom12", "zoom14", "zoom17"};
     using framework::clueOf;

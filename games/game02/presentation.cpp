@@ -49,7 +49,6 @@ framework::PresentationTable presentation() {
     };
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
         p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});
-    p.clips.push_back(LookRow{.clip = "paper", .view = "iner4", .kind = Kind::Pickup, .item = 17});
     // The hit child of each drop target, by what it shows.
     const std::pair<const char*, const char*> places[] = {
         {"g2.state3", "Recess"},  {"g2.reveal4", "Hollow"},

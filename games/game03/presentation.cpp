@@ -73,9 +73,6 @@ framework::PresentationTable presentation() {
         {.clip = "a3", .in = "g3.board", .caption = "Slot 3"},
         {.clip = "a4", .in = "g3.board", .caption = "Slot 4"},
     };
-    for (const auto& [symbol, reward] : offers())
-        for (LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
-    for (LookRow& look : framework::offeredIn("g3.paperLock", paperLockRow().reward)) p.clips.push_back(look);
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
         p.clips.push_back(LookRow{.clip = "fan1Clue" + n, .kind = Kind::PuzzleButton, .caption = "Card"});
@@ -86,8 +83,6 @@ framework::PresentationTable presentation() {
     // Each clue shows its puzzle's answer: a dial a card for the two fan locks, the sixteen
     // buttons in the order they are pressed.
     for (const DialLock& d : dialLocks()) {
-        for (LookRow& look : framework::offeredIn(std::string("g3.") + d.name, d.row.reward))
-            p.clips.push_back(look);
         if (!d.cluePerDial) {
             p.clues.push_back(framework::clueOf(d.row, {.symbol = clueSymbol(d.name), .caption = "Clue"},
                                                 std::string("g3.") + d.name));

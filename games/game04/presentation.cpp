@@ -45,13 +45,6 @@ framework::PresentationTable presentation() {
         {.clip = "A", .view = "zoom24", .caption = "Exit lock"},
         {.clip = "A1", .in = "g4.exitLock", .caption = "Keyhole of the exit lock"},
     };
-    // The items the puzzles and openers offer on their child "mc".
-    for (size_t i = 0; i < puzzles.size(); ++i)
-        for (LookRow& look :
-             framework::offeredIn("g4.dialPuzzle" + std::to_string(i + 1), puzzles[i].row.reward))
-            p.clips.push_back(look);
-    for (const auto& [symbol, reward] : openerRewards())
-        for (LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
     // The cabinet pictures the circle lock's dials; they turn only in the lock's own view.
     for (int k = 1; k <= 4; ++k)
         p.clips.push_back(LookRow{.clip = "n" + std::to_string(k), .in = "g4.cabinet", .kind = Kind::Decor});

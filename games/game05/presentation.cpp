@@ -81,24 +81,12 @@ framework::PresentationTable presentation() {
         {"coin3", 3}, {"ball1", 23}, {"ball2", 24}, {"ball3", 25}, {"ball4", 26}, {"matchstick", 27},
     };
     for (const auto& [clip, item] : givers) p.clips.push_back({.clip = clip, .item = item});
-    for (const auto& [symbol, reward] : offers())
-        for (framework::LookRow& look : framework::offeredIn(symbol, reward)) p.clips.push_back(look);
     // Each clue shows its puzzle's answer: the levers up or down, the dials left to right, the
     // buttons in the order they are pressed.
     const auto dials = dialPuzzles();
-    // The dial locks, in the order of dialPuzzles(), and the sequence lock offer their rewards too.
+    // The dial locks, in the order of dialPuzzles().
     const char* const locks[] = {"g5.leverLock", "g5.coin5Dials", "g5.coin4Dials", "g5.coin6Dials"};
-    for (size_t i = 0; i < dials.size() && i < std::size(locks); ++i)
-        for (framework::LookRow& look : framework::offeredIn(locks[i], dials[i].reward))
-            p.clips.push_back(look);
-    for (framework::LookRow& look : framework::offeredIn("g5.sequenceLock", sequenceLock().reward))
-        p.clips.push_back(look);
-    // The ball holder and the coin panel offer theirs once complete.
-    p.clips.push_back({.clip = "mc", .in = "g5.ballHolder", .item = 13});
-    p.clips.push_back({.clip = "mc", .in = "g5.coinPanel", .item = 21});
-    // The latch box and its twin offer the key; each latch opens on its knob.
-    for (const char* box : {"g5.latchContainer", "g5.latchContainerTwin"})
-        p.clips.push_back({.clip = "mc", .in = box, .item = 10});
+    // Each latch opens on its knob.
     for (const char* latch : {"g5.latch1", "g5.latch2"})
         p.clips.push_back({.clip = "oc", .in = latch, .caption = "Latch"});
     p.clues.push_back(framework::clueOf(dials[0],

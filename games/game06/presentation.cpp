@@ -68,17 +68,16 @@ framework::PresentationTable presentation() {
 
     };
     p.clips = {
-        {"mc", "", "g6.drawer", Kind::PuzzleButton, "Drawer handle"},
-        {"mc", "", "g6.bowBox", Kind::PuzzleButton, "Box lid"},
-        {"mc", "", "g6.switchTwin", Kind::PuzzleButton, "Switch"},
-        {"mc", "", "g6.wireTarget", Kind::PuzzleButton, "Switch"},
-        {"mc", "", "g6.wheelMount", Kind::PuzzleButton, "Cover"},
-        {"oc", "", "g6.bowBox", Kind::Pickup, "", 1},
-        {"KAnim", "zoom15", "", Kind::Door, "Locked door"},
-        {"KAnim", "zoom33", "", Kind::Door, "Last door"},
-        {"door", "zoom5", "", Kind::Door, "Last door"},
-        {"door", "zoom34", "", Kind::Door, "Open door"},
-        {"GRT", "zoom34", "", Kind::Decor, "Way out"},
+        {.clip = "mc", .in = "g6.drawer", .kind = Kind::PuzzleButton, .caption = "Drawer handle"},
+        {.clip = "mc", .in = "g6.bowBox", .kind = Kind::PuzzleButton, .caption = "Box lid"},
+        {.clip = "mc", .in = "g6.switchTwin", .kind = Kind::PuzzleButton, .caption = "Switch"},
+        {.clip = "mc", .in = "g6.wireTarget", .kind = Kind::PuzzleButton, .caption = "Switch"},
+        {.clip = "mc", .in = "g6.wheelMount", .kind = Kind::PuzzleButton, .caption = "Cover"},
+        {.clip = "KAnim", .view = "zoom15", .kind = Kind::Door, .caption = "Locked door"},
+        {.clip = "KAnim", .view = "zoom33", .kind = Kind::Door, .caption = "Last door"},
+        {.clip = "door", .view = "zoom5", .kind = Kind::Door, .caption = "Last door"},
+        {.clip = "door", .view = "zoom34", .kind = Kind::Door, .caption = "Open door"},
+        {.clip = "GRT", .view = "zoom34", .kind = Kind::Decor, .caption = "Way out"},
     };
     // The hit child of each drop target, by what it shows.
     const std::pair<const char*, const char*> places[] = {
@@ -110,13 +109,8 @@ framework::PresentationTable presentation() {
                            .in = "g6.cup8",
                            .kind = Kind::Decor,
                            .caption = std::to_string(k)});
-    for (const Cupboard& c : cupboards())
-        if (c.item)
-            p.clips.push_back({.clip = "oc", .in = "g6.cup" + std::to_string(c.number), .item = c.item});
     for (const Prop& prop : props())
         p.clips.push_back({.clip = "prop", .view = prop.view, .kind = Kind::Decor, .item = prop.item});
-    for (int item : {2, 4, 5, 6, 8, 9})
-        p.clips.push_back({.clip = "oc", .in = "g6.pickup" + std::to_string(item), .item = item});
 
     // Each lock's clue shows its answer where the lock's clue flag is set; the order lock's
     // shows the buttons in the order they are pressed.

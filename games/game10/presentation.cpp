@@ -120,21 +120,10 @@ framework::PresentationTable presentation() {
         p.clips.push_back({.clip = part, .in = symbol, .caption = caption});
     // The smoke bomb's room copy takes nothing.
     p.clips.push_back({.clip = "f", .in = "g10.smokeTwin", .kind = Kind::Scene});
-    // The items that scene clips offer at their rest frames.
-    const std::tuple<const char*, const char*, int> offered[] = {
-        {"g10.dor1", "pt1", 3},           {"g10.dor2", "pt1", 4},
-        {"g10.dor3", "pt1", 6},           {"g10.dor4", "pt1", 7},
-        {"g10.dor5", "pt1", 9},           {"g10.dor11", "pt1", 26},
-        {"g10.fruitReveal", "pt1", 19},   {"g10.burner", "pt1", 24},
-        {"g10.ironBox", "pt1", 25},       {"g10.ladderMaking", "oc", 29},
-        {"g10.ropeBurn", "pt1", 22},      {"g10.torchBurn", "oc", 23},
-        {"Wooden_Box_01copy", "pt1", 10}, {"g10.bottleLock", "pt1", 20},
-        {"g10.smokeLock", "oc", 28},      {"g10.bottleBreak", "b1", 30},
-        {"g10.bottleBreak", "b2", 31},    {"g10.bottleBreak", "b3", 32},
-        {"g10.bottleBreak", "b4", 33},    {"g10.bottleLockTwin", "pt1", 20},
-    };
-    for (const auto& [symbol, part, item] : offered)
-        p.clips.push_back({.clip = part, .in = symbol, .kind = Kind::Pickup, .item = item});
+    // The pieces the broken bottle leaves, each a pickup clip of its own.
+    for (int k = 1; k <= 4; ++k)
+        p.clips.push_back(
+            {.clip = "b" + std::to_string(k), .in = "g10.bottleBreak", .kind = Kind::Pickup, .item = 29 + k});
 
     // Each dial lock's clue, where the game shows it.
     const auto dials = dialPuzzles();

@@ -63,23 +63,13 @@ framework::PresentationTable presentation() {
                {10, "First clue paper"},
                {12, "Second clue paper"}};
     p.clips = {
-        {.clip = "oc", .in = "g11.phone", .item = 6},
-        {.clip = "oc", .in = "g11.battery1", .item = 2},
-        {.clip = "oc", .in = "g11.battery2", .item = 3},
         {.clip = "oc", .in = "g11.phoneProp", .kind = Kind::Decor, .caption = "Walky Talky"},
-        {.clip = "oc", .in = "g11.drawer1", .item = 4},
-        {.clip = "oc", .in = "g11.drawer2", .item = 5},
-        {.clip = "oc", .in = "g11.drawer3", .item = 14},
         {.clip = "mc", .in = "g11.drawer1", .caption = "Open the drawer"},
         {.clip = "mc", .in = "g11.drawer2", .caption = "Open the drawer"},
         {.clip = "mc", .in = "g11.drawer3", .caption = "Open the drawer"},
         {.clip = "mc", .in = "g11.note4", .caption = "Unfold the note"},
         {.clip = "mc", .in = "g11.note5", .caption = "Unfold the note"},
         {.clip = "mc", .in = "g11.note6", .caption = "Unfold the note"},
-        {.clip = "oc", .in = "g11.scissorTarget", .item = 8},
-        {.clip = "oc", .in = "g11.starTarget", .item = 9},
-        {.clip = "oc", .in = "g11.keyTarget", .item = 10},
-        {.clip = "oc", .in = "g11.secondKeyTarget", .item = 12},
         {.clip = "mc", .in = "g11.radio", .kind = Kind::PuzzleButton, .caption = "Back cover"},
         {.clip = "mc1",
          .in = "g11.compartment",
@@ -94,14 +84,6 @@ framework::PresentationTable presentation() {
         {.clip = "f", .in = "g11.secondKeyTarget", .caption = "Keyhole in the floor"},
         {.clip = "f", .in = "g11.door", .caption = "Lock of the last door"},
     };
-    for (const Lock& l : locks())
-        if (l.reward)
-            p.clips.push_back({.clip = "oc", .in = lockSymbol(l), .kind = Kind::Pickup, .item = l.reward});
-    for (const Twin& t : twins())
-        p.clips.push_back({.clip = "oc",
-                           .in = "g11.twin" + std::to_string(t.number),
-                           .kind = Kind::Pickup,
-                           .item = t.reward});
 
     // Each puzzle's clue, where the game shows it. The order puzzle's is split: its first two
     // buttons on the clue board, the last two on the back room's wall.

@@ -58,8 +58,6 @@ framework::PresentationTable presentation() {
         {.clip = "cart", .view = "main1", .kind = Kind::Decor, .caption = "Cart"},
         {.clip = "cart", .view = "main2", .kind = Kind::Decor, .caption = "Cart"},
         {.clip = "door", .view = "main3", .kind = Kind::Door, .caption = "Stable door"},
-        {.clip = "oc", .in = "g12.strawCopy", .item = 18},
-        {.clip = "oc", .in = "g12.rope", .item = 6},
         // The item picture inside each held slot.
         {.clip = "oc", .in = "containermc", .caption = "Picture of the item"},
         {.clip = "mc", .in = "g12.click1", .caption = "Open the chest"},
@@ -68,10 +66,6 @@ framework::PresentationTable presentation() {
         {.clip = "mc", .in = "g12.click4", .caption = "Open the book"},
         {.clip = "mc", .in = "g12.click5", .caption = "Open the chest"},
         {.clip = "mc", .in = "g12.click6", .caption = "Unroll the scroll"},
-        {.clip = "oc", .in = "g12.shoes", .item = 7},
-        {.clip = "oc", .in = "g12.medals", .item = 11},
-        {.clip = "oc", .in = "g12.coins", .item = 14},
-        {.clip = "oc", .in = "g12.swap", .item = 9},
         // Where items are dropped, by what they show.
         {.clip = "f", .in = "g12.cart", .caption = "Axle of the cart"},
         {.clip = "f", .in = "g12.straw", .caption = "Manger"},
@@ -89,11 +83,6 @@ framework::PresentationTable presentation() {
                            .caption = "Round hollow"});
     for (int k = 1; k <= 3; ++k)
         p.clips.push_back({.clip = "i" + std::to_string(k), .in = "g12.coins", .caption = "Slit"});
-    for (int id : {1, 2, 8, 12, 13, 15, 16, 17, 20, 21, 24, 25, 26, 27, 28})
-        p.clips.push_back({.clip = "oc", .in = "g12.pickup" + std::to_string(id), .item = id});
-    for (const Dial& d : dials())
-        if (d.reward)
-            p.clips.push_back({.clip = "oc", .in = "g12.dial" + std::to_string(d.number), .item = d.reward});
 
     // Each puzzle's clue, where the game shows it: three close-ups and four click clips.
     const auto& k = dials();

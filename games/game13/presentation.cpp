@@ -139,11 +139,6 @@ framework::PresentationTable presentation() {
     for (int k = 1; k <= 4; ++k)
         p.clips.push_back(
             {.clip = "N" + std::to_string(k), .in = "g13.pieceBoard", .caption = std::to_string(k)});
-    for (const auto& k : locks())
-        p.clips.push_back({.clip = "pt" + std::to_string(k.item),
-                           .in = "g13.lock" + std::to_string(k.step),
-                           .kind = Kind::Pickup,
-                           .item = k.item});
 
     // Each lock's clue, where the game shows it: read from the lock's row, drawn once the lock
     // takes its answer. Lock 1's is on the finished chain of the piece board, lock 3's is the

@@ -108,23 +108,9 @@ framework::PresentationTable presentation() {
         {.clip = "w1", .in = "g15.boatBench", .kind = Kind::Place, .caption = "Left rest"},
         {.clip = "w2", .in = "g15.boatBench", .kind = Kind::Place, .caption = "Right rest"},
     };
-    // What the pickups offer, and the reveals, benches and targets on their end frames.
-    const std::pair<const char*, int> offered[] = {
-        {"g15.grasscutter", 1},  {"g15.jug", 4},           {"g15.bowl", 6},         {"g15.firewood", 8},
-        {"g15.plate", 9},        {"g15.woodbowl", 10},     {"g15.ladder", 11},      {"g15.redwood1", 12},
-        {"g15.redwood2", 13},    {"g15.machine", 14},      {"g15.pipe", 15},        {"g15.paddlewood", 17},
-        {"g15.rope2", 21},       {"g15.spanner", 23},      {"g15.bottle", 24},      {"g15.grass", 2},
-        {"g15.knifeCut", 3},     {"g15.woodsTwin", 3},     {"g15.milking", 5},      {"g15.bowlTarget", 7},
-        {"g15.powderBench", 27}, {"g15.torchBench", 28},   {"g15.paddleBench", 29}, {"g15.boatBench", 30},
-        {"g15.tyreClip", 22},    {"g15.bottleTarget", 25},
-    };
-    for (const auto& [symbol, item] : offered) p.clips.push_back({.clip = "mc", .in = symbol, .item = item});
-    // The dial boxes offer their rewards on "mc", then "mc1".
+    // The dial boxes, in the order of dialPuzzles().
     const char* const boxes[] = {"g15.nailsBox", "g15.ropeBox", "g15.paddleBox", "g15.grid"};
     const auto puzzles = dialPuzzles();
-    for (size_t i = 0; i < puzzles.size() && i < std::size(boxes); ++i)
-        for (framework::LookRow& look : framework::offeredIn(boxes[i], puzzles[i].reward))
-            p.clips.push_back(look);
     for (const ClueText& c : clueTexts()) {
         const std::vector<int>& a = puzzles[c.puzzle].answer;
         const auto from = a.begin() + static_cast<long>(c.from);

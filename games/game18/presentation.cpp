@@ -83,25 +83,13 @@ framework::PresentationTable presentation() {
         {"g18.card4", "Card"},
         {"g18.passage", "Passage"},
     };
-    for (const Click& c : clicks()) {
+    for (const Click& c : clicks())
         p.clips.push_back(
             LookRow{.clip = "mc", .in = c.symbol, .kind = Kind::PuzzleButton, .caption = opens.at(c.symbol)});
-        if (c.gift.item) p.clips.push_back(LookRow{.clip = "oc", .in = c.symbol, .item = c.gift.item});
-    }
     // The turning picture of each rotation tile reads as the tile's number.
     for (int k = 1; k <= 5; ++k)
         p.clips.push_back(
             LookRow{.clip = "m", .in = "g18.tile" + std::to_string(k), .caption = std::to_string(k)});
-    for (const Reveal& v : reveals())
-        if (v.gift.item) p.clips.push_back(LookRow{.clip = "oc", .in = v.symbol, .item = v.gift.item});
-    for (const Board& b : boards())
-        p.clips.push_back(LookRow{.clip = "oc", .in = b.symbol, .item = b.gift.item});
-    for (const Dial& d : dials())
-        if (d.gift.item)
-            p.clips.push_back(
-                LookRow{.clip = "oc", .in = "g18.dial" + std::to_string(d.number), .item = d.gift.item});
-    for (int id : pickupItems())
-        p.clips.push_back(LookRow{.clip = "oc", .in = "g18.pickup" + std::to_string(id), .item = id});
     for (int id : propItems())
         p.clips.push_back(LookRow{.clip = "prop" + std::to_string(id), .kind = Kind::Decor, .item = id});
     p.clips.push_back(

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
+#include "framework/registry.hpp"
+#include "framework/vocab.hpp"
 
 using namespace fixture;
 using platform::Kind;
@@ -170,6 +172,46 @@ TEST(Presentation, DropTargetsShowAsPlaces) {
     }
 }
 
+// What a registered row offers needs no row of the presentation table: a pickup clip shows as its
+// item wherever it is placed, and so do a pickup row's child part and a reward's.
+TEST(Presentation, RegisteredPickupsTakeTheirItemsNameWithoutARow) {
+    GameTables s = presented();
+    s.layout.push_back({"brass", "t.brass", {600, 100, 40, 40}, {"main1"}, false});
+    s.layout.push_back({"chest", "t.chest", {600, 200, 60, 60}, {"main1"}, false});
+    s.layout.push_back({"shelf", "t.shelf", {600, 300, 60, 60}, {"main1"}, false});
+    s.symbols = [own = s.symbols](platform::SymbolLibrary& lib) {
+        own(lib);
+        patterns::Layout chest{"t.chest", 1}, shelf{"t.shelf", 1};
+        chest.place("oc", "t.pos", {0, 0, 40, 40});
+        shelf.place("mc", "t.pos", {0, 0, 40, 40});
+        const auto refused = registerRows(
+            lib,
+            ClipRows<patterns::PickupRow>{
+                {.layout = {"t.brass", 1}, .row = {.pickup = {.item = 1, .taken = "key_taken"}}},
+                {.layout = chest, .row = {.pickup = {.part = "oc", .item = 2, .taken = "box_taken"}}}},
+            ClipRows<patterns::RevealRow>{
+                {.layout = shelf, .row = {.reward = pickup(4, "gem_taken", "mc")}}});
+        EXPECT_TRUE(refused.empty());
+    };
+    World w;
+    platform::SymbolLibrary lib(w.rt);
+    framework::buildLibrary(lib, s);
+    const platform::Presentation brass = lib.find("t.brass")->look;
+    EXPECT_EQ(brass.kind, Kind::Pickup);
+    EXPECT_EQ(brass.caption, "Brass key");  // the table's name of item 1
+    for (const auto& [symbol, item] : {std::pair{"t.chest", "A box"}, std::pair{"t.shelf", "A gem"}}) {
+        const platform::Presentation part = lib.find(symbol)->placements.at(0).look;
+        EXPECT_EQ(part.kind, Kind::Pickup) << symbol;
+        EXPECT_EQ(part.caption, item) << symbol;
+    }
+    w.load(s);
+    w.newGame();
+    w.g().showView("main1");
+    const platform::Shown shown = shownAt(w, "brass");
+    EXPECT_EQ(shown.kind, Kind::Pickup);
+    EXPECT_EQ(shown.caption, "Brass key");
+}
+
 // A held slot names its item in every family, with a capital first; a press shows its caption as
 // hover does, as it stands; a caption that belongs to no item any more is cleared.
 TEST(Presentation, HeldSlotsNameTheirItemAndPressShowsTheCaption) {
@@ -223,8 +265,8 @@ std::string describe(const platform::Symbol& s) {
 TEST(Presentation, LibraryBuiltOnDemandEqualsTheFullBuild) {
     GameTables s = presented();
     s.presentation.symbols = {{"t.exit", Kind::Door}, {"HandCursorMc", Kind::Hotspot}};
-    s.presentation.clips = {{"a1", "", "t.board", Kind::Dial, "Left dial", 0},
-                            {"exit", "main2", "", Kind::Door, "Way out", 0}};
+    s.presentation.clips = {{.clip = "a1", .in = "t.board", .kind = Kind::Dial, .caption = "Left dial"},
+                            {.clip = "exit", .view = "main2", .kind = Kind::Door, .caption = "Way out"}};
     ClueRow onSymbol;
     onSymbol.symbol = "t.pos";
     onSymbol.answer = {7};
@@ -300,8 +342,8 @@ TEST(Presentation, CluesOfPuzzlesOfOneShapeShareAMarkWithTheirLock) {
     };
     const auto& c = s.presentation.clues;
     const std::pair<size_t, std::string> shown[] = {
-        {0, "Red star: 5 7 9 10"}, {1, "Blue circle: 2 1 3 4"}, {2, "Blue circle, first: 2"},
-        {3, "9 10 3"},             {4, "1 > 2 > 3 > 4"},
+        {0, "Red star: 5 7 9 10"}, {1, "Blue circle: 2 1 3 4"}, {2, "Blue circle, first: 2"}, {3, "9 10 3"},
+        {4, "1 > 2 > 3 > 4"},
     };
     for (const auto& [row, text] : shown) EXPECT_EQ(shownClue(s.presentation, c[row]), text) << row;
     const std::pair<std::string, std::string> captions[] = {
@@ -327,5 +369,6 @@ TEST(Presentation, AClueIsGatedByWhatItsPuzzleNeeds) {
         {{.answer = {1, 2, 3, 4}, .dial = 1, .needs = "A | B"}, "A | B"},
         {{.answer = {1, 2}, .dial = 2}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(clueGate(s, c.row), c.gate) << c.row.needs << " dial " << c.row.dial;
+    for (const auto& c : cases)
+        EXPECT_EQ(clueGate(s, c.row), c.gate) << c.row.needs << " dial " << c.row.dial;
 }

@@ -516,7 +516,7 @@ TEST(Game10Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
     const auto dials = game10::dialPuzzles();
     for (const auto& c : cases) {
         const auto& d = dials[c.lock];
-        const std::string clue = framework::clueText(d.row.answer);
+        const std::string clue = framework::formatClue({.answer = d.row.answer});
         SCOPED_TRACE(std::string(d.handle) + ": " + clue);
         Game g;
         ASSERT_EQ(g.continueAt(c.at, c.held, c.flags), c.at);
@@ -541,7 +541,7 @@ TEST(Game10Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
     for (const auto& d : game10::dialPuzzles())
         puzzles.push_back({d.handle,
                            clueView.at(d.handle),
-                           framework::clueText(d.row.answer),
+                           framework::formatClue({.answer = d.row.answer}),
                            "",
                            {},
                            "click gameMc." + std::string(d.instance) + ".N",
@@ -554,7 +554,8 @@ TEST(Game10Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
 TEST(Game10Clues, TheTabletShowsItsClueAtTheEndOfItsAnimation) {
     Game g;
     ASSERT_EQ(g.continueAt("zoom15", {16}, {}), "zoom15");
-    const std::string clue = framework::clueText(game10::dialPuzzles()[game10::kMain4Lock].row.answer);
+    const std::string clue =
+        framework::formatClue({.answer = game10::dialPuzzles()[game10::kMain4Lock].row.answer});
     EXPECT_FALSE(gametest::clueOnScreen(g, clue));
     g.must("drag " + kSlot + "1 gameMc.dor6.ss\nwait 1500");
     EXPECT_TRUE(gametest::clueOnScreen(g, clue));

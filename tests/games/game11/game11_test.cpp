@@ -555,7 +555,7 @@ TEST_F(Game11, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
         if (l.room || l.number != 3)
             puzzles.push_back({"lock " + std::to_string(l.number),
                                clueView.at(l.number),
-                               framework::clueText(l.answer),
+                               framework::formatClue({.answer = l.answer}),
                                "",
                                {},
                                "click gameMc." + std::string(l.instance) + ".N",

@@ -369,7 +369,7 @@ TEST(Game12Clues, EachPuzzleShowsItsClueWhereItsClueIsSeen) {
         {"swap", game12::swapAnswer(), "main1", {8}, window, close, "click gameMc.click3.mc\nwait 1500"},
     };
     for (const auto& c : cases) {
-        const std::string clue = framework::clueText(c.answer);
+        const std::string clue = framework::formatClue({.answer = c.answer});
         SCOPED_TRACE(std::string(c.puzzle) + ": " + clue);
         Game g;
         g.resume(c.at, c.held, {});
@@ -396,7 +396,7 @@ TEST(Game12Clues, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
         const std::string dial = "dial" + std::to_string(d.number);
         puzzles.push_back({dial,
                            clueView.at(d.number),
-                           framework::clueText(d.answer),
+                           framework::formatClue({.answer = d.answer}),
                            "",
                            {},
                            "click gameMc." + dial + ".N",
@@ -404,7 +404,7 @@ TEST(Game12Clues, TheWalkthroughSeesEachClueBeforeItsPuzzle) {
     }
     puzzles.push_back({"swap",
                        "iner2",
-                       framework::clueText(game12::swapAnswer()),
+                       framework::formatClue({.answer = game12::swapAnswer()}),
                        "",
                        {},
                        "click gameMc.swap.M",

@@ -449,7 +449,7 @@ TEST(Game13Clues, EachLockShowsItsClueWhereItsClueIsSeen) {
                 for (size_t at; (at = t.find(" > ")) != std::string::npos;) t.replace(at, 3, " ");
                 // A mark it shares with its lock comes first.
                 if (const size_t mark = t.find(": "); mark != std::string::npos) t = t.substr(mark + 2);
-                shown = shown || t == framework::clueText(answer);
+                shown = shown || t == framework::formatClue({.answer = answer});
             }
             EXPECT_TRUE(shown) << g.view() << " showing " << showing;
             gametest::expectNoLeaksOnScreen(g);
@@ -470,7 +470,7 @@ TEST(Game13Clues, TheWalkthroughSeesEachClueBeforeItsLock) {
         const game13::Lock& k = game13::lock(step);
         const std::vector<int> answer =
             k.sequence ? framework::pressOrder(k.entry, "S", k.controls) : k.answer;
-        std::string clue = framework::clueText(answer);
+        std::string clue = framework::formatClue({.answer = answer});
         if (step == 4) {  // the clue board shows the order of the presses
             clue.clear();
             for (int v : answer) clue += (clue.empty() ? "" : " > ") + std::to_string(v);
