@@ -69,6 +69,12 @@ void GameMc::storeSet(const std::string& key, const Value& v) {
     if (sharedobj) sharedobj->set(key, v);
 }
 
+void GameMc::setViewDone(const std::string& view, bool done) {
+    if (done ? !doneViews.insert(view).second : doneViews.erase(view) == 0) return;
+    platform::List names(doneViews.begin(), doneViews.end());
+    storeSet(kDoneViewsKey, names);
+}
+
 bool GameMc::hasSaved() const {
     if (!sharedobj) return false;
     auto s = sharedobj->getText("saved");
@@ -362,6 +368,9 @@ void GameMc::setupFrame() {
     stop();
     goingToGame_ = false;
     doneViews.clear();
+    if (auto names = sharedobj ? sharedobj->getList(kDoneViewsKey) : std::nullopt)
+        for (const auto& n : *names)
+            if (const auto* v = std::get_if<std::string>(&n)) doneViews.insert(*v);
     if (config_.captions == CaptionStyle::Pages)
         if (Clip* t = child("text_mc")) t->visible = false;
     strInventoryObject.assign(1, std::string());

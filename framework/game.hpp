@@ -121,8 +121,11 @@ public:
     ContainerMc* globalMc = nullptr;
     int mySoundChanel = -1;
 
-    // Close-ups last seen with nothing left to do: their hotspots lose the look-closer mark.
+    // Close-ups last seen with nothing left to do: their hotspots lose the look-closer mark. The
+    // set is stored (kDoneViewsKey) so that a continued game shows them so before they are seen.
     std::set<std::string> doneViews;
+    void setViewDone(const std::string& view, bool done);
+    static constexpr const char* kDoneViewsKey = "doneViews";
 
     bool placed(int k) const;
     void setPlaced(int k, bool v);

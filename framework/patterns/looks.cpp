@@ -175,10 +175,7 @@ void markDone(GameMc& g, const std::string& view) {
             if (todo) break;
             if (c->name() != "downbtn" && !furnitureLook(c->name())) todo = leftToDo(*c);
         }
-        if (todo)
-            g.doneViews.erase(view);
-        else
-            g.doneViews.insert(view);
+        g.setViewDone(view, !todo);
         return;
     }
     if (g.doneViews.empty()) return;

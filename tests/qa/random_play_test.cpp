@@ -91,6 +91,7 @@ struct Snapshot {
     int32_t timeCount = 0;  // stored
     std::map<int, int> slots;
     std::map<std::string, std::string> flags;  // restored members only
+    std::set<std::string> doneViews;           // close-ups drawn as having nothing left to do
 };
 
 class Walk {
@@ -578,6 +579,7 @@ private:
             if (m.restore) restored.insert(m.name);
         for (auto& [k, v] : root()->flags())
             if (restored.count(k)) s.flags[k] = v;
+        if (framework::GameMc* g = gameMc()) s.doneViews = g->doneViews;
         return s;
     }
 
@@ -723,6 +725,14 @@ private:
                 }
             fail("continue", "flag " + k + " was " + v + ", after Continue " + now.flags[k]);
         }
+        // The close-ups marked as done stay so; the one resumed at is judged anew.
+        for (const auto& group :
+             {std::pair{&s.doneViews, &now.doneViews}, std::pair{&now.doneViews, &s.doneViews}})
+            for (const std::string& v : *group.first)
+                if (v != view() && !group.second->count(v) && !failed_)
+                    fail("continue", "close-up " + v + (group.first == &s.doneViews ? " was" : " was not") +
+                                         " marked done before leaving, and is" +
+                                         (group.first == &s.doneViews ? " not" : "") + " after Continue");
         lastRecording_ = view();
     }
 
