@@ -85,9 +85,8 @@ namespace {
 ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const auto& p : kPickups)
-        out.push_back(
-            {.layout = art::pickup(p.symbol),
-             .row = {.pickup = {.part = "self", .item = p.item, .taken = p.taken}, .f1Unlock = true}});
+        out.push_back({.layout = art::pickup(p.symbol),
+                       .row = {.pickup = {.part = "self", .item = p.item, .taken = p.taken}}});
     return out;
 }
 
@@ -117,8 +116,7 @@ ClipRows<RevealRow> reveals() {
 ClipRows<StateRow> states() {
     return {
         // "zoom11" A: the balance target, opening on the clue hotspots.
-        {.layout = art::balanceTarget(),
-         .row = {.restoreIf = "i13_Hit", .f1Unlock = false, .timeline = frames().unlockAt(28)}},
+        {.layout = art::balanceTarget(), .row = {.restoreIf = "i13_Hit", .timeline = frames().unlockAt(28)}},
         // "iner4" A: shoe 1, which starts shoe 2 at its frame 68.
         {.layout = art::shoe1(),
          .row = {.restoreIf = "i5_Hit",
@@ -127,10 +125,7 @@ ClipRows<StateRow> states() {
                  .shownIf = "shoe1_taken"}},
         // "iner4" B: shoe 2.
         {.layout = art::shoe2(),
-         .row = {.restoreIf = "i5_Hit",
-                 .f1Unlock = false,
-                 .timeline = frames().lock(2, 70),
-                 .shownIf = "shoe2_taken"}},
+         .row = {.restoreIf = "i5_Hit", .timeline = frames().lock(2, 70), .shownIf = "shoe2_taken"}},
     };
 }
 
@@ -141,8 +136,6 @@ ClipRows<ClickClipRow> clicks() {
          .row = {.openedFlag = "Ahit1",
                  .clickSound = "click",
                  .opens = Goto::playFrom(2),
-                 .restoreTo = Target::label("end"),
-                 .f1Unlock = true,
                  .timeline = frames().unlockAt(31),
                  .reward = pickup(19, "cluepaper_taken", "mc")}},
         // The cover whose opening the first dial puzzle needs.
@@ -150,8 +143,6 @@ ClipRows<ClickClipRow> clicks() {
          .row = {.openedFlag = "Ahit2",
                  .clickSound = "click",
                  .opens = Goto::playFrom(2),
-                 .restoreTo = Target::label("end"),
-                 .f1Unlock = true,
                  .timeline = frames().unlockAt(30)}},
     };
 }

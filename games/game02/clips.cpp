@@ -81,7 +81,6 @@ ClipRows<ClickClipRow> clickRows() {
                                .clickSound = "",
                                .opens = Goto::playFrom(2),
                                .restoreTo = Target::last(),
-                               .f1Unlock = false,
                                .handCursor = true,
                                .timeline = frames().lock(2, c.lastFrame - 1),
                                .reward = rewardOf(c.gift)}});
@@ -122,11 +121,10 @@ ClipRows<PickupRow> pickupRows() {
     for (int k = 2; k <= 5; ++k)
         out.push_back(
             {.layout = clipLayout("g2.trophy" + std::to_string(k)),
-             .row = {.pickup = {.part = "self", .item = 9 + k, .taken = "trophy_taken" + std::to_string(k)},
-                     .f1Unlock = false}});
-    out.push_back(
-        {.layout = clipLayout("g2.paper"),
-         .row = {.pickup = {.part = "self", .item = 17, .taken = "paper_taken1"}, .f1Unlock = false}});
+             .row = {
+                 .pickup = {.part = "self", .item = 9 + k, .taken = "trophy_taken" + std::to_string(k)}}});
+    out.push_back({.layout = clipLayout("g2.paper"),
+                   .row = {.pickup = {.part = "self", .item = 17, .taken = "paper_taken1"}}});
     return out;
 }
 

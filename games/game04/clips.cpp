@@ -57,9 +57,6 @@ std::vector<DialPuzzle> dialPuzzles() {
                         .needs = d.needs,
                         .clickSound = "click",
                         .solvedFlag = "puzzlesolved" + std::to_string(out.size() + 1),
-                        .delayMs = 300,
-                        .restoreTo = Target::label("end"),
-                        .f1Unlock = true,
                         .reward = pickup(d.item, d.taken, "mc")}});
     // The circle lock sends the player to the cabinet at once; its "end" only shows it solved.
     DialPuzzleRow& circle = out[kCircleLock - 1].row;
@@ -112,8 +109,6 @@ ClipRows<ClickClipRow> clicks() {
                                .openedFlag = "Ahit3",
                                .clickSound = "click",
                                .opens = Goto::playFrom(2),
-                               .restoreTo = Target::label("end"),
-                               .f1Unlock = true,
                                .reward = rewardOf(layout)}});
     // "iner4": the five pieces assembled, once all five are taken.
     out.push_back({.layout = art::assembly(),
@@ -123,8 +118,6 @@ ClipRows<ClickClipRow> clicks() {
                                       "cluepaper4_taken & cluepaper5_taken",
                            .clickSound = "click",
                            .opens = Goto::playFrom(2),
-                           .restoreTo = Target::label("end"),
-                           .f1Unlock = true,
                            .timeline = frames().neverUnlocks()}});
     return out;
 }
@@ -141,19 +134,14 @@ ClipRows<FlagShowRow> paperPieces() {
 ClipRows<RevealRow> reveals() {
     const Layout lever = art::leverTarget();
     return {{.layout = lever,
-             .row = {.restoreIf = "i7_Hit",
-                     .restoreTo = Target::last(),
-                     .f1Unlock = false,
-                     .reward = rewardOf(lever)}}};
+             .row = {.restoreIf = "i7_Hit", .restoreTo = Target::last(), .reward = rewardOf(lever)}}};
 }
 
 // "zoom8" A: key 1 opens the door; its twin shows it open at "s1".
 ClipRows<StateRow> states() {
     return {
-        {.layout = art::keyDoor(),
-         .row = {.restoreIf = "i9_Hit", .restoreTo = Target::last(), .f1Unlock = false}},
-        {.layout = art::keyDoorTwin(),
-         .row = {.restoreIf = "i9_Hit", .restoreTo = Target::label("s1"), .f1Unlock = false}},
+        {.layout = art::keyDoor(), .row = {.restoreIf = "i9_Hit", .restoreTo = Target::last()}},
+        {.layout = art::keyDoorTwin(), .row = {.restoreIf = "i9_Hit", .restoreTo = Target::label("s1")}},
     };
 }
 

@@ -79,8 +79,7 @@ SequenceLockRow orderLockRow() {
             .solvedFlag = "order_clikd1",
             .solveDelayMs = 200,
             .solveView = "zoom3",
-            .restoreTo = Target::view("zoom3"),
-            .f1Unlock = false};
+            .restoreTo = Target::view("zoom3")};
 }
 
 namespace {
@@ -109,7 +108,6 @@ ClipRows<FirstViewRow> firstViews() {
                        .row = {.condition = c.opensWhen,
                                .openedFlag = "cup_opend" + std::to_string(c.number),
                                .restoreTo = Target::last(),
-                               .f1Unlock = false,
                                .timeline = frames().lock(2, c.lockOff).sound(2, c.sound),
                                .reward = c.clue   ? clue(c.clue)
                                          : c.item ? pickup(c.item, c.taken)
@@ -122,9 +120,8 @@ ClipRows<PickupRow> pickups() {
                            {6, "key_taken1"}, {8, "brush_taken1"}, {9, "tooth_taken1"}};
     ClipRows<PickupRow> out;
     for (const Pickup& p : defs)
-        out.push_back(
-            {.layout = clipLayout("g6.pickup" + std::to_string(p.item)),
-             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout("g6.pickup" + std::to_string(p.item)),
+                       .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}}});
     return out;
 }
 
@@ -209,7 +206,6 @@ ClipRows<ClickClipRow> clicks() {
                  .clickSound = "",
                  .opens = Goto::playOn(),
                  .restoreTo = Target::last(),
-                 .f1Unlock = false,
                  .handCursor = true}},
         // The drawer; what it holds is a pickup of its own.
         {.layout = clipLayout("g6.drawer"),
@@ -218,7 +214,6 @@ ClipRows<ClickClipRow> clicks() {
                  .clickSound = "",
                  .opens = Goto::playFrom(2),
                  .restoreTo = Target::last(),
-                 .f1Unlock = false,
                  .handCursor = true,
                  .timeline = frames().lock(2, 18).sound(2, "Drawopen")}},
         // The bow box offers the first bow once open.
@@ -228,7 +223,6 @@ ClipRows<ClickClipRow> clicks() {
                  .clickSound = "",
                  .opens = Goto::playFrom(2),
                  .restoreTo = Target::last(),
-                 .f1Unlock = false,
                  .handCursor = true,
                  .timeline = frames().lock(2, 19),
                  .reward = pickup(1, "tie_taken1")}},

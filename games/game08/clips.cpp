@@ -72,10 +72,9 @@ ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const auto& [symbol, item] : defs)
         out.push_back({.layout = art::single(symbol),
-                       .row = {.pickup = {.part = "self", .item = item, .taken = takenFlags()[item]},
-                               .f1Unlock = true}});
+                       .row = {.pickup = {.part = "self", .item = item, .taken = takenFlags()[item]}}});
     out.push_back({.layout = art::offersChild("g8.mugInside"),
-                   .row = {.pickup = {.part = "mc", .item = 5, .taken = takenFlags()[5]}, .f1Unlock = true}});
+                   .row = {.pickup = {.part = "mc", .item = 5, .taken = takenFlags()[5]}}});
     return out;
 }
 
@@ -91,8 +90,6 @@ ClipRows<ClickClipRow> clicks() {
                                .clickSound = "click",
                                .opens = Goto::playFrom(2),
                                .openDelayMs = 0,
-                               .restoreTo = Target::label("end"),
-                               .f1Unlock = true,
                                .handCursor = true}});
     return out;
 }
@@ -225,7 +222,6 @@ ClipRows<FirstViewRow> doors() {
                                .condition = d.key,
                                .openedFlag = d.opened,
                                .restoreTo = Target::last(),
-                               .f1Unlock = false,
                                .timeline = frames().neverUnlocks().sound(d.soundFrame, "door")}});
     return out;
 }

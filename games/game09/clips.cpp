@@ -251,8 +251,7 @@ ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const auto& p : kPickups)
         out.push_back({.layout = art::pickup(p.symbol),
-                       .row = {.pickup = {.part = "self", .item = p.item, .taken = takenFlags()[p.item]},
-                               .f1Unlock = true}});
+                       .row = {.pickup = {.part = "self", .item = p.item, .taken = takenFlags()[p.item]}}});
     return out;
 }
 
@@ -265,14 +264,12 @@ ClipRows<StagedTargetRow> stagedTargets() {
                                .sound("click")
                                .locking(false),
                            Stop::rest(Target::label("end1"))},
-                 .f1Unlock = true,
                  .timeline = frames().neverUnlocks().sound(2, "slide").at(18, Effect::view("main1"))}},
         // "iner6" A: the clue paper, opened by a click, then erased by the eraser drop.
         {.layout = art::cluePaper(),
          .row = {.stops = {Stop::byClick(Target::frameNo(1), "Ahit11", "self").sound("click").locking(false),
                            Stop::byDrop(Target::label("end"), "i11_Hit").locking(false),
                            Stop::rest(Target::frameNo(55))},
-                 .f1Unlock = true,
                  .timeline = frames().neverUnlocks()}},
         // "zoom23" A: the iron box target: the box dropped in, then opened on `oc`.
         {.layout = art::ironBoxTarget(),
@@ -281,7 +278,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                                .sound("click")
                                .locking(false),
                            Stop::rest(Target::label("end"))},
-                 .f1Unlock = true,
                  .timeline = frames().neverUnlocks()}},
     };
 }
@@ -293,13 +289,11 @@ ClipRows<FirstViewRow> firstViews() {
          .row = {.start = FirstViewRow::Start::ViewHook,
                  .condition = "Ahit5",
                  .openedFlag = "Dhit1",
-                 .f1Unlock = false,
                  .timeline = frames().neverUnlocks().sound(2, "slide")}},
         // "zoom10": the drawer opens once the three pens are in.
         {.layout = art::drawer(),
          .row = {.condition = "i3_Hit & i4_Hit & i5_Hit",
                  .openedFlag = "Ahit2",
-                 .f1Unlock = false,
                  .timeline = frames().unlockAt(17).sound(3, "draw"),
                  .reward = pickup(6, takenFlags(), "mc")}},
         // The cabinet of "zoom16", "zoom21" and "zoom22": opens once the cabinet lock is solved.
@@ -377,8 +371,6 @@ ClipRows<ClickClipRow> clicks() {
                                .openedFlag = w.flag,
                                .clickSound = "click",
                                .opens = Goto::playFrom(2),
-                               .restoreTo = Target::label("end"),
-                               .f1Unlock = true,
                                .handCursor = !w.button,
                                .timeline = frames().unlockAt(w.endFrame),
                                .reward = w.reward ? pickup(w.reward, takenFlags(), "mc") : Reward{}}});
@@ -390,7 +382,6 @@ ClipRows<ClickClipRow> clicks() {
                                .opens = Goto::playFrom(2),
                                .restoreTo = Target::frameNo(1),
                                .restore = false,
-                               .f1Unlock = true,
                                .timeline = frames().unlockAt(1)}});
     return out;
 }

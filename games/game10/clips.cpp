@@ -33,11 +33,9 @@ constexpr int kSmokeDials = 51;  // the smoke-bomb lock's dials, uncovered by th
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g10.hotspot", Role::Hotspot);
-    defineAs(lib, "g10.button", Role::Button);
-    defineAs(lib, "g10.item", Role::Item);
-    defineAs(lib, "g10.hit", Role::Scene);
-    defineAs(lib, "g10.dial", Role::Button, kDialFrames);
+    framework::defineCommonSymbols(lib, "g10");
+    defineAs(lib, "g10.button", platform::Kind::PuzzleButton);
+    defineAs(lib, "g10.dial", platform::Kind::Dial, kDialFrames);
     defineAs(lib, "g10.pages", Role::Text, 3);
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const char* c : {kClueMain4, kClueZoom22, kClueZoom26, kClueSmoke})
@@ -164,7 +162,6 @@ std::vector<DialPuzzle> dialPuzzles() {
     for (auto& d : out) {
         d.row.dials = 4;
         d.row.clickSound = "change";
-        d.row.delayMs = 300;
     }
     return out;
 }

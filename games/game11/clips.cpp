@@ -122,7 +122,6 @@ SequenceLockRow orderRow() {
             .solveDelayMs = 200,
             .solveGo = Goto::playFrom(2),
             .restoreTo = Target::last(),
-            .f1Unlock = false,
             .timeline = frames().neverUnlocks()};
 }
 
@@ -177,7 +176,6 @@ ClipRows<ClickClipRow> clickRows() {
                                .clickSound = "",
                                .opens = Goto::playFrom(2),
                                .restoreTo = Target::last(),
-                               .f1Unlock = false,
                                .handCursor = true,
                                .timeline = frames().neverUnlocks().sound(2, c.drawer ? "Drawopen" : ""),
                                .reward = c.reward}});
@@ -192,7 +190,7 @@ ClipRows<PickupRow> pickupRows() {
     };
     ClipRows<PickupRow> out;
     for (const auto& [symbol, part] : pickups)
-        out.push_back({.layout = clipLayout(symbol), .row = {.pickup = part, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout(symbol), .row = {.pickup = part}});
     return out;
 }
 
@@ -213,7 +211,6 @@ ClipRows<StateRow> stateRows() {
 ClipRows<StagedTargetRow> stagedRows() {
     // The battery compartment: opens on `mc1`, then waits at one place per battery.
     StagedTargetRow compartment{.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd8", "mc1")},
-                                .f1Unlock = false,
                                 .reward = {.effects = {Effect::start("parent", Goto::show(3))}}};
     const char* places[] = {"a", "b", "c", "d"};
     for (int k = 0; k < 4; ++k)
@@ -227,7 +224,6 @@ ClipRows<StagedTargetRow> stagedRows() {
          .row = {.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd7", "mc").locking(false),
                            Stop::byFlag(Target::frameNo(2), "i5_Hit").locking(false),
                            Stop::rest(Target::frameNo(3))},
-                 .f1Unlock = false,
                  .reward = clue("Clue_saw3")}},
         {.layout = clipLayout("g11.compartment"), .row = compartment},
     };

@@ -81,7 +81,6 @@ DialPuzzleRow dialRow(const Dial& d) {
     r.removes = d.removes;
     r.delayMs = 500;
     r.restoreTo = Target::last();
-    r.f1Unlock = false;
     r.timeline = d.opening;
     r.reward = pickup(d.reward, d.taken);
     return r;
@@ -99,7 +98,6 @@ SwapPuzzleRow swapRow() {
     r.removes = {8};
     r.delayMs = 10;
     r.restoreTo = Target::last();
-    r.f1Unlock = false;
     r.timeline = frames().neverUnlocks().sound(2, "Drawopen");
     r.reward = pickup(9, "coin_taken1");
     return r;
@@ -119,9 +117,8 @@ const Pickup kProps[] = {{28, "rope_taken4"},      {8, "scroll_taken1"}, {12, "b
 ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const Pickup& p : kPickups)
-        out.push_back(
-            {.layout = clipLayout("g12.pickup" + std::to_string(p.item)),
-             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout("g12.pickup" + std::to_string(p.item)),
+                       .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}}});
     return out;
 }
 
@@ -137,20 +134,11 @@ ClipRows<ItemPropRow> itemProps() {
 ClipRows<StateRow> states() {
     return {
         {.layout = clipLayout("g12.cartTwin"),
-         .row = {.restoreIf = "i2_Hit",
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i2_Hit", .restoreTo = Target::last(), .timeline = frames().neverUnlocks()}},
         {.layout = clipLayout("g12.doorTwin"),
-         .row = {.restoreIf = "i14_Hit",
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i14_Hit", .restoreTo = Target::last(), .timeline = frames().neverUnlocks()}},
         {.layout = clipLayout("g12.keyDoor"),
-         .row = {.restoreIf = "i14_Hit",
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = frames().lock(2, 8)}},
+         .row = {.restoreIf = "i14_Hit", .restoreTo = Target::last(), .timeline = frames().lock(2, 8)}},
     };
 }
 
@@ -178,7 +166,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
     for (const Staged& t : staged)
         out.push_back({.layout = clipLayout(t.symbol),
                        .row = {.stops = stages(t.steps, t.openFrame, t.copy),
-                               .f1Unlock = false,
                                .timeline = frames().neverUnlocks(),
                                .reward = t.reward}});
     return out;
@@ -191,7 +178,6 @@ ClipRows<RevealRow> reveals() {
     return {{.layout = clipLayout("g12.rope"),
              .row = {.restoreIf = "i29_Hit",
                      .restoreTo = Target::last(),
-                     .f1Unlock = false,
                      .timeline = frames().lock(2, 17),
                      .reward = pickup(6, "urod_taken4")}}};
 }
@@ -265,7 +251,6 @@ ClipRows<ClickClipRow> clicks() {
                                .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
                                .openDelayMs = 0,
                                .restoreTo = c.restoresToA ? Target::label("a") : Target::last(),
-                               .f1Unlock = false,
                                .handCursor = true,
                                .timeline = c.opening,
                                .reward = c.clue ? framework::clue(c.clue) : Reward{}}});

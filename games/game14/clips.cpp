@@ -97,7 +97,6 @@ SequenceLockRow lock12Row() {
             .solvedFlag = "order_clikd2",
             .solveDelayMs = 500,
             .restoreTo = Target::last(),
-            .f1Unlock = false,
             .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
             .reward = framework::pickup(5, "key_taken1")};
 }
@@ -116,7 +115,6 @@ SequenceLockRow lock8Row() {
             .solvedFlag = "order_clikd1",
             .solveDelayMs = 200,
             .restoreTo = Target::last(),
-            .f1Unlock = false,
             .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
             .reward = framework::pickup(10, "silver_taken3")};
 }
@@ -144,7 +142,6 @@ ClipRows<ClickClipRow> clickRows() {
                                .opens = Goto::playFrom(2),
                                .openDelayMs = 0,
                                .restoreTo = Target::last(),
-                               .f1Unlock = false,
                                .handCursor = true,
                                .timeline = framework::opening(c.openFrame, c.sound, c.locks),
                                .reward = framework::pickupOrClue(c.item, c.taken, c.clue)}});
@@ -154,9 +151,8 @@ ClipRows<ClickClipRow> clickRows() {
 ClipRows<PickupRow> pickupRows() {
     ClipRows<PickupRow> out;
     for (const Pickup& p : pickups())
-        out.push_back(
-            {.layout = clipLayout("g14.pickup" + std::to_string(p.item)),
-             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout("g14.pickup" + std::to_string(p.item)),
+                       .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}}});
     return out;
 }
 
@@ -174,7 +170,6 @@ ClipRows<FirstViewRow> firstViewRows() {
              .row = {.condition = "i17_Hit",
                      .openedFlag = "door_opend",
                      .restoreTo = Target::last(),
-                     .f1Unlock = false,
                      .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
                      .reward = framework::pickup(4, "pen_taken3")}}};
 }

@@ -98,12 +98,10 @@ const char* const kFirestickUses = "firestick_hit1 & firestick_hit2";
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g17.hotspot", Role::Hotspot);
-    defineAs(lib, "g17.link", Role::Button);
-    defineAs(lib, "g17.item", Role::Item);
-    defineAs(lib, "g17.hit", Role::Scene);
-    defineAs(lib, "g17.dial", Role::Button, 5);
-    defineAs(lib, "g17.button", Role::Button);
+    framework::defineCommonSymbols(lib, "g17");
+    defineAs(lib, "g17.link", platform::Kind::RoomLink);
+    defineAs(lib, "g17.dial", platform::Kind::Dial, 5);
+    defineAs(lib, "g17.button", platform::Kind::PuzzleButton);
     defineAs(lib, "g17.counter", Role::Scene, 10);
     defineAs(lib, "g17.cell", Role::Button, 10);
     // The clue texts; presentation.cpp writes them from the answers.
@@ -197,12 +195,10 @@ std::vector<DialPuzzleRow> dialPuzzles() {
     lock.needs = "puzzlesolved15";
     lock.clickSound = "";
     lock.solvedFlag = "puzzlesolved6";
-    lock.delayMs = 300;
     lock.solveView = "zoom12";
     lock.restoreTo = Target::view("zoom12");
     lock.restoreViewUnless = "puzzlesolved17";
     lock.restoreShowsAnswer = true;
-    lock.f1Unlock = true;
     lock.timeline = framework::frames().neverUnlocks();
 
     auto dials = [](std::vector<int> answer, const char* needs, const char* solved, int remove, int end,
@@ -215,9 +211,6 @@ std::vector<DialPuzzleRow> dialPuzzles() {
         r.clickSound = "";
         r.solvedFlag = solved;
         r.removes = {remove};
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(end);
         r.reward = framework::pickup(reward, takenFlag(reward), "mc");
         return r;
@@ -238,8 +231,7 @@ ClipRows<PickupRow> pickups() {
         Layout l{symbol, 1};
         l.place("mc", "g17.item", kItem);
         out.push_back(
-            {.layout = l,
-             .row = {.pickup = {.part = "mc", .item = item, .taken = takenFlag(item)}, .f1Unlock = true}});
+            {.layout = l, .row = {.pickup = {.part = "mc", .item = item, .taken = takenFlag(item)}}});
     }
     return out;
 }
@@ -267,8 +259,6 @@ ClipRows<ClickClipRow> clicks() {
                      .clickSound = "",
                      .opens = Goto::playFrom(2),
                      .openDelayMs = 0,
-                     .restoreTo = Target::label("end"),
-                     .f1Unlock = true,
                      .handCursor = true,
                      .timeline = c.end > 2 ? frames().lockFrom(2).unlockAt(c.end) : frames().unlockAt(2),
                      .reward = c.reward ? pickup(c.reward, takenFlag(c.reward), "mc") : Reward{}}});
@@ -301,7 +291,6 @@ ClipRows<RevealRow> reveals() {
         {.layout = endClip("g17.cluePaper", 2, 0).place("mc", "g17.item", kItem, 2, 2),
          .row = {.restoreIf = "puzzlesolved6",
                  .restoreTo = Target::frameNo(2),
-                 .f1Unlock = false,
                  .timeline = frames().unlockAt(2),
                  .reward = pickup(7, takenFlag(7), "mc")}},
     };
@@ -321,7 +310,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                            Stop::byClick(Target::frameNo(2), "puzzlesolved11", "self", Goto::playFrom(3))
                                .locking(false),
                            Stop::rest(Target::label("end")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames().lockFrom(3).neverUnlocks(),
                  .reward = pickup(15, takenFlag(15), "mc")}},
         {.layout = firstCut,
@@ -329,7 +317,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                            Stop::byClick(Target::label("end"), "puzzlesolved14", "self", Goto::playFrom(32))
                                .locking(false),
                            Stop::rest(Target::label("end1")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames().lockFrom(2).lockFrom(32).neverUnlocks().handsBack(
                      handBack(1, 30, kHacksawUses, 31, "end")),
                  .reward = pickup(3, takenFlag(3), "mc")}},
@@ -339,7 +326,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                            Stop::byClick(Target::label("end1"), "puzzlesolved2", "t1", Goto::playFrom(32))
                                .locking(false),
                            Stop::rest(Target::label("end2")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames()
                                  .lockFrom(2)
                                  .lockFrom(30)

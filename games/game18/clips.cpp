@@ -137,7 +137,6 @@ DialPuzzleRow dialRow(const Dial& d) {
             .removes = d.removes ? std::vector<int>{d.removes} : std::vector<int>{},
             .delayMs = 500,
             .restoreTo = Target::last(),
-            .f1Unlock = false,
             .timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound),
             .reward = rewardOf(d.gift)};
 }
@@ -155,7 +154,6 @@ RotationPuzzleRow rotationRow() {
         .delayMs = 200,
         .opens = Goto::playFrom(2),
         .restoreTo = Target::last(),
-        .f1Unlock = false,
         .timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide"),
         .reward = framework::pickup(21, takenFlag(21))};
     for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
@@ -168,9 +166,8 @@ namespace {
 ClipRows<PickupRow> pickupRows() {
     ClipRows<PickupRow> out;
     for (int item : pickupItems())
-        out.push_back(
-            {.layout = clipLayout("g18.pickup" + std::to_string(item)),
-             .row = {.pickup = {.part = "oc", .item = item, .taken = takenFlag(item)}, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout("g18.pickup" + std::to_string(item)),
+                       .row = {.pickup = {.part = "oc", .item = item, .taken = takenFlag(item)}}});
     return out;
 }
 
@@ -189,7 +186,6 @@ ClipRows<StateRow> stateRows() {
         if (!v.rewards)
             out.push_back({.layout = clipLayout(v.symbol),
                            .row = {.restoreIf = v.trigger,
-                                   .f1Unlock = false,
                                    .timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds)}});
     return out;
 }
@@ -201,7 +197,6 @@ ClipRows<RevealRow> revealRows() {
             out.push_back({.layout = clipLayout(v.symbol),
                            .row = {.restoreIf = v.trigger,
                                    .restoreTo = Target::last(),
-                                   .f1Unlock = false,
                                    .timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds),
                                    .reward = rewardOf(v.gift)}});
     return out;
@@ -218,7 +213,6 @@ ClipRows<StagedTargetRow> stagedRows() {
          .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i18_Hit").locking(false),
                            Stop::byClick(Target::label("a"), "puzzle_solvd7", "mc", Goto::playFrom("a1")),
                            Stop::rest(Target::frameNo(kGlassFrames))},
-                 .f1Unlock = false,
                  .timeline = frames().neverUnlocks(),
                  .reward = framework::clue(kGlassClue)}},
         {.layout = clipLayout("g18.darts"),
@@ -226,7 +220,6 @@ ClipRows<StagedTargetRow> stagedRows() {
                            Stop::byDrop(Target::label("a"), "i12_Hit").from(Goto::playFrom("a1")),
                            Stop::byDrop(Target::label("b"), "i13_Hit").from(Goto::playFrom("b1")),
                            Stop::rest(Target::frameNo(kDartsFrames))},
-                 .f1Unlock = false,
                  .timeline = frames().neverUnlocks().sounds({{16, "dart"}, {28, "dart"}, {42, "finaldart"}}),
                  .reward = framework::pickup(15, takenFlag(15))}},
         {.layout = clipLayout("g18.gun"),
@@ -235,7 +228,6 @@ ClipRows<StagedTargetRow> stagedRows() {
                            Stop::byDrop(Target::label("b"), "i10_Hit").from(Goto::playFrom("b1")),
                            Stop::byDrop(Target::label("c"), "i11_Hit").from(Goto::playFrom("c1")),
                            Stop::rest(Target::frameNo(kGunFrames))},
-                 .f1Unlock = false,
                  .timeline = frames().neverUnlocks(),
                  .reward = framework::pickup(28, takenFlag(28))}},
         // The closing animation keeps input locked until end step B releases it.
@@ -247,7 +239,6 @@ ClipRows<StagedTargetRow> stagedRows() {
                                   .from(Goto::playFrom("b1"))
                                   .locking(false),
                               Stop::rest(Target::frameNo(kFinaleFrames))},
-                    .f1Unlock = false,
                     .timeline = frames().lockFrom(115).neverUnlocks().sounds(
                         {{29, "Gunshot"}, {51, "Gunshot"}, {66, "Gunshot"}, {81, "Gunshot"}}),
                     .reward = {.effects = {Effect::endGame(EndStep::ClearThenWait, 500)}}}},
@@ -294,7 +285,6 @@ ClipRows<ClickClipRow> clickRows() {
                      .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
                      .openDelayMs = 0,
                      .restoreTo = Target::last(),
-                     .f1Unlock = false,
                      .handCursor = true,
                      .timeline = (c.locks ? frames().lock(2, c.lastFrame - 1) : frames().neverUnlocks())
                                      .sound(2, c.sound),
