@@ -193,7 +193,6 @@ ClipRows<SlotBoardRow> boards() {
              .row = {.slots = {"a1", "a2", "a3", "a4"},
                      .positionFlags = kBoardPositions,
                      .completion = BoardCompletion::Rule,
-                     .restoreTo = Target::last(),
                      .timeline = frames().unlockAt(10).sound(2, "slide"),
                      .reward = offers().at("g3.board")}}};
 }
@@ -222,11 +221,9 @@ ClipRows<StagedTargetRow> stagedTargets() {
 ClipRows<StateRow> states() {
     return {
         {.layout = clipLayout("g3.paperTarget"),
-         .row = {.restoreIf = "i14_Hit", .restoreTo = Target::last(), .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i14_Hit", .timeline = frames().neverUnlocks()}},
         {.layout = clipLayout("g3.coverState"),
-         .row = {.restoreIf = "Bhit6",
-                 .restoreTo = Target::last(),
-                 .timeline = frames().neverUnlocks().sound(2, "slide")}},
+         .row = {.restoreIf = "Bhit6", .timeline = frames().neverUnlocks().sound(2, "slide")}},
     };
 }
 

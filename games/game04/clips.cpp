@@ -133,14 +133,13 @@ ClipRows<FlagShowRow> paperPieces() {
 // "zoom6" A: the lever opens it on the kittar.
 ClipRows<RevealRow> reveals() {
     const Layout lever = art::leverTarget();
-    return {{.layout = lever,
-             .row = {.restoreIf = "i7_Hit", .restoreTo = Target::last(), .reward = rewardOf(lever)}}};
+    return {{.layout = lever, .row = {.restoreIf = "i7_Hit", .reward = rewardOf(lever)}}};
 }
 
 // "zoom8" A: key 1 opens the door; its twin shows it open at "s1".
 ClipRows<StateRow> states() {
     return {
-        {.layout = art::keyDoor(), .row = {.restoreIf = "i9_Hit", .restoreTo = Target::last()}},
+        {.layout = art::keyDoor(), .row = {.restoreIf = "i9_Hit"}},
         {.layout = art::keyDoorTwin(), .row = {.restoreIf = "i9_Hit", .restoreTo = Target::label("s1")}},
     };
 }

@@ -207,7 +207,6 @@ ClipRows<FirstViewRow> firstViews() {
                                  .condition = "Ahit4 & Ahit5",
                                  .openedFlag = "Ahit6",
                                  .flagAtStart = false,
-                                 .restoreTo = Target::last(),
                                  .timeline = frames().unlockAt(14).sound(2, "slide"),
                                  .reward = framework::pickup(10, takenFlag(10), "mc")};
     FirstViewRow twin = container;

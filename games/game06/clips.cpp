@@ -107,7 +107,6 @@ ClipRows<FirstViewRow> firstViews() {
         out.push_back({.layout = clipLayout("g6.cup" + std::to_string(c.number)),
                        .row = {.condition = c.opensWhen,
                                .openedFlag = "cup_opend" + std::to_string(c.number),
-                               .restoreTo = Target::last(),
                                .timeline = frames().lock(2, c.lockOff).sound(2, c.sound),
                                .reward = c.clue   ? clue(c.clue)
                                          : c.item ? pickup(c.item, c.taken)
@@ -148,7 +147,6 @@ ClipRows<StateRow> states() {
         if (!t.reveal)
             out.push_back({.layout = clipLayout(t.symbol),
                            .row = {.restoreIf = t.trigger,
-                                   .restoreTo = Target::last(),
                                    .timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds)}});
     return out;
 }
@@ -159,7 +157,6 @@ ClipRows<RevealRow> reveals() {
         if (t.reveal)
             out.push_back({.layout = clipLayout(t.symbol),
                            .row = {.restoreIf = t.trigger,
-                                   .restoreTo = Target::last(),
                                    .timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds),
                                    .reward = t.reward}});
     return out;
@@ -205,7 +202,6 @@ ClipRows<ClickClipRow> clicks() {
                  .openedFlag = "puzzle_solvd2",
                  .clickSound = "",
                  .opens = Goto::playOn(),
-                 .restoreTo = Target::last(),
                  .handCursor = true}},
         // The drawer; what it holds is a pickup of its own.
         {.layout = clipLayout("g6.drawer"),
@@ -213,7 +209,6 @@ ClipRows<ClickClipRow> clicks() {
                  .openedFlag = "puzzle_solvd1",
                  .clickSound = "",
                  .opens = Goto::playFrom(2),
-                 .restoreTo = Target::last(),
                  .handCursor = true,
                  .timeline = frames().lock(2, 18).sound(2, "Drawopen")}},
         // The bow box offers the first bow once open.
@@ -222,7 +217,6 @@ ClipRows<ClickClipRow> clicks() {
                  .openedFlag = "puzzle_solvd5",
                  .clickSound = "",
                  .opens = Goto::playFrom(2),
-                 .restoreTo = Target::last(),
                  .handCursor = true,
                  .timeline = frames().lock(2, 19),
                  .reward = pickup(1, "tie_taken1")}},

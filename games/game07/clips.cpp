@@ -335,7 +335,6 @@ ClipRows<FirstViewRow> firstViews() {
              .row = {.start = FirstViewRow::Start::ViewHook,
                      .condition = "i7_Hit",
                      .openedFlag = "Ahit1",
-                     .restoreTo = Target::last(),
                      .timeline = frames().neverUnlocks().sound(2, "door")}}};
 }
 

@@ -221,7 +221,6 @@ ClipRows<FirstViewRow> doors() {
                        .row = {.start = FirstViewRow::Start::ViewHook,
                                .condition = d.key,
                                .openedFlag = d.opened,
-                               .restoreTo = Target::last(),
                                .timeline = frames().neverUnlocks().sound(d.soundFrame, "door")}});
     return out;
 }

@@ -322,7 +322,6 @@ ClipRows<ClickClipRow> clicks() {
                  .clickSound = "",
                  .opens = Goto::playFrom(2),
                  .openDelayMs = 0,
-                 .restoreTo = Target::last(),
                  .timeline = frames().lockFrom(2)}},
         // The open main4 lock's link into "main4".
         {.layout = {"g10.main4Link", 1},

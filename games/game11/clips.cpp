@@ -94,7 +94,6 @@ std::string lockSymbol(const Lock& l) { return std::string("g11.") + l.instance;
 
 DialPuzzleRow lockRow(const Lock& l) {
     DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes).needs(l.clue);
-    r.restoreTo = Target::last();
     framework::Frames t = frames().sound(2, l.sound);
     for (int on : l.lockOn) t.lockFrom(on);
     if (l.lockOff)
@@ -121,7 +120,6 @@ SequenceLockRow orderRow() {
             .removes = {1},
             .solveDelayMs = 200,
             .solveGo = Goto::playFrom(2),
-            .restoreTo = Target::last(),
             .timeline = frames().neverUnlocks()};
 }
 
@@ -141,7 +139,6 @@ ClipRows<RevealRow> revealRows() {
     for (const Twin& t : twins())
         out.push_back({.layout = clipLayout("g11.twin" + std::to_string(t.number)),
                        .row = {.restoreIf = "num" + std::to_string(t.number) + "_Corrected",
-                               .restoreTo = Target::last(),
                                .timeline = frames().neverUnlocks(),
                                .reward = pickup(t.reward, t.taken)}});
     const Reveal reveals[] = {
@@ -153,7 +150,6 @@ ClipRows<RevealRow> revealRows() {
     for (const Reveal& v : reveals)
         out.push_back({.layout = clipLayout(v.symbol),
                        .row = {.restoreIf = v.trigger,
-                               .restoreTo = Target::last(),
                                .timeline = frames().lock(2, v.lockOff).sounds(v.sounds),
                                .reward = pickup(v.reward, v.taken)}});
     return out;
@@ -175,7 +171,6 @@ ClipRows<ClickClipRow> clickRows() {
                                .openedFlag = "puzzle_solvd" + std::to_string(c.number),
                                .clickSound = "",
                                .opens = Goto::playFrom(2),
-                               .restoreTo = Target::last(),
                                .handCursor = true,
                                .timeline = frames().neverUnlocks().sound(2, c.drawer ? "Drawopen" : ""),
                                .reward = c.reward}});
@@ -202,10 +197,8 @@ ClipRows<SequenceLockRow> sequenceRows() { return {{.layout = clipLayout("g11.or
 
 // The area cover: its four close-up hotspots show once the order puzzle is solved.
 ClipRows<StateRow> stateRows() {
-    return {
-        {.layout = clipLayout("g11.cover"),
-         .row = {
-             .restoreIf = "order_clikd1", .restoreTo = Target::last(), .timeline = frames().neverUnlocks()}}};
+    return {{.layout = clipLayout("g11.cover"),
+             .row = {.restoreIf = "order_clikd1", .timeline = frames().neverUnlocks()}}};
 }
 
 ClipRows<StagedTargetRow> stagedRows() {

@@ -80,7 +80,6 @@ DialPuzzleRow dialRow(const Dial& d) {
     r.solvedFlag = "num" + k + "_Corrected";
     r.removes = d.removes;
     r.delayMs = 500;
-    r.restoreTo = Target::last();
     r.timeline = d.opening;
     r.reward = pickup(d.reward, d.taken);
     return r;
@@ -97,7 +96,6 @@ SwapPuzzleRow swapRow() {
     r.solvedFlag = "order_solved1";
     r.removes = {8};
     r.delayMs = 10;
-    r.restoreTo = Target::last();
     r.timeline = frames().neverUnlocks().sound(2, "Drawopen");
     r.reward = pickup(9, "coin_taken1");
     return r;
@@ -134,11 +132,11 @@ ClipRows<ItemPropRow> itemProps() {
 ClipRows<StateRow> states() {
     return {
         {.layout = clipLayout("g12.cartTwin"),
-         .row = {.restoreIf = "i2_Hit", .restoreTo = Target::last(), .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i2_Hit", .timeline = frames().neverUnlocks()}},
         {.layout = clipLayout("g12.doorTwin"),
-         .row = {.restoreIf = "i14_Hit", .restoreTo = Target::last(), .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i14_Hit", .timeline = frames().neverUnlocks()}},
         {.layout = clipLayout("g12.keyDoor"),
-         .row = {.restoreIf = "i14_Hit", .restoreTo = Target::last(), .timeline = frames().lock(2, 8)}},
+         .row = {.restoreIf = "i14_Hit", .timeline = frames().lock(2, 8)}},
     };
 }
 
@@ -175,11 +173,10 @@ ClipRows<StagedTargetRow> stagedTargets() {
 ClipRows<FlagShowRow> flagShows() { return {{.layout = clipLayout("g12.treatHolder"), .row = {}}}; }
 
 ClipRows<RevealRow> reveals() {
-    return {{.layout = clipLayout("g12.rope"),
-             .row = {.restoreIf = "i29_Hit",
-                     .restoreTo = Target::last(),
-                     .timeline = frames().lock(2, 17),
-                     .reward = pickup(6, "urod_taken4")}}};
+    return {
+        {.layout = clipLayout("g12.rope"),
+         .row = {
+             .restoreIf = "i29_Hit", .timeline = frames().lock(2, 17), .reward = pickup(6, "urod_taken4")}}};
 }
 
 // Slot boards: horse shoes, medals, coins.
@@ -208,10 +205,9 @@ ClipRows<SlotRow> slots() {
     ClipRows<SlotRow> out;
     for (const Board& b : boardDefs())
         for (int k = 1; k <= b.slots; ++k)
-            out.push_back({.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
-                           .row = {.positionFlag = b.prefix + std::to_string(k),
-                                   .restoreTo = Target::last(),
-                                   .timeline = frames().neverUnlocks()}});
+            out.push_back(
+                {.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
+                 .row = {.positionFlag = b.prefix + std::to_string(k), .timeline = frames().neverUnlocks()}});
     return out;
 }
 
@@ -220,7 +216,6 @@ ClipRows<SlotBoardRow> boards() {
     for (const Board& b : boardDefs()) {
         SlotBoardRow board{.groupFlag = b.group,
                            .completion = BoardCompletion::Rule,
-                           .restoreTo = Target::last(),
                            .timeline = b.opening,
                            .reward = pickup(b.reward, b.taken)};
         for (int k = 1; k <= b.slots; ++k) {

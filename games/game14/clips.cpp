@@ -73,7 +73,6 @@ const std::vector<Box>& boxes() {
 
 DialPuzzleRow dialRow(const Dial& d) {
     DialPuzzleRow r = framework::numberedLock(d.number, d.answer, d.removes).needs(d.needs);
-    r.restoreTo = Target::last();
     r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
     r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
     return r;
@@ -96,7 +95,6 @@ SequenceLockRow lock12Row() {
             .lamps = {{"12", "L1"}, {"123", "L2"}, {"1234", "L3"}, {"12345", "L4"}},
             .solvedFlag = "order_clikd2",
             .solveDelayMs = 500,
-            .restoreTo = Target::last(),
             .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
             .reward = framework::pickup(5, "key_taken1")};
 }
@@ -114,7 +112,6 @@ SequenceLockRow lock8Row() {
             .onWrong = SequenceLockRow::OnWrong::Reset,
             .solvedFlag = "order_clikd1",
             .solveDelayMs = 200,
-            .restoreTo = Target::last(),
             .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
             .reward = framework::pickup(10, "silver_taken3")};
 }
@@ -141,7 +138,6 @@ ClipRows<ClickClipRow> clickRows() {
                                .clickSound = "",
                                .opens = Goto::playFrom(2),
                                .openDelayMs = 0,
-                               .restoreTo = Target::last(),
                                .handCursor = true,
                                .timeline = framework::opening(c.openFrame, c.sound, c.locks),
                                .reward = framework::pickupOrClue(c.item, c.taken, c.clue)}});
@@ -169,7 +165,6 @@ ClipRows<FirstViewRow> firstViewRows() {
     return {{.layout = clipLayout("g14.compartment"),
              .row = {.condition = "i17_Hit",
                      .openedFlag = "door_opend",
-                     .restoreTo = Target::last(),
                      .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
                      .reward = framework::pickup(4, "pen_taken3")}}};
 }
@@ -180,7 +175,6 @@ ClipRows<SlotRow> slotRows() {
         for (int k = 1; k <= 3; ++k)
             out.push_back({.layout = clipLayout(std::string(b.symbol) + ".slot" + std::to_string(k)),
                            .row = {.positionFlag = b.prefix + std::to_string(k),
-                                   .restoreTo = Target::last(),
                                    .timeline = framework::frames().neverUnlocks()}});
     return out;
 }
@@ -190,7 +184,6 @@ ClipRows<SlotBoardRow> boardRows() {
     for (const Box& b : boxes()) {
         SlotBoardRow board{.groupFlag = b.group,
                            .completion = BoardCompletion::Rule,
-                           .restoreTo = Target::last(),
                            .timeline = framework::opening(b.openFrame, b.sound, b.locks),
                            .reward = framework::pickup(b.item, b.taken)};
         for (int k = 1; k <= 3; ++k) {
@@ -206,13 +199,9 @@ ClipRows<SlotBoardRow> boardRows() {
 ClipRows<StateRow> stateRows() {
     return {
         {.layout = clipLayout("g14.door"),
-         .row = {.restoreIf = "i5_Hit",
-                 .restoreTo = Target::last(),
-                 .timeline = framework::frames().lock(2, 25).sound(22, "dooropen")}},
+         .row = {.restoreIf = "i5_Hit", .timeline = framework::frames().lock(2, 25).sound(22, "dooropen")}},
         {.layout = clipLayout("g14.doorTwin"),
-         .row = {.restoreIf = "i5_Hit",
-                 .restoreTo = Target::last(),
-                 .timeline = framework::frames().lock(2, 25)}},
+         .row = {.restoreIf = "i5_Hit", .timeline = framework::frames().lock(2, 25)}},
     };
 }
 
@@ -220,7 +209,6 @@ ClipRows<StateRow> stateRows() {
 ClipRows<RevealRow> revealRows() {
     return {{.layout = clipLayout("g14.cupboard"),
              .row = {.restoreIf = "i16_Hit",
-                     .restoreTo = Target::last(),
                      .timeline = framework::frames().lock(2, 15).sound(9, "cupboard"),
                      .reward = framework::clue("Clue_saw5")}}};
 }
@@ -240,12 +228,10 @@ ClipRows<LockClipRow> lockRows() {
     for (const Pass& p : passes) {
         out.push_back({.layout = clipLayout(p.symbol),
                        .row = {.restoreIf = p.flag,
-                               .restoreTo = Target::last(),
                                .timeline = framework::frames().lock(2, p.release).sound(p.release, p.sound),
                                .view = p.view}});
         out.push_back({.layout = clipLayout(std::string(p.symbol) + "Twin"),
                        .row = {.restoreIf = p.flag,
-                               .restoreTo = Target::last(),
                                .timeline = framework::frames().lock(2, p.release),
                                .view = p.view,
                                .twin = true}});

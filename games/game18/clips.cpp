@@ -136,7 +136,6 @@ DialPuzzleRow dialRow(const Dial& d) {
             .solvedFlag = "num" + k + "_Corrected",
             .removes = d.removes ? std::vector<int>{d.removes} : std::vector<int>{},
             .delayMs = 500,
-            .restoreTo = Target::last(),
             .timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound),
             .reward = rewardOf(d.gift)};
 }
@@ -153,7 +152,6 @@ RotationPuzzleRow rotationRow() {
         .solvedFlag = "murlo_solved1",
         .delayMs = 200,
         .opens = Goto::playFrom(2),
-        .restoreTo = Target::last(),
         .timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide"),
         .reward = framework::pickup(21, takenFlag(21))};
     for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
@@ -196,7 +194,6 @@ ClipRows<RevealRow> revealRows() {
         if (v.rewards)
             out.push_back({.layout = clipLayout(v.symbol),
                            .row = {.restoreIf = v.trigger,
-                                   .restoreTo = Target::last(),
                                    .timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds),
                                    .reward = rewardOf(v.gift)}});
     return out;
@@ -250,10 +247,9 @@ ClipRows<SlotRow> slotRows() {
     ClipRows<SlotRow> out;
     for (const Board& b : boards())
         for (size_t k = 1; k <= b.slotFrames.size(); ++k)
-            out.push_back({.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
-                           .row = {.positionFlag = b.prefix + std::to_string(k),
-                                   .restoreTo = Target::last(),
-                                   .timeline = frames().neverUnlocks()}});
+            out.push_back(
+                {.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
+                 .row = {.positionFlag = b.prefix + std::to_string(k), .timeline = frames().neverUnlocks()}});
     return out;
 }
 
@@ -262,7 +258,6 @@ ClipRows<SlotBoardRow> boardRows() {
     for (const Board& b : boards()) {
         SlotBoardRow board{.groupFlag = b.group,
                            .completion = BoardCompletion::Rule,
-                           .restoreTo = Target::last(),
                            .timeline = frames().lock(2, b.openFrame - 1).sounds(b.sounds),
                            .reward = rewardOf(b.gift)};
         for (size_t k = 1; k <= b.slotFrames.size(); ++k) {
@@ -284,7 +279,6 @@ ClipRows<ClickClipRow> clickRows() {
                      .clickSound = "",
                      .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
                      .openDelayMs = 0,
-                     .restoreTo = Target::last(),
                      .handCursor = true,
                      .timeline = (c.locks ? frames().lock(2, c.lastFrame - 1) : frames().neverUnlocks())
                                      .sound(2, c.sound),
