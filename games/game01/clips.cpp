@@ -134,16 +134,10 @@ ClipRows<ClickClipRow> clicks() {
         // "iner1": the pouch opens on the clue paper.
         {.layout = art::pouchClick(),
          .row = {.openedFlag = "Ahit1",
-                 .clickSound = "click",
-                 .opens = Goto::playFrom(2),
                  .timeline = frames().unlockAt(31),
                  .reward = pickup(19, "cluepaper_taken", "mc")}},
         // The cover whose opening the first dial puzzle needs.
-        {.layout = art::coverClick(),
-         .row = {.openedFlag = "Ahit2",
-                 .clickSound = "click",
-                 .opens = Goto::playFrom(2),
-                 .timeline = frames().unlockAt(30)}},
+        {.layout = art::coverClick(), .row = {.openedFlag = "Ahit2", .timeline = frames().unlockAt(30)}},
     };
 }
 
@@ -161,20 +155,17 @@ ClipRows<SlotBoardRow> boards() {
         {.layout = art::rectangleBoard(),
          .row = {.slots = {"a1", "a2", "a3", "a4"},
                  .positionFlags = {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().unlockAt(21).sound(2, "slide"),
                  .reward = pickup(12, "chisel4_taken", "mc")}},
         // "zoom18" A: the scale board, opening on the clue hotspots.
         {.layout = art::scaleBoard(),
          .row = {.slots = {"a1", "a2"},
                  .positionFlags = {"i16_Hit", "i17_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().unlockAt(22)}},
         // "zoom20" A: the chisel board.
         {.layout = art::chiselBoard(),
          .row = {.slots = {"a1", "a2", "a3", "a4"},
                  .positionFlags = {"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().unlockAt(4),
                  .reward = pickup(18, "key_taken", "mc")}},
     };

@@ -73,11 +73,7 @@ ClipRows<ClickClipRow> clickRows() {
     for (const Click& c : clicks()) {
         const std::string k = std::to_string(c.number);
         out.push_back({.layout = clipLayout("g2.click" + k),
-                       .row = {.clickable = "mc",
-                               .openedFlag = "puzzle_solvd" + k,
-                               .clickSound = "",
-                               .opens = Goto::playFrom(2),
-                               .handCursor = true,
+                       .row = {.openedFlag = "puzzle_solvd" + k,
                                .timeline = frames().lock(2, c.lastFrame - 1),
                                .reward = framework::pickupOrClue(c.gift.item, c.gift.taken,
                                                                  clueFlag(c.gift.clueOf).c_str())}});

@@ -135,8 +135,7 @@ ClipRows<ClickClipRow> clicks() {
     ClipRows<ClickClipRow> out;
     for (const SwitchRow& s : kSwitches)
         out.push_back({.layout = clipLayout(switchSymbol(s)),
-                       .row = {.clickable = "self",
-                               .openedFlag = s.flag,
+                       .row = {.openedFlag = s.flag,
                                .also = {Effect::start("parent.A", Goto::playFrom(2))},
                                .timeline = frames().neverUnlocks()}});
     struct ClickRow {
@@ -192,7 +191,6 @@ ClipRows<SlotBoardRow> boards() {
     return {{.layout = clipLayout("g3.board"),
              .row = {.slots = {"a1", "a2", "a3", "a4"},
                      .positionFlags = kBoardPositions,
-                     .completion = BoardCompletion::Rule,
                      .timeline = frames().unlockAt(10).sound(2, "slide"),
                      .reward = offers().at("g3.board")}}};
 }
@@ -256,17 +254,14 @@ void defineOwnClips(SymbolLibrary& lib) {
 SequenceLockRow paperLockRow() {
     SequenceLockRow r;
     r.buttons = 16;
-    r.letter = "n";
     r.token = SequenceLockRow::Token::Name;
     for (int k = 1; k <= 16; ++k) r.answer += "n" + std::to_string(k);
-    r.handCursor = true;
     r.needs = "Chit1";
     r.pressSound = "arrowsnd";
     r.feedback = SequenceLockRow::Feedback::PlayEveryPress;
     r.onWrong = SequenceLockRow::OnWrong::Reset;
     r.solvedFlag = "puzzlesolved8";
     r.removes = {13};
-    r.solveGo = Goto::playFrom(2);
     r.timeline = frames().unlockAt(10).sound(2, "slide");
     r.reward = pickup(14, "paper_taken");
     return r;
@@ -327,10 +322,8 @@ std::vector<DialLock> dialLocks() {
         t.effects = d.effects;
         locks.push_back({d.name,
                          {.dials = static_cast<int>(d.answer.size()),
-                          .letter = "n",
                           .answer = d.answer,
                           .needs = d.needs,
-                          .clickSound = "click",
                           .solvedFlag = d.solved,
                           .removes = d.removes,
                           .solveSound = d.solveSound,

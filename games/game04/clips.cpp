@@ -55,7 +55,6 @@ std::vector<DialPuzzle> dialPuzzles() {
                        {.dials = static_cast<int>(d.answer.size()),
                         .answer = d.answer,
                         .needs = d.needs,
-                        .clickSound = "click",
                         .solvedFlag = "puzzlesolved" + std::to_string(out.size() + 1),
                         .reward = pickup(d.item, d.taken, "mc")}});
     // The circle lock sends the player to the cabinet at once; its "end" only shows it solved.
@@ -105,19 +104,12 @@ ClipRows<ClickClipRow> clicks() {
     // The box lid and the kittar compartment share their opened flag.
     for (const auto& [layout, part] : {std::pair{art::boxLid(), "self"}, std::pair{art::compartment(), "oc"}})
         out.push_back({.layout = layout,
-                       .row = {.clickable = part,
-                               .openedFlag = "Ahit3",
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .reward = rewardOf(layout)}});
+                       .row = {.clickable = part, .openedFlag = "Ahit3", .reward = rewardOf(layout)}});
     // "iner4": the five pieces assembled, once all five are taken.
     out.push_back({.layout = art::assembly(),
-                   .row = {.clickable = "self",
-                           .openedFlag = "Dhit1",
+                   .row = {.openedFlag = "Dhit1",
                            .wiredIf = "cluepaper1_taken & cluepaper2_taken & cluepaper3_taken & "
                                       "cluepaper4_taken & cluepaper5_taken",
-                           .clickSound = "click",
-                           .opens = Goto::playFrom(2),
                            .timeline = frames().neverUnlocks()}});
     return out;
 }

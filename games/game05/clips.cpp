@@ -108,7 +108,6 @@ std::vector<DialPuzzleRow> dialPuzzles() {
         rows.push_back({.dials = 4,
                         .answer = d.answer,
                         .needs = d.needs,
-                        .clickSound = "click",
                         .solvedFlag = d.solved,
                         .removes = d.removes,
                         .timeline = frames().unlockAt(d.end).sound(2, d.sound),
@@ -119,7 +118,6 @@ std::vector<DialPuzzleRow> dialPuzzles() {
 SequenceLockRow sequenceLock() {
     SequenceLockRow r;
     r.buttons = 8;
-    r.letter = "n";
     r.token = SequenceLockRow::Token::Name;
     r.answer = "n2n3n5n8";
     r.wiredIf = "i18_Hit";
@@ -151,11 +149,7 @@ ClipRows<ClickClipRow> clicks() {
     ClipRows<ClickClipRow> out;
     for (const auto& c : kClicks)
         out.push_back({.layout = art::animation(c.symbol, c.end, true, c.item > 0),
-                       .row = {.clickable = "self",
-                               .openedFlag = c.opened,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .openDelayMs = 0,
+                       .row = {.openedFlag = c.opened,
                                .timeline = c.unlocksAtEnd ? frames().unlockAt(c.end).sounds(c.sounds)
                                                           : frames().neverUnlocks().sounds(c.sounds),
                                .reward = offered.at(c.symbol)}});
@@ -164,9 +158,6 @@ ClipRows<ClickClipRow> clicks() {
         out.push_back({.layout = art::latch(symbol),
                        .row = {.clickable = "oc",
                                .openedFlag = flag,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .openDelayMs = 0,
                                .also = {Effect::call("parent", "fun")},
                                .timeline = frames().unlockAt(2)}});
     return out;
@@ -260,8 +251,7 @@ ClipRows<SlotRow> coinSlots() {
 }
 
 ClipRows<SlotBoardRow> boards() {
-    SlotBoardRow b{.completion = BoardCompletion::Rule,
-                   .timeline = frames().unlockAt(13).sound(2, "slide"),
+    SlotBoardRow b{.timeline = frames().unlockAt(13).sound(2, "slide"),
                    .reward = framework::pickup(21, takenFlag(21), "mc")};
     for (int k = 1; k <= 8; ++k) {
         b.slots.push_back("a" + std::to_string(k));

@@ -198,26 +198,13 @@ ClipRows<ClickClipRow> clicks() {
     return {
         // The switch's close-up: the same switch, pressed here or there.
         {.layout = clipLayout("g6.switchTwin"),
-         .row = {.clickable = "mc",
-                 .openedFlag = "puzzle_solvd2",
-                 .clickSound = "",
-                 .opens = Goto::playOn(),
-                 .handCursor = true}},
+         .row = {.openedFlag = "puzzle_solvd2", .opens = Goto::playOn()}},
         // The drawer; what it holds is a pickup of its own.
         {.layout = clipLayout("g6.drawer"),
-         .row = {.clickable = "mc",
-                 .openedFlag = "puzzle_solvd1",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .handCursor = true,
-                 .timeline = frames().lock(2, 18).sound(2, "Drawopen")}},
+         .row = {.openedFlag = "puzzle_solvd1", .timeline = frames().lock(2, 18).sound(2, "Drawopen")}},
         // The bow box offers the first bow once open.
         {.layout = clipLayout("g6.bowBox"),
-         .row = {.clickable = "mc",
-                 .openedFlag = "puzzle_solvd5",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .handCursor = true,
+         .row = {.openedFlag = "puzzle_solvd5",
                  .timeline = frames().lock(2, 19),
                  .reward = pickup(1, "tie_taken1")}},
     };

@@ -126,7 +126,6 @@ std::vector<SequenceLockRow> sequenceLocks() {
     for (const auto& s : kSequences) {
         SequenceLockRow r;
         r.buttons = s.buttons;
-        r.letter = "n";
         r.token = SequenceLockRow::Token::Name;
         for (int press : s.presses) r.answer += r.letter + std::to_string(press);
         r.handCursor = s.lamps;
@@ -152,7 +151,6 @@ SwapPuzzleRow pathPuzzle() {
     r.target = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     r.clickSound = "click";
     r.solvedFlag = "puzzlesolved15";
-    r.opens = Goto::playFrom(2);
     r.restoreTo = Target::last();
     r.f1Unlock = false;
     r.timeline = frames().unlockAt(25).sound(2, "slide");
@@ -272,7 +270,6 @@ ClipRows<SlotBoardRow> boards() {
     return {{.layout = art::symbolBoard(),
              .row = {.slots = {"a1", "a2", "a3", "a4"},
                      .positionFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"},
-                     .completion = BoardCompletion::Rule,
                      .timeline = frames().unlockAt(22).sound(3, "slide"),
                      .reward = pickup(22, takenFlags(), "mc")}}};
 }
@@ -309,11 +306,7 @@ ClipRows<ClickClipRow> clicks() {
     for (const auto& c : kClicks)
         out.push_back(
             {.layout = c.item ? art::jewelBox() : art::clueReveal(c.symbol, c.end, art::clueSymbol(c.clueOf)),
-             .row = {.clickable = "self",
-                     .openedFlag = c.flag,
-                     .clickSound = "click",
-                     .opens = Goto::playFrom(2),
-                     .handCursor = true,
+             .row = {.openedFlag = c.flag,
                      .timeline = frames().unlockAt(c.end),
                      .reward = c.item ? pickup(c.item, takenFlags(), "mc") : Reward{}}});
     return out;

@@ -84,13 +84,7 @@ ClipRows<ClickClipRow> clicks() {
                                                                       {"g8.bookClue", "Ahit6", "g8.text.P4"}};
     ClipRows<ClickClipRow> out;
     for (const auto& [symbol, flag, text] : defs)
-        out.push_back({.layout = art::clue(symbol, 14, text),
-                       .row = {.clickable = "self",
-                               .openedFlag = flag,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .openDelayMs = 0,
-                               .handCursor = true}});
+        out.push_back({.layout = art::clue(symbol, 14, text), .row = {.openedFlag = flag}});
     return out;
 }
 
@@ -138,7 +132,6 @@ ClipRows<SlotBoardRow> boards() {
         out.push_back({.layout = art::board(b.symbol, b.frames, b.slotSymbol),
                        .row = {.slots = {"a1", "a2", "a3"},
                                .positionFlags = b.positions,
-                               .completion = BoardCompletion::Rule,
                                .timeline = frames().sound(2, b.sound),
                                .reward = pickup(b.reward, takenFlags(), "mc")}});
     return out;

@@ -335,13 +335,11 @@ ClipRows<SlotBoardRow> boards() {
         {.layout = art::penHolder(),
          .row = {.slots = {"a1", "a2", "a3"},
                  .positionFlags = {"i3_Hit", "i4_Hit", "i5_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().neverUnlocks()}},
         // "zoom27" A: the shape board, opening on the key.
         {.layout = art::shapeBoard(),
          .row = {.slots = {"a1", "a2", "a3", "a4"},
                  .positionFlags = {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().unlockAt(18).sound(2, "slide"),
                  .reward = pickup(18, takenFlags(), "mc")}},
     };
@@ -369,17 +367,12 @@ ClipRows<ClickClipRow> clicks() {
         out.push_back({.layout = art::clickClip(w.symbol, w.endFrame, w.reward != 0, w.button, w.clue),
                        .row = {.clickable = w.button ? "oc" : "self",
                                .openedFlag = w.flag,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
                                .handCursor = !w.button,
                                .timeline = frames().unlockAt(w.endFrame),
                                .reward = w.reward ? pickup(w.reward, takenFlags(), "mc") : Reward{}}});
     for (const auto& c : kRepeatClues)
         out.push_back({.layout = art::repeatClue(c.symbol, 48, c.seen, textsOf(c)),
-                       .row = {.clickable = "self",
-                               .openedFlag = c.flag,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
+                       .row = {.openedFlag = c.flag,
                                .restoreTo = Target::frameNo(1),
                                .restore = false,
                                .timeline = frames().unlockAt(1)}});

@@ -316,23 +316,14 @@ ClipRows<ClickClipRow> clicks() {
     mouth.place("mc", "g10.button", {20, 20, 100, 80}, 1, 1);
     mouth.place("zoom31", "g10.hotspot", {20, 110, 110, 70}, 20);
     return {
-        {.layout = mouth,
-         .row = {.clickable = "mc",
-                 .openedFlag = "mouth_opend",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .openDelayMs = 0,
-                 .timeline = frames().lockFrom(2)}},
+        {.layout = mouth, .row = {.openedFlag = "mouth_opend", .timeline = frames().lockFrom(2)}},
         // The open main4 lock's link into "main4".
         {.layout = {"g10.main4Link", 1},
          .row = {.clickable = "self",
                  .openedFlag = "puzzlesolved2",
-                 .clickSound = "",
                  .opens = Goto::stopHere(),
-                 .openDelayMs = 0,
                  .also = {Effect::view("main4")},
-                 .restore = false,
-                 .handCursor = true}},
+                 .restore = false}},
     };
 }
 

@@ -119,7 +119,6 @@ SequenceLockRow orderRow() {
             .solvedFlag = "order_clikd1",
             .removes = {1},
             .solveDelayMs = 200,
-            .solveGo = Goto::playFrom(2),
             .timeline = frames().neverUnlocks()};
 }
 
@@ -167,11 +166,7 @@ ClipRows<ClickClipRow> clickRows() {
     ClipRows<ClickClipRow> out;
     for (const Click& c : clicks)
         out.push_back({.layout = clipLayout(c.symbol),
-                       .row = {.clickable = "mc",
-                               .openedFlag = "puzzle_solvd" + std::to_string(c.number),
-                               .clickSound = "",
-                               .opens = Goto::playFrom(2),
-                               .handCursor = true,
+                       .row = {.openedFlag = "puzzle_solvd" + std::to_string(c.number),
                                .timeline = frames().neverUnlocks().sound(2, c.drawer ? "Drawopen" : ""),
                                .reward = c.reward}});
     return out;

@@ -73,7 +73,6 @@ DialPuzzleRow dialRow(const Dial& d) {
     const std::string k = std::to_string(d.number);
     DialPuzzleRow r;
     r.dials = static_cast<int>(d.answer.size());
-    r.letter = "N";
     r.answer = d.answer;
     r.needs = "Clue_saw" + k;
     r.clickSound = "change";
@@ -214,10 +213,7 @@ ClipRows<SlotRow> slots() {
 ClipRows<SlotBoardRow> boards() {
     ClipRows<SlotBoardRow> out;
     for (const Board& b : boardDefs()) {
-        SlotBoardRow board{.groupFlag = b.group,
-                           .completion = BoardCompletion::Rule,
-                           .timeline = b.opening,
-                           .reward = pickup(b.reward, b.taken)};
+        SlotBoardRow board{.groupFlag = b.group, .timeline = b.opening, .reward = pickup(b.reward, b.taken)};
         for (int k = 1; k <= b.slots; ++k) {
             board.slots.push_back("i" + std::to_string(k));
             board.positionFlags.push_back(b.prefix + std::to_string(k));
@@ -240,13 +236,9 @@ ClipRows<ClickClipRow> clicks() {
     for (const Click& c : defs) {
         const std::string k = std::to_string(c.number);
         out.push_back({.layout = clipLayout("g12.click" + k),
-                       .row = {.clickable = "mc",
-                               .openedFlag = "puzzle_solvd" + k,
-                               .clickSound = "",
+                       .row = {.openedFlag = "puzzle_solvd" + k,
                                .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
-                               .openDelayMs = 0,
                                .restoreTo = c.restoresToA ? Target::label("a") : Target::last(),
-                               .handCursor = true,
                                .timeline = c.opening,
                                .reward = c.clue ? framework::clue(c.clue) : Reward{}}});
     }

@@ -380,7 +380,6 @@ ClipRows<DialPuzzleRow> dialLocks() {
         if (!k.sequence)
             out.push_back({.layout = lockLayout(k),
                            .row = {.dials = k.controls,
-                                   .letter = "N",
                                    .answer = k.answer,
                                    .needs = k.needs,
                                    .solvedFlag = "puzzlesolved" + std::to_string(k.step),

@@ -133,12 +133,7 @@ ClipRows<ClickClipRow> clickRows() {
     ClipRows<ClickClipRow> out;
     for (const Click& c : clicks())
         out.push_back({.layout = clipLayout("g14.click" + std::to_string(c.number)),
-                       .row = {.clickable = "mc",
-                               .openedFlag = "puzzle_solvd" + std::to_string(c.number),
-                               .clickSound = "",
-                               .opens = Goto::playFrom(2),
-                               .openDelayMs = 0,
-                               .handCursor = true,
+                       .row = {.openedFlag = "puzzle_solvd" + std::to_string(c.number),
                                .timeline = framework::opening(c.openFrame, c.sound, c.locks),
                                .reward = framework::pickupOrClue(c.item, c.taken, c.clue)}});
     return out;
@@ -183,7 +178,6 @@ ClipRows<SlotBoardRow> boardRows() {
     ClipRows<SlotBoardRow> out;
     for (const Box& b : boxes()) {
         SlotBoardRow board{.groupFlag = b.group,
-                           .completion = BoardCompletion::Rule,
                            .timeline = framework::opening(b.openFrame, b.sound, b.locks),
                            .reward = framework::pickup(b.item, b.taken)};
         for (int k = 1; k <= 3; ++k) {

@@ -138,10 +138,8 @@ std::vector<DialPuzzleRow> dialPuzzles() {
     std::vector<DialPuzzleRow> rows;
     for (const Def& d : defs) {
         DialPuzzleRow r{.dials = static_cast<int>(d.answer.size()),
-                        .letter = "n",
                         .answer = d.answer,
                         .needs = d.needs,
-                        .clickSound = "click",
                         .solvedFlag = d.solved,
                         .solveSound = d.sound,
                         .solveSoundAtOnce = true,
@@ -246,20 +244,10 @@ ClipRows<StateRow> states() {
 ClipRows<ClickClipRow> clicks() {
     return {
         {.layout = endClip("g15.jump", 6, 6),
-         .row = {.clickable = "self",
-                 .openedFlag = "puzzlesolved10",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .openDelayMs = 0,
-                 .handCursor = true,
+         .row = {.openedFlag = "puzzlesolved10",
                  .timeline = frames().lockFrom(2).unlockAt(6).at(5, Effect::view("zoom16"))}},
         {.layout = endClip("g15.tyreClip", 2, 2, "g15.item"),
-         .row = {.clickable = "self",
-                 .openedFlag = "puzzlesolved12",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .openDelayMs = 0,
-                 .handCursor = true,
+         .row = {.openedFlag = "puzzlesolved12",
                  .timeline = frames().unlockAt(2),
                  .reward = pickup(22, takenFlag(22), "mc")}},
     };

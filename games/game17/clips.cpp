@@ -187,7 +187,6 @@ SlidingRow slidingPuzzle() {
 std::vector<DialPuzzleRow> dialPuzzles() {
     DialPuzzleRow lock;
     lock.dials = 2;
-    lock.letter = "n";
     lock.stepper = true;
     lock.displayLetter = "a";
     lock.pressedText = "str";
@@ -205,7 +204,6 @@ std::vector<DialPuzzleRow> dialPuzzles() {
                     int reward) {
         DialPuzzleRow r;
         r.dials = static_cast<int>(answer.size());
-        r.letter = "n";
         r.answer = std::move(answer);
         r.needs = needs;
         r.clickSound = "";
@@ -254,12 +252,7 @@ ClipRows<ClickClipRow> clicks() {
     for (const auto& c : kClicks)
         out.push_back(
             {.layout = endClip(c.symbol, c.end, c.end, c.reward > 0 ? "g17.item" : ""),
-             .row = {.clickable = "self",
-                     .openedFlag = c.flag,
-                     .clickSound = "",
-                     .opens = Goto::playFrom(2),
-                     .openDelayMs = 0,
-                     .handCursor = true,
+             .row = {.openedFlag = c.flag,
                      .timeline = c.end > 2 ? frames().lockFrom(2).unlockAt(c.end) : frames().unlockAt(2),
                      .reward = c.reward ? pickup(c.reward, takenFlag(c.reward), "mc") : Reward{}}});
     return out;
@@ -391,7 +384,6 @@ ClipRows<SlotBoardRow> boards() {
              .row = {.slots = {"d1", "d2", "d3", "d4"},
                      .positionFlags = numberedFlags("diamond_hit", 4),
                      .groupFlag = "puzzlesolved1",
-                     .completion = BoardCompletion::Rule,
                      .restoreTo = Target::label("end"),
                      .timeline = frames().lockFrom(2).unlockAt(1).unlockAt(3),
                      .reward = pickup(6, takenFlag(6), "mc")}}};

@@ -129,7 +129,6 @@ const std::vector<RotationStep>& rotationSteps() {
 DialPuzzleRow dialRow(const Dial& d) {
     const std::string k = std::to_string(d.number);
     return {.dials = static_cast<int>(d.answer.size()),
-            .letter = "N",
             .answer = d.answer,
             .needs = d.clue,
             .clickSound = "change",
@@ -257,7 +256,6 @@ ClipRows<SlotBoardRow> boardRows() {
     ClipRows<SlotBoardRow> out;
     for (const Board& b : boards()) {
         SlotBoardRow board{.groupFlag = b.group,
-                           .completion = BoardCompletion::Rule,
                            .timeline = frames().lock(2, b.openFrame - 1).sounds(b.sounds),
                            .reward = rewardOf(b.gift)};
         for (size_t k = 1; k <= b.slotFrames.size(); ++k) {
@@ -274,12 +272,8 @@ ClipRows<ClickClipRow> clickRows() {
     for (const Click& c : clicks())
         out.push_back(
             {.layout = clipLayout(c.symbol),
-             .row = {.clickable = "mc",
-                     .openedFlag = "puzzle_solvd" + std::to_string(c.number),
-                     .clickSound = "",
+             .row = {.openedFlag = "puzzle_solvd" + std::to_string(c.number),
                      .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
-                     .openDelayMs = 0,
-                     .handCursor = true,
                      .timeline = (c.locks ? frames().lock(2, c.lastFrame - 1) : frames().neverUnlocks())
                                      .sound(2, c.sound),
                      .reward = rewardOf(c.gift)}});
