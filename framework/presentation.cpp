@@ -269,18 +269,12 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
 
 namespace {
 
-// The kind a game's own symbol takes from the last part of its name ("g6.hotspot"), unless the
-// game's table or the symbol gives one.
+// A game's own door clip ("g2.door") is a door unless the game's table or the symbol gives it a
+// kind. Plain symbols take theirs where they are defined (`defineAs`, `defineCommonSymbols`).
 Kind kindByName(const std::string& symbol) {
-    static const std::unordered_map<std::string, Kind> kinds = {
-        {"hotspot", Kind::Hotspot}, {"link", Kind::RoomLink}, {"item", Kind::Pickup},
-        {"hit", Kind::Place},       {"dial", Kind::Dial},     {"button", Kind::PuzzleButton},
-        {"door", Kind::Door},
-    };
     const size_t dot = symbol.rfind('.');
-    if (dot == std::string::npos) return Kind::Unset;
-    auto it = kinds.find(symbol.substr(dot + 1));
-    return it == kinds.end() ? Kind::Unset : it->second;
+    return dot != std::string::npos && symbol.compare(dot + 1, std::string::npos, "door") == 0 ? Kind::Door
+                                                                                               : Kind::Unset;
 }
 
 }  // namespace

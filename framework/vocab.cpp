@@ -1,6 +1,7 @@
 #include "framework/vocab.hpp"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "framework/furniture.hpp"
@@ -185,16 +186,32 @@ Stop& Stop::replays(patterns::Cond unless) {
     return *this;
 }
 
-LayoutBook::LayoutBook(std::vector<patterns::Layout> all, std::string owner, std::string missingSymbol)
-    : owner_(std::move(owner)), none_{std::move(missingSymbol), 1} {
-    for (auto& l : all) bySymbol_.emplace(l.symbol, std::move(l));
+struct LayoutBook::Book {
+    std::function<std::vector<patterns::Layout>()> build;
+    std::string owner;
+    patterns::Layout none;
+    std::once_flag built;
+    std::map<std::string, patterns::Layout> bySymbol;
+};
+
+LayoutBook::LayoutBook(std::function<std::vector<patterns::Layout>()> build, std::string owner,
+                       std::string missingSymbol)
+    : book_(std::make_shared<Book>()) {
+    book_->build = std::move(build);
+    book_->owner = std::move(owner);
+    book_->none = {std::move(missingSymbol), 1};
 }
 
 const patterns::Layout& LayoutBook::operator()(const std::string& symbol) const {
-    auto it = bySymbol_.find(symbol);
-    if (it != bySymbol_.end()) return it->second;
-    platform::trace(owner_ + ": no layout for \"" + symbol + "\"");
-    return none_;
+    Book& b = *book_;
+    std::call_once(b.built, [&b] {
+        if (!b.build) return;
+        for (auto& l : b.build()) b.bySymbol.emplace(l.symbol, std::move(l));
+    });
+    auto it = b.bySymbol.find(symbol);
+    if (it != b.bySymbol.end()) return it->second;
+    platform::trace(b.owner + ": no layout for \"" + symbol + "\"");
+    return b.none;
 }
 
 void defineText(platform::SymbolLibrary& lib, const std::string& name, const std::string& text) {

@@ -115,17 +115,19 @@ struct Stop {
 
 // ---------------------------------------------------------------- layouts and symbols
 
-// A game's clip layouts by symbol. A symbol without one gets an empty layout and a trace line
-// naming `owner`.
+// A game's clip layouts by symbol, made by `build` at the first lookup, so a book may stand at
+// namespace scope (`const LayoutBook clipLayout(buildLayouts, "game 2", "g2.missing");`) and
+// serve every lookup itself. A symbol without one gets an empty layout and a trace line naming
+// `owner`. Copies share the one book.
 class LayoutBook {
 public:
-    LayoutBook(std::vector<patterns::Layout> all, std::string owner, std::string missingSymbol);
+    LayoutBook(std::function<std::vector<patterns::Layout>()> build, std::string owner,
+               std::string missingSymbol);
     const patterns::Layout& operator()(const std::string& symbol) const;
 
 private:
-    std::map<std::string, patterns::Layout> bySymbol_;
-    std::string owner_;
-    patterns::Layout none_;
+    struct Book;
+    std::shared_ptr<Book> book_;
 };
 
 // A text symbol showing `text`.

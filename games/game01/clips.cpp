@@ -97,9 +97,8 @@ namespace {
 ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const auto& p : kPickups)
-        out.push_back(
-            {.layout = art::pickup(p.symbol),
-             .row = {.pickup = {.part = "self", .item = p.item, .taken = p.taken}, .f1Unlock = true}});
+        out.push_back({.layout = art::pickup(p.symbol),
+                       .row = {.pickup = {.part = "self", .item = p.item, .taken = p.taken}}});
     return out;
 }
 
@@ -129,8 +128,7 @@ ClipRows<RevealRow> reveals() {
 ClipRows<StateRow> states() {
     return {
         // "zoom11" A: the balance target, opening on the clue hotspots.
-        {.layout = art::balanceTarget(),
-         .row = {.restoreIf = "i13_Hit", .f1Unlock = false, .timeline = frames().unlockAt(28)}},
+        {.layout = art::balanceTarget(), .row = {.restoreIf = "i13_Hit", .timeline = frames().unlockAt(28)}},
         // "iner4" A: shoe 1, which starts shoe 2 at its frame 68.
         {.layout = art::shoe1(),
          .row = {.restoreIf = "i5_Hit",
@@ -139,10 +137,7 @@ ClipRows<StateRow> states() {
                  .shownIf = "shoe1_taken"}},
         // "iner4" B: shoe 2.
         {.layout = art::shoe2(),
-         .row = {.restoreIf = "i5_Hit",
-                 .f1Unlock = false,
-                 .timeline = frames().lock(2, 70),
-                 .shownIf = "shoe2_taken"}},
+         .row = {.restoreIf = "i5_Hit", .timeline = frames().lock(2, 70), .shownIf = "shoe2_taken"}},
     };
 }
 
@@ -151,20 +146,10 @@ ClipRows<ClickClipRow> clicks() {
         // "iner1": the pouch opens on the clue paper.
         {.layout = art::pouchClick(),
          .row = {.openedFlag = "Ahit1",
-                 .clickSound = "click",
-                 .opens = Goto::playFrom(2),
-                 .restoreTo = Target::label("end"),
-                 .f1Unlock = true,
                  .timeline = frames().unlockAt(31),
                  .reward = pickup(19, "cluepaper_taken", "mc")}},
         // The cover whose opening the first dial puzzle needs.
-        {.layout = art::coverClick(),
-         .row = {.openedFlag = "Ahit2",
-                 .clickSound = "click",
-                 .opens = Goto::playFrom(2),
-                 .restoreTo = Target::label("end"),
-                 .f1Unlock = true,
-                 .timeline = frames().unlockAt(30)}},
+        {.layout = art::coverClick(), .row = {.openedFlag = "Ahit2", .timeline = frames().unlockAt(30)}},
     };
 }
 
@@ -182,20 +167,17 @@ ClipRows<SlotBoardRow> boards() {
         {.layout = art::rectangleBoard(),
          .row = {.slots = {"a1", "a2", "a3", "a4"},
                  .positionFlags = {"i20_Hit", "i21_Hit", "i22_Hit", "i23_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().unlockAt(21).sound(2, "slide"),
                  .reward = pickup(12, "chisel4_taken", "mc")}},
         // "zoom18" A: the scale board, opening on the clue hotspots.
         {.layout = art::scaleBoard(),
          .row = {.slots = {"a1", "a2"},
                  .positionFlags = {"i16_Hit", "i17_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().unlockAt(22)}},
         // "zoom20" A: the chisel board.
         {.layout = art::chiselBoard(),
          .row = {.slots = {"a1", "a2", "a3", "a4"},
                  .positionFlags = {"i9_Hit", "i10_Hit", "i11_Hit", "i12_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().unlockAt(4),
                  .reward = pickup(18, "key_taken", "mc")}},
     };

@@ -8,15 +8,13 @@ namespace game02 {
 
 using namespace framework::patterns;
 using framework::ClipRows;
-using framework::clue;
 using framework::frames;
 using framework::pickup;
 
 namespace {
 
-Reward rewardOf(const Gift& g) {
-    return g.clueOf ? clue("Clue_saw" + std::to_string(g.clueOf)) : pickup(g.item, g.taken);
-}
+// The flag lid K's clue sets where it is seen; none for no lid.
+std::string clueFlag(int lid) { return lid ? "Clue_saw" + std::to_string(lid) : ""; }
 
 }  // namespace
 
@@ -63,7 +61,6 @@ ClipRows<DialPuzzleRow> lidRows() {
     ClipRows<DialPuzzleRow> out;
     for (const Lid& l : lids()) {
         DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes);
-        r.restoreTo = Target::last();
         r.timeline = frames().lock(2, l.lastFrame - 1).sound(2, l.slideSound ? "slide" : "");
         r.reward = pickup(l.reward, l.taken);
         out.push_back({.layout = clipLayout("g2.lid" + std::to_string(l.number)), .row = r});
@@ -76,15 +73,10 @@ ClipRows<ClickClipRow> clickRows() {
     for (const Click& c : clicks()) {
         const std::string k = std::to_string(c.number);
         out.push_back({.layout = clipLayout("g2.click" + k),
-                       .row = {.clickable = "mc",
-                               .openedFlag = "puzzle_solvd" + k,
-                               .clickSound = "",
-                               .opens = Goto::playFrom(2),
-                               .restoreTo = Target::last(),
-                               .f1Unlock = false,
-                               .handCursor = true,
+                       .row = {.openedFlag = "puzzle_solvd" + k,
                                .timeline = frames().lock(2, c.lastFrame - 1),
-                               .reward = rewardOf(c.gift)}});
+                               .reward = framework::pickupOrClue(c.gift.item, c.gift.taken,
+                                                                 clueFlag(c.gift.clueOf).c_str())}});
     }
     return out;
 }
@@ -98,9 +90,8 @@ ClipRows<StateRow> stateRows() {
     ClipRows<StateRow> out;
     for (const Drop& t : dropTargets())
         if (!t.reveal)
-            out.push_back(
-                {.layout = clipLayout(t.symbol),
-                 .row = {.restoreIf = t.trigger, .restoreTo = Target::last(), .timeline = dropTimeline(t)}});
+            out.push_back({.layout = clipLayout(t.symbol),
+                           .row = {.restoreIf = t.trigger, .timeline = dropTimeline(t)}});
     return out;
 }
 
@@ -110,9 +101,9 @@ ClipRows<RevealRow> revealRows() {
         if (t.reveal)
             out.push_back({.layout = clipLayout(t.symbol),
                            .row = {.restoreIf = t.trigger,
-                                   .restoreTo = Target::last(),
                                    .timeline = dropTimeline(t),
-                                   .reward = rewardOf(t.gift)}});
+                                   .reward = framework::pickupOrClue(t.gift.item, t.gift.taken,
+                                                                     clueFlag(t.gift.clueOf).c_str())}});
     return out;
 }
 
@@ -122,11 +113,10 @@ ClipRows<PickupRow> pickupRows() {
     for (int k = 2; k <= 5; ++k)
         out.push_back(
             {.layout = clipLayout("g2.trophy" + std::to_string(k)),
-             .row = {.pickup = {.part = "self", .item = 9 + k, .taken = "trophy_taken" + std::to_string(k)},
-                     .f1Unlock = false}});
-    out.push_back(
-        {.layout = clipLayout("g2.paper"),
-         .row = {.pickup = {.part = "self", .item = 17, .taken = "paper_taken1"}, .f1Unlock = false}});
+             .row = {
+                 .pickup = {.part = "self", .item = 9 + k, .taken = "trophy_taken" + std::to_string(k)}}});
+    out.push_back({.layout = clipLayout("g2.paper"),
+                   .row = {.pickup = {.part = "self", .item = 17, .taken = "paper_taken1"}}});
     return out;
 }
 

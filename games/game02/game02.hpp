@@ -7,6 +7,7 @@
 
 #include "framework/patterns/common.hpp"
 #include "framework/tables.hpp"
+#include "framework/vocab.hpp"
 
 namespace game02 {
 
@@ -75,7 +76,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 // Layout (layout.cpp).
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
-const framework::patterns::Layout& clipLayout(const std::string& symbol);
+extern const framework::LayoutBook clipLayout;
 // The text symbol showing tile lid `lid`'s clue.
 std::string clueSymbol(int lid);
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, clue texts, tiles).

@@ -94,10 +94,7 @@ std::vector<Layout> buildLayouts() {
 
 std::string clueSymbol(int lid) { return "g2.clue.lid" + std::to_string(lid); }
 
-const Layout& clipLayout(const std::string& symbol) {
-    static const framework::LayoutBook book(buildLayouts(), "game 2", "g2.missing");
-    return book(symbol);
-}
+const framework::LayoutBook clipLayout(buildLayouts, "game 2", "g2.missing");
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;

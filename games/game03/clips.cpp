@@ -135,10 +135,8 @@ ClipRows<ClickClipRow> clicks() {
     ClipRows<ClickClipRow> out;
     for (const SwitchRow& s : kSwitches)
         out.push_back({.layout = clipLayout(switchSymbol(s)),
-                       .row = {.clickable = "self",
-                               .openedFlag = s.flag,
+                       .row = {.openedFlag = s.flag,
                                .also = {Effect::start("parent.A", Goto::playFrom(2))},
-                               .restoreTo = Target::label("end"),
                                .timeline = frames().neverUnlocks()}});
     struct ClickRow {
         std::string name;
@@ -164,7 +162,6 @@ ClipRows<ClickClipRow> clicks() {
         out.push_back({.layout = clipLayout("g3." + c.name),
                        .row = {.clickable = c.clickable,
                                .openedFlag = c.flag,
-                               .restoreTo = Target::label("end"),
                                .timeline = c.timeline,
                                .reward = c.reward}});
     return out;
@@ -182,7 +179,6 @@ ClipRows<RevealRow> reveals() {
     // Never started: it only stops at frame 1.
     out.push_back({.layout = clipLayout("g3.cluePaperReveal"),
                    .row = {.restoreTo = Target::frameNo(2),
-                           .f1Unlock = false,
                            .timeline = frames().unlockAt(2),
                            .reward = offers().at("g3.cluePaperReveal")}});
     return out;
@@ -195,9 +191,6 @@ ClipRows<SlotBoardRow> boards() {
     return {{.layout = clipLayout("g3.board"),
              .row = {.slots = {"a1", "a2", "a3", "a4"},
                      .positionFlags = kBoardPositions,
-                     .completion = BoardCompletion::Rule,
-                     .delayMs = 300,
-                     .restoreTo = Target::last(),
                      .timeline = frames().unlockAt(10).sound(2, "slide"),
                      .reward = offers().at("g3.board")}}};
 }
@@ -219,7 +212,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
              .stops = {Stop::byClick(Target::frameNo(1), "Bhit7", "self").sound("click").locking(false),
                        Stop::byDrop(Target::label("s1"), "i10_Hit").from(Goto::playFrom(3)).locking(false),
                        Stop::rest(Target::frameNo(40))},
-             .f1Unlock = true,
              .timeline = frames().neverUnlocks()}}};
 }
 
@@ -227,15 +219,9 @@ ClipRows<StagedTargetRow> stagedTargets() {
 ClipRows<StateRow> states() {
     return {
         {.layout = clipLayout("g3.paperTarget"),
-         .row = {.restoreIf = "i14_Hit",
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i14_Hit", .timeline = frames().neverUnlocks()}},
         {.layout = clipLayout("g3.coverState"),
-         .row = {.restoreIf = "Bhit6",
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = frames().neverUnlocks().sound(2, "slide")}},
+         .row = {.restoreIf = "Bhit6", .timeline = frames().neverUnlocks().sound(2, "slide")}},
     };
 }
 
@@ -268,19 +254,14 @@ void defineOwnClips(SymbolLibrary& lib) {
 SequenceLockRow paperLockRow() {
     SequenceLockRow r;
     r.buttons = 16;
-    r.letter = "n";
     r.token = SequenceLockRow::Token::Name;
     for (int k = 1; k <= 16; ++k) r.answer += "n" + std::to_string(k);
-    r.handCursor = true;
     r.needs = "Chit1";
     r.pressSound = "arrowsnd";
     r.feedback = SequenceLockRow::Feedback::PlayEveryPress;
     r.onWrong = SequenceLockRow::OnWrong::Reset;
     r.solvedFlag = "puzzlesolved8";
     r.removes = {13};
-    r.solveGo = Goto::playFrom(2);
-    r.restoreTo = Target::label("end");
-    r.f1Unlock = true;
     r.timeline = frames().unlockAt(10).sound(2, "slide");
     r.reward = pickup(14, "paper_taken");
     return r;
@@ -341,16 +322,11 @@ std::vector<DialLock> dialLocks() {
         t.effects = d.effects;
         locks.push_back({d.name,
                          {.dials = static_cast<int>(d.answer.size()),
-                          .letter = "n",
                           .answer = d.answer,
                           .needs = d.needs,
-                          .clickSound = "click",
                           .solvedFlag = d.solved,
                           .removes = d.removes,
-                          .delayMs = 300,
                           .solveSound = d.solveSound,
-                          .restoreTo = Target::label("end"),
-                          .f1Unlock = true,
                           .timeline = t,
                           .reward = d.reward},
                          d.cluePerDial});

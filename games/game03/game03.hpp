@@ -8,6 +8,7 @@
 
 #include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
+#include "framework/vocab.hpp"
 
 namespace game03 {
 
@@ -47,7 +48,7 @@ framework::PresentationTable presentation();
 // Layout (layout.cpp).
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
-const framework::patterns::Layout& clipLayout(const std::string& symbol);
+extern const framework::LayoutBook clipLayout;
 // Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
 // scripts), per view, for the layout check; what the rows reach, the check reads from them.
 std::vector<framework::AddressedPath> addressedPaths();

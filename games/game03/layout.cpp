@@ -218,10 +218,7 @@ std::vector<Layout> buildLayouts() {
 
 }  // namespace
 
-const Layout& clipLayout(const std::string& symbol) {
-    static const framework::LayoutBook book(buildLayouts(), "game 3", "g3.missing");
-    return book(symbol);
-}
+const framework::LayoutBook clipLayout(buildLayouts, "game 3", "g3.missing");
 
 void definePartSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;

@@ -55,11 +55,7 @@ std::vector<DialPuzzle> dialPuzzles() {
                        {.dials = static_cast<int>(d.answer.size()),
                         .answer = d.answer,
                         .needs = d.needs,
-                        .clickSound = "click",
                         .solvedFlag = "puzzlesolved" + std::to_string(out.size() + 1),
-                        .delayMs = 300,
-                        .restoreTo = Target::label("end"),
-                        .f1Unlock = true,
                         .reward = pickup(d.item, d.taken, "mc")}});
     // The circle lock sends the player to the cabinet at once; its "end" only shows it solved.
     DialPuzzleRow& circle = out[kCircleLock - 1].row;
@@ -108,23 +104,12 @@ ClipRows<ClickClipRow> clicks() {
     // The box lid and the kittar compartment share their opened flag.
     for (const auto& [layout, part] : {std::pair{art::boxLid(), "self"}, std::pair{art::compartment(), "oc"}})
         out.push_back({.layout = layout,
-                       .row = {.clickable = part,
-                               .openedFlag = "Ahit3",
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .restoreTo = Target::label("end"),
-                               .f1Unlock = true,
-                               .reward = rewardOf(layout)}});
+                       .row = {.clickable = part, .openedFlag = "Ahit3", .reward = rewardOf(layout)}});
     // "iner4": the five pieces assembled, once all five are taken.
     out.push_back({.layout = art::assembly(),
-                   .row = {.clickable = "self",
-                           .openedFlag = "Dhit1",
+                   .row = {.openedFlag = "Dhit1",
                            .wiredIf = "cluepaper1_taken & cluepaper2_taken & cluepaper3_taken & "
                                       "cluepaper4_taken & cluepaper5_taken",
-                           .clickSound = "click",
-                           .opens = Goto::playFrom(2),
-                           .restoreTo = Target::label("end"),
-                           .f1Unlock = true,
                            .timeline = frames().neverUnlocks()}});
     return out;
 }
@@ -140,20 +125,14 @@ ClipRows<FlagShowRow> paperPieces() {
 // "zoom6" A: the lever opens it on the kittar.
 ClipRows<RevealRow> reveals() {
     const Layout lever = art::leverTarget();
-    return {{.layout = lever,
-             .row = {.restoreIf = "i7_Hit",
-                     .restoreTo = Target::last(),
-                     .f1Unlock = false,
-                     .reward = rewardOf(lever)}}};
+    return {{.layout = lever, .row = {.restoreIf = "i7_Hit", .reward = rewardOf(lever)}}};
 }
 
 // "zoom8" A: key 1 opens the door; its twin shows it open at "s1".
 ClipRows<StateRow> states() {
     return {
-        {.layout = art::keyDoor(),
-         .row = {.restoreIf = "i9_Hit", .restoreTo = Target::last(), .f1Unlock = false}},
-        {.layout = art::keyDoorTwin(),
-         .row = {.restoreIf = "i9_Hit", .restoreTo = Target::label("s1"), .f1Unlock = false}},
+        {.layout = art::keyDoor(), .row = {.restoreIf = "i9_Hit"}},
+        {.layout = art::keyDoorTwin(), .row = {.restoreIf = "i9_Hit", .restoreTo = Target::label("s1")}},
     };
 }
 

@@ -90,7 +90,6 @@ GameTables tables() {
     s.catalogue = kCatalogue;
     s.family = Family::A;
     s.storeName = "abcd";
-    s.shell = {1, 11, 22, 76};
     s.flags = flags();
     s.items = items();
     s.windows = windows();

@@ -108,12 +108,8 @@ std::vector<DialPuzzleRow> dialPuzzles() {
         rows.push_back({.dials = 4,
                         .answer = d.answer,
                         .needs = d.needs,
-                        .clickSound = "click",
                         .solvedFlag = d.solved,
                         .removes = d.removes,
-                        .delayMs = 300,
-                        .restoreTo = Target::label("end"),
-                        .f1Unlock = true,
                         .timeline = frames().unlockAt(d.end).sound(2, d.sound),
                         .reward = framework::pickup(d.item, takenFlag(d.item), "mc")});
     return rows;
@@ -122,7 +118,6 @@ std::vector<DialPuzzleRow> dialPuzzles() {
 SequenceLockRow sequenceLock() {
     SequenceLockRow r;
     r.buttons = 8;
-    r.letter = "n";
     r.token = SequenceLockRow::Token::Name;
     r.answer = "n2n3n5n8";
     r.wiredIf = "i18_Hit";
@@ -131,8 +126,6 @@ SequenceLockRow sequenceLock() {
     r.solvedFlag = "Dhit4";
     r.removes = {19};
     r.solveDelayMs = 0;
-    r.restoreTo = Target::label("end");
-    r.f1Unlock = true;
     r.timeline = frames().unlockAt(21).sound(2, "draw");
     r.reward = framework::pickup(8, takenFlag(8), "mc");
     return r;
@@ -144,11 +137,10 @@ ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const auto& p : kPickups)
         out.push_back({.layout = art::animation(p.symbol, 1, false, false),
-                       .row = {.pickup = {.part = "self", .item = p.item, .taken = takenFlag(p.item)},
-                               .f1Unlock = true}});
+                       .row = {.pickup = {.part = "self", .item = p.item, .taken = takenFlag(p.item)}}});
     // The key pickup clip, sharing `key_taken` with the latch container.
-    out.push_back({.layout = art::keyPickup(),
-                   .row = {.pickup = {.part = "mc", .item = 10, .taken = "key_taken"}, .f1Unlock = true}});
+    out.push_back(
+        {.layout = art::keyPickup(), .row = {.pickup = {.part = "mc", .item = 10, .taken = "key_taken"}}});
     return out;
 }
 
@@ -157,13 +149,7 @@ ClipRows<ClickClipRow> clicks() {
     ClipRows<ClickClipRow> out;
     for (const auto& c : kClicks)
         out.push_back({.layout = art::animation(c.symbol, c.end, true, c.item > 0),
-                       .row = {.clickable = "self",
-                               .openedFlag = c.opened,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .openDelayMs = 0,
-                               .restoreTo = Target::label("end"),
-                               .f1Unlock = true,
+                       .row = {.openedFlag = c.opened,
                                .timeline = c.unlocksAtEnd ? frames().unlockAt(c.end).sounds(c.sounds)
                                                           : frames().neverUnlocks().sounds(c.sounds),
                                .reward = offered.at(c.symbol)}});
@@ -172,12 +158,7 @@ ClipRows<ClickClipRow> clicks() {
         out.push_back({.layout = art::latch(symbol),
                        .row = {.clickable = "oc",
                                .openedFlag = flag,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .openDelayMs = 0,
                                .also = {Effect::call("parent", "fun")},
-                               .restoreTo = Target::label("end"),
-                               .f1Unlock = true,
                                .timeline = frames().unlockAt(2)}});
     return out;
 }
@@ -188,7 +169,6 @@ ClipRows<RevealRow> reveals() {
     for (const auto& t : kReveals)
         out.push_back({.layout = art::animation(t.symbol, t.end, false, true),
                        .row = {.restoreIf = t.trigger,
-                               .f1Unlock = false,
                                .timeline = frames().unlockAt(t.end).sounds(t.sounds),
                                .reward = offered.at(t.symbol)}});
     return out;
@@ -196,12 +176,12 @@ ClipRows<RevealRow> reveals() {
 
 // The chain target of "zoom9", its display twin, and the glass target of "iner6".
 ClipRows<StateRow> states() {
-    const StateRow chain{.restoreIf = "i13_Hit", .f1Unlock = false, .timeline = frames().neverUnlocks()};
+    const StateRow chain{.restoreIf = "i13_Hit", .timeline = frames().neverUnlocks()};
     return {
         {.layout = art::chainTarget("g5.chainTarget", true), .row = chain},
         {.layout = art::chainTarget("g5.chainTwin", false), .row = chain},
         {.layout = art::animation("g5.glassTarget", 18, false, false),
-         .row = {.restoreIf = "i16_Hit", .f1Unlock = false, .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i16_Hit", .timeline = frames().neverUnlocks()}},
     };
 }
 
@@ -218,8 +198,6 @@ ClipRows<FirstViewRow> firstViews() {
                                  .condition = "Ahit4 & Ahit5",
                                  .openedFlag = "Ahit6",
                                  .flagAtStart = false,
-                                 .restoreTo = Target::last(),
-                                 .f1Unlock = false,
                                  .timeline = frames().unlockAt(14).sound(2, "slide"),
                                  .reward = framework::pickup(10, takenFlag(10), "mc")};
     FirstViewRow twin = container;
@@ -243,8 +221,7 @@ ClipRows<SequenceLockRow> sequenceLocks() { return {{.layout = art::sequenceLock
 
 ClipRows<StagedTargetRow> stagedTargets() {
     // The ball holder: any ball fills the next step; the fourth step offers chain 2.
-    StagedTargetRow balls{.f1Unlock = false,
-                          .timeline = frames().unlockAt(51),
+    StagedTargetRow balls{.timeline = frames().unlockAt(51),
                           .reward = framework::pickup(13, takenFlag(13), "mc")};
     for (const BallStage& b : ballStages())
         balls.stops.push_back(
@@ -258,7 +235,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
              {.stops = {Stop::byClick(Target::frameNo(1), "Dhit3", "self").sound("click").locking(false),
                         Stop::byDrop(Target::label("end"), "i18_Hit").from(Goto::playFrom(19)).locking(false),
                         Stop::rest(Target::frameNo(75)).locking(false)},
-              .f1Unlock = true,
               .timeline = frames().lock(19, 75)}},
     };
 }
@@ -275,8 +251,7 @@ ClipRows<SlotRow> coinSlots() {
 }
 
 ClipRows<SlotBoardRow> boards() {
-    SlotBoardRow b{.completion = BoardCompletion::Rule,
-                   .timeline = frames().unlockAt(13).sound(2, "slide"),
+    SlotBoardRow b{.timeline = frames().unlockAt(13).sound(2, "slide"),
                    .reward = framework::pickup(21, takenFlag(21), "mc")};
     for (int k = 1; k <= 8; ++k) {
         b.slots.push_back("a" + std::to_string(k));

@@ -79,8 +79,7 @@ SequenceLockRow orderLockRow() {
             .solvedFlag = "order_clikd1",
             .solveDelayMs = 200,
             .solveView = "zoom3",
-            .restoreTo = Target::view("zoom3"),
-            .f1Unlock = false};
+            .restoreTo = Target::view("zoom3")};
 }
 
 namespace {
@@ -108,8 +107,6 @@ ClipRows<FirstViewRow> firstViews() {
         out.push_back({.layout = clipLayout("g6.cup" + std::to_string(c.number)),
                        .row = {.condition = c.opensWhen,
                                .openedFlag = "cup_opend" + std::to_string(c.number),
-                               .restoreTo = Target::last(),
-                               .f1Unlock = false,
                                .timeline = frames().lock(2, c.lockOff).sound(2, c.sound),
                                .reward = c.clue   ? clue(c.clue)
                                          : c.item ? pickup(c.item, c.taken)
@@ -122,9 +119,8 @@ ClipRows<PickupRow> pickups() {
                            {6, "key_taken1"}, {8, "brush_taken1"}, {9, "tooth_taken1"}};
     ClipRows<PickupRow> out;
     for (const Pickup& p : defs)
-        out.push_back(
-            {.layout = clipLayout("g6.pickup" + std::to_string(p.item)),
-             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout("g6.pickup" + std::to_string(p.item)),
+                       .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}}});
     return out;
 }
 
@@ -151,7 +147,6 @@ ClipRows<StateRow> states() {
         if (!t.reveal)
             out.push_back({.layout = clipLayout(t.symbol),
                            .row = {.restoreIf = t.trigger,
-                                   .restoreTo = Target::last(),
                                    .timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds)}});
     return out;
 }
@@ -162,7 +157,6 @@ ClipRows<RevealRow> reveals() {
         if (t.reveal)
             out.push_back({.layout = clipLayout(t.symbol),
                            .row = {.restoreIf = t.trigger,
-                                   .restoreTo = Target::last(),
                                    .timeline = frames().lock(2, t.lastFrame - 1).sounds(t.sounds),
                                    .reward = t.reward}});
     return out;
@@ -204,32 +198,13 @@ ClipRows<ClickClipRow> clicks() {
     return {
         // The switch's close-up: the same switch, pressed here or there.
         {.layout = clipLayout("g6.switchTwin"),
-         .row = {.clickable = "mc",
-                 .openedFlag = "puzzle_solvd2",
-                 .clickSound = "",
-                 .opens = Goto::playOn(),
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .handCursor = true}},
+         .row = {.openedFlag = "puzzle_solvd2", .opens = Goto::playOn()}},
         // The drawer; what it holds is a pickup of its own.
         {.layout = clipLayout("g6.drawer"),
-         .row = {.clickable = "mc",
-                 .openedFlag = "puzzle_solvd1",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .handCursor = true,
-                 .timeline = frames().lock(2, 18).sound(2, "Drawopen")}},
+         .row = {.openedFlag = "puzzle_solvd1", .timeline = frames().lock(2, 18).sound(2, "Drawopen")}},
         // The bow box offers the first bow once open.
         {.layout = clipLayout("g6.bowBox"),
-         .row = {.clickable = "mc",
-                 .openedFlag = "puzzle_solvd5",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .handCursor = true,
+         .row = {.openedFlag = "puzzle_solvd5",
                  .timeline = frames().lock(2, 19),
                  .reward = pickup(1, "tie_taken1")}},
     };

@@ -8,6 +8,7 @@
 #include "framework/patterns/common.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
+#include "framework/vocab.hpp"
 
 namespace game06 {
 
@@ -58,7 +59,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 // Layout (layout.cpp).
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
-const framework::patterns::Layout& clipLayout(const std::string& symbol);
+extern const framework::LayoutBook clipLayout;
 // The text symbol showing lock K's clue; K = 0: the order lock's.
 std::string clueSymbol(int lock);
 // An item's picture in a view, where a close-up of the same place offers the item; placed as

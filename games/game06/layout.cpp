@@ -157,10 +157,7 @@ const std::vector<Prop>& props() {
 
 std::string clueSymbol(int lock) { return lock ? "g6.clue.lock" + std::to_string(lock) : "g6.clue.order"; }
 
-const Layout& clipLayout(const std::string& symbol) {
-    static const framework::LayoutBook book(buildLayouts(), "game 6", "g6.missing");
-    return book(symbol);
-}
+const framework::LayoutBook clipLayout(buildLayouts, "game 6", "g6.missing");
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;

@@ -160,7 +160,6 @@ std::vector<SequenceLockRow> sequenceLocks() {
     for (const auto& s : kSequences) {
         SequenceLockRow r;
         r.buttons = s.buttons;
-        r.letter = "n";
         r.token = SequenceLockRow::Token::Name;
         for (int press : s.presses) r.answer += r.letter + std::to_string(press);
         r.handCursor = s.lamps;
@@ -169,8 +168,6 @@ std::vector<SequenceLockRow> sequenceLocks() {
         r.onWrong = s.lamps ? SequenceLockRow::OnWrong::Reset : SequenceLockRow::OnWrong::ClearOnly;
         r.solvedFlag = "puzzlesolved" + std::to_string(s.puzzle);
         r.solveDelayMs = 0;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
         r.timeline = frames().unlockAt(s.end).sound(s.soundFrame, "slide");
         r.reward = pickup(s.reward, takenFlags(), "mc");
         rows.push_back(r);
@@ -188,8 +185,6 @@ SwapPuzzleRow pathPuzzle() {
     r.target = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     r.clickSound = "click";
     r.solvedFlag = "puzzlesolved15";
-    r.delayMs = 300;
-    r.opens = Goto::playFrom(2);
     r.restoreTo = Target::last();
     r.f1Unlock = false;
     r.timeline = frames().unlockAt(25).sound(2, "slide");
@@ -217,11 +212,10 @@ ClipRows<PickupRow> pickups() {
     for (const auto& [symbol, item] : {std::pair{"g7.dusterPickup", 1}, std::pair{"g7.cokePickup", 3},
                                        std::pair{"g7.leverPickup", 4}, std::pair{"g7.paperPickup", 12}})
         out.push_back({.layout = art::single(symbol),
-                       .row = {.pickup = {.part = "self", .item = item, .taken = takenFlags()[item]},
-                               .f1Unlock = true}});
+                       .row = {.pickup = {.part = "self", .item = item, .taken = takenFlags()[item]}}});
     // "zoom9": the opened clock offers the compass.
     out.push_back({.layout = art::openedClock(),
-                   .row = {.pickup = {.part = "mc", .item = 11, .taken = "campus_taken"}, .f1Unlock = true}});
+                   .row = {.pickup = {.part = "mc", .item = 11, .taken = "campus_taken"}}});
     return out;
 }
 
@@ -268,7 +262,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                                       .pickups = pickup(15, takenFlags(), "mc").pickups,
                                       .afterPickup = {Effect::start("self", Goto::show("s2"), 300)}},
                            StagedStop{Target::label("s2")}},
-                 .f1Unlock = false,
                  .timeline = frames().unlockAt(43)}},
         // "iner1" A: the coke bottle, opened by the opener, then clicked for the clue.
         {.layout = art::cokeTarget(),
@@ -311,7 +304,6 @@ ClipRows<SlotBoardRow> boards() {
     return {{.layout = art::symbolBoard(),
              .row = {.slots = {"a1", "a2", "a3", "a4"},
                      .positionFlags = {"i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit"},
-                     .completion = BoardCompletion::Rule,
                      .timeline = frames().unlockAt(22).sound(3, "slide"),
                      .reward = pickup(22, takenFlags(), "mc")}}};
 }
@@ -348,13 +340,7 @@ ClipRows<ClickClipRow> clicks() {
     for (const auto& c : kClicks)
         out.push_back(
             {.layout = c.item ? art::jewelBox() : art::clueReveal(c.symbol, c.end, art::clueSymbol(c.clueOf)),
-             .row = {.clickable = "self",
-                     .openedFlag = c.flag,
-                     .clickSound = "click",
-                     .opens = Goto::playFrom(2),
-                     .restoreTo = Target::label("end"),
-                     .f1Unlock = true,
-                     .handCursor = true,
+             .row = {.openedFlag = c.flag,
                      .timeline = frames().unlockAt(c.end),
                      .reward = c.item ? pickup(c.item, takenFlags(), "mc") : Reward{}}});
     return out;
@@ -376,8 +362,6 @@ ClipRows<FirstViewRow> firstViews() {
              .row = {.start = FirstViewRow::Start::ViewHook,
                      .condition = "i7_Hit",
                      .openedFlag = "Ahit1",
-                     .restoreTo = Target::last(),
-                     .f1Unlock = false,
                      .timeline = frames().neverUnlocks().sound(2, "door")}}};
 }
 

@@ -111,10 +111,9 @@ ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const auto& [symbol, item] : defs)
         out.push_back({.layout = art::single(symbol),
-                       .row = {.pickup = {.part = "self", .item = item, .taken = takenFlags()[item]},
-                               .f1Unlock = true}});
+                       .row = {.pickup = {.part = "self", .item = item, .taken = takenFlags()[item]}}});
     out.push_back({.layout = art::offersChild("g8.mugInside"),
-                   .row = {.pickup = {.part = "mc", .item = 5, .taken = takenFlags()[5]}, .f1Unlock = true}});
+                   .row = {.pickup = {.part = "mc", .item = 5, .taken = takenFlags()[5]}}});
     return out;
 }
 
@@ -124,15 +123,7 @@ ClipRows<ClickClipRow> clicks() {
                                                                       {"g8.bookClue", "Ahit6", "g8.text.P4"}};
     ClipRows<ClickClipRow> out;
     for (const auto& [symbol, flag, text] : defs)
-        out.push_back({.layout = art::clue(symbol, 14, text),
-                       .row = {.clickable = "self",
-                               .openedFlag = flag,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .openDelayMs = 0,
-                               .restoreTo = Target::label("end"),
-                               .f1Unlock = true,
-                               .handCursor = true}});
+        out.push_back({.layout = art::clue(symbol, 14, text), .row = {.openedFlag = flag}});
     return out;
 }
 
@@ -179,7 +170,6 @@ ClipRows<SlotBoardRow> boards() {
         out.push_back({.layout = art::board(b.symbol, b.frames, b.slotSymbol),
                        .row = {.slots = {"a1", "a2", "a3"},
                                .positionFlags = b.positions,
-                               .completion = BoardCompletion::Rule,
                                .timeline = frames().sound(2, b.sound),
                                .reward = pickup(b.reward, takenFlags(), "mc")}});
     return out;
@@ -262,8 +252,6 @@ ClipRows<FirstViewRow> doors() {
                        .row = {.start = FirstViewRow::Start::ViewHook,
                                .condition = d.key,
                                .openedFlag = d.opened,
-                               .restoreTo = Target::last(),
-                               .f1Unlock = false,
                                .timeline = frames().neverUnlocks().sound(d.soundFrame, "door")}});
     return out;
 }

@@ -228,8 +228,7 @@ ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const auto& p : kPickups)
         out.push_back({.layout = art::pickup(p.symbol),
-                       .row = {.pickup = {.part = "self", .item = p.item, .taken = takenFlags()[p.item]},
-                               .f1Unlock = true}});
+                       .row = {.pickup = {.part = "self", .item = p.item, .taken = takenFlags()[p.item]}}});
     return out;
 }
 
@@ -242,14 +241,12 @@ ClipRows<StagedTargetRow> stagedTargets() {
                                .sound("click")
                                .locking(false),
                            Stop::rest(Target::label("end1"))},
-                 .f1Unlock = true,
                  .timeline = frames().neverUnlocks().sound(2, "slide").at(18, Effect::view("main1"))}},
         // "iner6" A: the clue paper, opened by a click, then erased by the eraser drop.
         {.layout = art::cluePaper(),
          .row = {.stops = {Stop::byClick(Target::frameNo(1), "Ahit11", "self").sound("click").locking(false),
                            Stop::byDrop(Target::label("end"), "i11_Hit").locking(false),
                            Stop::rest(Target::frameNo(55))},
-                 .f1Unlock = true,
                  .timeline = frames().neverUnlocks()}},
         // "zoom23" A: the iron box target: the box dropped in, then opened on `oc`.
         {.layout = art::ironBoxTarget(),
@@ -258,7 +255,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                                .sound("click")
                                .locking(false),
                            Stop::rest(Target::label("end"))},
-                 .f1Unlock = true,
                  .timeline = frames().neverUnlocks()}},
     };
 }
@@ -270,13 +266,11 @@ ClipRows<FirstViewRow> firstViews() {
          .row = {.start = FirstViewRow::Start::ViewHook,
                  .condition = "Ahit5",
                  .openedFlag = "Dhit1",
-                 .f1Unlock = false,
                  .timeline = frames().neverUnlocks().sound(2, "slide")}},
         // "zoom10": the drawer opens once the three pens are in.
         {.layout = art::drawer(),
          .row = {.condition = "i3_Hit & i4_Hit & i5_Hit",
                  .openedFlag = "Ahit2",
-                 .f1Unlock = false,
                  .timeline = frames().unlockAt(17).sound(3, "draw"),
                  .reward = pickup(6, takenFlags(), "mc")}},
         // The cabinet of "zoom16", "zoom21" and "zoom22": opens once the cabinet lock is solved.
@@ -318,13 +312,11 @@ ClipRows<SlotBoardRow> boards() {
         {.layout = art::penHolder(),
          .row = {.slots = {"a1", "a2", "a3"},
                  .positionFlags = {"i3_Hit", "i4_Hit", "i5_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().neverUnlocks()}},
         // "zoom27" A: the shape board, opening on the key.
         {.layout = art::shapeBoard(),
          .row = {.slots = {"a1", "a2", "a3", "a4"},
                  .positionFlags = {"i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"},
-                 .completion = BoardCompletion::Rule,
                  .timeline = frames().unlockAt(18).sound(2, "slide"),
                  .reward = pickup(18, takenFlags(), "mc")}},
     };
@@ -352,22 +344,14 @@ ClipRows<ClickClipRow> clicks() {
         out.push_back({.layout = art::clickClip(w.symbol, w.endFrame, w.reward != 0, w.button, w.clue),
                        .row = {.clickable = w.button ? "oc" : "self",
                                .openedFlag = w.flag,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
-                               .restoreTo = Target::label("end"),
-                               .f1Unlock = true,
                                .handCursor = !w.button,
                                .timeline = frames().unlockAt(w.endFrame),
                                .reward = w.reward ? pickup(w.reward, takenFlags(), "mc") : Reward{}}});
     for (const auto& c : kRepeatClues)
         out.push_back({.layout = art::repeatClue(c.symbol, 48, c.seen, textsOf(c)),
-                       .row = {.clickable = "self",
-                               .openedFlag = c.flag,
-                               .clickSound = "click",
-                               .opens = Goto::playFrom(2),
+                       .row = {.openedFlag = c.flag,
                                .restoreTo = Target::frameNo(1),
                                .restore = false,
-                               .f1Unlock = true,
                                .timeline = frames().unlockAt(1)}});
     return out;
 }

@@ -130,7 +130,6 @@ GameTables tables() {
     s.catalogue = 9;
     s.family = Family::A;
     s.storeName = "abcd";
-    s.shell = {1, 11, 22, 76};
     s.flags = flags();
     s.items = items();
     s.windows = windows();

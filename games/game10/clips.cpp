@@ -33,11 +33,9 @@ constexpr int kSmokeDials = 51;  // the smoke-bomb lock's dials, uncovered by th
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g10.hotspot", Role::Hotspot);
-    defineAs(lib, "g10.button", Role::Button);
-    defineAs(lib, "g10.item", Role::Item);
-    defineAs(lib, "g10.hit", Role::Scene);
-    defineAs(lib, "g10.dial", Role::Button, kDialFrames);
+    framework::defineCommonSymbols(lib, "g10");
+    defineAs(lib, "g10.button", platform::Kind::PuzzleButton);
+    defineAs(lib, "g10.dial", platform::Kind::Dial, kDialFrames);
     defineAs(lib, "g10.pages", Role::Text, 3);
     // The clue pictures; their texts come from the puzzles' answers (presentation.cpp).
     for (const char* c : {kClueMain4, kClueZoom22, kClueZoom26, kClueSmoke})
@@ -164,7 +162,6 @@ std::vector<DialPuzzle> dialPuzzles() {
     for (auto& d : out) {
         d.row.dials = 4;
         d.row.clickSound = "change";
-        d.row.delayMs = 300;
     }
     return out;
 }
@@ -319,24 +316,14 @@ ClipRows<ClickClipRow> clicks() {
     mouth.place("mc", "g10.button", {20, 20, 100, 80}, 1, 1);
     mouth.place("zoom31", "g10.hotspot", {20, 110, 110, 70}, 20);
     return {
-        {.layout = mouth,
-         .row = {.clickable = "mc",
-                 .openedFlag = "mouth_opend",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .openDelayMs = 0,
-                 .restoreTo = Target::last(),
-                 .timeline = frames().lockFrom(2)}},
+        {.layout = mouth, .row = {.openedFlag = "mouth_opend", .timeline = frames().lockFrom(2)}},
         // The open main4 lock's link into "main4".
         {.layout = {"g10.main4Link", 1},
          .row = {.clickable = "self",
                  .openedFlag = "puzzlesolved2",
-                 .clickSound = "",
                  .opens = Goto::stopHere(),
-                 .openDelayMs = 0,
                  .also = {Effect::view("main4")},
-                 .restore = false,
-                 .handCursor = true}},
+                 .restore = false}},
     };
 }
 

@@ -94,7 +94,6 @@ std::string lockSymbol(const Lock& l) { return std::string("g11.") + l.instance;
 
 DialPuzzleRow lockRow(const Lock& l) {
     DialPuzzleRow r = framework::numberedLock(l.number, l.answer, l.removes).needs(l.clue);
-    r.restoreTo = Target::last();
     framework::Frames t = frames().sound(2, l.sound);
     for (int on : l.lockOn) t.lockFrom(on);
     if (l.lockOff)
@@ -120,9 +119,6 @@ SequenceLockRow orderRow() {
             .solvedFlag = "order_clikd1",
             .removes = {1},
             .solveDelayMs = 200,
-            .solveGo = Goto::playFrom(2),
-            .restoreTo = Target::last(),
-            .f1Unlock = false,
             .timeline = frames().neverUnlocks()};
 }
 
@@ -142,7 +138,6 @@ ClipRows<RevealRow> revealRows() {
     for (const Twin& t : twins())
         out.push_back({.layout = clipLayout("g11.twin" + std::to_string(t.number)),
                        .row = {.restoreIf = "num" + std::to_string(t.number) + "_Corrected",
-                               .restoreTo = Target::last(),
                                .timeline = frames().neverUnlocks(),
                                .reward = pickup(t.reward, t.taken)}});
     const Reveal reveals[] = {
@@ -154,7 +149,6 @@ ClipRows<RevealRow> revealRows() {
     for (const Reveal& v : reveals)
         out.push_back({.layout = clipLayout(v.symbol),
                        .row = {.restoreIf = v.trigger,
-                               .restoreTo = Target::last(),
                                .timeline = frames().lock(2, v.lockOff).sounds(v.sounds),
                                .reward = pickup(v.reward, v.taken)}});
     return out;
@@ -172,13 +166,7 @@ ClipRows<ClickClipRow> clickRows() {
     ClipRows<ClickClipRow> out;
     for (const Click& c : clicks)
         out.push_back({.layout = clipLayout(c.symbol),
-                       .row = {.clickable = "mc",
-                               .openedFlag = "puzzle_solvd" + std::to_string(c.number),
-                               .clickSound = "",
-                               .opens = Goto::playFrom(2),
-                               .restoreTo = Target::last(),
-                               .f1Unlock = false,
-                               .handCursor = true,
+                       .row = {.openedFlag = "puzzle_solvd" + std::to_string(c.number),
                                .timeline = frames().neverUnlocks().sound(2, c.drawer ? "Drawopen" : ""),
                                .reward = c.reward}});
     return out;
@@ -192,7 +180,7 @@ ClipRows<PickupRow> pickupRows() {
     };
     ClipRows<PickupRow> out;
     for (const auto& [symbol, part] : pickups)
-        out.push_back({.layout = clipLayout(symbol), .row = {.pickup = part, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout(symbol), .row = {.pickup = part}});
     return out;
 }
 
@@ -204,16 +192,13 @@ ClipRows<SequenceLockRow> sequenceRows() { return {{.layout = clipLayout("g11.or
 
 // The area cover: its four close-up hotspots show once the order puzzle is solved.
 ClipRows<StateRow> stateRows() {
-    return {
-        {.layout = clipLayout("g11.cover"),
-         .row = {
-             .restoreIf = "order_clikd1", .restoreTo = Target::last(), .timeline = frames().neverUnlocks()}}};
+    return {{.layout = clipLayout("g11.cover"),
+             .row = {.restoreIf = "order_clikd1", .timeline = frames().neverUnlocks()}}};
 }
 
 ClipRows<StagedTargetRow> stagedRows() {
     // The battery compartment: opens on `mc1`, then waits at one place per battery.
     StagedTargetRow compartment{.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd8", "mc1")},
-                                .f1Unlock = false,
                                 .reward = {.effects = {Effect::start("parent", Goto::show(3))}}};
     const char* places[] = {"a", "b", "c", "d"};
     for (int k = 0; k < 4; ++k)
@@ -227,7 +212,6 @@ ClipRows<StagedTargetRow> stagedRows() {
          .row = {.stops = {Stop::byClick(Target::frameNo(1), "puzzle_solvd7", "mc").locking(false),
                            Stop::byFlag(Target::frameNo(2), "i5_Hit").locking(false),
                            Stop::rest(Target::frameNo(3))},
-                 .f1Unlock = false,
                  .reward = clue("Clue_saw3")}},
         {.layout = clipLayout("g11.compartment"), .row = compartment},
     };

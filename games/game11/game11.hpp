@@ -8,6 +8,7 @@
 #include "framework/patterns/common.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
+#include "framework/vocab.hpp"
 
 namespace game11 {
 
@@ -62,7 +63,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 // Layout (layout.cpp).
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
-const framework::patterns::Layout& clipLayout(const std::string& symbol);
+extern const framework::LayoutBook clipLayout;
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, dials, clue texts).
 void definePlainSymbols(platform::SymbolLibrary& lib);
 // Instance paths the game addresses that no clip row reaches (its own code, presentation rows,

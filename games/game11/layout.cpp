@@ -135,10 +135,7 @@ constexpr Rect kCover{90, 316, 520, 76};
 
 }  // namespace
 
-const Layout& clipLayout(const std::string& symbol) {
-    static const framework::LayoutBook book(buildLayouts(), "game 11", "g11.missing");
-    return book(symbol);
-}
+const framework::LayoutBook clipLayout(buildLayouts, "game 11", "g11.missing");
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;

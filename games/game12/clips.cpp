@@ -73,15 +73,12 @@ DialPuzzleRow dialRow(const Dial& d) {
     const std::string k = std::to_string(d.number);
     DialPuzzleRow r;
     r.dials = static_cast<int>(d.answer.size());
-    r.letter = "N";
     r.answer = d.answer;
     r.needs = "Clue_saw" + k;
     r.clickSound = "change";
     r.solvedFlag = "num" + k + "_Corrected";
     r.removes = d.removes;
     r.delayMs = 500;
-    r.restoreTo = Target::last();
-    r.f1Unlock = false;
     r.timeline = d.opening;
     r.reward = pickup(d.reward, d.taken);
     return r;
@@ -98,8 +95,6 @@ SwapPuzzleRow swapRow() {
     r.solvedFlag = "order_solved1";
     r.removes = {8};
     r.delayMs = 10;
-    r.restoreTo = Target::last();
-    r.f1Unlock = false;
     r.timeline = frames().neverUnlocks().sound(2, "Drawopen");
     r.reward = pickup(9, "coin_taken1");
     return r;
@@ -119,9 +114,8 @@ const Pickup kProps[] = {{28, "rope_taken4"},      {8, "scroll_taken1"}, {12, "b
 ClipRows<PickupRow> pickups() {
     ClipRows<PickupRow> out;
     for (const Pickup& p : kPickups)
-        out.push_back(
-            {.layout = clipLayout("g12.pickup" + std::to_string(p.item)),
-             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout("g12.pickup" + std::to_string(p.item)),
+                       .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}}});
     return out;
 }
 
@@ -137,20 +131,11 @@ ClipRows<ItemPropRow> itemProps() {
 ClipRows<StateRow> states() {
     return {
         {.layout = clipLayout("g12.cartTwin"),
-         .row = {.restoreIf = "i2_Hit",
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i2_Hit", .timeline = frames().neverUnlocks()}},
         {.layout = clipLayout("g12.doorTwin"),
-         .row = {.restoreIf = "i14_Hit",
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = frames().neverUnlocks()}},
+         .row = {.restoreIf = "i14_Hit", .timeline = frames().neverUnlocks()}},
         {.layout = clipLayout("g12.keyDoor"),
-         .row = {.restoreIf = "i14_Hit",
-                 .restoreTo = Target::last(),
-                 .f1Unlock = false,
-                 .timeline = frames().lock(2, 8)}},
+         .row = {.restoreIf = "i14_Hit", .timeline = frames().lock(2, 8)}},
     };
 }
 
@@ -178,7 +163,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
     for (const Staged& t : staged)
         out.push_back({.layout = clipLayout(t.symbol),
                        .row = {.stops = stages(t.steps, t.openFrame, t.copy),
-                               .f1Unlock = false,
                                .timeline = frames().neverUnlocks(),
                                .reward = t.reward}});
     return out;
@@ -188,12 +172,10 @@ ClipRows<StagedTargetRow> stagedTargets() {
 ClipRows<FlagShowRow> flagShows() { return {{.layout = clipLayout("g12.treatHolder"), .row = {}}}; }
 
 ClipRows<RevealRow> reveals() {
-    return {{.layout = clipLayout("g12.rope"),
-             .row = {.restoreIf = "i29_Hit",
-                     .restoreTo = Target::last(),
-                     .f1Unlock = false,
-                     .timeline = frames().lock(2, 17),
-                     .reward = pickup(6, "urod_taken4")}}};
+    return {
+        {.layout = clipLayout("g12.rope"),
+         .row = {
+             .restoreIf = "i29_Hit", .timeline = frames().lock(2, 17), .reward = pickup(6, "urod_taken4")}}};
 }
 
 // Slot boards: horse shoes, medals, coins.
@@ -222,21 +204,16 @@ ClipRows<SlotRow> slots() {
     ClipRows<SlotRow> out;
     for (const Board& b : boardDefs())
         for (int k = 1; k <= b.slots; ++k)
-            out.push_back({.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
-                           .row = {.positionFlag = b.prefix + std::to_string(k),
-                                   .restoreTo = Target::last(),
-                                   .timeline = frames().neverUnlocks()}});
+            out.push_back(
+                {.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
+                 .row = {.positionFlag = b.prefix + std::to_string(k), .timeline = frames().neverUnlocks()}});
     return out;
 }
 
 ClipRows<SlotBoardRow> boards() {
     ClipRows<SlotBoardRow> out;
     for (const Board& b : boardDefs()) {
-        SlotBoardRow board{.groupFlag = b.group,
-                           .completion = BoardCompletion::Rule,
-                           .restoreTo = Target::last(),
-                           .timeline = b.opening,
-                           .reward = pickup(b.reward, b.taken)};
+        SlotBoardRow board{.groupFlag = b.group, .timeline = b.opening, .reward = pickup(b.reward, b.taken)};
         for (int k = 1; k <= b.slots; ++k) {
             board.slots.push_back("i" + std::to_string(k));
             board.positionFlags.push_back(b.prefix + std::to_string(k));
@@ -259,14 +236,9 @@ ClipRows<ClickClipRow> clicks() {
     for (const Click& c : defs) {
         const std::string k = std::to_string(c.number);
         out.push_back({.layout = clipLayout("g12.click" + k),
-                       .row = {.clickable = "mc",
-                               .openedFlag = "puzzle_solvd" + k,
-                               .clickSound = "",
+                       .row = {.openedFlag = "puzzle_solvd" + k,
                                .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
-                               .openDelayMs = 0,
                                .restoreTo = c.restoresToA ? Target::label("a") : Target::last(),
-                               .f1Unlock = false,
-                               .handCursor = true,
                                .timeline = c.opening,
                                .reward = c.clue ? framework::clue(c.clue) : Reward{}}});
     }

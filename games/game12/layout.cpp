@@ -130,10 +130,7 @@ constexpr framework::screen::Grid kStrip{{74, 345, 86, 70}, 94, 0, 6};
 
 }  // namespace
 
-const Layout& clipLayout(const std::string& symbol) {
-    static const framework::LayoutBook book(buildLayouts(), "game 12", "g12.missing");
-    return book(symbol);
-}
+const framework::LayoutBook clipLayout(buildLayouts, "game 12", "g12.missing");
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;

@@ -38,11 +38,9 @@ constexpr int kDialFaces = 10;
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g13.hotspot", Role::Hotspot);
-    defineAs(lib, "g13.button", Role::Button);
-    defineAs(lib, "g13.item", Role::Item);
-    defineAs(lib, "g13.hit", Role::Scene);
-    defineAs(lib, "g13.dial", Role::Button, kDialFaces);
+    framework::defineCommonSymbols(lib, "g13");
+    defineAs(lib, "g13.button", platform::Kind::PuzzleButton);
+    defineAs(lib, "g13.dial", platform::Kind::Dial, kDialFaces);
     defineAs(lib, "g13.key", Role::Button, 2);  // sequence-lock button: up, pressed
     defineAs(lib, "g13.paddle", Role::Scene, 4);
     defineAs(lib, "g13.picture", Role::Scene);
@@ -349,7 +347,6 @@ std::vector<int> removesOf(const Lock& k) {
 Timeline openingOf(const Lock& k) {
     return k.plays ? Timeline(frames().lock(2, 5).sound(2, "slide")) : Timeline{};
 }
-Reward rewardOf(const Lock& k) { return pickup(k.item, takenFlags()[k.item], "pt" + std::to_string(k.item)); }
 
 ClipRows<SequenceLockRow> sequenceLocks() {
     ClipRows<SequenceLockRow> out;
@@ -368,7 +365,7 @@ ClipRows<SequenceLockRow> sequenceLocks() {
                                    .solveSound = k.openSound ? "copen" : "",
                                    .restoreTo = Target::last(),
                                    .timeline = openingOf(k),
-                                   .reward = rewardOf(k)}});
+                                   .reward = pickup(k.item, takenFlags(), "pt" + std::to_string(k.item))}});
     return out;
 }
 
@@ -378,17 +375,15 @@ ClipRows<DialPuzzleRow> dialLocks() {
         if (!k.sequence)
             out.push_back({.layout = lockLayout(k),
                            .row = {.dials = k.controls,
-                                   .letter = "N",
                                    .answer = k.answer,
                                    .needs = k.needs,
                                    .solvedFlag = "puzzlesolved" + std::to_string(k.step),
                                    .removes = removesOf(k),
-                                   .delayMs = 300,
                                    .solveSound = k.openSound ? "copen" : "",
                                    .restoreTo = Target::last(),
                                    .opens = k.plays ? Goto::playFrom(2) : Goto::show(2),
                                    .timeline = openingOf(k),
-                                   .reward = rewardOf(k)}});
+                                   .reward = pickup(k.item, takenFlags(), "pt" + std::to_string(k.item))}});
     return out;
 }
 

@@ -73,7 +73,6 @@ const std::vector<Box>& boxes() {
 
 DialPuzzleRow dialRow(const Dial& d) {
     DialPuzzleRow r = framework::numberedLock(d.number, d.answer, d.removes).needs(d.needs);
-    r.restoreTo = Target::last();
     r.timeline = framework::opening(d.openFrame, d.sound, d.locks);
     r.reward = framework::pickupOrClue(d.item, d.taken, d.clue);
     return r;
@@ -96,8 +95,6 @@ SequenceLockRow lock12Row() {
             .lamps = {{"12", "L1"}, {"123", "L2"}, {"1234", "L3"}, {"12345", "L4"}},
             .solvedFlag = "order_clikd2",
             .solveDelayMs = 500,
-            .restoreTo = Target::last(),
-            .f1Unlock = false,
             .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
             .reward = framework::pickup(5, "key_taken1")};
 }
@@ -115,8 +112,6 @@ SequenceLockRow lock8Row() {
             .onWrong = SequenceLockRow::OnWrong::Reset,
             .solvedFlag = "order_clikd1",
             .solveDelayMs = 200,
-            .restoreTo = Target::last(),
-            .f1Unlock = false,
             .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
             .reward = framework::pickup(10, "silver_taken3")};
 }
@@ -138,14 +133,7 @@ ClipRows<ClickClipRow> clickRows() {
     ClipRows<ClickClipRow> out;
     for (const Click& c : clicks())
         out.push_back({.layout = clipLayout("g14.click" + std::to_string(c.number)),
-                       .row = {.clickable = "mc",
-                               .openedFlag = "puzzle_solvd" + std::to_string(c.number),
-                               .clickSound = "",
-                               .opens = Goto::playFrom(2),
-                               .openDelayMs = 0,
-                               .restoreTo = Target::last(),
-                               .f1Unlock = false,
-                               .handCursor = true,
+                       .row = {.openedFlag = "puzzle_solvd" + std::to_string(c.number),
                                .timeline = framework::opening(c.openFrame, c.sound, c.locks),
                                .reward = framework::pickupOrClue(c.item, c.taken, c.clue)}});
     return out;
@@ -154,9 +142,8 @@ ClipRows<ClickClipRow> clickRows() {
 ClipRows<PickupRow> pickupRows() {
     ClipRows<PickupRow> out;
     for (const Pickup& p : pickups())
-        out.push_back(
-            {.layout = clipLayout("g14.pickup" + std::to_string(p.item)),
-             .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout("g14.pickup" + std::to_string(p.item)),
+                       .row = {.pickup = {.part = "oc", .item = p.item, .taken = p.taken}}});
     return out;
 }
 
@@ -173,8 +160,6 @@ ClipRows<FirstViewRow> firstViewRows() {
     return {{.layout = clipLayout("g14.compartment"),
              .row = {.condition = "i17_Hit",
                      .openedFlag = "door_opend",
-                     .restoreTo = Target::last(),
-                     .f1Unlock = false,
                      .timeline = framework::frames().lock(2, 9).sound(2, "slide"),
                      .reward = framework::pickup(4, "pen_taken3")}}};
 }
@@ -185,7 +170,6 @@ ClipRows<SlotRow> slotRows() {
         for (int k = 1; k <= 3; ++k)
             out.push_back({.layout = clipLayout(std::string(b.symbol) + ".slot" + std::to_string(k)),
                            .row = {.positionFlag = b.prefix + std::to_string(k),
-                                   .restoreTo = Target::last(),
                                    .timeline = framework::frames().neverUnlocks()}});
     return out;
 }
@@ -194,8 +178,6 @@ ClipRows<SlotBoardRow> boardRows() {
     ClipRows<SlotBoardRow> out;
     for (const Box& b : boxes()) {
         SlotBoardRow board{.groupFlag = b.group,
-                           .completion = BoardCompletion::Rule,
-                           .restoreTo = Target::last(),
                            .timeline = framework::opening(b.openFrame, b.sound, b.locks),
                            .reward = framework::pickup(b.item, b.taken)};
         for (int k = 1; k <= 3; ++k) {
@@ -211,13 +193,9 @@ ClipRows<SlotBoardRow> boardRows() {
 ClipRows<StateRow> stateRows() {
     return {
         {.layout = clipLayout("g14.door"),
-         .row = {.restoreIf = "i5_Hit",
-                 .restoreTo = Target::last(),
-                 .timeline = framework::frames().lock(2, 25).sound(22, "dooropen")}},
+         .row = {.restoreIf = "i5_Hit", .timeline = framework::frames().lock(2, 25).sound(22, "dooropen")}},
         {.layout = clipLayout("g14.doorTwin"),
-         .row = {.restoreIf = "i5_Hit",
-                 .restoreTo = Target::last(),
-                 .timeline = framework::frames().lock(2, 25)}},
+         .row = {.restoreIf = "i5_Hit", .timeline = framework::frames().lock(2, 25)}},
     };
 }
 
@@ -225,7 +203,6 @@ ClipRows<StateRow> stateRows() {
 ClipRows<RevealRow> revealRows() {
     return {{.layout = clipLayout("g14.cupboard"),
              .row = {.restoreIf = "i16_Hit",
-                     .restoreTo = Target::last(),
                      .timeline = framework::frames().lock(2, 15).sound(9, "cupboard"),
                      .reward = framework::clue("Clue_saw5")}}};
 }
@@ -245,12 +222,10 @@ ClipRows<LockClipRow> lockRows() {
     for (const Pass& p : passes) {
         out.push_back({.layout = clipLayout(p.symbol),
                        .row = {.restoreIf = p.flag,
-                               .restoreTo = Target::last(),
                                .timeline = framework::frames().lock(2, p.release).sound(p.release, p.sound),
                                .view = p.view}});
         out.push_back({.layout = clipLayout(std::string(p.symbol) + "Twin"),
                        .row = {.restoreIf = p.flag,
-                               .restoreTo = Target::last(),
                                .timeline = framework::frames().lock(2, p.release),
                                .view = p.view,
                                .twin = true}});

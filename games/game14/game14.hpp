@@ -8,6 +8,7 @@
 #include "framework/patterns/common.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
+#include "framework/vocab.hpp"
 
 namespace game14 {
 
@@ -96,7 +97,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 // Layout (layout.cpp).
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
-const framework::patterns::Layout& clipLayout(const std::string& symbol);
+extern const framework::LayoutBook clipLayout;
 // Plain symbols the layouts place (hotspots, hit areas, dials, buttons, lamps, clue texts).
 void definePlainSymbols(platform::SymbolLibrary& lib);
 // The symbols of the clue texts that clue flag `flag` stands for (one per dial clip needing it).

@@ -136,10 +136,7 @@ std::vector<Layout> buildLayouts() {
 
 }  // namespace
 
-const Layout& clipLayout(const std::string& symbol) {
-    static const framework::LayoutBook book(buildLayouts(), "game 14", "g14.missing");
-    return book(symbol);
-}
+const framework::LayoutBook clipLayout(buildLayouts, "game 14", "g14.missing");
 
 std::string clueSymbol(const Dial& d) { return "g14.clue." + std::string(d.symbol).substr(4); }
 

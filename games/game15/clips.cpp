@@ -86,11 +86,9 @@ const DialArt kDialArt[] = {
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g15.hotspot", Role::Hotspot);
-    defineAs(lib, "g15.link", Role::Button);
-    defineAs(lib, "g15.item", Role::Item);
-    defineAs(lib, "g15.hit", Role::Scene);
-    defineAs(lib, "g15.dial", Role::Button, 10);
+    framework::defineCommonSymbols(lib, "g15");
+    defineAs(lib, "g15.link", platform::Kind::RoomLink);
+    defineAs(lib, "g15.dial", platform::Kind::Dial, 10);
     defineAs(lib, "g15.cell", Role::Button, 4);
     // The clue texts; presentation.cpp writes them from the answers.
     for (const ClueText& c : clueTexts()) framework::defineText(lib, c.symbol, "");
@@ -140,16 +138,11 @@ std::vector<DialPuzzleRow> dialPuzzles() {
     std::vector<DialPuzzleRow> rows;
     for (const Def& d : defs) {
         DialPuzzleRow r{.dials = static_cast<int>(d.answer.size()),
-                        .letter = "n",
                         .answer = d.answer,
                         .needs = d.needs,
-                        .clickSound = "click",
                         .solvedFlag = d.solved,
-                        .delayMs = 300,
                         .solveSound = d.sound,
                         .solveSoundAtOnce = true,
-                        .restoreTo = Target::label("end"),
-                        .f1Unlock = true,
                         .timeline = framework::frames().lockFrom(2).unlockAt(d.end)};
         for (size_t k = 0; k < d.rewards.size(); ++k)
             r.reward.pickups.push_back({k == 0 ? "mc" : "mc1", d.rewards[k], takenFlag(d.rewards[k]), {}});
@@ -174,8 +167,7 @@ ClipRows<PickupRow> pickups() {
         l.place("mc", "g15.item", kItem);
         out.push_back(
             {.layout = l,
-             .row = {.pickup = {.part = "mc", .item = p.item, .taken = takenFlag(p.item), .guard = p.gate},
-                     .f1Unlock = true}});
+             .row = {.pickup = {.part = "mc", .item = p.item, .taken = takenFlag(p.item), .guard = p.gate}}});
     }
     return out;
 }
@@ -252,24 +244,10 @@ ClipRows<StateRow> states() {
 ClipRows<ClickClipRow> clicks() {
     return {
         {.layout = endClip("g15.jump", 6, 6),
-         .row = {.clickable = "self",
-                 .openedFlag = "puzzlesolved10",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .openDelayMs = 0,
-                 .restoreTo = Target::label("end"),
-                 .f1Unlock = true,
-                 .handCursor = true,
+         .row = {.openedFlag = "puzzlesolved10",
                  .timeline = frames().lockFrom(2).unlockAt(6).at(5, Effect::view("zoom16"))}},
         {.layout = endClip("g15.tyreClip", 2, 2, "g15.item"),
-         .row = {.clickable = "self",
-                 .openedFlag = "puzzlesolved12",
-                 .clickSound = "",
-                 .opens = Goto::playFrom(2),
-                 .openDelayMs = 0,
-                 .restoreTo = Target::label("end"),
-                 .f1Unlock = true,
-                 .handCursor = true,
+         .row = {.openedFlag = "puzzlesolved12",
                  .timeline = frames().unlockAt(2),
                  .reward = pickup(22, takenFlag(22), "mc")}},
     };
@@ -326,7 +304,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                                .locking(false),
                            Stop::byDrop(Target::label("end"), "jug_hit").locking(false),
                            Stop::rest(Target::label("end1")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames().lockFrom(2).lockFrom(19).neverUnlocks(),
                  .reward = pickup(5, takenFlag(5), "mc")}},
         {.layout = stagedClip("g15.bowlTarget", {{1, ""}, {3, "end"}, {64, "end1"}}, "g15.item"),
@@ -379,7 +356,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                            Stop::byClick(Target::label("end"), "puzzlesolved3", "self", Goto::playFrom(14))
                                .locking(false),
                            Stop::rest(Target::label("end1")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames().lockFrom(2).lockFrom(14).neverUnlocks(),
                  .reward = pickup(25, takenFlag(25), "mc")}},
         {.layout = stagedClip("g15.fuelCap", {{1, ""}, {2, "end"}, {62, "end1"}}),
@@ -387,7 +363,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                                .locking(false),
                            Stop::byDrop(Target::label("end"), "fuel_hit").locking(false),
                            Stop::rest(Target::label("end1")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames().lockFrom(3).neverUnlocks()}},
     };
 }

@@ -29,12 +29,10 @@ constexpr int kBoxFrames = 12;  // the five-object box: the board, the swap puzz
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g16.hotspot", Role::Hotspot);
-    defineAs(lib, "g16.link", Role::Button);
-    defineAs(lib, "g16.button", Role::Button);
-    defineAs(lib, "g16.item", Role::Item);
-    defineAs(lib, "g16.hit", Role::Scene);
-    defineAs(lib, "g16.dial", Role::Button, kDialFrames);
+    framework::defineCommonSymbols(lib, "g16");
+    defineAs(lib, "g16.link", platform::Kind::RoomLink);
+    defineAs(lib, "g16.button", platform::Kind::PuzzleButton);
+    defineAs(lib, "g16.dial", platform::Kind::Dial, kDialFrames);
     defineAs(lib, "g16.tile5", Role::Button, 5);
     defineAs(lib, "g16.tile9", Role::Button, 9);
     // The clue texts; presentation.cpp writes them from the answers.
@@ -255,7 +253,6 @@ SwapPuzzleRow swapPuzzle() {
     r.needs = "scrl2_click";
     r.solvedFlag = "puzzlesolved4";
     r.removes = {9};
-    r.delayMs = 300;
     r.glowDuringWait = true;
     r.opens = Goto::playOn();
     r.restoreTo = Target::last();

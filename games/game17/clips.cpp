@@ -98,12 +98,10 @@ const char* const kFirestickUses = "firestick_hit1 & firestick_hit2";
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
-    defineAs(lib, "g17.hotspot", Role::Hotspot);
-    defineAs(lib, "g17.link", Role::Button);
-    defineAs(lib, "g17.item", Role::Item);
-    defineAs(lib, "g17.hit", Role::Scene);
-    defineAs(lib, "g17.dial", Role::Button, 5);
-    defineAs(lib, "g17.button", Role::Button);
+    framework::defineCommonSymbols(lib, "g17");
+    defineAs(lib, "g17.link", platform::Kind::RoomLink);
+    defineAs(lib, "g17.dial", platform::Kind::Dial, 5);
+    defineAs(lib, "g17.button", platform::Kind::PuzzleButton);
     defineAs(lib, "g17.counter", Role::Scene, 10);
     defineAs(lib, "g17.cell", Role::Button, 10);
     // The clue texts; presentation.cpp writes them from the answers.
@@ -189,7 +187,6 @@ SlidingRow slidingPuzzle() {
 std::vector<DialPuzzleRow> dialPuzzles() {
     DialPuzzleRow lock;
     lock.dials = 2;
-    lock.letter = "n";
     lock.stepper = true;
     lock.displayLetter = "a";
     lock.pressedText = "str";
@@ -197,27 +194,21 @@ std::vector<DialPuzzleRow> dialPuzzles() {
     lock.needs = "puzzlesolved15";
     lock.clickSound = "";
     lock.solvedFlag = "puzzlesolved6";
-    lock.delayMs = 300;
     lock.solveView = "zoom12";
     lock.restoreTo = Target::view("zoom12");
     lock.restoreViewUnless = "puzzlesolved17";
     lock.restoreShowsAnswer = true;
-    lock.f1Unlock = true;
     lock.timeline = framework::frames().neverUnlocks();
 
     auto dials = [](std::vector<int> answer, const char* needs, const char* solved, int remove, int end,
                     int reward) {
         DialPuzzleRow r;
         r.dials = static_cast<int>(answer.size());
-        r.letter = "n";
         r.answer = std::move(answer);
         r.needs = needs;
         r.clickSound = "";
         r.solvedFlag = solved;
         r.removes = {remove};
-        r.delayMs = 300;
-        r.restoreTo = Target::label("end");
-        r.f1Unlock = true;
         r.timeline = framework::frames().lockFrom(2).unlockAt(end);
         r.reward = framework::pickup(reward, takenFlag(reward), "mc");
         return r;
@@ -238,8 +229,7 @@ ClipRows<PickupRow> pickups() {
         Layout l{symbol, 1};
         l.place("mc", "g17.item", kItem);
         out.push_back(
-            {.layout = l,
-             .row = {.pickup = {.part = "mc", .item = item, .taken = takenFlag(item)}, .f1Unlock = true}});
+            {.layout = l, .row = {.pickup = {.part = "mc", .item = item, .taken = takenFlag(item)}}});
     }
     return out;
 }
@@ -262,14 +252,7 @@ ClipRows<ClickClipRow> clicks() {
     for (const auto& c : kClicks)
         out.push_back(
             {.layout = endClip(c.symbol, c.end, c.end, c.reward > 0 ? "g17.item" : ""),
-             .row = {.clickable = "self",
-                     .openedFlag = c.flag,
-                     .clickSound = "",
-                     .opens = Goto::playFrom(2),
-                     .openDelayMs = 0,
-                     .restoreTo = Target::label("end"),
-                     .f1Unlock = true,
-                     .handCursor = true,
+             .row = {.openedFlag = c.flag,
                      .timeline = c.end > 2 ? frames().lockFrom(2).unlockAt(c.end) : frames().unlockAt(2),
                      .reward = c.reward ? pickup(c.reward, takenFlag(c.reward), "mc") : Reward{}}});
     return out;
@@ -301,7 +284,6 @@ ClipRows<RevealRow> reveals() {
         {.layout = endClip("g17.cluePaper", 2, 0).place("mc", "g17.item", kItem, 2, 2),
          .row = {.restoreIf = "puzzlesolved6",
                  .restoreTo = Target::frameNo(2),
-                 .f1Unlock = false,
                  .timeline = frames().unlockAt(2),
                  .reward = pickup(7, takenFlag(7), "mc")}},
     };
@@ -321,7 +303,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                            Stop::byClick(Target::frameNo(2), "puzzlesolved11", "self", Goto::playFrom(3))
                                .locking(false),
                            Stop::rest(Target::label("end")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames().lockFrom(3).neverUnlocks(),
                  .reward = pickup(15, takenFlag(15), "mc")}},
         {.layout = firstCut,
@@ -329,7 +310,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                            Stop::byClick(Target::label("end"), "puzzlesolved14", "self", Goto::playFrom(32))
                                .locking(false),
                            Stop::rest(Target::label("end1")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames().lockFrom(2).lockFrom(32).neverUnlocks().handsBack(
                      handBack(1, 30, kHacksawUses, 31, "end")),
                  .reward = pickup(3, takenFlag(3), "mc")}},
@@ -339,7 +319,6 @@ ClipRows<StagedTargetRow> stagedTargets() {
                            Stop::byClick(Target::label("end1"), "puzzlesolved2", "t1", Goto::playFrom(32))
                                .locking(false),
                            Stop::rest(Target::label("end2")).locking(false)},
-                 .f1Unlock = true,
                  .timeline = frames()
                                  .lockFrom(2)
                                  .lockFrom(30)
@@ -405,7 +384,6 @@ ClipRows<SlotBoardRow> boards() {
              .row = {.slots = {"d1", "d2", "d3", "d4"},
                      .positionFlags = numberedFlags("diamond_hit", 4),
                      .groupFlag = "puzzlesolved1",
-                     .completion = BoardCompletion::Rule,
                      .restoreTo = Target::label("end"),
                      .timeline = frames().lockFrom(2).unlockAt(1).unlockAt(3),
                      .reward = pickup(6, takenFlag(6), "mc")}}};

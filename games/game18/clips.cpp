@@ -129,15 +129,12 @@ const std::vector<RotationStep>& rotationSteps() {
 DialPuzzleRow dialRow(const Dial& d) {
     const std::string k = std::to_string(d.number);
     return {.dials = static_cast<int>(d.answer.size()),
-            .letter = "N",
             .answer = d.answer,
             .needs = d.clue,
             .clickSound = "change",
             .solvedFlag = "num" + k + "_Corrected",
             .removes = d.removes ? std::vector<int>{d.removes} : std::vector<int>{},
             .delayMs = 500,
-            .restoreTo = Target::last(),
-            .f1Unlock = false,
             .timeline = frames().lock(2, d.openFrame - 1).sound(d.soundFrame, d.sound),
             .reward = rewardOf(d.gift)};
 }
@@ -154,8 +151,6 @@ RotationPuzzleRow rotationRow() {
         .solvedFlag = "murlo_solved1",
         .delayMs = 200,
         .opens = Goto::playFrom(2),
-        .restoreTo = Target::last(),
-        .f1Unlock = false,
         .timeline = frames().lock(2, kRotationFrames - 1).sound(2, "slide"),
         .reward = framework::pickup(21, takenFlag(21))};
     for (int k = 1; k <= static_cast<int>(rotationStart().size()); ++k)
@@ -168,9 +163,8 @@ namespace {
 ClipRows<PickupRow> pickupRows() {
     ClipRows<PickupRow> out;
     for (int item : pickupItems())
-        out.push_back(
-            {.layout = clipLayout("g18.pickup" + std::to_string(item)),
-             .row = {.pickup = {.part = "oc", .item = item, .taken = takenFlag(item)}, .f1Unlock = false}});
+        out.push_back({.layout = clipLayout("g18.pickup" + std::to_string(item)),
+                       .row = {.pickup = {.part = "oc", .item = item, .taken = takenFlag(item)}}});
     return out;
 }
 
@@ -189,7 +183,6 @@ ClipRows<StateRow> stateRows() {
         if (!v.rewards)
             out.push_back({.layout = clipLayout(v.symbol),
                            .row = {.restoreIf = v.trigger,
-                                   .f1Unlock = false,
                                    .timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds)}});
     return out;
 }
@@ -200,8 +193,6 @@ ClipRows<RevealRow> revealRows() {
         if (v.rewards)
             out.push_back({.layout = clipLayout(v.symbol),
                            .row = {.restoreIf = v.trigger,
-                                   .restoreTo = Target::last(),
-                                   .f1Unlock = false,
                                    .timeline = frames().lock(2, v.lastFrame - 1).sounds(v.sounds),
                                    .reward = rewardOf(v.gift)}});
     return out;
@@ -218,7 +209,6 @@ ClipRows<StagedTargetRow> stagedRows() {
          .row = {.stops = {Stop::byDrop(Target::frameNo(1), "i18_Hit").locking(false),
                            Stop::byClick(Target::label("a"), "puzzle_solvd7", "mc", Goto::playFrom("a1")),
                            Stop::rest(Target::frameNo(kGlassFrames))},
-                 .f1Unlock = false,
                  .timeline = frames().neverUnlocks(),
                  .reward = framework::clue(kGlassClue)}},
         {.layout = clipLayout("g18.darts"),
@@ -226,7 +216,6 @@ ClipRows<StagedTargetRow> stagedRows() {
                            Stop::byDrop(Target::label("a"), "i12_Hit").from(Goto::playFrom("a1")),
                            Stop::byDrop(Target::label("b"), "i13_Hit").from(Goto::playFrom("b1")),
                            Stop::rest(Target::frameNo(kDartsFrames))},
-                 .f1Unlock = false,
                  .timeline = frames().neverUnlocks().sounds({{16, "dart"}, {28, "dart"}, {42, "finaldart"}}),
                  .reward = framework::pickup(15, takenFlag(15))}},
         {.layout = clipLayout("g18.gun"),
@@ -235,7 +224,6 @@ ClipRows<StagedTargetRow> stagedRows() {
                            Stop::byDrop(Target::label("b"), "i10_Hit").from(Goto::playFrom("b1")),
                            Stop::byDrop(Target::label("c"), "i11_Hit").from(Goto::playFrom("c1")),
                            Stop::rest(Target::frameNo(kGunFrames))},
-                 .f1Unlock = false,
                  .timeline = frames().neverUnlocks(),
                  .reward = framework::pickup(28, takenFlag(28))}},
         // The closing animation keeps input locked until end step B releases it.
@@ -247,7 +235,6 @@ ClipRows<StagedTargetRow> stagedRows() {
                                   .from(Goto::playFrom("b1"))
                                   .locking(false),
                               Stop::rest(Target::frameNo(kFinaleFrames))},
-                    .f1Unlock = false,
                     .timeline = frames().lockFrom(115).neverUnlocks().sounds(
                         {{29, "Gunshot"}, {51, "Gunshot"}, {66, "Gunshot"}, {81, "Gunshot"}}),
                     .reward = {.effects = {Effect::endGame(EndStep::ClearThenWait, 500)}}}},
@@ -259,10 +246,9 @@ ClipRows<SlotRow> slotRows() {
     ClipRows<SlotRow> out;
     for (const Board& b : boards())
         for (size_t k = 1; k <= b.slotFrames.size(); ++k)
-            out.push_back({.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
-                           .row = {.positionFlag = b.prefix + std::to_string(k),
-                                   .restoreTo = Target::last(),
-                                   .timeline = frames().neverUnlocks()}});
+            out.push_back(
+                {.layout = clipLayout(std::string(b.symbol) + "Slot" + std::to_string(k)),
+                 .row = {.positionFlag = b.prefix + std::to_string(k), .timeline = frames().neverUnlocks()}});
     return out;
 }
 
@@ -270,8 +256,6 @@ ClipRows<SlotBoardRow> boardRows() {
     ClipRows<SlotBoardRow> out;
     for (const Board& b : boards()) {
         SlotBoardRow board{.groupFlag = b.group,
-                           .completion = BoardCompletion::Rule,
-                           .restoreTo = Target::last(),
                            .timeline = frames().lock(2, b.openFrame - 1).sounds(b.sounds),
                            .reward = rewardOf(b.gift)};
         for (size_t k = 1; k <= b.slotFrames.size(); ++k) {
@@ -288,14 +272,8 @@ ClipRows<ClickClipRow> clickRows() {
     for (const Click& c : clicks())
         out.push_back(
             {.layout = clipLayout(c.symbol),
-             .row = {.clickable = "mc",
-                     .openedFlag = "puzzle_solvd" + std::to_string(c.number),
-                     .clickSound = "",
+             .row = {.openedFlag = "puzzle_solvd" + std::to_string(c.number),
                      .opens = c.plays ? Goto::playFrom(2) : Goto::show(2),
-                     .openDelayMs = 0,
-                     .restoreTo = Target::last(),
-                     .f1Unlock = false,
-                     .handCursor = true,
                      .timeline = (c.locks ? frames().lock(2, c.lastFrame - 1) : frames().neverUnlocks())
                                      .sound(2, c.sound),
                      .reward = rewardOf(c.gift)}});

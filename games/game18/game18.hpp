@@ -9,6 +9,7 @@
 #include "framework/patterns/common.hpp"
 #include "framework/patterns/puzzles.hpp"
 #include "framework/tables.hpp"
+#include "framework/vocab.hpp"
 
 namespace game18 {
 
@@ -127,7 +128,7 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 // Layout (layout.cpp).
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
-const framework::patterns::Layout& clipLayout(const std::string& symbol);
+extern const framework::LayoutBook clipLayout;
 // The text symbol showing the clue that sets `clueFlag`.
 std::string clueSymbol(const std::string& clueFlag);
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, dials, bulbs, clues).

@@ -150,10 +150,7 @@ std::vector<Layout> buildLayouts() {
 
 std::string clueSymbol(const std::string& clueFlag) { return "g18.clue." + clueFlag; }
 
-const Layout& clipLayout(const std::string& symbol) {
-    static const framework::LayoutBook book(buildLayouts(), "game 18", "g18.missing");
-    return book(symbol);
-}
+const framework::LayoutBook clipLayout(buildLayouts, "game 18", "g18.missing");
 
 void definePlainSymbols(platform::SymbolLibrary& lib) {
     using framework::defineAs;
