@@ -64,17 +64,17 @@ bool holds(GameMc& g, const std::string& cond) {
     return patterns::Cond(cond).eval([&g](const std::string& f) { return g.flag(f); });
 }
 
-// The views the player can get to now: from the first room through what the layout places in a
-// view (and what those clips hold) that leads to another, under the routes' conditions as they
-// stand, and back targets. A hotspot a clip holds counts whatever the clip's frame: that is not
-// known while the clip is not shown.
-std::set<std::string> viewsInReach(GameMc& g) {
+// The views the player can get to: from the first room through what the layout places in a view
+// (and what those clips hold, at any depth) that leads to another, and back targets; `now`: under
+// the routes' conditions as they stand, else as if every route were open. A hotspot a clip holds
+// counts whatever the clip's frame: that is not known while the clip is not shown.
+std::set<std::string> viewsInReach(GameMc& g, bool now) {
     const GameTables& t = g.tables();
     std::set<std::string> labels;
     for (const auto& v : t.views) labels.insert(v.label);
     auto leadsTo = [&](const std::string& name) -> std::string {
         for (const auto& r : g.config().routes)
-            if (r.name == name) return !r.when || r.when(g) ? r.view : r.otherwise;
+            if (r.name == name) return !now || !r.when || r.when(g) ? r.view : r.otherwise;
         if (labels.count(name) && (name.find("zoom") != std::string::npos || name.rfind("main", 0) == 0))
             return name;
         return {};
@@ -82,6 +82,16 @@ std::set<std::string> viewsInReach(GameMc& g) {
     const platform::SymbolLibrary* lib = g.library();
     std::set<std::string> reached;
     std::vector<std::string> todo = {"main1"};
+    // What a clip of the symbol holds that leads somewhere.
+    std::function<void(const std::string&, std::set<std::string>&)> inside =
+        [&](const std::string& symbol, std::set<std::string>& seen) {
+            const platform::Symbol* s = lib && seen.insert(symbol).second ? lib->find(symbol) : nullptr;
+            if (!s) return;
+            for (const platform::Placement& p : s->placements) {
+                todo.push_back(leadsTo(p.name));
+                inside(p.symbol, seen);
+            }
+        };
     while (!todo.empty()) {
         const std::string v = todo.back();
         todo.pop_back();
@@ -89,8 +99,8 @@ std::set<std::string> viewsInReach(GameMc& g) {
         for (const LayoutClip& c : t.layout) {
             if (std::find(c.views.begin(), c.views.end(), v) == c.views.end()) continue;
             todo.push_back(leadsTo(c.name));
-            if (const platform::Symbol* s = lib ? lib->find(c.symbol) : nullptr)
-                for (const platform::Placement& p : s->placements) todo.push_back(leadsTo(p.name));
+            std::set<std::string> seen;
+            inside(c.symbol, seen);
         }
         for (const ViewDef& d : t.views)
             if (d.label == v) todo.push_back(d.back);
@@ -116,9 +126,15 @@ std::string nextStepHint(GameMc& g) {
         if (g.placed(k))
             if (ContainerMc* s = g.slot(k); s && s->visible) held.push_back(s->currentFrame());
     auto isHeld = [&held](int id) { return std::find(held.begin(), held.end(), id) != held.end(); };
-    const std::set<std::string> reach = viewsInReach(g);
+    // A view the layout leads to only through a route whose condition fails is out of reach; one
+    // it never leads to is reached some other way (a clip that shows it), so it is not ruled out.
+    const std::set<std::string> reach = viewsInReach(g, true), ways = viewsInReach(g, false);
+    std::set<std::string> windows;
+    for (const InnerWindowDef& w : t.windows) windows.insert(w.label);
     auto open = [&](const std::string& view) {
-        return view == g.view() || reach.count(view) > 0 || windowOpen(t, view, isHeld);
+        if (view == g.view() || reach.count(view)) return true;
+        if (windows.count(view)) return windowOpen(t, view, isHeld);
+        return !ways.count(view);
     };
     // A held item that a place the player can get to takes now.
     for (const DropRule& d : t.drops) {
