@@ -1,7 +1,9 @@
 // The hint panel's text: a next step the player can take now, read from the tables.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "framework/furniture.hpp"
 #include "framework/game.hpp"
@@ -62,6 +64,59 @@ bool holds(GameMc& g, const std::string& cond) {
     return patterns::Cond(cond).eval([&g](const std::string& f) { return g.flag(f); });
 }
 
+// The views the player can get to: from the first room through what the layout places in a view
+// (and what those clips hold, at any depth) that leads to another, and back targets; `now`: under
+// the routes' conditions as they stand, else as if every route were open. A hotspot a clip holds
+// counts whatever the clip's frame: that is not known while the clip is not shown.
+std::set<std::string> viewsInReach(GameMc& g, bool now) {
+    const GameTables& t = g.tables();
+    std::set<std::string> labels;
+    for (const auto& v : t.views) labels.insert(v.label);
+    auto leadsTo = [&](const std::string& name) -> std::string {
+        for (const auto& r : g.config().routes)
+            if (r.name == name) return !now || !r.when || r.when(g) ? r.view : r.otherwise;
+        if (labels.count(name) && (name.find("zoom") != std::string::npos || name.rfind("main", 0) == 0))
+            return name;
+        return {};
+    };
+    const platform::SymbolLibrary* lib = g.library();
+    std::set<std::string> reached;
+    std::vector<std::string> todo = {"main1"};
+    // What a clip of the symbol holds that leads somewhere.
+    std::function<void(const std::string&, std::set<std::string>&)> inside =
+        [&](const std::string& symbol, std::set<std::string>& seen) {
+            const platform::Symbol* s = lib && seen.insert(symbol).second ? lib->find(symbol) : nullptr;
+            if (!s) return;
+            for (const platform::Placement& p : s->placements) {
+                todo.push_back(leadsTo(p.name));
+                inside(p.symbol, seen);
+            }
+        };
+    while (!todo.empty()) {
+        const std::string v = todo.back();
+        todo.pop_back();
+        if (v.empty() || !reached.insert(v).second) continue;
+        for (const LayoutClip& c : t.layout) {
+            if (std::find(c.views.begin(), c.views.end(), v) == c.views.end()) continue;
+            todo.push_back(leadsTo(c.name));
+            std::set<std::string> seen;
+            inside(c.symbol, seen);
+        }
+        for (const ViewDef& d : t.views)
+            if (d.label == v) todo.push_back(d.back);
+    }
+    return reached;
+}
+
+// An inner window is open to the player while an item that opens it is held.
+bool windowOpen(const GameTables& t, const std::string& view, const std::function<bool(int)>& isHeld) {
+    for (const InnerWindowDef& w : t.windows)
+        if (w.label == view)
+            for (const std::string& tag : w.tags)
+                if (const int id = itemOfTag(tag); id > 0 && isHeld(id)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string nextStepHint(GameMc& g) {
@@ -71,13 +126,23 @@ std::string nextStepHint(GameMc& g) {
         if (g.placed(k))
             if (ContainerMc* s = g.slot(k); s && s->visible) held.push_back(s->currentFrame());
     auto isHeld = [&held](int id) { return std::find(held.begin(), held.end(), id) != held.end(); };
-    // A held item that a place takes now.
+    // A view the layout leads to only through a route whose condition fails is out of reach; one
+    // it never leads to is reached some other way (a clip that shows it), so it is not ruled out.
+    const std::set<std::string> reach = viewsInReach(g, true), ways = viewsInReach(g, false);
+    std::set<std::string> windows;
+    for (const InnerWindowDef& w : t.windows) windows.insert(w.label);
+    auto open = [&](const std::string& view) {
+        if (view == g.view() || reach.count(view)) return true;
+        if (windows.count(view)) return windowOpen(t, view, isHeld);
+        return !ways.count(view);
+    };
+    // A held item that a place the player can get to takes now.
     for (const DropRule& d : t.drops) {
         const bool ready = std::none_of(d.flagsFalse.begin(), d.flagsFalse.end(),
                                         [&g](const std::string& f) { return g.flag(f); }) &&
                            std::all_of(d.flagsTrue.begin(), d.flagsTrue.end(),
                                        [&g](const std::string& f) { return g.flag(f); });
-        if (!ready || (d.test && !d.test(g))) continue;
+        if (!ready || (d.test && !d.test(g)) || (!d.view.empty() && !open(d.view))) continue;
         for (const std::string& tag : d.items) {
             const int id = itemOfTag(tag);
             if (id <= 0 || !isHeld(id)) continue;
@@ -86,11 +151,19 @@ std::string nextStepHint(GameMc& g) {
                    ".";
         }
     }
-    // A puzzle that takes its answer now.
+    // A puzzle that takes its answer now, standing where the player can get to, with every part
+    // of its clue there to read.
     for (const ClueRow& c : t.presentation.clues) {
         if (c.solved.empty() || g.flag(c.solved) || !holds(g, c.needs)) continue;
         const std::string view = lockView(t, c.lock);
-        if (view.empty()) continue;
+        if (view.empty() || !open(view)) continue;
+        const bool readable =
+            std::all_of(t.presentation.clues.begin(), t.presentation.clues.end(), [&](const ClueRow& part) {
+                if (part.solved != c.solved) return true;
+                const std::string at = part.view.empty() ? lockView(t, part.symbol) : part.view;
+                return at.empty() || open(at);
+            });
+        if (!readable) continue;
         const std::string at = where(t, view);
         const std::string lock = lowerFirst(viewCaption(t, view));
         // "the lock with four dials, red star, can be opened now"

@@ -26,6 +26,7 @@ const std::pair<const char*, const char*> kNotes[] = {
     {"g11.text.note4", "Five dials: read the clue paper"},
     {"g11.text.note5", "Four dials: read the second paper"},
     {"g11.text.note6", "Nine dials: read the badge"},
+    {"g11.text.empty", "Open: nothing inside"},
 };
 
 // The close-up hotspots that the area cover and the open room lock hold.
@@ -40,6 +41,8 @@ Layout dials(const std::string& symbol, int count, int frames) {
 Layout lock(const Lock& l) {
     Layout s = dials(lockSymbol(l), static_cast<int>(l.answer.size()), l.lastFrame);
     if (l.reward) s.place("oc", "g11.item", {170, 120, 80, 70}, l.lastFrame);
+    // Open and empty, so that an opened lock does not look gone.
+    if (!l.reward && !l.room) s.place("empty", "g11.text.empty", {110, 120, 200, 30}, l.lastFrame);
     if (l.room)
         for (int i = 0; i < 5; ++i)
             s.place(kBehindLock[i], "g11.hotspot", {10.0 + i * 82, 100, 75, 80}, l.lastFrame);
@@ -179,7 +182,7 @@ std::vector<LayoutClip> viewLayout() {
     const Rect wide{140, 60, 440, 200};
     const std::tuple<const char*, const char*, Rect, const char*> clips[] = {
         {"cover", "g11.cover", kCover, "main1"},
-        {"phoneProp", "g11.phoneProp", {620, 316, 60, 40}, "main1"},
+        {"phoneProp", "g11.phoneProp", {200, 250, 60, 40}, "main1"},
         {"zoom3", "g11.hotspot", {580, 60, 110, 80}, "main2"},
         // Close-ups.
         {"loop", "g11.clueLoop", scene, "zoom1"},

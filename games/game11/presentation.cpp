@@ -1,4 +1,6 @@
 // Game 11 as the player sees it: view captions, the clips' kinds, the items offered and the clues.
+#include <cctype>
+
 #include "framework/clue_format.hpp"
 #include "framework/vocab.hpp"
 #include "games/game11/game11.hpp"
@@ -44,9 +46,6 @@ framework::PresentationTable presentation() {
         {"zoom19", "Note"},
         {"zoom20", "Cupboard lock with nine dials"},
         {"zoom21", "Last door"},
-        {"zoom22", "Lock"},
-        {"zoom23", "Cupboard"},
-        {"zoom24", "Cupboard"},
         {"zoom25", "Drawer"},
         {"zoom26", "Note"},
         {"iner1", "Clue Board"},
@@ -107,13 +106,28 @@ framework::PresentationTable presentation() {
                                                                  {"main4", {250, 130, 200, 30}},
                                                                  {"main4", {250, 170, 200, 30}}};
     for (int d = 1; d <= 4; ++d)
-        p.clues.push_back(
-            framework::clueOf(orderRow(), {.view = orderParts[d - 1].first,
-                                           .rect = orderParts[d - 1].second,
-                                           .answer = order,
-                                           .format = ClueFormat::Ordinal,
-                                           .dial = d,
-                                           .caption = d <= 2 ? "Clue Board" : "Marks on the wall"}));
+        p.clues.push_back(framework::clueOf(orderRow(),
+                                            {.view = orderParts[d - 1].first,
+                                             .rect = orderParts[d - 1].second,
+                                             .answer = order,
+                                             .format = ClueFormat::Ordinal,
+                                             .dial = d,
+                                             .caption = d <= 2 ? "Clue Board" : "Marks on the wall"},
+                                            "g11.order"));
+
+    // A twin shows its puzzle's dials and opens with it, and the room copy of the third is that
+    // lock: each reads as its puzzle does, mark and all.
+    auto asLock = [&p, &k](int number) {
+        std::string c = p.views.at(k[number - 1].view);
+        if (std::string m = framework::clueMark(p, p.clues[number - 1]); !m.empty()) {
+            m[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(m[0])));
+            c += ", " + m;
+        }
+        return c;
+    };
+    for (const Twin& t : twins()) p.views[t.view] = asLock(t.number);
+    for (const Lock& l : k)
+        if (l.room) p.clips.push_back({.clip = l.instance, .view = l.view, .caption = asLock(l.number)});
     return p;
 }
 

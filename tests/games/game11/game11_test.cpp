@@ -489,6 +489,52 @@ TEST_F(Game11, DrawersAndNotesRestoreOpen) {
     EXPECT_EQ(store().getBool("Clue_saw5"), std::optional<bool>(true));
 }
 
+// ---------------------------------------------------------------- hint
+
+// The hint names a lock only while every part of its clue is there to read: a clue paper or a
+// badge not held yet keeps its lock out of the hint, whatever note told of it.
+TEST_F(Game11, TheHintNamesOnlyALockWhoseClueIsThereToRead) {
+    struct Case {
+        std::vector<std::string> flags;
+        std::vector<int> items;
+        const char* names;   // in the hint
+        const char* absent;  // not in it
+    };
+    const std::vector<std::string> early = {"num1_Corrected", "board_taken1",  "phone_taken1", "purse_taken1",
+                                            "puzzle_solvd3",  "puzzle_solvd4", "Clue_saw5"};
+    auto plus = [&early](std::vector<std::string> more) {
+        more.insert(more.end(), early.begin(), early.end());
+        return more;
+    };
+    const Case cases[] = {
+        // The note of the five dials read, its paper not found: the ten buttons, once both halves
+        // of their order show, are the next step.
+        {plus({"order_saw1"}), {1, 6, 14}, "ten buttons", "five dials"},
+        {early, {1, 6, 14}, "", "five dials"},
+        // The paper held, behind the open Hall lock: now the five dials are.
+        {plus({"order_clikd1", "num3_Corrected", "num4_Corrected", "wtscroll_taken1"}),
+         {6, 14, 10},
+         "five dials",
+         ""},
+        // The badge held and its note read: the nine dials; without the badge, not.
+        {plus({"order_clikd1", "num3_Corrected", "Clue_saw7", "num5_Corrected"}), {6, 14}, "nine dials", ""},
+        {plus({"order_clikd1", "num3_Corrected", "Clue_saw7", "num5_Corrected"}), {6}, "", "nine dials"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.flags));
+        ASSERT_TRUE(resume("zoom19", c.flags, c.items)) << out;
+        ASSERT_TRUE(run("click gameMc.hintMc.mcc\nclick gameMc.hintMc.txtBtn")) << out;
+        platform::Clip* t = player->resolve("gameMc.hintMc.hintText");
+        ASSERT_TRUE(t && t->visible);
+        if (*c.names) {
+            EXPECT_NE(t->text.find(c.names), std::string::npos) << t->text;
+        }
+        if (*c.absent) {
+            EXPECT_EQ(t->text.find(c.absent), std::string::npos) << t->text;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- shell and ending
 
 // ---------------------------------------------------------------- clues
