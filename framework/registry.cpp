@@ -12,9 +12,7 @@ ClipRows<SlotRow> boardSlots(const std::function<const Layout&(const std::string
     ClipRows<SlotRow> out;
     for (size_t k = 0; k < board.positionFlags.size(); ++k)
         out.push_back({.layout = layoutOf(slotPrefix + std::to_string(k + 1)),
-                       .row = {.positionFlag = board.positionFlags[k],
-                               .restoreTo = Target::last(),
-                               .timeline = frames().neverUnlocks()}});
+                       .row = {.positionFlag = board.positionFlags[k], .timeline = frames().neverUnlocks()}});
     return out;
 }
 
