@@ -74,7 +74,7 @@ std::vector<DropRule> drops() {
         useUp("zoom10", "i5", "RAnim", "i5_Hit"),
         useUp("zoom18", "i7", "KAnim", "i7_Hit"),
         // The wheel mount takes the wheel only while it rests on "a", and plays on from "a1".
-        useUp("zoom31", "i11", "CAnim", "i11_Hit").whileOn("a").then({"CAnim", Step::PlayFromLabel, 0, "a1"}),
+        useUp("zoom31", "i11", "CAnim", "i11_Hit").whileOn("a").then(playFrom("CAnim", "a1")),
         useUp("zoom33", "i12", "KAnim", "i12_Hit"),
         useUp("iner1", "i8", "BAnim", "i8_Hit"),
     };

@@ -94,7 +94,7 @@ std::vector<DropRule> drops() {
     Completion penSet;
     penSet.allFlags = pens;
     penSet.delayMs = 300;
-    penSet.steps = {{.clip = "A", .kind = Step::ShowFrame, .frame = 2}};
+    penSet.steps = {showFrame("A", 2)};
     penSet.view = "zoom10";
 
     Completion shapeSet;

@@ -132,9 +132,7 @@ std::vector<DropRule> drops() {
                         .then(playFrom("dmc.b" + n)));
     }
     d.push_back(useUp("zoom8", "i8", "dmc", "roomkey_hitted").hitOn("dmc.khit"));
-    d.push_back(useUp("zoom15", "i12", "bmc", "sheet_hitted")
-                    .hitOn("bmc.shit")
-                    .then({"bmc", Step::ShowFrame, 2, {}}));
+    d.push_back(useUp("zoom15", "i12", "bmc", "sheet_hitted").hitOn("bmc.shit").then(showFrame("bmc", 2)));
     const int objects[] = {10, 11, 13, 14, 15};
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);

@@ -89,12 +89,12 @@ namespace {
 DropRule diamond(const char* tag, int slot) {
     const std::string flag = "diamond_hit" + std::to_string(slot);
     DropRule r = useUp("zoom8", tag, "danim", flag).hitOn("").then(playFrom("danim", 2));
-    r.steps = {TargetStep{"danim.d" + std::to_string(slot), Step::PlayFrom, 2, {}}};
+    r.steps = {playFrom("danim.d" + std::to_string(slot))};
     Completion c;
     c.count = 4;
     c.prefix = "diamond_hit";
     c.groupFlag = "puzzlesolved1";
-    c.steps = {TargetStep{"danim", Step::PlayFrom, 2, {}}};
+    c.steps = {playFrom("danim")};
     r.completion = c;
     return r;
 }

@@ -123,27 +123,18 @@ std::vector<DropRule> drops() {
         useUp("zoom3", "i6", "KAnim.K", "i6_Hit").whileOn("KAnim", 1),
         useUp("zoom4", "i7", "HAnim", "i7_Hit"),
         useUp("zoom8", "i14", "AAnim", "i14_Hit"),
-        useUp("zoom8", "i12", "AAnim", "i12_Hit").whileOn("a").then({"AAnim", Step::PlayFromLabel, 0, "a1"}),
-        useUp("zoom8", "i13", "AAnim", "i13_Hit").whileOn("b").then({"AAnim", Step::PlayFromLabel, 0, "b1"}),
+        useUp("zoom8", "i12", "AAnim", "i12_Hit").whileOn("a").then(playFrom("AAnim", "a1")),
+        useUp("zoom8", "i13", "AAnim", "i13_Hit").whileOn("b").then(playFrom("AAnim", "b1")),
         useUp("zoom9", "i15", "RAnim", "i15_Hit"),
-        useUp("zoom27", "i28", "GAnim", "i28_Hit").whileOn("a").then({"GAnim", Step::PlayFromLabel, 0, "a1"}),
-        useUp("zoom27", "i34", "GAnim", "i34_Hit").whileOn("b").then({"GAnim", Step::PlayFromLabel, 0, "b1"}),
+        useUp("zoom27", "i28", "GAnim", "i28_Hit").whileOn("a").then(playFrom("GAnim", "a1")),
+        useUp("zoom27", "i34", "GAnim", "i34_Hit").whileOn("b").then(playFrom("GAnim", "b1")),
         useUp("iner1", "i16", "LAnim", "i16_Hit"),
         useUp("iner2", "i18", "CAnim", "i18_Hit"),
         // Any bullet loads the gun; the flags count the loads.
         useUp("iner6", "i8", "BAnim", "i8_Hit").anyOf(bullets),
-        useUp("iner6", "i9", "BAnim", "i9_Hit")
-            .anyOf(bullets)
-            .whileOn("a")
-            .then({"BAnim", Step::PlayFromLabel, 0, "a1"}),
-        useUp("iner6", "i10", "BAnim", "i10_Hit")
-            .anyOf(bullets)
-            .whileOn("b")
-            .then({"BAnim", Step::PlayFromLabel, 0, "b1"}),
-        useUp("iner6", "i11", "BAnim", "i11_Hit")
-            .anyOf(bullets)
-            .whileOn("c")
-            .then({"BAnim", Step::PlayFromLabel, 0, "c1"}),
+        useUp("iner6", "i9", "BAnim", "i9_Hit").anyOf(bullets).whileOn("a").then(playFrom("BAnim", "a1")),
+        useUp("iner6", "i10", "BAnim", "i10_Hit").anyOf(bullets).whileOn("b").then(playFrom("BAnim", "b1")),
+        useUp("iner6", "i11", "BAnim", "i11_Hit").anyOf(bullets).whileOn("c").then(playFrom("BAnim", "c1")),
         useUp("iner7", "i27", "RAnim", "i27_Hit"),
     };
     // Item k of a collection fills its slot `ik` while the board stands on frame 1; the set is
