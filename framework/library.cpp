@@ -729,6 +729,22 @@ std::vector<std::string> checkLayout(const GameTables& tables, const SymbolLibra
         }
     }
     for (const auto& a : tables.addressed) c.need("addressed", a.view, a.path);
+    // A look row names a clip placed where the row says: in the symbol `in`, in its view, or in
+    // some view of the game clip.
+    for (const LookRow& r : tables.presentation.clips) {
+        const std::string what = "look row \"" + r.clip + "\"";
+        if (!r.in.empty()) {
+            const Symbol* in = lib.find(r.in);
+            if (!in)
+                c.problem(what + ": unknown symbol \"" + r.in + "\"");
+            else if (!c.placed(*in, r.clip, 0))
+                c.problem(what + ": \"" + r.clip + "\" is not placed in \"" + r.in + "\"");
+        } else if (!r.view.empty()) {
+            c.need(what, r.view, r.clip);
+        } else if (!c.placed(*c.game, r.clip, 0)) {
+            c.problem(what + ": \"" + r.clip + "\" is placed in no view");
+        }
+    }
     for (const auto& [view, f] : c.frameOf)
         for (const auto& p : c.game->placements)
             if (const Symbol* s = lib.find(p.symbol); s && f >= p.first && f <= p.last)

@@ -336,7 +336,8 @@ void buildLibraryOver(platform::SymbolLibrary& lib, const FrameworkSymbols& part
 
 // Problems of a game's tables against its layout, one line each; empty when all is well.
 // Every path the tables address must be placed in the view where it is addressed, and every
-// path a placed clip's row reaches where the clip stands.
+// path a placed clip's row reaches where the clip stands, and every clip a look row names where
+// the row says.
 std::vector<std::string> checkLayout(const GameTables& tables, const platform::SymbolLibrary& lib);
 
 }  // namespace framework

@@ -81,8 +81,8 @@ extern const framework::LayoutBook clipLayout;
 std::string clueSymbol(int lid);
 // Plain symbols the layouts place (hotspots, hit areas, item pictures, clue texts, tiles).
 void definePlainSymbols(platform::SymbolLibrary& lib);
-// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
-// scripts), per view, for the layout check; what the rows reach, the check reads from them.
+// Instance paths the game addresses that no clip row reaches and no look row names (its own code,
+// scripts), per view, for the layout check; what the rows reach or name, the check reads from them.
 std::vector<framework::AddressedPath> addressedPaths();
 
 }  // namespace game02

@@ -49,8 +49,8 @@ framework::PresentationTable presentation();
 std::vector<framework::LayoutClip> viewLayout();
 // The layout of a clip symbol by its name; every symbol clips.cpp registers has one.
 extern const framework::LayoutBook clipLayout;
-// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
-// scripts), per view, for the layout check; what the rows reach, the check reads from them.
+// Instance paths the game addresses that no clip row reaches and no look row names (its own code,
+// scripts), per view, for the layout check; what the rows reach or name, the check reads from them.
 std::vector<framework::AddressedPath> addressedPaths();
 
 }  // namespace game03

@@ -175,7 +175,9 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"zoom21", "A"}, {"zoom16", "A.n4"}, {"iner1", "A"}, {"iner4", "A"}, {"iner4", "p1"}, {"iner4", "p5"},
+        {"zoom16", "A.n4"},
+        {"iner4", "p1"},
+        {"iner4", "p5"},
     };
 }
 

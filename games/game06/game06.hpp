@@ -75,8 +75,5 @@ void definePlainSymbols(platform::SymbolLibrary& lib);
 // What the player is shown: view captions, item names, the clips' kinds, the clues
 // (presentation.cpp).
 framework::PresentationTable presentation();
-// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
-// scripts), per view, for the layout check; what the rows reach, the check reads from them.
-std::vector<framework::AddressedPath> addressedPaths();
 
 }  // namespace game06

@@ -8,7 +8,6 @@
 
 namespace game06 {
 
-using framework::AddressedPath;
 using framework::LayoutClip;
 using framework::patterns::Layout;
 using platform::Kind;
@@ -237,12 +236,6 @@ std::vector<LayoutClip> viewLayout() {
     place.at("BAnim", "g6.brushTarget", kScene, {"iner1"});
     place.at("clue", clueSymbol(5), kClueLine, {"iner2"});
     return v;
-}
-
-std::vector<AddressedPath> addressedPaths() {
-    return {
-        {"zoom34", "door"},
-    };
 }
 
 }  // namespace game06

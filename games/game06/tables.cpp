@@ -105,7 +105,6 @@ GameTables tables() {
     s.drops = drops();
     s.sounds = {"itemcollect", "change", "Drawopen", "dooropen", "cupboard"};
     s.layout = viewLayout();
-    s.addressed = addressedPaths();
     s.presentation = presentation();
     s.symbols = [](platform::SymbolLibrary& lib) {
         for (const auto& e : registerClips(lib)) platform::trace("game 6: " + e);

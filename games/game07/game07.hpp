@@ -41,8 +41,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 std::vector<framework::LayoutClip> viewLayout();
 // What the player is shown: view captions, the clips' kinds, the clues (presentation.cpp).
 framework::PresentationTable presentation();
-// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
-// scripts), per view, for the layout check; what the rows reach, the check reads from them.
+// Instance paths the game addresses that no clip row reaches and no look row names (its own code,
+// scripts), per view, for the layout check; what the rows reach or name, the check reads from them.
 std::vector<framework::AddressedPath> addressed();
 
 }  // namespace game07

@@ -290,8 +290,10 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"iner5", "reveal"}, {"iner6", "reveal"}, {"iner7", "reveal"}, {"iner8", "reveal"},
-        {"zoom1", "Duster"}, {"zoom4", "coke"},   {"zoom5", "lever"},  {"zoom11", "paper"},
+        {"zoom1", "Duster"},
+        {"zoom4", "coke"},
+        {"zoom5", "lever"},
+        {"zoom11", "paper"},
     };
 }
 

@@ -195,8 +195,6 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"iner1", "A"},
-        {"iner2", "A"},
         {"zoom32", "downbtn"},
         {"zoom33", "downbtn"},
     };

@@ -154,7 +154,7 @@ std::vector<LayoutClip> viewLayout() {
 std::vector<framework::AddressedPath> addressed() {
     return {
         {"inst", "ins_txtbox"}, {"zoom16", "lock.mc"}, {"iner4", "dor7.burn"},
-        {"iner9", "BAnim.b1"},  {"iner9", "BAnim.b4"}, {"zoom32", "final"},
+        {"iner9", "BAnim.b1"},  {"iner9", "BAnim.b4"},
     };
 }
 

@@ -68,7 +68,6 @@ framework::PresentationTable presentation() {
         {.clip = "mc", .in = "g10.mouth", .caption = "Open the mouth"},
         {.clip = "final", .view = "zoom32", .kind = Kind::Door, .caption = "Way out"},
         {.clip = "overlay", .view = "main1", .kind = Kind::Decor, .caption = "Waves"},
-        {.clip = "mc", .in = "g10.main4Link", .kind = Kind::RoomLink, .caption = "Cave"},
         {.clip = "bmain3", .in = "g10.ladder", .kind = Kind::RoomLink, .caption = "Cliff top"},
         {.clip = "zoom32", .in = "g10.smokeTwin", .kind = Kind::Hotspot, .caption = "Way out"},
         {.clip = "zoom31", .in = "g10.mouth", .kind = Kind::Hotspot, .caption = "Inside the mouth"},

@@ -107,9 +107,9 @@ std::vector<LayoutClip> viewLayout() {
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"main3", "lbut1"},        {"main3", "rbut1"}, {"main3", "boat1.bmc.p1"},
-        {"main3", "boat1.bmc.p2"}, {"main3", "boy"},   {"main4", "boat"},
-        {"main4", "lbut"},         {"main4", "rbut"},  {"iner9", "arrows.but1"},
+        {"main3", "boat1.bmc.p1"},
+        {"main3", "boat1.bmc.p2"},
+        {"iner9", "arrows.but1"},
     };
 }
 

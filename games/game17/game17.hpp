@@ -59,8 +59,8 @@ std::vector<std::string> registerClips(platform::SymbolLibrary& lib);
 // Layout (layout.cpp): the clips each view of the game clip holds.
 std::vector<framework::LayoutClip> viewLayout();
 framework::FurnitureDef furniture();
-// Instance paths the game addresses that no clip row reaches (its own code, presentation rows,
-// scripts), per view, for the layout check; what the rows reach, the check reads from them.
+// Instance paths the game addresses that no clip row reaches and no look row names (its own code,
+// scripts), per view, for the layout check; what the rows reach or name, the check reads from them.
 std::vector<framework::AddressedPath> addressed();
 
 }  // namespace game17

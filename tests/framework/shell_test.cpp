@@ -463,6 +463,9 @@ TEST(Layout, FixturePassesAndBrokenTablesAreReported) {
     bad.layout.push_back({"zoom7", "HandCursorMc", {0, 0, 10, 10}, {"main2"}, false});
     bad.layout.push_back({"downbtn", "fw.button", {10, 400, 170, 34}, {"main1"}, false});
     bad.windows[0].tags.push_back("i99");
+    bad.presentation.clips.push_back({.clip = "gone", .view = "zoom1", .caption = "Gone"});
+    bad.presentation.clips.push_back({.clip = "gone", .in = "fw.button", .caption = "Gone"});
+    bad.presentation.clips.push_back({.clip = "nowhere", .caption = "Nowhere"});
     World b;
     b.load(bad);
     auto problems = checkLayout(b.root->tables(), b.root->library());
@@ -471,7 +474,10 @@ TEST(Layout, FixturePassesAndBrokenTablesAreReported) {
                               "hotspot \"zoom7\"",
                               "unknown item tag \"i99\"",
                               "\"zoom7\" in view \"main2\" at {0, 0, 10, 10} is outside the play area",
-                              "\"downbtn\" in view \"main1\" is not where the back button stands"};
+                              "\"downbtn\" in view \"main1\" is not where the back button stands",
+                              "look row \"gone\": \"gone\" is not placed in view \"zoom1\"",
+                              "look row \"gone\": \"gone\" is not placed in \"fw.button\"",
+                              "look row \"nowhere\": \"nowhere\" is placed in no view"};
     ASSERT_EQ(problems.size(), std::size(expected));
     for (const char* e : expected) {
         bool found = false;
