@@ -44,8 +44,8 @@ Layout target(const Drop& t) {
     Layout s{t.symbol, t.lastFrame};
     s.place("f", "g2.hit", {30, 40, 200, 140});
     if (t.gift.item) s.place("oc", "g2.item", {260, 60, 140, 70}, t.lastFrame);
-    // A target that gives nothing says, once at rest, what it now holds.
-    if (!t.gift.item && !t.gift.clueOf) s.place("done", "g2.text.set", {30, 190, 200, 30}, t.lastFrame);
+    // The state clip (the recess) gives nothing: at rest it says what it now holds.
+    if (!t.reveal) s.place("done", "g2.text.set", {30, 190, 200, 30}, t.lastFrame);
     if (t.gift.clueOf) s.place("clue", clueSymbol(t.gift.clueOf), {240, 60, 130, 30}, t.lastFrame);
     return s;
 }

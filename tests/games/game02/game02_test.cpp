@@ -455,10 +455,10 @@ TEST(Game2Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
 namespace {
 
 // The hint's text once the hint panel's text page is open.
-std::string hintAfter(app::Player& p, std::string& out) {
+std::string hintAfter(app::Player& p) {
     std::ostringstream o;
     for (const char* l : {"click gameMc.hintMc.mcc", "click gameMc.hintMc.txtBtn"})
-        if (!p.runLine(l, 1, o)) return out += o.str(), "(no hint: " + o.str() + ")";
+        if (!p.runLine(l, 1, o)) return "(no hint: " + o.str() + ")";
     platform::Clip* c = p.resolve("gameMc.hintMc.hintText");
     return c && c->visible ? c->text : std::string("(not shown)");
 }
@@ -493,7 +493,7 @@ TEST_F(Game2, HintLooksInsideAHeldWindowWhenNothingElseIsReady) {
         SCOPED_TRACE(c.what);
         store().clear();
         ASSERT_TRUE(resume("zoom17", c.flags, c.items, c.more)) << out;
-        EXPECT_EQ(hintAfter(*player, out), c.hint);
+        EXPECT_EQ(hintAfter(*player), c.hint);
     }
 }
 
