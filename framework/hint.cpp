@@ -170,6 +170,11 @@ std::string nextStepHint(GameMc& g) {
         return (at.empty() ? "The " : "In " + at.substr(3) + ", the ") + lock +
                (lock.find(',') != std::string::npos ? "," : "") + " can be opened now: its clue is on show.";
     }
+    // A held item with a window of its own: what it holds may be the way on.
+    for (int id : held)
+        for (const InnerWindowDef& w : t.windows)
+            if (std::find(w.tags.begin(), w.tags.end(), "i" + std::to_string(id)) != w.tags.end())
+                return "Look inside the " + lowerFirst(itemName(t, id)) + " and try everything it holds.";
     return "Look closer at everything in each room, and take what you can.";
 }
 

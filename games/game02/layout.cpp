@@ -26,7 +26,7 @@ Layout lid(const Lid& l) {
     for (size_t k = 1; k <= l.answer.size(); ++k)
         s.place("N" + std::to_string(k), longTiles ? "g2.tile26" : "g2.tile",
                 {20.0 + (k - 1) * 65, 20, 55, 55}, 1, 1);
-    s.place("oc", "g2.item", {170, 120, 80, 70}, l.lastFrame);
+    s.place("oc", "g2.item", {150, 120, 140, 70}, l.lastFrame);
     return s;
 }
 
@@ -34,7 +34,7 @@ Layout lid(const Lid& l) {
 Layout clickClip(const Click& c) {
     Layout s{"g2.click" + std::to_string(c.number), c.lastFrame};
     s.place("mc", "g2.mc", {40, 40, 160, 100}, 1, 1);
-    if (c.gift.item) s.place("oc", "g2.item", {60, 60, 80, 70}, c.lastFrame);
+    if (c.gift.item) s.place("oc", "g2.item", {40, 60, 140, 70}, c.lastFrame);
     if (c.gift.clueOf) s.place("clue", clueSymbol(c.gift.clueOf), {20, 20, 200, 30}, c.lastFrame);
     return s;
 }
@@ -43,7 +43,9 @@ Layout clickClip(const Click& c) {
 Layout target(const Drop& t) {
     Layout s{t.symbol, t.lastFrame};
     s.place("f", "g2.hit", {30, 40, 200, 140});
-    if (t.gift.item) s.place("oc", "g2.item", {260, 60, 80, 70}, t.lastFrame);
+    if (t.gift.item) s.place("oc", "g2.item", {260, 60, 140, 70}, t.lastFrame);
+    // The state clip (the recess) gives nothing: at rest it says what it now holds.
+    if (!t.reveal) s.place("done", "g2.text.set", {30, 190, 200, 30}, t.lastFrame);
     if (t.gift.clueOf) s.place("clue", clueSymbol(t.gift.clueOf), {240, 60, 130, 30}, t.lastFrame);
     return s;
 }
@@ -61,11 +63,15 @@ std::vector<Layout> buildLayouts() {
     Layout shelf{"g2.shelf", 42};
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
-        all.push_back(Layout{"g2.shelfSlot" + n, slotFrames[k - 1]});
+        // Each space of the shelf shows whether a trophy stands in it.
+        Layout slot{"g2.shelfSlot" + n, slotFrames[k - 1]};
+        slot.place("space", "g2.text.space", {0, 0, 60, 60}, 1, 1);
+        slot.place("space", "g2.text.standing", {0, 0, 60, 60}, 2);
+        all.push_back(slot);
         shelf.place("i" + n, "g2.shelfSlot" + n, {20.0 + (k - 1) * 78, 20, 60, 60});
     }
     shelf.place("f", "g2.hit", {20, 100, 380, 110});
-    shelf.place("oc", "g2.item", {160, 230, 80, 60}, 42);
+    shelf.place("oc", "g2.item", {140, 230, 140, 60}, 42);
     all.push_back(shelf);
 
     Layout pens{"g2.pens", 2};
@@ -102,9 +108,12 @@ void definePlainSymbols(platform::SymbolLibrary& lib) {
     defineAs(lib, "g2.mc", Kind::PuzzleButton);
     defineAs(lib, "g2.tile", Kind::Dial, kTileFrames);
     defineAs(lib, "g2.tile26", Kind::Dial, kLongTileFrames);
-    defineAs(lib, "g2.pen", Kind::PuzzleButton, 2).states = {"", "pressed"};  // a pen counts once
+    defineAs(lib, "g2.pen", Kind::PuzzleButton, 2).states = {"not pressed", "pressed"};  // counts once
     // The clue pictures; their texts are the lids' answers (presentation.cpp).
     for (const Lid& l : lids()) framework::defineText(lib, clueSymbol(l.number), "");
+    framework::defineText(lib, "g2.text.set", "Symbol tile set in the recess");
+    framework::defineText(lib, "g2.text.space", "Empty space");
+    framework::defineText(lib, "g2.text.standing", "Trophy");
     // Corners of rooms 1 and 4 that lead to the close-ups of the trophies.
     platform::Symbol& nook1 = defineAs(lib, "g2.nook1", Kind::Decor);
     nook1.place("zoom24", "g2.hotspot", {10, 10, 95, 75});
@@ -166,14 +175,14 @@ std::vector<LayoutClip> viewLayout() {
     place.at("KAnim", "g2.exitLock", {60, 90, 400, 260}, {"zoom21"});
     place.at("door", "g2.door", {200, 80, 300, 300}, {"zoom22"});
     for (int k = 2; k <= 5; ++k)
-        place.at("trophy", "g2.trophy" + std::to_string(k), {300, 180, 80, 80},
+        place.at("trophy", "g2.trophy" + std::to_string(k), {280, 180, 140, 80},
                  {"zoom" + std::to_string(21 + k)});
 
     // Inner windows: the clues of the lids that use up the window's item, and the clue paper.
     place.at("pens", "g2.pens", {140, 100, 420, 200}, {"iner1"});
     place.at("click2", "g2.click2", {200, 100, 300, 240}, {"iner2"});
     place.at("click3", "g2.click3", {200, 100, 300, 240}, {"iner3"});
-    place.at("paper", "g2.paper", {300, 180, 100, 80}, {"iner4"});
+    place.at("paper", "g2.paper", {280, 180, 140, 80}, {"iner4"});
     place.at("click5", "g2.click5", {200, 100, 300, 240}, {"iner5"});
     return v;
 }

@@ -44,11 +44,10 @@ framework::PresentationTable presentation() {
         {13, "Cup"},        {14, "Small trophy"},      {15, "Gold key"},      {17, "Clue paper"},
     };
     p.symbols = {
-
         {"g2.exitLock", Kind::Door},
     };
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
-        p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy"});
+        p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy still there"});
     // The hit child of each drop target, by what it shows.
     const std::pair<const char*, const char*> places[] = {
         {"g2.state3", "Recess"},  {"g2.reveal4", "Hollow"},
@@ -72,6 +71,8 @@ framework::PresentationTable presentation() {
                                .in = "g2.click" + std::to_string(c.number),
                                .caption = std::string("Open the ") + thing[c.number]});
     }
+    // The box holds six click pens; each shows whether it has been pressed.
+    p.clips.push_back({.clip = "pens", .view = "iner1", .kind = Kind::Decor, .caption = "Six click pens"});
     for (int k = 1; k <= 6; ++k)
         p.clips.push_back(
             {.clip = "N" + std::to_string(k), .in = "g2.pens", .caption = "Pen " + std::to_string(k)});

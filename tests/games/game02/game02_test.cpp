@@ -451,3 +451,70 @@ TEST(Game2Screen, EveryPlaceNamesWhatItShowsAndNothingToUseIsBlank) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hint's text once the hint panel's text page is open.
+std::string hintAfter(app::Player& p) {
+    std::ostringstream o;
+    for (const char* l : {"click gameMc.hintMc.mcc", "click gameMc.hintMc.txtBtn"})
+        if (!p.runLine(l, 1, o)) return "(no hint: " + o.str() + ")";
+    platform::Clip* c = p.resolve("gameMc.hintMc.hintText");
+    return c && c->visible ? c->text : std::string("(not shown)");
+}
+
+}  // namespace
+
+// With nothing to drop and no clue on show, the hint sends the player into a held item's window
+// (the box of the pens); once a clue shows, the lock it opens comes first.
+TEST_F(Game2, HintLooksInsideAHeldWindowWhenNothingElseIsReady) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> flags;
+        std::vector<int> items;
+        std::function<void(platform::Store&)> more;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"box held, pens unpressed",
+         {"circle_taken1"},
+         {3},
+         {},
+         "Look inside the box and try everything it holds."},
+        {"nothing held", {}, {}, {}, "Look closer at everything in each room, and take what you can."},
+        {"pens counted",
+         {"circle_taken1", "Clue_saw2", "pen_clk1", "pen_clk2", "pen_clk3", "pen_clk4", "pen_clk5",
+          "pen_clk6"},
+         {3},
+         [](platform::Store& s) { s.set("pen_count", std::string("6")); },
+         "In Room 3, the lid with six tiles can be opened now: its clue is on show."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().clear();
+        ASSERT_TRUE(resume("zoom17", c.flags, c.items, c.more)) << out;
+        EXPECT_EQ(hintAfter(*player), c.hint);
+    }
+}
+
+// What a drop leaves shows at rest: the recess names the tile set in it, each space of the
+// trophy shelf whether a trophy stands there.
+TEST_F(Game2, RestingTargetsShowWhatTheyHold) {
+    auto textOf = [this](const std::string& path) {
+        platform::Clip* c = player->resolve(path);
+        return c && c->visible ? c->text : std::string("(not shown)");
+    };
+    ASSERT_TRUE(resume("zoom3", {"i1_Hit"}, {})) << out;
+    EXPECT_EQ(textOf("gameMc.KAnim.done"), "Symbol tile set in the recess");
+    store().clear();
+    ASSERT_TRUE(resume("zoom3", {}, {1})) << out;
+    EXPECT_EQ(textOf("gameMc.KAnim.done"), "(not shown)");
+
+    store().clear();
+    ASSERT_TRUE(resume("zoom20", {"dinkhit1", "dinkhit4"}, {11, 12, 14})) << out;
+    const char* shown[] = {"Trophy", "Empty space", "Empty space", "Trophy", "Empty space"};
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(textOf("gameMc.pinkAnim.i" + std::to_string(k) + ".space"), shown[k - 1]) << k;
+    ASSERT_TRUE(run("drag gameMc.mcContent.mcContainer.i2 gameMc.pinkAnim.f\nwait 1000")) << out;
+    EXPECT_EQ(textOf("gameMc.pinkAnim.i3.space"), "Trophy");
+}
