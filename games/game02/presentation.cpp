@@ -45,6 +45,7 @@ framework::PresentationTable presentation() {
     };
     p.symbols = {
         {"g2.exitLock", Kind::Door},
+        {"g2.door", Kind::Door},
     };
     for (const char* prop : {"prop11", "prop12", "prop13", "prop14"})
         p.clips.push_back(LookRow{.clip = prop, .kind = Kind::Decor, .caption = "Trophy still there"});

@@ -61,6 +61,7 @@ framework::PresentationTable presentation() {
                {15, "Long key"},
                {10, "First clue paper"},
                {12, "Second clue paper"}};
+    p.symbols = {{"g11.door", Kind::Door}};
     p.clips = {
         {.clip = "oc", .in = "g11.phoneProp", .kind = Kind::Decor, .caption = "Walky Talky"},
         {.clip = "mc", .in = "g11.drawer1", .caption = "Open the drawer"},
