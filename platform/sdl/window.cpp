@@ -1049,8 +1049,8 @@ struct Window::Impl {
             fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, !b.held());
             return;
         }
-        // Filled: a solid rim, and what it holds as a card below the caption.
-        outline(b.r, look.rimColour, b.alpha, px(look.rimWidth));
+        // Filled: what it holds as a card below the caption. A place is drawn only while it takes
+        // an item, so its dashed rim stays around the card: something more goes here.
         top.h = std::max(1, std::min(top.h, b.inner.h / 3));
         const int used = fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, false);
         SDL_Rect tile = b.inner;
