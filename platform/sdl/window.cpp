@@ -1058,6 +1058,9 @@ struct Window::Impl {
             tile.y += used + b.pad;
             tile.h = std::max(1, b.inner.h - used - b.pad);
         }
+        // The card leaves a strip of the recess open on its sides and below it.
+        const int open = std::min(tile.w, tile.h) / 8;
+        tile = {tile.x + open, tile.y, std::max(1, tile.w - 2 * open), std::max(1, tile.h - open)};
         card(tile, item, cardLabel(tile, b.pad), b.alpha);
     }
 
