@@ -256,7 +256,7 @@ ClipRows<ClickClipRow> clicks() {
 // The clue animation after the jump, and the arrival on the far bank.
 ClipRows<FirstViewRow> firstViews() {
     Layout clue = endClip("g15.clue", 24, 24);
-    clue.place("clue", "g15.text.paddle", {40, 120, 200, 40}, 24, 24);
+    clue.place("clue", "g15.text.paddle", {40, 120, 200, 40}, 1, 24);  // shown once it is read out
     return {
         {.layout = clue,
          .row = {.start = FirstViewRow::Start::Frame1,
@@ -395,12 +395,45 @@ ClipRows<ExitDoorRow> exits() {
     return {{.layout = {"g15.vehicle", 54}, .row = r}};
 }
 
+// Parts of a clip's picture that show what it is now, on the frames that show it (captions in
+// presentation.cpp).
+struct Picture {
+    const char* symbol;
+    const char* name;
+    Rect rect;
+    int first, last;
+};
+const Picture kPictures[] = {
+    {"g15.clue", "dark", {40, 240, 420, 40}, 1, 1},  // before the torch
+    {"g15.clue", "high", {40, 240, 420, 40}, 2, 2},  // lit, not yet seen from the ledge
+    {"g15.milking", "still", {40, 240, 420, 40}, 18, 18},
+    {"g15.bowlTarget", "empty", {40, 240, 420, 40}, 64, 64},
+    {"g15.bottleTarget", "under", {40, 240, 420, 40}, 13, 13},
+    {"g15.fuelCap", "off", {40, 240, 420, 40}, 2, 62},
+    {"g15.boatBench", "woodLeft", {20, 190, 150, 60}, 2, 47},
+    {"g15.boatBench", "woodRight", {300, 190, 150, 60}, 2, 47},
+    {"g15.boatBench", "ropeLeft", {20, 260, 150, 50}, 25, 47},
+    {"g15.boatBench", "ropeRight", {300, 260, 150, 50}, 47, 47},
+    {"g15.tyreTwin", "bare", {100, 100, 300, 60}, 1, 2},
+    {"g15.tyreTwin", "fitted", {100, 100, 300, 60}, 3, 3},
+};
+
+template <class Row>
+ClipRows<Row> pictured(ClipRows<Row> rows) {
+    for (auto& r : rows)
+        for (const Picture& p : kPictures)
+            if (r.layout.symbol == p.symbol) r.layout.place(p.name, "g15.picture", p.rect, p.first, p.last);
+    return rows;
+}
+
 }  // namespace
 
 std::vector<std::string> registerClips(platform::SymbolLibrary& lib) {
     definePlainSymbols(lib);
-    return framework::registerRows(lib, pickups(), dialLocks(), reveals(), flagShows(), states(), clicks(),
-                                   firstViews(), slots(), stagedTargets(), lockClips(), exits());
+    framework::defineAs(lib, "g15.picture", platform::Kind::Decor);
+    return framework::registerRows(lib, pickups(), dialLocks(), reveals(), flagShows(), pictured(states()),
+                                   clicks(), pictured(firstViews()), slots(), pictured(stagedTargets()),
+                                   lockClips(), exits());
 }
 
 }  // namespace game15

@@ -129,6 +129,8 @@ std::vector<LayoutClip> viewLayout() {
         l.push_back(
             {name, "g15.text.grid" + std::to_string(k + 1), {250, 150.0 + 50 * k, 220, 40}, {"zoom36"}});
     }
+    // Under the tested rows the board is blank.
+    l.push_back({"blank", "g15.picture", {250, 150.0 + 50 * kGridRowsTested, 220, 40}, {"zoom36"}});
     place.at("bottle", "g15.bottle", kPickup, {"zoom42"});
 
     // Inner windows: the benches.
@@ -147,8 +149,8 @@ framework::FurnitureDef furniture() {
 
 std::vector<framework::AddressedPath> addressed() {
     return {
-        {"main1", "zoom4"}, {"main1", "boatway"}, {"zoom16", "clue"},
-        {"zoom17", "jump"}, {"main3", "arrival"}, {"main3", "vehicle"},
+        {"main1", "zoom4"},   {"main1", "boatway"}, {"zoom16", "clue"},  {"zoom17", "jump"},
+        {"main3", "arrival"}, {"main3", "vehicle"}, {"zoom36", "blank"},
     };
 }
 

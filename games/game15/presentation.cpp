@@ -23,7 +23,7 @@ framework::PresentationTable presentation() {
         {"zoom1", "Hook on the wall"},
         {"zoom2", "Tall grass"},
         {"zoom3", "Thicket"},
-        {"zoom4", "Woods"},
+        {"zoom4", "Cut thicket"},
         {"zoom5", "Jug"},
         {"zoom6", "Goat"},
         {"zoom7", "Bowl"},
@@ -34,7 +34,7 @@ framework::PresentationTable presentation() {
         {"zoom12", "Wooden bowl"},
         {"zoom13", "Wood"},
         {"zoom14", "Tree"},
-        {"zoom15", "Wood and a pump drill"},
+        {"zoom15", "Top of the tree"},
         {"zoom16", "Wall pictures"},
         {"zoom17", "Ledge"},
         {"zoom18", "Box with four dials"},
@@ -45,7 +45,7 @@ framework::PresentationTable presentation() {
         {"zoom23", "Marks on the rock"},
         {"zoom24", "Box with four dials"},
         {"zoom25", "Firewood"},
-        {"zoom26", "Slipway"},
+        {"zoom26", "Water's edge"},
         {"zoom27", "Vehicle wheel"},
         {"zoom28", "Wheel hub"},
         {"zoom29", "Back of the vehicle"},
@@ -70,22 +70,20 @@ framework::PresentationTable presentation() {
         {"iner1", "Wood piece on the bench"},
         {"iner2", "Firewood on the bench"},
         {"iner3", "Paddle head on the bench"},
-        {"iner4", "Bench with two rests"},
+        {"iner4", "Branches on the bench"},
     };
-    // The two keys read apart in the column by their colour (the hover caption keeps "Key"), and
-    // the wooden bowl apart from the bowl.
-    p.items = {{7, "Yellow key"}, {26, "Black key"}, {10, "Wooden bowl"}};
+    // The two keys read apart in the column by their colour (the hover caption keeps "Key"), the
+    // wooden bowl apart from the bowl, and what the knife cuts apart from the view it lies in.
+    p.items = {{7, "Yellow key"}, {26, "Black key"}, {10, "Wooden bowl"}, {3, "Branches"}};
     p.symbols = {
-        {"g15.cell", Kind::Dial},
-        {"g15.crossing", Kind::RoomLink},
-        {"g15.vd", Kind::Decor},
-        {"g15.cutWay", Kind::Hotspot},
+        {"g15.cell", Kind::Dial},      {"g15.crossing", Kind::RoomLink}, {"g15.vd", Kind::Decor},
+        {"g15.cutWay", Kind::Hotspot}, {"g15.picture", Kind::Decor},
     };
     p.clips = {
-        {.clip = "boatway", .view = "main1", .kind = Kind::RoomLink, .caption = "Across the water"},
-        {.clip = "zoom4", .view = "main1", .kind = Kind::Hotspot, .caption = "Woods"},
+        {.clip = "boatway", .view = "main1", .kind = Kind::RoomLink, .caption = "Water's edge"},
+        {.clip = "zoom4", .view = "main1", .kind = Kind::Hotspot, .caption = "Cut thicket"},
         {.clip = "bird", .kind = Kind::Decor, .caption = "Bird"},
-        {.clip = "vehicle", .view = "main3", .kind = Kind::Door, .caption = "Vehicle"},
+        {.clip = "vehicle", .view = "main3", .kind = Kind::Decor, .caption = "Vehicle"},
         {.clip = "janim", .view = "zoom6", .caption = "Goat"},
         {.clip = "banim", .view = "zoom8", .caption = "Flat stone"},
         {.clip = "jump", .view = "zoom17", .caption = "Ledge"},
@@ -93,7 +91,7 @@ framework::PresentationTable presentation() {
         {.clip = "tyre", .view = "zoom29", .caption = "Tyre"},
         {.clip = "banim", .view = "zoom30", .caption = "Metal can"},
         {.clip = "fanim", .view = "zoom31", .caption = "Cap"},
-        {.clip = "banim", .view = "iner4", .caption = "Boat"},
+        {.clip = "banim", .view = "iner4", .caption = "Branches"},
         {.clip = "canim", .view = "zoom2", .caption = "Tall grass"},
         {.clip = "kanim", .view = "zoom3", .caption = "Thicket"},
         {.clip = "kanim", .view = "zoom9", .caption = "Door to the cave"},
@@ -107,6 +105,20 @@ framework::PresentationTable presentation() {
         {.clip = "panim", .view = "iner3", .caption = "Workbench"},
         {.clip = "w1", .in = "g15.boatBench", .kind = Kind::Place, .caption = "Left rest"},
         {.clip = "w2", .in = "g15.boatBench", .kind = Kind::Place, .caption = "Right rest"},
+        // Parts of the pictures that say what a clip shows now.
+        {.clip = "woodLeft", .in = "g15.boatBench", .caption = "Wood on the left rest"},
+        {.clip = "woodRight", .in = "g15.boatBench", .caption = "Wood on the right rest"},
+        {.clip = "ropeLeft", .in = "g15.boatBench", .caption = "Rope tied on the left"},
+        {.clip = "ropeRight", .in = "g15.boatBench", .caption = "Rope tied on the right"},
+        {.clip = "dark", .in = "g15.clue", .caption = "Too dark to make out"},
+        {.clip = "high", .in = "g15.clue", .caption = "Pictures too high to make out from here"},
+        {.clip = "still", .in = "g15.milking", .caption = "The goat stands still"},
+        {.clip = "empty", .in = "g15.bowlTarget", .caption = "Empty bowl"},
+        {.clip = "under", .in = "g15.bottleTarget", .caption = "Bottle under the tap"},
+        {.clip = "off", .in = "g15.fuelCap", .caption = "Cap off"},
+        {.clip = "bare", .in = "g15.tyreTwin", .caption = "Wheel without a tyre"},
+        {.clip = "fitted", .in = "g15.tyreTwin", .caption = "Tyre on the wheel"},
+        {.clip = "blank", .view = "zoom36", .caption = "No marks for rows 4 and 5"},
     };
     // The dial boxes, in the order of dialPuzzles().
     const char* const boxes[] = {"g15.nailsBox", "g15.ropeBox", "g15.paddleBox", "g15.grid"};

@@ -1049,8 +1049,8 @@ struct Window::Impl {
             fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, !b.held());
             return;
         }
-        // Filled: a solid rim, and what it holds as a card below the caption.
-        outline(b.r, look.rimColour, b.alpha, px(look.rimWidth));
+        // Filled: what it holds as a card below the caption. A place is drawn only while it takes
+        // an item, so its dashed rim stays around the card: something more goes here.
         top.h = std::max(1, std::min(top.h, b.inner.h / 3));
         const int used = fitted(b.s.caption, top, kTextSize, look.ink, b.alpha, true, false);
         SDL_Rect tile = b.inner;
@@ -1058,6 +1058,9 @@ struct Window::Impl {
             tile.y += used + b.pad;
             tile.h = std::max(1, b.inner.h - used - b.pad);
         }
+        // The card leaves a strip of the recess open on its sides and below it.
+        const int open = std::min(tile.w, tile.h) / 8;
+        tile = {tile.x + open, tile.y, std::max(1, tile.w - 2 * open), std::max(1, tile.h - open)};
         card(tile, item, cardLabel(tile, b.pad), b.alpha);
     }
 

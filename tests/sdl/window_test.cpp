@@ -726,6 +726,30 @@ TEST_F(WindowTest, AFilledPlaceShowsWhatItHoldsBelowItsCaption) {
     }
 }
 
+// A place is drawn only while it takes an item: once it holds one, its rim stays dashed around
+// the card, so that a second item is seen to go there too.
+TEST_F(WindowTest, APlaceThatHoldsAnItemKeepsItsDashedRim) {
+    world.rt.root().child("top")->visible = false;
+    Symbol& sym = world.lib.define("bench", 2);
+    sym.look = {Kind::Place, "Workbench"};
+    const Rect box{200, 150, 300, 200};
+    Clip* place = placeAt(sym.name, "bench", box);
+    for (const char* holds : {"", "Pump drill"}) {
+        SCOPED_TRACE(holds);
+        place->look.holds = holds;
+        ASSERT_TRUE(window->step());
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        const SDL_Point left = toWindow(box.x, box.y), right = toWindow(box.x + box.w, box.y);
+        // Along the top edge the rim breaks off and starts again, dash after dash.
+        int breaks = 0;
+        for (int x = left.x + 1; x < right.x - 1; ++x)
+            if (px[size_t(left.y) * size_t(w) + size_t(x)] != px[size_t(left.y) * size_t(w) + size_t(x + 1)])
+                ++breaks;
+        EXPECT_GE(breaks, 8);
+    }
+}
+
 // A long word in a hotspot, or the words of a tall, narrow room link, read at the size of a
 // short caption in the same box, not shrunk to fit beside the mark or the arrow.
 TEST_F(WindowTest, CaptionsOfNarrowPlacesReadAtTheSizeOfShortOnes) {

@@ -568,3 +568,72 @@ TEST(Game15Screen, DropPlacesAndTargetsSayWhatTheyAre) {
         {"zoom33", {}, "kanim", Kind::Place, "Ignition"},
     });
 }
+
+// What a clip shows now is said where its look alone would not tell: the wall before and after
+// the torch, a target tapped or filled, the wheel, the blank rows of the board, the vehicle.
+TEST(Game15Screen, PicturesSayWhatAClipShowsNow) {
+    using platform::Kind;
+    const std::vector<std::string> across = {"puzzlesolved2", "boat_hit"};
+    auto over = [&across](std::vector<std::string> f) {
+        f.insert(f.end(), across.begin(), across.end());
+        return f;
+    };
+    gametest::expectShownClips<Game>({
+        {"zoom16", {}, "dark", Kind::Decor, "Too dark to make out"},
+        {"zoom16", {"firetorch_hit"}, "high", Kind::Decor, "Pictures too high to make out from here"},
+        {"zoom6", {"puzzlesolved1"}, "still", Kind::Decor, "The goat stands still"},
+        {"zoom8", {"bowl_hit", "milk_hit"}, "empty", Kind::Decor, "Empty bowl"},
+        {"zoom30", over({"bottle_hit"}), "under", Kind::Decor, "Bottle under the tap"},
+        {"zoom31", over({"puzzlesolved4"}), "off", Kind::Decor, "Cap off"},
+        {"zoom27", over({}), "bare", Kind::Decor, "Wheel without a tyre"},
+        {"zoom27", over({"tyre_hit"}), "fitted", Kind::Decor, "Tyre on the wheel"},
+        {"zoom36", {}, "blank", Kind::Decor, "No marks for rows 4 and 5"},
+        {"main3", over({}), "vehicle", Kind::Decor, "Vehicle"},
+    });
+}
+
+// The wall pictures keep their look-closer mark while their clue is still to come, also after a
+// visit in the dark.
+TEST(Game15Screen, TheWallPicturesStayToDoUntilTheirClueIsShown) {
+    for (const auto& flags :
+         std::vector<std::vector<std::string>>{{}, {"puzzlesolved10"}, {"firetorch_hit"}}) {
+        SCOPED_TRACE(flags.empty() ? "nothing done" : flags.front());
+        Game g;
+        g.resume("zoom16", {}, flags);
+        if (::testing::Test::HasFatalFailure()) return;
+        g.must("click gameMc.downbtn");
+        ASSERT_EQ(g.view(), "main2");
+        const auto shown = gametest::onScreen(g);
+        const auto it = std::find_if(shown.begin(), shown.end(),
+                                     [](const auto& s) { return s.first->name() == "zoom16"; });
+        ASSERT_NE(it, shown.end());
+        EXPECT_EQ(it->second.kind, platform::Kind::Hotspot);
+    }
+}
+
+// Along the walkthrough, the boat bench shows every wood and rope put on it until the boat is
+// made: the second wood and the second rope each change what it says.
+TEST(Game15Screen, TheBoatBenchShowsEveryWoodAndRopeOnIt) {
+    const std::pair<const char*, const char*> on[] = {
+        {"wood_hit2", "Wood on the left rest"},
+        {"wood_hit2", "Wood on the right rest"},
+        {"rope_hit1", "Rope tied on the left"},
+        {"rope_hit2", "Rope tied on the right"},
+    };
+    const std::set<int> stops = {2, 25, 47};
+    Game g;
+    std::set<std::string> seen;
+    for (const auto& l : scriptLines("walkthrough.play")) {
+        g.must(l);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (g.view() != "iner4" || g.flag("paddle_hit") || !stops.count(g.frame("gameMc.banim"))) continue;
+        std::set<std::string> captions;
+        for (const auto& [clip, s] : gametest::onScreen(g)) captions.insert(s.caption);
+        for (const auto& [flag, caption] : on) {
+            if (!g.flag(flag)) continue;
+            EXPECT_TRUE(captions.count(caption)) << caption << " after: " << l;
+            seen.insert(caption);
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(on));
+}
