@@ -267,17 +267,7 @@ const platform::Presentation* furnitureLook(const std::string& instance) {
 
 // ---------------------------------------------------------------- applying it to the library
 
-namespace {
-
-// A game's own door clip ("g2.door") is a door unless the game's table or the symbol gives it a
-// kind. Plain symbols take theirs where they are defined (`defineAs`, `defineCommonSymbols`).
-Kind kindByName(const std::string& symbol) {
-    const size_t dot = symbol.rfind('.');
-    return dot != std::string::npos && symbol.compare(dot + 1, std::string::npos, "door") == 0 ? Kind::Door
-                                                                                               : Kind::Unset;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Names to values in one flat array ordered by hash: a lookup compares hashes and, on a match,
 // the name once. Equal names keep the order they were added in.
@@ -550,7 +540,6 @@ void Presenter::kindAndClue(SymbolLibrary& lib, const std::string& name) const {
 void Presenter::placements(SymbolLibrary& lib, const std::string& name) const {
     const bool furniture = isFurnitureSymbol(name);
     Symbol& s = edit(lib, name);
-    if (!furniture && s.look.kind == Kind::Unset) s.look.kind = kindByName(name);
     // What its registered row offers: the symbol itself, wherever it is placed, or a child.
     const std::vector<patterns::PickupPart>& offers = offeredBy(s);
     auto offered = [&offers](const std::string& part) {

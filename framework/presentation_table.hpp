@@ -57,7 +57,7 @@ struct PresentationTable {
     std::string title;                         // default "Game <catalogue number>"
     std::map<std::string, std::string> views;  // view label -> caption ("Balance")
     std::map<int, std::string> items;          // item id -> name ("Rope")
-    // The game's own symbols -> kind; a clip symbol named "<game>.door" is a door without a row.
+    // The game's own clip symbols -> kind (a plain symbol takes its kind where it is defined).
     std::map<std::string, platform::Kind> symbols;
     std::vector<LookRow> clips;
     std::vector<ClueRow> clues;

@@ -190,8 +190,8 @@ std::vector<LayoutClip> viewLayout() {
 std::vector<AddressedPath> addressedPaths() {
     return {
         {"iner1", "pens.N1"}, {"iner1", "pens.N2"}, {"iner1", "pens.N3"}, {"iner1", "pens.N4"},
-        {"iner1", "pens.N5"}, {"iner1", "pens.N6"}, {"zoom23", "trophy"},
-        {"zoom24", "trophy"}, {"zoom25", "trophy"}, {"zoom26", "trophy"}, {"iner4", "paper"},
+        {"iner1", "pens.N5"}, {"iner1", "pens.N6"}, {"zoom23", "trophy"}, {"zoom24", "trophy"},
+        {"zoom25", "trophy"}, {"zoom26", "trophy"}, {"iner4", "paper"},
     };
 }
 

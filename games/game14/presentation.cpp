@@ -67,7 +67,7 @@ framework::PresentationTable presentation() {
     p.symbols = {
         {"g14.lamp", Kind::Switch},      {"g14.doorTwin", Kind::Door},       {"g14.cupboard", Kind::Door},
         {"g14.symbolLock", Kind::Door},  {"g14.symbolLockTwin", Kind::Door}, {"g14.cupLock", Kind::Door},
-        {"g14.cupLockTwin", Kind::Door}, {"g14.exit", Kind::Door},      {"g14.door", Kind::Door},
+        {"g14.cupLockTwin", Kind::Door}, {"g14.exit", Kind::Door},           {"g14.door", Kind::Door},
     };
     for (const Pickup& k : pickups())
         p.clips.push_back({.clip = "prop" + std::to_string(k.item),

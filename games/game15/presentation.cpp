@@ -77,7 +77,7 @@ framework::PresentationTable presentation() {
     p.items = {{7, "Yellow key"}, {26, "Black key"}, {10, "Wooden bowl"}, {3, "Branches"}};
     p.symbols = {
         {"g15.cell", Kind::Dial},      {"g15.crossing", Kind::RoomLink}, {"g15.vd", Kind::Decor},
-        {"g15.cutWay", Kind::Hotspot}, {"g15.picture", Kind::Decor},
+        {"g15.cutWay", Kind::Hotspot}, {"g15.picture", Kind::Decor},     {"g15.door", Kind::Door},
     };
     p.clips = {
         {.clip = "boatway", .view = "main1", .kind = Kind::RoomLink, .caption = "Water's edge"},
