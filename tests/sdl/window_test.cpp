@@ -849,6 +849,33 @@ TEST_F(WindowTest, AClipPlayingItsTimelineShowsMotionAndARestingOneDoesNot) {
     EXPECT_EQ(white(bottomEdge()), 0) << "resting again";
 }
 
+// The mark lies only on a box the player sees: a playing backdrop (a scene that takes no click,
+// drawn in the view's own colour) shows none, at any window size; one that takes clicks does.
+TEST_F(WindowTest, AMotionMarkNeverFloatsOverABoxThatIsNotSeen) {
+    world.rt.root().child("top")->visible = false;
+    Symbol& sym = world.lib.define("backdrop", 24);
+    sym.look = {Kind::Scene, ""};
+    const Rect box{140, 80, 420, 280};
+    Clip* scene = placeAt(sym.name, "scene", box);
+    scene->gotoAndPlay(2);
+    auto whiteOnBottomEdge = [&] {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        const SDL_Point a = toWindow(box.x, box.y + box.h - 1);
+        int n = 0;
+        for (int x = a.x; x < toWindow(box.x + box.w, 0).x; ++x)
+            n += px[size_t(a.y) * size_t(w) + x] == 0xffffffu;
+        return n;
+    };
+    for (const Size s : {Size{800, 480}, Size{1024, 768}}) {
+        window->resize(s.w, s.h);
+        scene->buttonMode = false;
+        EXPECT_EQ(whiteOnBottomEdge(), 0) << s.w << "x" << s.h << ": a mark floats where no box is seen";
+        scene->buttonMode = true;
+        EXPECT_GT(whiteOnBottomEdge(), 0) << s.w << "x" << s.h << ": a scene to act on shows its motion";
+    }
+}
+
 // The cursor: busy over a container whose input is switched off as a whole while something in
 // it takes a press, the hand over what takes a click, the arrow elsewhere.
 TEST_F(WindowTest, TheCursorShowsBusyWhileTheInputIsLocked) {
