@@ -767,6 +767,82 @@ TEST_F(WindowTest, CaptionsOfNarrowPlacesReadAtTheSizeOfShortOnes) {
     }
 }
 
+// A view's name stays on one line in the header: as large as fits, never under a readable least
+// size; a name too long for that is cut and marked as cut, at every window size.
+TEST_F(WindowTest, AViewsNameKeepsOneReadableLine) {
+    world.rt.root().child("top")->visible = false;
+    const Rect box{396, 8, 228, 28};
+    const std::string names[] = {"Room 1", "Box with four dials, blue circle",
+                                 "The lock with five dials and a yellow square, in the back room"};
+    for (const Size s : {Size{800, 480}, Size{1024, 768}}) {
+        window->resize(s.w, s.h);
+        double lineHeight = 0;
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + " " + name);
+            Symbol& sym = world.lib.define("bar " + name);
+            sym.look = {Kind::ViewBar, name};
+            Clip* bar = placeAt(sym.name, "bar", box);
+            int w = 0, h = 0;
+            ASSERT_FALSE(window->readPixels(w, h).empty());
+            const auto& texts = window->drawnTexts();
+            auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& d) {
+                const std::string cut = "\u2026";
+                return d.text == name || (d.text.size() > cut.size() && d.text.ends_with(cut) &&
+                                          name.starts_with(d.text.substr(0, d.text.size() - cut.size())));
+            });
+            ASSERT_NE(t, texts.end());
+            EXPECT_TRUE(box.contains(t->ink.x, t->ink.y) &&
+                        box.contains(t->ink.x + t->ink.w, t->ink.y + t->ink.h))
+                << "leaves its box";
+            if (lineHeight == 0) lineHeight = t->ink.h;  // the short name, at the largest size
+            EXPECT_LT(t->ink.h, lineHeight * 1.5) << "drawn on two lines";
+            EXPECT_GE(t->ink.h, lineHeight * 12 / 16 - 1) << "drawn too small to read";
+            EXPECT_EQ(t->text == name, &name != &names[2]) << t->text;
+            bar->parent()->removeChild(bar);
+        }
+    }
+}
+
+// A label wraps between its words with no empty line: the rows between its first and last inked
+// ones have no gap as tall as a line, at two window sizes.
+TEST_F(WindowTest, WrappedLabelsHaveNoEmptyLines) {
+    world.rt.root().child("top")->visible = false;
+    const Rect box{200, 150, 80, 70};
+    for (const Size s : {Size{1024, 768}, Size{800, 480}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        window->resize(s.w, s.h);
+        Symbol& sym = world.lib.define("tile " + std::to_string(s.w));
+        sym.look = {Kind::Pickup, "Second symbol tile"};
+        Clip* tile = placeAt(sym.name, "tile", box);
+        int w = 0, h = 0;
+        const std::vector<uint32_t> px = window->readPixels(w, h);
+        ASSERT_FALSE(px.empty());
+        const auto& texts = window->drawnTexts();
+        auto t = std::find_if(texts.begin(), texts.end(),
+                              [](const auto& d) { return d.text == "Second symbol tile"; });
+        ASSERT_NE(t, texts.end());
+        const SDL_Point a = toWindow(t->ink.x, t->ink.y),
+                        b = toWindow(t->ink.x + t->ink.w, t->ink.y + t->ink.h);
+        std::vector<bool> inked;
+        for (int y = a.y; y < b.y; ++y) {
+            bool any = false;
+            for (int x = a.x; x < b.x && !any; ++x) {
+                const uint32_t c = px[size_t(y) * size_t(w) + size_t(x)];
+                any = (c >> 16 & 0xff) > 160 && (c & 0xff) > 160;  // light ink on the green card
+            }
+            inked.push_back(any);
+        }
+        const int lines = 3;
+        int gap = 0, widest = 0;
+        for (bool i : inked) {
+            gap = i ? 0 : gap + 1;
+            widest = std::max(widest, gap);
+        }
+        EXPECT_LT(widest, int(inked.size()) / lines / 2) << "an empty line between the words";
+        tile->parent()->removeChild(tile);
+    }
+}
+
 // A text far longer than any box holds (a 100 000-byte path, one word or many words) is drawn cut,
 // as a texture a renderer can hold, and shows in its box.
 TEST_F(WindowTest, TextsLongerThanAnyBoxAreDrawnCut) {
