@@ -1001,8 +1001,20 @@ struct Window::Impl {
 
     // Draws the look-closer mark and returns where a caption keeps clear of the whole mark, lens
     // and handle: beside it, or across the box under it when the caption reads larger there.
+    // The part of `r` that shows: inside the clipping rectangle and the window.
+    SDL_Rect shownPart(const SDL_Rect& r) const {
+        SDL_Rect area{0, 0, int(std::lround(kStageWidth * kx)), int(std::lround(kStageHeight * ky))};
+        SDL_Rect inClip = area, out{r.x, r.y, 0, 0};
+        if (clipPx && !SDL_IntersectRect(&area, &*clipPx, &inClip)) return out;
+        return SDL_IntersectRect(&r, &inClip, &out) ? out : SDL_Rect{r.x, r.y, 0, 0};
+    }
+
     SDL_Rect markedLabel(const Box& b, const Look& look, bool centred) {
-        lookCloserMark(b.r, look.ink, b.alpha);
+        // A box cut at an edge (a slot half scrolled out of the column) carries the mark in
+        // what shows of it.
+        const SDL_Rect seen = shownPart(b.r);
+        lookCloserMark(seen.h > 0 && seen.h < b.r.h ? SDL_Rect{b.r.x, seen.y, b.r.w, seen.h} : b.r, look.ink,
+                       b.alpha);
         const int mark = std::max(6, std::min(b.r.w, b.r.h) / 4);
         SDL_Rect label = b.inner;
         label.w = std::max(1, label.w - mark - mark / 2 - b.pad);

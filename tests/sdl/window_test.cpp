@@ -843,6 +843,35 @@ TEST_F(WindowTest, WrappedLabelsHaveNoEmptyLines) {
     }
 }
 
+// An item card that opens a window keeps its look-closer mark in the part that shows when a mask
+// cuts off its top, at two window sizes.
+TEST_F(WindowTest, ACutCardShowsItsMarkInWhatShowsOfIt) {
+    world.rt.root().child("top")->visible = false;
+    Symbol& sym = world.lib.define("opener");
+    sym.look = {Kind::HeldItem, ""};  // no caption: what is dark in it is the mark
+    world.lib.define("cutColumn").place("card", "opener", {0, 0, 60, 60});
+    Clip* column = world.rt.root().addChild(world.lib.create("cutColumn", "cutColumn"));
+    column->x = 300;
+    column->y = 60;
+    column->child("card")->look.opens = true;
+    column->setMask(Rect{0, 40, 60, 100});  // the card's lower 20 units show
+    for (const Size s : {Size{800, 480}, Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        window->resize(s.w, s.h);
+        int w = 0, h = 0;
+        const std::vector<uint32_t> px = window->readPixels(w, h);
+        ASSERT_FALSE(px.empty());
+        const SDL_Point a = toWindow(330, 100), b = toWindow(360, 120);
+        int dark = 0;
+        for (int y = a.y; y < b.y; ++y)
+            for (int x = a.x; x < b.x; ++x) {
+                const uint32_t c = px[size_t(y) * size_t(w) + size_t(x)];
+                dark += (c >> 16 & 0xff) < 90 && (c >> 8 & 0xff) < 100 && (c & 0xff) < 60;  // the card's ink
+            }
+        EXPECT_GT(dark, 4) << "no mark where the card shows";
+    }
+}
+
 // A text far longer than any box holds (a 100 000-byte path, one word or many words) is drawn cut,
 // as a texture a renderer can hold, and shows in its box.
 TEST_F(WindowTest, TextsLongerThanAnyBoxAreDrawnCut) {
