@@ -25,7 +25,6 @@ public:
     // show its end. A thumb past it moves back to it, without a change callback; the wheel and
     // setPosition still reach the whole track.
     void setReach(double fraction);
-    double reach() const { return reach_; }
     Clip* thumb() const { return thumb_; }
 
 private:

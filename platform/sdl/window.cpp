@@ -155,6 +155,11 @@ struct Window::Impl {
         bool wrapped;
     };
     std::unordered_map<FitKey, Fit, FitKeyHash> fits;  // per output scale
+    struct BarFit {
+        int size;
+        std::string shown;  // the view's name, cut where it does not fit
+    };
+    std::unordered_map<FitKey, BarFit, FitKeyHash> barFits;  // per output scale
     double fitKx = 0, fitKy = 0;
     std::map<std::string, Tex> pictures;  // "<symbol>/<frame>" -> texture (null: no file)
 
@@ -940,6 +945,11 @@ struct Window::Impl {
     void drawViewBar(const Box& b, const Look& look) {
         const std::string& name = b.s.caption;
         if (name.empty() || b.inner.w <= 2 || b.inner.h <= 2) return;
+        const FitKey key{name, kTitleSize, b.inner.w, b.inner.h, 0, true};
+        if (auto it = barFits.find(key); it != barFits.end()) {
+            fitted(it->second.shown, b.inner, it->second.size, look.ink, b.alpha, true, true);
+            return;
+        }
         auto fits = [&](const std::string& s, int size) {
             const Tex* t = text(s, size, 0, look.ink, true);
             return !t || (t->w <= b.inner.w && t->h <= b.inner.h);
@@ -955,6 +965,7 @@ struct Window::Impl {
                 shown = name.substr(0, name.find_last_not_of(" ,", n - (n > 0)) + 1) + "\u2026";
             } while (n > 0 && !fits(shown, size));
         }
+        barFits[key] = {size, shown};
         fitted(shown, b.inner, size, look.ink, b.alpha, true, true);
     }
 
@@ -999,8 +1010,6 @@ struct Window::Impl {
         fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
     }
 
-    // Draws the look-closer mark and returns where a caption keeps clear of the whole mark, lens
-    // and handle: beside it, or across the box under it when the caption reads larger there.
     // The part of `r` that shows: inside the clipping rectangle and the window.
     SDL_Rect shownPart(const SDL_Rect& r) const {
         SDL_Rect area{0, 0, int(std::lround(kStageWidth * kx)), int(std::lround(kStageHeight * ky))};
@@ -1009,6 +1018,8 @@ struct Window::Impl {
         return SDL_IntersectRect(&r, &inClip, &out) ? out : SDL_Rect{r.x, r.y, 0, 0};
     }
 
+    // Draws the look-closer mark and returns where a caption keeps clear of the whole mark, lens
+    // and handle: beside it, or across the box under it when the caption reads larger there.
     SDL_Rect markedLabel(const Box& b, const Look& look, bool centred) {
         // A box cut at an edge (a slot half scrolled out of the column) carries the mark in
         // what shows of it.
@@ -1318,8 +1329,9 @@ struct Window::Impl {
         SDL_SetRenderDrawColor(ren, kBackground.r, kBackground.g, kBackground.b, 255);
         SDL_RenderClear(ren);
         Clip& root = rt.root();
-        if (kx != fitKx || ky != fitKy || fits.size() > 4096) {
+        if (kx != fitKx || ky != fitKy || fits.size() > 4096 || barFits.size() > 4096) {
             fits.clear();
+            barFits.clear();
             fitKx = kx;
             fitKy = ky;
         }
