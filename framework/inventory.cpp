@@ -35,6 +35,32 @@ double wholeSlots(double configured, const Clip& content) {
     if (end <= configured || first->y + cut * pitch >= configured) return configured;
     return content.y + end <= platform::kStageHeight ? end : configured;
 }
+
+// Fits the column's scroll bar to the held slots: a wheel notch moves one slot, a drag reaches no
+// further than shows the last held slot whole (or than the column now stands), so it never
+// scrolls the column to nothing but empty slots. A column left showing none of its items moves
+// back.
+void fitScroll(GameMc& g) {
+    auto* bar = dynamic_cast<platform::ScrollBar*>(g.child("mcScrollbar"));
+    Clip* content = g.child("mcContent");
+    Clip* container = content ? content->child("mcContainer") : nullptr;
+    const Clip* first = container ? container->child("i1") : nullptr;
+    const Clip* second = container ? container->child("i2") : nullptr;
+    if (!bar || !first || !second) return;
+    const double pitch = second->y - first->y;
+    const double span = container->h - g.config().scrollWindow;
+    if (pitch <= 0 || span <= 0) return;
+    int last = 0;
+    for (int k = 1; k <= kSlots; ++k)
+        if (g.placed(k)) last = k;
+    const double window = wholeSlots(g.config().scrollWindow, *content);
+    const int shown = std::max(1, int(std::floor((window - first->y - first->h) / pitch)) + 1);
+    const double needed = std::max(0, last - shown) * pitch;
+    const bool noneShown = last > 0 && first->y + (last - 1) * pitch + first->h <= -g.nums;
+    bar->setStep(pitch / span);
+    bar->setReach(std::max(needed, noneShown ? 0.0 : -g.nums) / span);
+    if (noneShown) g.update(bar->position());
+}
 }  // namespace
 
 int ContainerMc::number() const {
@@ -162,6 +188,7 @@ void GameMc::OncompleteFunction(int place, int itemId, Clip* flyer, const std::s
         if (flyer->parent()) flyer->parent()->removeChild(flyer);
     }
     storeSet("saved", std::string("saved"));
+    fitScroll(*this);
 }
 
 void GameMc::OncompleteFunction1() { data().enabletrue(); }
@@ -220,6 +247,7 @@ void GameMc::rearrange() {
         setPlaced(k, true);
     }
     restore();
+    fitScroll(*this);
 }
 
 void GameMc::restore() {
@@ -285,6 +313,7 @@ void GameMc::hideinventary() {
             if (t == g) return;  // the game clip hears this one itself
         if (g->data().locked()) g->endDrag(false);
     });
+    fitScroll(*this);
 }
 
 std::string GameMc::stageReleaseKey() const {
@@ -302,11 +331,7 @@ void GameMc::ScrollbarContentExampleView() {
     if (!bar) return;
     bar->onChange([this](double f) { update(f); });
     // A wheel notch, over the bar or over the column, moves the column by one slot.
-    Clip* container = find("mcContent.mcContainer");
-    const Clip* first = container ? container->child("i1") : nullptr;
-    const Clip* second = container ? container->child("i2") : nullptr;
-    const double span = container ? container->h - config_.scrollWindow : 0;
-    if (first && second && span > 0) bar->setStep(std::abs(second->y - first->y) / span);
+    fitScroll(*this);
     if (Clip* content = child("mcContent"))
         content->on(platform::EventType::Wheel, "scroll", [this](platform::Event& e) {
             if (auto* b = dynamic_cast<platform::ScrollBar*>(child("mcScrollbar"))) b->scrollBy(e.wheel);

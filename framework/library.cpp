@@ -241,15 +241,16 @@ const std::vector<Generic>& generics() {
              [](SymbolLibrary& lib, const GameTables&) {
                  Symbol& hint = lib.define("HintPanelMc", 4);
                  hint.factory = [] { return std::make_shared<HintPanelMc>(); };
-                 // Open, its choices drop below it, clear of the view's name beside it and of the
-                 // notice band under the top row.
+                 // Open, its choices and notes lie in the bottom band right of the back button,
+                 // the choices right of the caption: they cover nothing that takes a click (an
+                 // inner window's title bar and close button, the play area, the column).
                  hint.place("mcc", "fw.button", {0, 0, 60, 28}, 1, 1);
                  hint.place("buttonMc", "fw.button", {0, 0, 60, 28}, 3, 3);
-                 hint.place("txtBtn", "fw.button", {0, 44, 100, 28}, 3, 3);
-                 hint.place("videobtn", "WalkthroughBtn", {0, 76, 100, 28}, 3, 3);
+                 hint.place("txtBtn", "fw.button", {174, 436, 92, 28}, 3, 3);
+                 hint.place("videobtn", "WalkthroughBtn", {270, 436, 98, 28}, 3, 3);
                  hint.place("buttonMc1", "fw.button", {0, 0, 60, 28}, 4, 4);
-                 hint.place("hintNote", "fw.note", {0, 32, 290, 44}, 3, 3);
-                 hint.place("hintText", "fw.note", {0, 32, 290, 64}, 4, 4);
+                 hint.place("hintNote", "fw.note", {-144, 433, 314, 38}, 3, 3);
+                 hint.place("hintText", "fw.note", {-144, 433, 514, 38}, 4, 4);
              }},
             {"fw.dragContent",
              [](SymbolLibrary& lib, const GameTables&) {

@@ -19,8 +19,8 @@ inline constexpr Rect kTimer{10, 8, 80, 26};            // "timeText"
 inline constexpr Rect kPause{100, 8, 60, 28};           // "pausebut"
 inline constexpr Rect kMute{170, 8, 60, 28};            // "btnMute"
 inline constexpr Rect kMenu{240, 8, 0, 0};              // "menuMc", sized by its own children
-inline constexpr Rect kHint{400, 8, 0, 0};              // "hintMc", sized by its own children
-inline constexpr Rect kViewName{468, 8, 156, 28};       // "fw_viewName"
+inline constexpr Rect kHint{330, 8, 0, 0};              // "hintMc", sized by its own children
+inline constexpr Rect kViewName{396, 8, 228, 28};       // "fw_viewName"
 inline constexpr Rect kRate{630, 8, 60, 28};            // "rateBtn"
 inline constexpr Rect kRateNote{400, 40, 290, 44};      // "rateNote": why rating cannot open here
 inline constexpr Rect kBack{10, 440, 170, 34};          // "downbtn", the same on every view

@@ -25,7 +25,7 @@ std::shared_ptr<ScrollBar> ScrollBar::create(Runtime& rt, double width, double h
     ScrollBar* self = bar.get();
     bar->thumb_->on(EventType::Press, "scrollbar", [self](Event&) {
         self->dragging_ = true;
-        self->thumb_->startDrag(Rect{0, 0, 0, self->h - self->thumb_->h});
+        self->thumb_->startDrag(Rect{0, 0, 0, std::max(0.0, self->h - self->thumb_->h) * self->reach_});
     });
     bar->on(EventType::Wheel, "scrollbar", [self](Event& e) {
         self->scrollBy(e.wheel);
@@ -59,7 +59,14 @@ double ScrollBar::position() const {
 }
 
 void ScrollBar::setPosition(double fraction) {
+    if (!std::isfinite(fraction)) return;
     thumb_->y = std::clamp(fraction, 0.0, 1.0) * std::max(0.0, h - thumb_->h);
+}
+
+void ScrollBar::setReach(double fraction) {
+    reach_ = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 1.0;
+    const double range = std::max(0.0, h - thumb_->h);
+    if (thumb_->y > reach_ * range) thumb_->y = reach_ * range;
 }
 
 void ScrollBar::scrollBy(double notches) {

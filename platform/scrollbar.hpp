@@ -21,6 +21,10 @@ public:
     // bar moves it, as does scrollBy, which reports a change as a drag does.
     void setStep(double fraction) { step_ = fraction; }
     void scrollBy(double notches);
+    // The furthest fraction a drag of the thumb reaches (1 unless set): what the content needs to
+    // show its end. A thumb past it moves back to it, without a change callback; the wheel and
+    // setPosition still reach the whole track.
+    void setReach(double fraction);
     Clip* thumb() const { return thumb_; }
 
 private:
@@ -30,6 +34,7 @@ private:
     std::function<void(double)> change_;
     bool dragging_ = false;
     double step_ = 0.1;
+    double reach_ = 1;
 };
 
 }  // namespace platform

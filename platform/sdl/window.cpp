@@ -44,7 +44,8 @@ struct Transform {
 constexpr int kLabelSize = 11;  // drawing-area pixels
 constexpr int kTextSize = 14;
 constexpr int kTitleSize = 16;
-constexpr int kValueSize = 28;  // dial values and clues
+constexpr int kTitleLeast = 12;  // a view's name is cut rather than drawn smaller
+constexpr int kValueSize = 28;   // dial values and clues
 constexpr int kMinText = 7;
 constexpr int64_t kPressShownUs = 150000;  // a tap shows on what it landed on this long
 
@@ -154,6 +155,11 @@ struct Window::Impl {
         bool wrapped;
     };
     std::unordered_map<FitKey, Fit, FitKeyHash> fits;  // per output scale
+    struct BarFit {
+        int size;
+        std::string shown;  // the view's name, cut where it does not fit
+    };
+    std::unordered_map<FitKey, BarFit, FitKeyHash> barFits;  // per output scale
     double fitKx = 0, fitKy = 0;
     std::map<std::string, Tex> pictures;  // "<symbol>/<frame>" -> texture (null: no file)
 
@@ -441,8 +447,9 @@ struct Window::Impl {
         if (TTF_Font* f = font(px)) {
             SDL_Color col{c.r, c.g, c.b, 255};
             TTF_SetFontWrappedAlign(f, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
-            SDL_Surface* surf = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), col, Uint32(wrap))
-                                         : TTF_RenderUTF8_Blended(f, s.c_str(), col);
+            SDL_Surface* surf = wrap > 0
+                                    ? TTF_RenderUTF8_Blended_Wrapped(f, lines(f, s, wrap).c_str(), col, 0)
+                                    : TTF_RenderUTF8_Blended(f, s.c_str(), col);
             if (surf && stretch != 1000)
                 surf = stretched(surf, std::max(1, int(std::lround(surf->w * kx / ky))));
             if (surf) {
@@ -455,6 +462,45 @@ struct Window::Impl {
         auto& slot = texts[key];
         slot = t;
         return slot.tex ? &slot : nullptr;
+    }
+
+    // `s` broken into lines of at most `wrap` pixels between words (a word wider than that between
+    // its characters), the spaces at the breaks dropped; its own line breaks are kept.
+    static std::string lines(TTF_Font* f, const std::string& s, int wrap) {
+        auto width = [f](const std::string& t) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(f, t.c_str(), &w, &h) == 0 ? w : 0;
+        };
+        std::string out, line;
+        size_t i = 0;
+        while (i <= s.size()) {
+            const size_t j = std::min(s.find_first_of(" \n", i), s.size());
+            std::string word = s.substr(i, j - i);
+            if (!word.empty()) {
+                if (!line.empty() && width(line + " " + word) > wrap) {
+                    out += line + "\n";
+                    line.clear();
+                }
+                // A word wider than a line is broken between its characters.
+                while (line.empty() && word.size() > 1 && width(word) > wrap) {
+                    size_t n = word.size();
+                    do {
+                        do --n;
+                        while (n > 0 && (static_cast<unsigned char>(word[n]) & 0xc0) == 0x80);
+                    } while (n > 1 && width(word.substr(0, n)) > wrap);
+                    if (n == 0) break;
+                    out += word.substr(0, n) + "\n";
+                    word.erase(0, n);
+                }
+                line += (line.empty() ? "" : " ") + word;
+            }
+            if (j >= s.size() || s[j] == '\n') {
+                out += line + (j < s.size() ? "\n" : "");
+                line.clear();
+            }
+            i = j + 1;
+        }
+        return out;
     }
 
     // The surface resized to the width (the original is freed).
@@ -894,8 +940,33 @@ struct Window::Impl {
         fitted(b.s.caption, title, kTitleSize, look.ink, b.alpha, true, true);
     }
 
+    // The view's name on one line: as large as fits, down to a readable least size, and cut at a
+    // character's start, marked as cut, where even that is too wide.
     void drawViewBar(const Box& b, const Look& look) {
-        fitted(b.s.caption, b.inner, kTitleSize, look.ink, b.alpha, true, true);
+        const std::string& name = b.s.caption;
+        if (name.empty() || b.inner.w <= 2 || b.inner.h <= 2) return;
+        const FitKey key{name, kTitleSize, b.inner.w, b.inner.h, 0, true};
+        if (auto it = barFits.find(key); it != barFits.end()) {
+            fitted(it->second.shown, b.inner, it->second.size, look.ink, b.alpha, true, true);
+            return;
+        }
+        auto fits = [&](const std::string& s, int size) {
+            const Tex* t = text(s, size, 0, look.ink, true);
+            return !t || (t->w <= b.inner.w && t->h <= b.inner.h);
+        };
+        int size = kTitleSize;
+        while (size > kTitleLeast && !fits(name, size)) --size;
+        std::string shown = name;
+        if (name.find('\n') == std::string::npos && !fits(name, size)) {
+            size_t n = name.size();
+            do {
+                do --n;
+                while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xc0) == 0x80);
+                shown = name.substr(0, name.find_last_not_of(" ,", n - (n > 0)) + 1) + "\u2026";
+            } while (n > 0 && !fits(shown, size));
+        }
+        barFits[key] = {size, shown};
+        fitted(shown, b.inner, size, look.ink, b.alpha, true, true);
     }
 
     void drawLink(const Box& b, const Look& look) {
@@ -939,10 +1010,22 @@ struct Window::Impl {
         fitted(b.s.caption, label, kTextSize, look.ink, b.alpha, true, true);
     }
 
+    // The part of `r` that shows: inside the clipping rectangle and the window.
+    SDL_Rect shownPart(const SDL_Rect& r) const {
+        SDL_Rect area{0, 0, int(std::lround(kStageWidth * kx)), int(std::lround(kStageHeight * ky))};
+        SDL_Rect inClip = area, out{r.x, r.y, 0, 0};
+        if (clipPx && !SDL_IntersectRect(&area, &*clipPx, &inClip)) return out;
+        return SDL_IntersectRect(&r, &inClip, &out) ? out : SDL_Rect{r.x, r.y, 0, 0};
+    }
+
     // Draws the look-closer mark and returns where a caption keeps clear of the whole mark, lens
     // and handle: beside it, or across the box under it when the caption reads larger there.
     SDL_Rect markedLabel(const Box& b, const Look& look, bool centred) {
-        lookCloserMark(b.r, look.ink, b.alpha);
+        // A box cut at an edge (a slot half scrolled out of the column) carries the mark in
+        // what shows of it.
+        const SDL_Rect seen = shownPart(b.r);
+        lookCloserMark(seen.h > 0 && seen.h < b.r.h ? SDL_Rect{b.r.x, seen.y, b.r.w, seen.h} : b.r, look.ink,
+                       b.alpha);
         const int mark = std::max(6, std::min(b.r.w, b.r.h) / 4);
         SDL_Rect label = b.inner;
         label.w = std::max(1, label.w - mark - mark / 2 - b.pad);
@@ -1080,6 +1163,10 @@ struct Window::Impl {
         if (x1 > x) fill({x, b.r.y + b.r.h - h, x1 - x, h}, {255, 255, 255, 255}, b.alpha);
     }
 
+    // Whether the player sees the clip's box: a backdrop that takes no click has neither rim nor a
+    // fill of its own against the view, so a mark on its edge would float in an empty area.
+    static bool seen(const Clip& c, const Shown& s) { return s.kind != Kind::Scene || c.buttonMode; }
+
     void drawPlaceholder(const Clip& c, const Shown& s, const SDL_Rect& r, double alpha) {
         const int pad = px(3);
         SDL_Rect inner{r.x + pad, r.y + pad, std::max(1, r.w - 2 * pad), std::max(1, r.h - 2 * pad)};
@@ -1110,7 +1197,7 @@ struct Window::Impl {
         if (!look.ownFrame) frame(r, look, alpha);
         (this->*look.body)(b, look);
         if (heldCard) card(*heldCard, s.holds, cardLabel(*heldCard, pad), alpha);
-        if (s.playing) motionMark(b);
+        if (s.playing && seen(c, s)) motionMark(b);
         if (debug) {
             SDL_Rect shownPart = r;
             if (!clipPx || SDL_IntersectRect(&r, &*clipPx, &shownPart))
@@ -1245,8 +1332,9 @@ struct Window::Impl {
         SDL_SetRenderDrawColor(ren, kBackground.r, kBackground.g, kBackground.b, 255);
         SDL_RenderClear(ren);
         Clip& root = rt.root();
-        if (kx != fitKx || ky != fitKy || fits.size() > 4096) {
+        if (kx != fitKx || ky != fitKy || fits.size() > 4096 || barFits.size() > 4096) {
             fits.clear();
+            barFits.clear();
             fitKx = kx;
             fitKy = ky;
         }

@@ -454,6 +454,53 @@ TEST(Inventory, TheColumnsWindowReachesTheEndOfTheSlotItWouldCut) {
     }
 }
 
+// Dragged, the column's scroll bar moves the column no further than shows the last held slot
+// whole: at the end of the thumb's way the column still shows held items, and a removal that
+// leaves it showing none of them brings them back into view.
+TEST(Inventory, TheScrollBarStopsAtTheLastHeldSlot) {
+    for (double window : {410.0, 450.0})
+        for (int items : {3, 8, 20}) {
+            SCOPED_TRACE("window " + std::to_string(window) + ", items " + std::to_string(items));
+            World w;
+            GameTables t = tables(Family::A, 1);
+            t.tweaks.scrollWindow = window;
+            w.load(std::move(t));
+            w.newGame();
+            std::vector<int> ids;
+            for (int i = 1; i <= items; ++i) ids.push_back(i);
+            fill(w, ids);
+            Clip* thumb = w.at("mcScrollbar.thumb");
+            ASSERT_TRUE(thumb);
+            auto dragThumb = [&](double dy) {
+                const platform::Point c = World::centre(*thumb);
+                w.rt.pointerMove(c.x, c.y);
+                w.rt.pointerDown(c.x, c.y);
+                w.rt.pointerMove(c.x, c.y + dy);
+                w.rt.advance(50);
+                w.rt.pointerUp(c.x, c.y + dy);
+                w.rt.advance(500);
+            };
+            const double end = std::max(0, items - 6) * 70.0;
+            dragThumb(4);
+            EXPECT_GE(w.g().nums, -end);
+            dragThumb(480);
+            EXPECT_EQ(w.g().nums, -end);
+            const auto area = w.at("mcContent")->maskBounds();
+            ASSERT_TRUE(area);
+            const platform::Rect last = w.at("mcContent.mcContainer.i" + std::to_string(items))->bounds();
+            EXPECT_GE(last.y, area->y);
+            EXPECT_LE(last.y + last.h, area->y + area->h) << "the last held slot is not shown whole";
+            if (items <= 6) continue;
+            w.g().visiblefalse(w.slotItem(items));  // one used up: the column stays where it is
+            w.rt.advance(500);
+            EXPECT_EQ(w.g().nums, -end);
+            for (int i = 1; i <= items - 5; ++i) w.g().visiblefalse(w.slotItem(1));
+            w.rt.advance(500);
+            const platform::Rect fourth = w.at("mcContent.mcContainer.i4")->bounds();
+            EXPECT_GT(fourth.y + fourth.h, area->y) << "scrolled past the four items left";
+        }
+}
+
 // After the wheel scrolls the column under a still pointer, the caption names the item now under
 // it, as the card does; off the held slots it names none.
 TEST(Inventory, AfterAWheelScrollTheCaptionNamesTheItemUnderThePointer) {

@@ -13,6 +13,7 @@
 
 #include "app/player.hpp"
 #include "framework/module.hpp"
+#include "framework/screen.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/store.hpp"
 #include "tests/framework/walkthroughs.hpp"
@@ -423,6 +424,43 @@ TEST(Screens, TheHintPanelsButtonsLieClearOfTheViewsName) {
                     if (platform::Clip* o = p.resolve(other); o && o->visible) {
                         EXPECT_FALSE(overlaps(b->bounds(), o->bounds())) << b->name() << " covers " << other;
                     }
+            }
+        }
+    }
+    EXPECT_GT(panels, 0);
+}
+
+// The open hint panel's choices and its text cover nothing that takes a click: not an inner
+// window's title bar or close button, the play area, the column or the back button.
+TEST(Screens, TheOpenHintPanelCoversNothingThatTakesAClick) {
+    const std::string modules = MODULE_DIR;
+    int panels = 0;
+    const Rect titleBar{framework::screen::kWindow.x, framework::screen::kWindow.y,
+                        framework::screen::kWindow.w, 26};
+    for (int game = 1; game <= 18; ++game) {
+        const std::string file = modules + "/" + std::to_string(game) + ".so";
+        if (!std::filesystem::exists(file)) continue;
+        SCOPED_TRACE("game " + std::to_string(game));
+        app::Player p(app::PlayerOptions{file, false, {}, {}});
+        std::string err;
+        ASSERT_TRUE(p.start(err)) << err;
+        std::ostringstream out;
+        for (const char* l : {"click gameMc.playbtn", "click gameMc.backbtn", "wait 1000"})
+            ASSERT_TRUE(p.runLine(l, 1, out)) << out.str();
+        platform::Clip* hint = p.resolve("gameMc.hintMc");
+        if (!hint) continue;
+        ++panels;
+        for (const char* open : {"click gameMc.hintMc.mcc", "click gameMc.hintMc.txtBtn"}) {
+            SCOPED_TRACE(open);
+            ASSERT_TRUE(p.runLine(open, 2, out)) << out.str();
+            for (const auto& b : hint->children()) {
+                if (!b->visible || b->w <= 0) continue;
+                const Rect r = b->bounds();
+                for (const Rect& taken : {titleBar, framework::screen::kClose, framework::screen::kPlay,
+                                          framework::screen::kBack, Rect{700, 40, 100, 440}})
+                    EXPECT_FALSE(overlaps(r, taken)) << b->name() << " covers " << taken.x << "," << taken.y
+                                                     << " " << taken.w << "x" << taken.h;
+                EXPECT_LE(r.y + r.h, platform::kStageHeight) << b->name() << " leaves the drawing area";
             }
         }
     }

@@ -791,6 +791,111 @@ TEST_F(WindowTest, CaptionsOfNarrowPlacesReadAtTheSizeOfShortOnes) {
     }
 }
 
+// A view's name stays on one line in the header: as large as fits, never under a readable least
+// size; a name too long for that is cut and marked as cut, at every window size.
+TEST_F(WindowTest, AViewsNameKeepsOneReadableLine) {
+    world.rt.root().child("top")->visible = false;
+    const Rect box{396, 8, 228, 28};
+    const std::string names[] = {"Room 1", "Box with four dials, blue circle",
+                                 "The lock with five dials and a yellow square, in the back room"};
+    for (const Size s : {Size{800, 480}, Size{1024, 768}}) {
+        window->resize(s.w, s.h);
+        double lineHeight = 0;
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + " " + name);
+            Symbol& sym = world.lib.define("bar " + name);
+            sym.look = {Kind::ViewBar, name};
+            Clip* bar = placeAt(sym.name, "bar", box);
+            int w = 0, h = 0;
+            ASSERT_FALSE(window->readPixels(w, h).empty());
+            const auto& texts = window->drawnTexts();
+            auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& d) {
+                const std::string cut = "\u2026";
+                return d.text == name || (d.text.size() > cut.size() && d.text.ends_with(cut) &&
+                                          name.starts_with(d.text.substr(0, d.text.size() - cut.size())));
+            });
+            ASSERT_NE(t, texts.end());
+            EXPECT_TRUE(box.contains(t->ink.x, t->ink.y) &&
+                        box.contains(t->ink.x + t->ink.w, t->ink.y + t->ink.h))
+                << "leaves its box";
+            if (lineHeight == 0) lineHeight = t->ink.h;  // the short name, at the largest size
+            EXPECT_LT(t->ink.h, lineHeight * 1.5) << "drawn on two lines";
+            EXPECT_GE(t->ink.h, lineHeight * 12 / 16 - 1) << "drawn too small to read";
+            EXPECT_EQ(t->text == name, &name != &names[2]) << t->text;
+            bar->parent()->removeChild(bar);
+        }
+    }
+}
+
+// A label wraps between its words with no empty line: the rows between its first and last inked
+// ones have no gap as tall as a line, at two window sizes.
+TEST_F(WindowTest, WrappedLabelsHaveNoEmptyLines) {
+    world.rt.root().child("top")->visible = false;
+    const Rect box{200, 150, 80, 70};
+    for (const Size s : {Size{1024, 768}, Size{800, 480}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        window->resize(s.w, s.h);
+        Symbol& sym = world.lib.define("tile " + std::to_string(s.w));
+        sym.look = {Kind::Pickup, "Second symbol tile"};
+        Clip* tile = placeAt(sym.name, "tile", box);
+        int w = 0, h = 0;
+        const std::vector<uint32_t> px = window->readPixels(w, h);
+        ASSERT_FALSE(px.empty());
+        const auto& texts = window->drawnTexts();
+        auto t = std::find_if(texts.begin(), texts.end(),
+                              [](const auto& d) { return d.text == "Second symbol tile"; });
+        ASSERT_NE(t, texts.end());
+        const SDL_Point a = toWindow(t->ink.x, t->ink.y),
+                        b = toWindow(t->ink.x + t->ink.w, t->ink.y + t->ink.h);
+        std::vector<bool> inked;
+        for (int y = a.y; y < b.y; ++y) {
+            bool any = false;
+            for (int x = a.x; x < b.x && !any; ++x) {
+                const uint32_t c = px[size_t(y) * size_t(w) + size_t(x)];
+                any = (c >> 16 & 0xff) > 160 && (c & 0xff) > 160;  // light ink on the green card
+            }
+            inked.push_back(any);
+        }
+        const int lines = 3;
+        int gap = 0, widest = 0;
+        for (bool i : inked) {
+            gap = i ? 0 : gap + 1;
+            widest = std::max(widest, gap);
+        }
+        EXPECT_LT(widest, int(inked.size()) / lines / 2) << "an empty line between the words";
+        tile->parent()->removeChild(tile);
+    }
+}
+
+// An item card that opens a window keeps its look-closer mark in the part that shows when a mask
+// cuts off its top, at two window sizes.
+TEST_F(WindowTest, ACutCardShowsItsMarkInWhatShowsOfIt) {
+    world.rt.root().child("top")->visible = false;
+    Symbol& sym = world.lib.define("opener");
+    sym.look = {Kind::HeldItem, ""};  // no caption: what is dark in it is the mark
+    world.lib.define("cutColumn").place("card", "opener", {0, 0, 60, 60});
+    Clip* column = world.rt.root().addChild(world.lib.create("cutColumn", "cutColumn"));
+    column->x = 300;
+    column->y = 60;
+    column->child("card")->look.opens = true;
+    column->setMask(Rect{0, 40, 60, 100});  // the card's lower 20 units show
+    for (const Size s : {Size{800, 480}, Size{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        window->resize(s.w, s.h);
+        int w = 0, h = 0;
+        const std::vector<uint32_t> px = window->readPixels(w, h);
+        ASSERT_FALSE(px.empty());
+        const SDL_Point a = toWindow(330, 100), b = toWindow(360, 120);
+        int dark = 0;
+        for (int y = a.y; y < b.y; ++y)
+            for (int x = a.x; x < b.x; ++x) {
+                const uint32_t c = px[size_t(y) * size_t(w) + size_t(x)];
+                dark += (c >> 16 & 0xff) < 90 && (c >> 8 & 0xff) < 100 && (c & 0xff) < 60;  // the card's ink
+            }
+        EXPECT_GT(dark, 4) << "no mark where the card shows";
+    }
+}
+
 // A text far longer than any box holds (a 100 000-byte path, one word or many words) is drawn cut,
 // as a texture a renderer can hold, and shows in its box.
 TEST_F(WindowTest, TextsLongerThanAnyBoxAreDrawnCut) {
@@ -871,6 +976,33 @@ TEST_F(WindowTest, AClipPlayingItsTimelineShowsMotionAndARestingOneDoesNot) {
     EXPECT_NE(first, second) << "the mark stands still";
     rock->stop();
     EXPECT_EQ(white(bottomEdge()), 0) << "resting again";
+}
+
+// The mark lies only on a box the player sees: a playing backdrop (a scene that takes no click,
+// drawn in the view's own colour) shows none, at any window size; one that takes clicks does.
+TEST_F(WindowTest, AMotionMarkNeverFloatsOverABoxThatIsNotSeen) {
+    world.rt.root().child("top")->visible = false;
+    Symbol& sym = world.lib.define("backdrop", 24);
+    sym.look = {Kind::Scene, ""};
+    const Rect box{140, 80, 420, 280};
+    Clip* scene = placeAt(sym.name, "scene", box);
+    scene->gotoAndPlay(2);
+    auto whiteOnBottomEdge = [&] {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = window->readPixels(w, h);
+        const SDL_Point a = toWindow(box.x, box.y + box.h - 1);
+        int n = 0;
+        for (int x = a.x; x < toWindow(box.x + box.w, 0).x; ++x)
+            n += px[size_t(a.y) * size_t(w) + x] == 0xffffffu;
+        return n;
+    };
+    for (const Size s : {Size{800, 480}, Size{1024, 768}}) {
+        window->resize(s.w, s.h);
+        scene->buttonMode = false;
+        EXPECT_EQ(whiteOnBottomEdge(), 0) << s.w << "x" << s.h << ": a mark floats where no box is seen";
+        scene->buttonMode = true;
+        EXPECT_GT(whiteOnBottomEdge(), 0) << s.w << "x" << s.h << ": a scene to act on shows its motion";
+    }
 }
 
 // The cursor: busy over a container whose input is switched off as a whole while something in
