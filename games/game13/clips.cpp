@@ -591,7 +591,12 @@ void defineOwnClips(platform::SymbolLibrary& lib) {
     for (int k = 1; k <= 11; ++k) man.label(k + 1, "a" + std::to_string(k));
     man.place("chit", "g13.hit", kHit);
     man.place("key", "g13.keyClip", kItem, 11, 11);
-    defineOwn<ManMc>(lib, man);
+    // What the man shows: the coins he has counted, out of the ten he asks for.
+    platform::Symbol& manShown = defineOwn<ManMc>(lib, man);
+    manShown.states = {"Asks for 10 coins"};
+    for (int k = 1; k <= 10; ++k)
+        manShown.states.push_back(std::to_string(k) + " of 10 coins given" + (k < 10 ? "" : ": key offered"));
+    manShown.states.push_back("Paid: key given");
 
     auto withFacing = [](Layout l, platform::Rect r) {
         l.place("fwd", "g13.facingFront", r);
