@@ -111,6 +111,13 @@ class ManMc : public PatternClip {
 public:
     void frameScript(int frame) override {
         stop();
+        // What he shows: the coins counted, out of the ten he asks for.
+        if (frame == 1)
+            text = "Asks for 10 coins";
+        else if (frame <= 11)
+            text = std::to_string(frame - 1) + " of 10 coins given";
+        else
+            text = "Paid: key given";
         const std::string label = frameLabel();
         if (frame == 1) {
             if (flag("key_taken1")) return gotoAndStop("a11");
@@ -591,19 +598,15 @@ void defineOwnClips(platform::SymbolLibrary& lib) {
     for (int k = 1; k <= 11; ++k) man.label(k + 1, "a" + std::to_string(k));
     man.place("chit", "g13.hit", kHit);
     man.place("key", "g13.keyClip", kItem, 11, 11);
-    // What the man shows: the coins he has counted, out of the ten he asks for.
-    platform::Symbol& manShown = defineOwn<ManMc>(lib, man);
-    manShown.states = {"Asks for 10 coins"};
-    for (int k = 1; k <= 10; ++k)
-        manShown.states.push_back(std::to_string(k) + " of 10 coins given" + (k < 10 ? "" : ": key offered"));
-    manShown.states.push_back("Paid: key given");
+    defineOwn<ManMc>(lib, man);
 
     auto withFacing = [](Layout l, platform::Rect r) {
         l.place("fwd", "g13.facingFront", r);
         l.place("bwd", "g13.facingBack", r);
         return l;
     };
-    defineLayout(lib, withFacing(Layout{"g13.travelBoat", 6}, {10, 10, 40, 30}));
+    // The travel boat shows how far across it is in its middle, its heading along its foot.
+    defineLayout(lib, withFacing(Layout{"g13.travelBoat", 6}, {4, 52, 78, 20}));
     // The shore boat shows its position on its left, its heading and paddles on its right.
     Layout pos = withFacing(Layout{"g13.boatPosition", 7}, {126, 4, 50, 32});
     for (int k = 1; k <= 7; ++k) pos.label(k, "a" + std::to_string(k));

@@ -81,11 +81,13 @@ framework::PresentationTable presentation() {
     // the gun before (27) and after (28) the needle loads it.
     p.items = {{12, "First clue paper"}, {24, "Second clue paper"}, {27, "Empty gun"}, {28, "Loaded gun"}};
     p.symbols = {
-        {"g13.key", Kind::PuzzleButton},    {"g13.picture", Kind::Decor}, {"g13.paddle", Kind::Decor},
+        {"g13.key", Kind::PuzzleButton},
+        {"g13.picture", Kind::Decor},
+        {"g13.paddle", Kind::Decor},
         {"g13.boatPosition", Kind::Dial},    // shows the position the boat is rowed to
         {"g13.travelBoat", Kind::Progress},  // how far across the water the boat is
         {"g13.chainLink", Kind::Progress},   // how far a link is pulled, one step a press
-        {"g13.man", Kind::Decor},            // shows the coins he has counted
+        {"g13.man", Kind::Dial},             // shows the coins he has counted
     };
     p.clips = {
         {.clip = "lbut1", .view = "main3", .kind = Kind::PuzzleButton, .caption = "Row back"},
@@ -95,7 +97,7 @@ framework::PresentationTable presentation() {
         {.clip = "manMc", .view = "zoom11", .caption = "Man"},
         {.clip = "boy", .view = "main3", .kind = Kind::Decor, .caption = "Child"},
         {.clip = "boat1", .view = "main3", .kind = Kind::Decor, .caption = "Boat"},
-        {.clip = "boat", .view = "main4", .kind = Kind::Progress, .caption = "Boat on the water"},
+        {.clip = "boat", .view = "main4", .kind = Kind::Progress, .caption = "Boat"},
         {.clip = "fish", .view = "main3", .kind = Kind::Decor, .caption = "Fish"},
         {.clip = "overlay", .view = "main2", .kind = Kind::Decor, .caption = "Waves"},
         {.clip = "door2mc", .view = "main5", .kind = Kind::Door, .caption = "Door to the back room"},
