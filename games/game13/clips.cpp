@@ -610,8 +610,8 @@ void defineOwnClips(platform::SymbolLibrary& lib) {
     // The shore boat shows its position on its left, its heading and paddles on its right.
     Layout pos = withFacing(Layout{"g13.boatPosition", 7}, {126, 4, 50, 32});
     for (int k = 1; k <= 7; ++k) pos.label(k, "a" + std::to_string(k));
-    pos.place("p1", "g13.paddle", {126, 40, 24, 32});
-    pos.place("p2", "g13.paddle", {152, 40, 24, 32});
+    pos.place("p1", "g13.paddle", {126, 40, 50, 16});
+    pos.place("p2", "g13.paddle", {126, 58, 50, 16});
     defineOwn<BoatPositionMc>(lib, pos);
     Layout shore{"g13.shoreBoat", 2};
     shore.place("bmc", "g13.boatPosition", {0, 0, 180, 76}, 1, 1);
