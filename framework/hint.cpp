@@ -117,6 +117,21 @@ bool windowOpen(const GameTables& t, const std::string& view, const std::functio
     return false;
 }
 
+// A window that only waits for an item: it holds drop places, and none has taken its item yet,
+// so until a fitting item is held (which the drop step names) there is nothing to do in it.
+bool waitsForAnItem(GameMc& g, const std::string& view) {
+    bool places = false;
+    for (const DropRule& d : g.tables().drops) {
+        if (d.view != view) continue;
+        places = true;
+        const std::vector<std::string>& done = d.flagsSet.empty() ? d.flagsFalse : d.flagsSet;
+        if (!done.empty() &&
+            std::all_of(done.begin(), done.end(), [&g](const std::string& f) { return g.flag(f); }))
+            return false;
+    }
+    return places;
+}
+
 }  // namespace
 
 std::string nextStepHint(GameMc& g) {
@@ -170,10 +185,12 @@ std::string nextStepHint(GameMc& g) {
         return (at.empty() ? "The " : "In " + at.substr(3) + ", the ") + lock +
                (lock.find(',') != std::string::npos ? "," : "") + " can be opened now: its clue is on show.";
     }
-    // A held item with a window of its own: what it holds may be the way on.
+    // A held item with a window of its own: what it holds may be the way on, unless the window
+    // only waits for an item the player does not hold.
     for (int id : held)
         for (const InnerWindowDef& w : t.windows)
-            if (std::find(w.tags.begin(), w.tags.end(), "i" + std::to_string(id)) != w.tags.end())
+            if (std::find(w.tags.begin(), w.tags.end(), "i" + std::to_string(id)) != w.tags.end() &&
+                !waitsForAnItem(g, w.label))
                 return "Look inside the " + lowerFirst(itemName(t, id)) + " and try everything it holds.";
     return "Look closer at everything in each room, and take what you can.";
 }

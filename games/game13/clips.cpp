@@ -111,6 +111,13 @@ class ManMc : public PatternClip {
 public:
     void frameScript(int frame) override {
         stop();
+        // What he shows: the coins counted, out of the ten he asks for.
+        if (frame == 1)
+            text = "Asks for 10 coins";
+        else if (frame <= 11)
+            text = std::to_string(frame - 1) + " of 10 coins given";
+        else
+            text = "Paid: key given";
         const std::string label = frameLabel();
         if (frame == 1) {
             if (flag("key_taken1")) return gotoAndStop("a11");
@@ -598,12 +605,13 @@ void defineOwnClips(platform::SymbolLibrary& lib) {
         l.place("bwd", "g13.facingBack", r);
         return l;
     };
-    defineLayout(lib, withFacing(Layout{"g13.travelBoat", 6}, {10, 10, 40, 30}));
+    // The travel boat shows how far across it is in its middle, its heading along its foot.
+    defineLayout(lib, withFacing(Layout{"g13.travelBoat", 6}, {4, 52, 78, 20}));
     // The shore boat shows its position on its left, its heading and paddles on its right.
     Layout pos = withFacing(Layout{"g13.boatPosition", 7}, {126, 4, 50, 32});
     for (int k = 1; k <= 7; ++k) pos.label(k, "a" + std::to_string(k));
-    pos.place("p1", "g13.paddle", {126, 40, 24, 32});
-    pos.place("p2", "g13.paddle", {152, 40, 24, 32});
+    pos.place("p1", "g13.paddle", {126, 40, 50, 16});
+    pos.place("p2", "g13.paddle", {126, 58, 50, 16});
     defineOwn<BoatPositionMc>(lib, pos);
     Layout shore{"g13.shoreBoat", 2};
     shore.place("bmc", "g13.boatPosition", {0, 0, 180, 76}, 1, 1);

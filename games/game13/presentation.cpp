@@ -39,8 +39,8 @@ framework::PresentationTable presentation() {
         {"zoom10", "Coin"},
         {"zoom11", "Man"},
         {"zoom12", "Chained boat"},
-        {"zoom13", "Door at the mooring"},
-        {"zoom14", "Door at the far mooring"},
+        {"zoom13", "Door at mooring 4"},
+        {"zoom14", "Door at mooring 7"},
         {"zoom15", "Shelf"},
         {"zoom16", "Button"},
         {"zoom17", "Drawer"},
@@ -84,16 +84,20 @@ framework::PresentationTable presentation() {
         {"g13.key", Kind::PuzzleButton},
         {"g13.picture", Kind::Decor},
         {"g13.paddle", Kind::Decor},
-        {"g13.boatPosition", Kind::Dial},  // shows the position the boat is rowed to
+        {"g13.boatPosition", Kind::Dial},    // shows the position the boat is rowed to
+        {"g13.travelBoat", Kind::Progress},  // how far across the water the boat is
+        {"g13.chainLink", Kind::Progress},   // how far a link is pulled, one step a press
+        {"g13.man", Kind::Dial},             // shows the coins he has counted
     };
     p.clips = {
         {.clip = "lbut1", .view = "main3", .kind = Kind::PuzzleButton, .caption = "Row back"},
         {.clip = "rbut1", .view = "main3", .kind = Kind::PuzzleButton, .caption = "Row on"},
         {.clip = "lbut", .view = "main4", .kind = Kind::PuzzleButton, .caption = "Row back"},
         {.clip = "rbut", .view = "main4", .kind = Kind::PuzzleButton, .caption = "Row on"},
+        {.clip = "manMc", .view = "zoom11", .caption = "Man"},
         {.clip = "boy", .view = "main3", .kind = Kind::Decor, .caption = "Child"},
         {.clip = "boat1", .view = "main3", .kind = Kind::Decor, .caption = "Boat"},
-        {.clip = "boat", .view = "main4", .kind = Kind::Decor, .caption = "Boat"},
+        {.clip = "boat", .view = "main4", .kind = Kind::Progress, .caption = "Boat"},
         {.clip = "fish", .view = "main3", .kind = Kind::Decor, .caption = "Fish"},
         {.clip = "overlay", .view = "main2", .kind = Kind::Decor, .caption = "Waves"},
         {.clip = "door2mc", .view = "main5", .kind = Kind::Door, .caption = "Door to the back room"},
@@ -135,10 +139,13 @@ framework::PresentationTable presentation() {
         for (int id : ids)
             p.clips.push_back(
                 {.clip = "pt" + std::to_string(id), .view = view, .kind = Kind::Decor, .item = id});
-    // The board's buttons run the chain links above them, one button a link.
-    for (int k = 1; k <= 4; ++k)
-        p.clips.push_back(
-            {.clip = "N" + std::to_string(k), .in = "g13.pieceBoard", .caption = std::to_string(k)});
+    // The board's buttons run the chain links above them, one button a link; each link shows how
+    // far it is pulled.
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        p.clips.push_back({.clip = "N" + n, .in = "g13.pieceBoard", .caption = "Pull link " + n});
+        p.clips.push_back({.clip = "c" + n, .in = "g13.pieceBoard", .caption = "Chain link " + n});
+    }
 
     // Each lock's clue, where the game shows it: read from the lock's row, drawn once the lock
     // takes its answer. Lock 1's is on the finished chain of the piece board, lock 3's is the

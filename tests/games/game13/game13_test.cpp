@@ -596,3 +596,71 @@ TEST(Game13Screen, TheShoreBoatShowsItsPosition) {
     EXPECT_EQ(position(), "4");
     g.must("click gameMc.zoom13\nexpect view zoom13");
 }
+
+namespace {
+
+// What a clip of the view shows (its state text), by instance name; "none" when not on screen.
+std::string shownText(Game& g, const std::string& name) {
+    for (const auto& [clip, shown] : gametest::onScreen(g))
+        if (clip->name() == name) return shown.text;
+    return "none";
+}
+
+}  // namespace
+
+// The man says how many of the ten coins he has, and each chain link how far it is pulled: nine
+// presses finish a link, and a player sees every one of them.
+TEST(Game13Screen, CountsShowOnTheManAndTheChainLinks) {
+    Game g;
+    ASSERT_EQ(g.resume("zoom11", {}, {}), "zoom11") << g.tail();
+    EXPECT_EQ(shownText(g, "manMc"), "Asks for 10 coins");
+    ASSERT_EQ(g.resume("zoom11", {}, {"coin_hitted1", "coin_hitted2", "coin_hitted3"}), "zoom11") << g.tail();
+    EXPECT_EQ(shownText(g, "manMc"), "3 of 10 coins given");
+
+    ASSERT_EQ(
+        g.resume("zoom20", {},
+                 {"piece_hitted1", "piece_hitted2", "piece_hitted3", "piece_hitted4", "allpieces_hitted"}),
+        "zoom20")
+        << g.tail();
+    EXPECT_EQ(shownText(g, "c1"), "0%");
+    g.must(clicks("cmc.N1", 4));
+    EXPECT_EQ(shownText(g, "c1"), "44%");
+    EXPECT_EQ(shownText(g, "c2"), "0%");
+    g.must(clicks("cmc.N1", 5));
+    EXPECT_EQ(shownText(g, "c1"), "100%");
+    EXPECT_TRUE(g.flag("chain1"));
+}
+
+// The hint sends the player into the empty gun only while it holds something to do: the needle
+// to drop in, then the loaded gun to take.
+TEST(Game13Screen, HintLooksInsideTheGunOnlyWhileItHoldsSomethingToDo) {
+    struct Case {
+        const char* what;
+        std::vector<int> held;
+        std::vector<std::string> flags;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"empty gun, no needle",
+         {27},
+         {"gun_taken"},
+         "Look closer at everything in each room, and take what you can."},
+        {"empty gun and needle",
+         {27, 26},
+         {"gun_taken", "needle_taken"},
+         "Something in the window of the empty gun takes the needle."},
+        {"gun loaded, loaded gun not taken",
+         {27},
+         {"gun_taken", "needle_taken", "needle_hitted"},
+         "Look inside the empty gun and try everything it holds."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        ASSERT_EQ(g.resume("main6", c.held, c.flags), "main6") << g.tail();
+        g.must("click gameMc.hintMc.mcc\nclick gameMc.hintMc.txtBtn");
+        platform::Clip* t = g.at("gameMc.hintMc.hintText");
+        ASSERT_TRUE(t && t->visible);
+        EXPECT_EQ(t->text, c.hint);
+    }
+}
