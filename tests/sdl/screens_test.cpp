@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -393,11 +394,10 @@ TEST(Screens, EveryClipThatTakesAClickGivesTheHand) {
     }
 }
 
-// In every game with a hint panel, its buttons, closed and open, lie clear of the view's name
-// beside them, and of the other buttons of the top row.
-TEST(Screens, TheHintPanelsButtonsLieClearOfTheViewsName) {
+// Every game module built, started on its first room (after the instructions), in turn: `visit`
+// gets its player.
+void inEveryGamesFirstRoom(const std::function<void(app::Player&)>& visit) {
     const std::string modules = MODULE_DIR;
-    int panels = 0;
     for (int game = 1; game <= 18; ++game) {
         const std::string file = modules + "/" + std::to_string(game) + ".so";
         if (!std::filesystem::exists(file)) continue;
@@ -408,9 +408,19 @@ TEST(Screens, TheHintPanelsButtonsLieClearOfTheViewsName) {
         std::ostringstream out;
         for (const char* l : {"click gameMc.playbtn", "click gameMc.backbtn", "wait 1000"})
             ASSERT_TRUE(p.runLine(l, 1, out)) << out.str();
+        visit(p);
+    }
+}
+
+// In every game with a hint panel, its buttons, closed and open, lie clear of the view's name
+// beside them, and of the other buttons of the top row.
+TEST(Screens, TheHintPanelsButtonsLieClearOfTheViewsName) {
+    int panels = 0;
+    inEveryGamesFirstRoom([&](app::Player& p) {
+        std::ostringstream out;
         platform::Clip* hint = p.resolve("gameMc.hintMc");
         platform::Clip* name = p.resolve("gameMc.fw_viewName");
-        if (!hint || !name) continue;
+        if (!hint || !name) return;
         ++panels;
         for (const char* open : {"", "click gameMc.hintMc.mcc"}) {
             SCOPED_TRACE(*open ? "open" : "closed");
@@ -426,29 +436,20 @@ TEST(Screens, TheHintPanelsButtonsLieClearOfTheViewsName) {
                     }
             }
         }
-    }
+    });
     EXPECT_GT(panels, 0);
 }
 
 // The open hint panel's choices and its text cover nothing that takes a click: not an inner
 // window's title bar or close button, the play area, the column or the back button.
 TEST(Screens, TheOpenHintPanelCoversNothingThatTakesAClick) {
-    const std::string modules = MODULE_DIR;
     int panels = 0;
     const Rect titleBar{framework::screen::kWindow.x, framework::screen::kWindow.y,
                         framework::screen::kWindow.w, 26};
-    for (int game = 1; game <= 18; ++game) {
-        const std::string file = modules + "/" + std::to_string(game) + ".so";
-        if (!std::filesystem::exists(file)) continue;
-        SCOPED_TRACE("game " + std::to_string(game));
-        app::Player p(app::PlayerOptions{file, false, {}, {}});
-        std::string err;
-        ASSERT_TRUE(p.start(err)) << err;
+    inEveryGamesFirstRoom([&](app::Player& p) {
         std::ostringstream out;
-        for (const char* l : {"click gameMc.playbtn", "click gameMc.backbtn", "wait 1000"})
-            ASSERT_TRUE(p.runLine(l, 1, out)) << out.str();
         platform::Clip* hint = p.resolve("gameMc.hintMc");
-        if (!hint) continue;
+        if (!hint) return;
         ++panels;
         for (const char* open : {"click gameMc.hintMc.mcc", "click gameMc.hintMc.txtBtn"}) {
             SCOPED_TRACE(open);
@@ -463,7 +464,7 @@ TEST(Screens, TheOpenHintPanelCoversNothingThatTakesAClick) {
                 EXPECT_LE(r.y + r.h, platform::kStageHeight) << b->name() << " leaves the drawing area";
             }
         }
-    }
+    });
     EXPECT_GT(panels, 0);
 }
 

@@ -316,48 +316,56 @@ TEST(Game17Drops, LentToolsComeBackOnceInEitherOrder) {
 }
 
 TEST(Game17Removals, ItemsLeaveOnceWhatTheyHeldIsTaken) {
-    struct Case {
-        const char* name;
-        const char* view;
-        std::vector<int> held;
-        std::vector<std::string> flags;
-        std::vector<std::string> lines;
-        std::vector<int> after;
+    using V = std::vector<int>;
+    const std::vector<gametest::Case> cases = {
+        {.name = "the match box at start",
+         .view = "main1",
+         .held = {17, 15},
+         .flags = {"puzzlesolved10", "puzzlesolved11"},
+         .after = V{15}},
+        {.name = "the unlit lamp at start",
+         .view = "main1",
+         .held = {14, 16},
+         .flags = {"firestick_hit2"},
+         .after = V{16}},
+        {.name = "a used-up hacksaw at start",
+         .view = "main1",
+         .held = {1, 8},
+         .flags = {"hacksaw_hit1", "hacksaw_hit2"},
+         .after = V{8}},
+        {.name = "a used-up firestick at start",
+         .view = "main1",
+         .held = {15},
+         .flags = {"firestick_hit1", "firestick_hit2"},
+         .after = V{}},
+        {.name = "a hacksaw used once stays",
+         .view = "main1",
+         .held = {1},
+         .flags = {"hacksaw_hit1"},
+         .after = V{1}},
+        {.name = "closing the match box after taking the firestick",
+         .view = "main1",
+         .held = {17},
+         .flags = {"puzzlesolved10", "puzzlesolved11"},
+         .lines = {"click " + slot(1), "expect frame gameMc.box end", "click gameMc.box.mc", "wait 1000",
+                   "click gameMc.closeBtn", "expect view main1"},
+         .after = V{15}},
+        {.name = "closing the match box before keeps it",
+         .view = "main1",
+         .held = {17},
+         .flags = {"puzzlesolved10"},
+         .lines = {"click " + slot(1), "expect frame gameMc.box 2", "click gameMc.closeBtn",
+                   "expect view main1"},
+         .after = V{17}},
+        {.name = "closing the lamp's window after taking the lit lamp",
+         .view = "main1",
+         .held = {14, 15},
+         .flags = {"firestick_hit1"},
+         .lines = {"click " + slot(1), drag(2, "fanim"), "frames 15", "click gameMc.fanim.mc", "wait 1000",
+                   "click gameMc.closeBtn"},
+         .after = V{16}},
     };
-    const std::vector<Case> cases = {
-        {"the match box at start", "main1", {17, 15}, {"puzzlesolved10", "puzzlesolved11"}, {}, {15}},
-        {"the unlit lamp at start", "main1", {14, 16}, {"firestick_hit2"}, {}, {16}},
-        {"a used-up hacksaw at start", "main1", {1, 8}, {"hacksaw_hit1", "hacksaw_hit2"}, {}, {8}},
-        {"a used-up firestick at start", "main1", {15}, {"firestick_hit1", "firestick_hit2"}, {}, {}},
-        {"a hacksaw used once stays", "main1", {1}, {"hacksaw_hit1"}, {}, {1}},
-        {"closing the match box after taking the firestick",
-         "main1",
-         {17},
-         {"puzzlesolved10", "puzzlesolved11"},
-         {"click " + slot(1), "expect frame gameMc.box end", "click gameMc.box.mc", "wait 1000",
-          "click gameMc.closeBtn", "expect view main1"},
-         {15}},
-        {"closing the match box before keeps it",
-         "main1",
-         {17},
-         {"puzzlesolved10"},
-         {"click " + slot(1), "expect frame gameMc.box 2", "click gameMc.closeBtn", "expect view main1"},
-         {17}},
-        {"closing the lamp's window after taking the lit lamp",
-         "main1",
-         {14, 15},
-         {"firestick_hit1"},
-         {"click " + slot(1), drag(2, "fanim"), "frames 15", "click gameMc.fanim.mc", "wait 1000",
-          "click gameMc.closeBtn"},
-         {16}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Game g;
-        g.resume(c.view, c.held, c.flags);
-        for (const auto& l : c.lines) g.must(l);
-        EXPECT_EQ(g.held(), c.after);
-    }
+    gametest::playCases<Game>(cases);
 }
 
 // ---------------------------------------------------------------- locks and the sliding puzzle
